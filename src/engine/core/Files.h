@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Stonefray {
+
+namespace Files {
+
+/// The whole file, or none if it cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& path);
+/// Writes under a temporary name and then renames, so that a crash leaves the old file or the new one.
+/// Makes missing folders. Throws if it fails.
+void Write(const std::filesystem::path& path, std::string_view contents);
+
+} // namespace Files
+
+/// Where the game keeps a player's files. Each folder exists once it has been asked for.
+namespace DataFolders {
+
+/// $XDG_DATA_HOME/stonefray
+std::filesystem::path DefaultRoot();
+void SetRoot(const std::filesystem::path& root);
+
+std::filesystem::path Persistent();
+std::filesystem::path Temporary();
+std::filesystem::path NoBackup();
+
+} // namespace DataFolders
+
+/// A new, empty folder that is removed with everything in it when this goes out of scope.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+} // namespace Stonefray

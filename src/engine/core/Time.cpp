@@ -1,0 +1,91 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace Stonefray::Time {
+namespace {
+
+using SystemClock = std::chrono::system_clock;
+
+struct Clocks {
+    double now = 0;
+    double realtime = 0;
+    double sinceFixedStep = 0;
+    float delta = 0;
+    float unscaledDelta = 0;
+    float scale = 1;
+    int frame = 0;
+    bool inFixedStep = false;
+} s_Clocks;
+
+/// Zero while the system's clock is in use.
+std::atomic<SystemClock::rep> s_VirtualWallClock = 0;
+
+} // namespace
+
+float Now() {
+    return static_cast<float>(s_Clocks.now);
+}
+
+float Delta() {
+    return s_Clocks.inFixedStep ? FixedDelta : s_Clocks.delta;
+}
+
+float SinceFixedStep() {
+    return static_cast<float>(s_Clocks.sinceFixedStep);
+}
+
+int FrameCount() {
+    return s_Clocks.frame;
+}
+
+float Scale() {
+    return s_Clocks.scale;
+}
+
+void SetScale(float scale) {
+    s_Clocks.scale = std::max(scale, 0.0f);
+}
+
+float UnscaledDelta() {
+    return s_Clocks.unscaledDelta;
+}
+
+double Realtime() {
+    return s_Clocks.realtime;
+}
+
+SystemClock::time_point WallClock() {
+    const SystemClock::rep ticks = s_VirtualWallClock;
+    return ticks ? SystemClock::time_point(SystemClock::duration(ticks)) : SystemClock::now();
+}
+
+void SetWallClock(std::optional<SystemClock::time_point> now) {
+    s_VirtualWallClock = now ? now->time_since_epoch().count() : 0;
+}
+
+void Loop::Reset() {
+    s_Clocks = {};
+    s_VirtualWallClock = 0;
+}
+
+void Loop::BeginFrame(float elapsed) {
+    ++s_Clocks.frame;
+    s_Clocks.realtime += elapsed;
+    s_Clocks.unscaledDelta = std::min(elapsed, MaxDelta);
+    s_Clocks.delta = s_Clocks.unscaledDelta * s_Clocks.scale;
+    s_Clocks.now += s_Clocks.delta;
+    s_Clocks.sinceFixedStep += s_Clocks.delta;
+    if (s_VirtualWallClock)
+        s_VirtualWallClock += std::chrono::round<SystemClock::duration>(std::chrono::duration<double>(elapsed)).count();
+}
+
+bool Loop::NextFixedStep() {
+    s_Clocks.inFixedStep = s_Clocks.sinceFixedStep >= FixedDelta;
+    if (s_Clocks.inFixedStep)
+        s_Clocks.sinceFixedStep -= FixedDelta;
+    return s_Clocks.inFixedStep;
+}
+
+} // namespace Stonefray::Time
