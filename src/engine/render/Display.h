@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Screen.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace Stonefray {
+
+class Frame;
+class GraphicsDevice;
+class Window;
+
+struct DisplayOptions {
+    std::string title = "Stonefray";
+    Vector2Int size = Screen::DefaultSize;
+    /// Draws without a window, so that no desktop is needed.
+    bool offscreen = false;
+};
+
+struct FrameCounts {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Pictures are on for as long as one of these exists. Headless is the same game without it.
+class Display {
+public:
+    /// Throws a message for the player if there is no desktop or no OpenGL ES 3.
+    explicit Display(const DisplayOptions& options);
+    ~Display();
+
+    /// None when headless.
+    static Display* Current();
+
+    /// Plays in real time at up to 60 frames a second, until the window is closed or the game quits. The game is
+    /// paused while the window is minimised, and from one press of the Pause key to the next.
+    void Run();
+
+    /// Draws the game as it stands and shows it. Whoever steps the engine by hand may skip this for any frame.
+    void DrawFrame();
+    /// Draws the game as it stands and returns the picture.
+    Bitmap Capture();
+    void SaveScreenshot(const std::filesystem::path& pngFile);
+    /// Of the last frame drawn.
+    FrameCounts Counts() const;
+
+    GraphicsDevice& Device() { return *m_Device; }
+
+private:
+    void Draw();
+
+    std::unique_ptr<Window> m_Window;
+    std::unique_ptr<GraphicsDevice> m_Device;
+    std::unique_ptr<Frame> m_Frame;
+};
+
+} // namespace Stonefray
