@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/ServerAddress.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace Stonefray {
+
+/// A stonefray-server on loopback, run as a child process. It watches a pipe that only its parent holds open, so it
+/// ends with the parent, however the parent ends.
+class LocalServer {
+public:
+    /// Where the server keeps its files, given the folder of the game that starts it.
+    static std::filesystem::path FolderFor(const std::filesystem::path& gameFolder) { return gameFolder / "server"; }
+    /// stonefray-server, beside the running program.
+    static std::filesystem::path Program();
+
+    /// Returns once the server listens, on the given port or else on any free one. Throws, with a message fit for a
+    /// player, if it cannot start: notably when another game is using the folder.
+    explicit LocalServer(const std::filesystem::path& folder, std::uint16_t port = 0,
+                         const std::vector<std::string>& options = {});
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+    /// Asks the server to stop, and waits until it has.
+    ~LocalServer();
+
+    const ServerAddress& Address() const { return m_Address; }
+    /// Ends the server without warning, as a crash would.
+    void Kill();
+
+private:
+    void Stop();
+
+    ServerAddress m_Address;
+    int m_ProcessId = 0;
+    int m_Lifeline = -1;
+};
+
+} // namespace Stonefray
