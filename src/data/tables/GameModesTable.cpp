@@ -1,0 +1,9 @@
+#include "data/tables/GameModesTable.h"
+
+namespace Stonefray {
+
+JsonReport GameModesTable::Load(std::string_view json) {
+    return RequireSuccess(JsonSerializer::Parse(json, m_gameModes));
+}
+
+} // namespace Stonefray

@@ -1,0 +1,131 @@
+#include "data/tables/GameTables.h"
+
+#include "engine/core/Files.h"
+
+#include <fmt/format.h>
+#include <zip.h>
+
+namespace Stonefray {
+
+namespace {
+
+enum class Presence { Required, Optional };
+
+/// Far more than any table needs; it stops a damaged archive from claiming all memory.
+constexpr zip_uint64_t MaxTableBytes = 16 << 20;
+
+std::optional<std::string> ReadEntry(zip_t& archive, const std::string& name) {
+    zip_stat_t entry;
+    if (zip_stat(&archive, name.c_str(), 0, &entry) != 0)
+        return std::nullopt;
+    if (entry.size > MaxTableBytes)
+        throw std::runtime_error("the entry is too large");
+
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(&archive, entry.index, 0), zip_fclose);
+    std::string text(entry.size, '\0');
+    char beyond = 0;
+    // The checksum is tested only by a read that meets the end.
+    if (!file || zip_fread(file.get(), text.data(), text.size()) != std::ssize(text) || zip_fread(file.get(), &beyond, 1) != 0)
+        throw std::runtime_error("the entry is damaged");
+    return text;
+}
+
+GameTables::ItemRows ItemsWhere(const ItemTable& items, const std::function<bool(const ItemRow&)>& accept) {
+    GameTables::ItemRows rows;
+    for (const auto& [id, row] : items.Table())
+        if (accept(row))
+            rows.push_back(&row);
+    return rows;
+}
+
+} // namespace
+
+GameTables GameTables::Load(const std::function<std::optional<std::string>(const std::string&)>& readFile) {
+    GameTables tables;
+    const auto load = [&](const std::string& fileName, auto& table, Presence presence) {
+        try {
+            if (const std::optional<std::string> text = readFile(fileName))
+                tables.Reports.Set(fileName, table.Load(*text));
+            else if (presence == Presence::Required)
+                throw std::runtime_error("the file is missing");
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("{}: {}", fileName, error.what()));
+        }
+    };
+    load("Card_Table.json", tables.CardTable, Presence::Required);
+    load("CardEconomy_Table.json", tables.CardEconomyTable, Presence::Optional);
+    load("Item_Table.json", tables.ItemTable, Presence::Required);
+    load("Game_Table.json", tables.GameTable, Presence::Required);
+    load("Chest_Table.json", tables.ChestTable, Presence::Required);
+    load("Offers_Table.json", tables.OffersTable, Presence::Required);
+    load("Mining_Table.json", tables.MiningTable, Presence::Required);
+    load("Exp_Table.json", tables.ExpTable, Presence::Required);
+    load("AIPersona_Table.json", tables.AIPersonaTable, Presence::Required);
+    load("SeasonChallenges_Table.json", tables.SeasonChallengesTable, Presence::Optional);
+    load("SeasonRewards_Table.json", tables.SeasonRewardsTable, Presence::Optional);
+    load("GameMode_Table.json", tables.GameModesTable, Presence::Required);
+    load("Arena_Table.json", tables.ArenaTable, Presence::Optional);
+    load("ArenaProgression_Table.json", tables.m_ArenaProgressionTable, Presence::Optional);
+    load("Recipe_Table.json", tables.RecipeTable, Presence::Optional);
+    tables.CardEconomyTable.SetFallbackRarities(tables.CardTable);
+    return tables;
+}
+
+GameTables GameTables::LoadFolder(const std::filesystem::path& folder) {
+    return Load([&](const std::string& fileName) { return Files::Read(folder / fileName); });
+}
+
+GameTables GameTables::LoadZip(const std::filesystem::path& zipFile) {
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(zipFile.c_str(), ZIP_RDONLY, nullptr), zip_discard);
+    if (!archive)
+        throw std::runtime_error(fmt::format("{}: not a readable zip file", zipFile.string()));
+    return Load([&](const std::string& fileName) { return ReadEntry(*archive, fileName); });
+}
+
+GameTables::ItemRows GameTables::GetItemsWithType(std::string_view type) const {
+    return ItemsWhere(ItemTable, [&](const ItemRow& item) { return item.type == type; });
+}
+
+GameTables::ItemRows GameTables::GetItemDetailsWithAllTags(const std::vector<std::string>& withTags) const {
+    return ItemsWhere(ItemTable, [&](const ItemRow& item) {
+        return std::ranges::all_of(withTags, [&](const std::string& tag) { return item.HasTag(tag); });
+    });
+}
+
+GameTables::ItemRows GameTables::GetItemDetailsWithAnyTag(const std::vector<std::string>& withTags) const {
+    return ItemsWhere(ItemTable, [&](const ItemRow& item) {
+        return std::ranges::any_of(withTags, [&](const std::string& tag) { return item.HasTag(tag); });
+    });
+}
+
+GameTables::ItemRows GameTables::GetItemDetailsWithTag(std::string_view withTag) const {
+    return ItemsWhere(ItemTable, [&](const ItemRow& item) { return item.HasTag(withTag); });
+}
+
+std::optional<std::string> GameTables::GetGemColourName(int gemId) const {
+    if (const ItemRow* gem = GetItemDetails(gemId))
+        for (const std::string& tag : gem->tags)
+            if (std::ranges::count(Constants::GemColourNames, tag) != 0)
+                return tag;
+    return std::nullopt;
+}
+
+int GameTables::MaxArenaId() const {
+    std::vector<int> ids = ArenaTable.AllIds();
+    std::erase(ids, Constants::Tutorial_ArenaId);
+    return ids.empty() ? Constants::Tutorial_ArenaId : std::ranges::max(ids);
+}
+
+const ArenaProgressionTable::Reward* GameTables::GetArenaProgressionReward(int rewardId) const {
+    return m_ArenaProgressionTable.ArenaProgression().rewards.Find(rewardId);
+}
+
+const SeasonChallengeTable::Week::ChallengeData* GameTables::GetWeeklyChallenge(int season, int week, int slot) const {
+    if (const SeasonChallengeTable::Week* found = SeasonChallengesTable.GetWeek(week))
+        for (const auto& challenge : found->challenges)
+            if (challenge.Slot == slot)
+                return &challenge;
+    return nullptr;
+}
+
+} // namespace Stonefray
