@@ -21,7 +21,7 @@ constexpr int DeckSizeBlocks = 3;
 constexpr int NumDeckSlots = 6;
 constexpr int NumChestSlots = 4;
 /// What a deck slot holds until the player edits it. Every account owns these cards.
-constexpr std::array DefaultDeck{1001, 1002, 1005, 1007, 1008, 1011, 1501, 1502, 1507};
+constexpr std::array<int, 9> DefaultDeck{1001, 1002, 1005, 1007, 1008, 1011, 1501, 1502, 1507};
 
 constexpr int NormalBlockInventoryId = 2000;
 /// Counts the mana blocks collected towards the reward chest.

@@ -26,24 +26,52 @@ constexpr char ItemType_HitFX[] = "hit_fx";
 constexpr char ItemType_Title[] = "title";
 constexpr char ItemType_Emote[] = "emote";
 
-constexpr bool IsCardLevelId(int id) { return id >= CardLevelId_Begin && id <= CardLevelId_End; }
-constexpr bool IsUnitCardLevelId(int id) { return id >= UnitCardLevelId_Begin && id <= UnitCardLevelId_End; }
-constexpr bool IsBlockCardLevelId(int id) { return id >= BlockCardLevelId_Begin && id <= BlockCardLevelId_End; }
-constexpr bool IsItemId(int id) { return id >= ItemId_Begin && id <= ItemId_End; }
-constexpr bool IsChestId(int id) { return id >= ChestId_Begin && id <= ChestId_End; }
-constexpr bool IsCardFragmentId(int id) { return id >= CardFragmentId_Begin && id <= CardFragmentId_End; }
-constexpr bool IsAvatarId(int id) { return id >= AvatarId_Begin && id <= AvatarId_End; }
-constexpr bool IsAIPersonaId(int id) { return id >= AIPersonaId_Begin && id <= AIPersonaId_End; }
+constexpr bool IsCardLevelId(int id) {
+    return id >= CardLevelId_Begin && id <= CardLevelId_End;
+}
+constexpr bool IsUnitCardLevelId(int id) {
+    return id >= UnitCardLevelId_Begin && id <= UnitCardLevelId_End;
+}
+constexpr bool IsBlockCardLevelId(int id) {
+    return id >= BlockCardLevelId_Begin && id <= BlockCardLevelId_End;
+}
+constexpr bool IsItemId(int id) {
+    return id >= ItemId_Begin && id <= ItemId_End;
+}
+constexpr bool IsChestId(int id) {
+    return id >= ChestId_Begin && id <= ChestId_End;
+}
+constexpr bool IsCardFragmentId(int id) {
+    return id >= CardFragmentId_Begin && id <= CardFragmentId_End;
+}
+constexpr bool IsAvatarId(int id) {
+    return id >= AvatarId_Begin && id <= AvatarId_End;
+}
+constexpr bool IsAIPersonaId(int id) {
+    return id >= AIPersonaId_Begin && id <= AIPersonaId_End;
+}
 
 /// Arenas have no range of their own: they are items of the type "arena".
-constexpr bool IsArenaId(int) { return false; }
+constexpr bool IsArenaId(int) {
+    return false;
+}
 /// Nor have skins, which are numbered per card.
-constexpr bool IsCardSkinId(int) { return false; }
+constexpr bool IsCardSkinId(int) {
+    return false;
+}
 
-constexpr bool IsCurrencyId(std::string_view id) { return id == "coins" || id == "gems"; }
-constexpr bool IsMineStamina(std::string_view id) { return id == "mine_stamina"; }
+constexpr bool IsCurrencyId(std::string_view id) {
+    return id == "coins" || id == "gems";
+}
+constexpr bool IsMineStamina(std::string_view id) {
+    return id == "mine_stamina";
+}
 
-constexpr int CardLevelIdToCardFragmentId(int id) { return id + (CardFragmentId_Begin - CardLevelId_Begin); }
-constexpr int CardFragmentIdToCardLevelId(int id) { return id - (CardFragmentId_Begin - CardLevelId_Begin); }
+constexpr int CardLevelIdToCardFragmentId(int id) {
+    return id + (CardFragmentId_Begin - CardLevelId_Begin);
+}
+constexpr int CardFragmentIdToCardLevelId(int id) {
+    return id - (CardFragmentId_Begin - CardLevelId_Begin);
+}
 
 } // namespace Stonefray::Identifiers

@@ -148,7 +148,8 @@ bool JsonReader::IgnoreKey() {
 }
 
 bool JsonReader::Fail(std::string_view expected, const Json& found) {
-    report.errors.push_back(fmt::format("{}: expected {}, found {}", m_Path.empty() ? "/" : m_Path, expected, found.type_name()));
+    report.errors.push_back(
+        fmt::format("{}: expected {}, found {}", m_Path.empty() ? "/" : m_Path, expected, found.type_name()));
     return false;
 }
 

@@ -22,7 +22,9 @@ namespace Stonefray {
 class Fixed64;
 
 template <class T>
-concept JsonRecord = requires { T::JsonKeys; };
+concept JsonRecord = requires {
+    T::JsonKeys;
+};
 
 /// What a read could not use. Every line starts with its place, such as "/cards/3/cost".
 struct JsonReport {
@@ -109,7 +111,8 @@ public:
                     read = Read(member, field);
                 return matches;
             };
-            const bool known = std::apply([&](auto&... fields) { return (tryField(fields) || ...); }, record.JsonFields());
+            const bool known =
+                std::apply([&](auto&... fields) { return (tryField(fields) || ...); }, record.JsonFields());
             return known ? read : IgnoreKey();
         });
     }

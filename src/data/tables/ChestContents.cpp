@@ -52,7 +52,8 @@ int ChestContents::RarityFactor(Rarity forRarity) const {
     }
 }
 
-float ChestContents::GetCardChance(int cardsInChest, int numCardsOfRarityInPool, int numCommonCardsInPool, int rarityFactor) {
+float ChestContents::GetCardChance(int cardsInChest, int numCardsOfRarityInPool, int numCommonCardsInPool,
+                                   int rarityFactor) {
     if (rarityFactor == 0 || numCommonCardsInPool == 0)
         return 0;
     return static_cast<float>(numCardsOfRarityInPool) * static_cast<float>(cardsInChest) /

@@ -23,7 +23,8 @@ public:
     float ChanceExtraCardOfRarity(int atLevel, Constants::Rarity rarity) const;
     int RarityFactor(Constants::Rarity forRarity) const;
 
-    static float GetCardChance(int cardsInChest, int numCardsOfRarityInPool, int numCommonCardsInPool, int rarityFactor);
+    static float GetCardChance(int cardsInChest, int numCardsOfRarityInPool, int numCommonCardsInPool,
+                               int rarityFactor);
 
 private:
     /// Levels past the first prestige cycle count as its last.

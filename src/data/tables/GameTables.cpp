@@ -21,11 +21,13 @@ std::optional<std::string> ReadEntry(zip_t& archive, const std::string& name) {
     if (entry.size > MaxTableBytes)
         throw std::runtime_error("the entry is too large");
 
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(&archive, entry.index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(&archive, entry.index, 0),
+                                                                  zip_fclose);
     std::string text(entry.size, '\0');
     char beyond = 0;
     // The checksum is tested only by a read that meets the end.
-    if (!file || zip_fread(file.get(), text.data(), text.size()) != std::ssize(text) || zip_fread(file.get(), &beyond, 1) != 0)
+    if (!file || zip_fread(file.get(), text.data(), text.size()) != std::ssize(text) ||
+        zip_fread(file.get(), &beyond, 1) != 0)
         throw std::runtime_error("the entry is damaged");
     return text;
 }
@@ -76,7 +78,8 @@ GameTables GameTables::LoadFolder(const std::filesystem::path& folder) {
 }
 
 GameTables GameTables::LoadZip(const std::filesystem::path& zipFile) {
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(zipFile.c_str(), ZIP_RDONLY, nullptr), zip_discard);
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(zipFile.c_str(), ZIP_RDONLY, nullptr),
+                                                                 zip_discard);
     if (!archive)
         throw std::runtime_error(fmt::format("{}: not a readable zip file", zipFile.string()));
     return Load([&](const std::string& fileName) { return ReadEntry(*archive, fileName); });

@@ -45,7 +45,9 @@ public:
     };
 
     JsonReport Load(std::string_view json);
-    const std::vector<RewardData>* GetTierRewards(int tierIndex) const { return m_seasonRewards.rewards.Find(tierIndex); }
+    const std::vector<RewardData>* GetTierRewards(int tierIndex) const {
+        return m_seasonRewards.rewards.Find(tierIndex);
+    }
     int NumTiers() const { return static_cast<int>(m_seasonRewards.rewards.size()); }
 
 private:
