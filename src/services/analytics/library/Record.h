@@ -82,7 +82,7 @@ Value Value::Of(const T& source) {
         return source ? Of(*source) : Value{};
     } else if constexpr (requires(Record record) { source.Fields(record); }) {
         return {Record::Of(source)};
-    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Record>) {
         return {source};
     } else {
         std::vector<Value> elements;
