@@ -11,6 +11,9 @@ namespace Stonefray {
 /// ends with the parent, however the parent ends.
 class LocalServer {
 public:
+    /// What the server prints, before its address, once it listens.
+    static constexpr std::string_view ReadyLine = "Listening on ";
+
     /// Where the server keeps its files, given the folder of the game that starts it.
     static std::filesystem::path FolderFor(const std::filesystem::path& gameFolder) { return gameFolder / "server"; }
     /// stonefray-server, beside the running program.
@@ -30,8 +33,6 @@ public:
     void Kill();
 
 private:
-    void Stop();
-
     ServerAddress m_Address;
     int m_ProcessId = 0;
     int m_Lifeline = -1;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <zlib.h>
 
@@ -44,6 +45,14 @@ std::string Md5Hex(std::string_view data) {
 
 std::string Sha256Hex(std::string_view data) {
     return DigestHex(data, EVP_sha256());
+}
+
+std::string HmacSha256Hex(const std::string& key, std::string_view data) {
+    Bytes digest(EVP_MD_get_size(EVP_sha256()));
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), BytesOf(data), data.size(), digest.data(),
+              nullptr))
+        throw std::runtime_error("The digest is not available");
+    return Hex(digest);
 }
 
 std::uint32_t Crc32(std::span<const std::uint8_t> data) {

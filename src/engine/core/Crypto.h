@@ -13,6 +13,7 @@ namespace Stonefray::Crypto {
 /// Digests are lower-case hexadecimal. MD5 only tells files apart; it protects nothing.
 std::string Md5Hex(std::string_view data);
 std::string Sha256Hex(std::string_view data);
+std::string HmacSha256Hex(const std::string& key, std::string_view data);
 /// The IEEE polynomial.
 std::uint32_t Crc32(std::span<const std::uint8_t> data);
 

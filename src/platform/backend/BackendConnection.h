@@ -15,7 +15,6 @@
 
 namespace Stonefray {
 
-class DurableQueue;
 class WebSocket;
 
 struct BackendSettings {
@@ -75,13 +74,16 @@ private:
     struct PendingRequest;
 
     void Connect();
-    void OnConnectionLost();
+    void Disconnect();
+    void RetryLater();
+    void ReportAvailability();
     void Receive(const std::string& text);
     void OnWelcome(const BackendMessage& welcome);
     void OnConnectResponse(const BackendResponse& response);
     void OnResponse(const BackendResponse& response);
     void SignIn(const BackendResponse& response);
     void SignOut();
+    void RestoreDurableRequests();
     void Transmit(const Json& body);
     void SendWaitingRequests();
     void ExpireRequests();
@@ -89,7 +91,6 @@ private:
     std::filesystem::path Folder() const;
 
     std::unique_ptr<WebSocket> m_Socket;
-    std::unique_ptr<DurableQueue> m_DurableQueue;
     std::list<PendingRequest> m_Requests;
     std::map<std::string, Event<const BackendMessage&>, std::less<>> m_Listeners;
     std::string m_AuthToken;
@@ -97,6 +98,8 @@ private:
     std::optional<Clock::time_point> m_NextAttempt;
     int m_FailedAttempts = 0;
     bool m_Available = false;
+    bool m_ReportedAvailable = false;
+    /// The server holds a matchmaking ticket of ours, which it drops with the connection.
     bool m_Searching = false;
     NetworkActivity m_Activity;
 };

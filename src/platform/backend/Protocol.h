@@ -1,13 +1,16 @@
 #pragma once
 
+#include "engine/core/Json.h"
+
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 /// What the game and the server must spell alike. docs/protocol.md describes the exchanges.
 namespace Stonefray::Protocol {
 
 /// Names the project to the backend and to the analytics endpoint. It is no secret.
-constexpr std::string_view DefaultApiKey = "stonefray";
+constexpr std::string_view DefaultApiKey = "5701ef7a9c0ffee05701ef7a9c0ffee0";
 constexpr size_t MaxMessageBytes = 512 << 10;
 
 constexpr std::string_view RemoteConfigPath = "/config";
@@ -19,5 +22,29 @@ constexpr int SoftErrorCode = 8007;
 constexpr std::string_view MatchFoundMessage = ".MatchFoundMessage";
 constexpr std::string_view MatchNotFoundMessage = ".MatchNotFoundMessage";
 constexpr std::string_view SessionTerminatedMessage = ".SessionTerminatedMessage";
+
+constexpr std::string_view MessageClasses[] = {MatchFoundMessage,
+                                               MatchNotFoundMessage,
+                                               SessionTerminatedMessage,
+                                               ".ScriptMessage",
+                                               ".ScriptMessage_ForceRelogin",
+                                               ".ScriptMessage_PushUpdate",
+                                               ".ScriptMessage_ConsoleCommand",
+                                               ".ScriptMessage_RequestLog",
+                                               ".ScriptMessage_FriendStatusChanged",
+                                               ".ScriptMessage_FriendRemoved",
+                                               ".ScriptMessage_AcceptedFriendRequest",
+                                               ".ScriptMessage_friendRequestMessage",
+                                               ".ScriptMessage_RejectFriendRequest",
+                                               ".ScriptMessage_ChatMessage",
+                                               ".ScriptMessage_BulkChatMessage",
+                                               ".ScriptMessage_GuildDetailsUpdated",
+                                               ".ScriptMessage_InboxMessage",
+                                               ".ScriptMessage_GenericPush"};
+
+/// Reads an object from an untrusted peer. Null if it is malformed, or so deep or wide that handling it could
+/// exhaust the stack or take seconds.
+Json Decode(std::string_view text);
+std::string Encode(const Json& message);
 
 } // namespace Stonefray::Protocol

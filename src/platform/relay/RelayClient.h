@@ -64,6 +64,7 @@ public:
               std::optional<std::span<const int>> targetPeers = std::nullopt);
 
 private:
+    void SendHello();
     void Receive(std::span<const std::uint8_t> frame);
     void Fail();
 

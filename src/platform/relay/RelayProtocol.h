@@ -29,6 +29,10 @@ constexpr int ServerPeerId = 0;
 constexpr int MaxPeerId = 7;
 constexpr std::uint8_t AllPeers = 0xff;
 
+constexpr std::uint8_t ToByte(Frame frame) {
+    return static_cast<std::uint8_t>(frame);
+}
+
 /// A peer's place in a set of targets.
 constexpr std::uint8_t TargetBit(int peerId) {
     return peerId >= 1 && peerId <= MaxPeerId ? 1 << peerId : 0;
