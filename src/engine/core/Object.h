@@ -76,6 +76,14 @@ private:
     mutable Object* m_CloneInProgress = nullptr;
 };
 
+template <class T, class Known>
+bool IsInstance(const Known& object) {
+    if constexpr (std::is_base_of_v<T, Known>)
+        return true;
+    else
+        return dynamic_cast<const T*>(&object) != nullptr;
+}
+
 /// A weak handle to an Object, or to an interface that an Object implements. It converts to and from `T*`.
 /// Following one that reads as none throws, which the engine reports at the callback's boundary.
 template <class T>

@@ -1,0 +1,11 @@
+#include "app/GameTypes.h"
+
+#include "engine/EngineTypes.h"
+
+namespace Stonefray {
+
+void RegisterGameTypes() {
+    RegisterEngineTypes();
+}
+
+} // namespace Stonefray

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace Stonefray {
+
+/// While one of these exists there is a world to step. There is one at a time; when it ends, every scene object is
+/// destroyed and every EngineLocal released. Picture, input and sound join the frame through the events below, so
+/// that without them the same game runs headless.
+class Engine {
+public:
+    struct Options {
+        std::filesystem::path dataFolder;
+        /// Laid over the game's own content.
+        std::vector<std::filesystem::path> extraContent;
+        /// For the engine's generator; random if there is none.
+        std::optional<std::uint64_t> seed;
+    };
+
+    // A frame, in order:
+    /// Input and the network are read. Scenes then load, and the fixed steps that are due run.
+    static Event<> OnFrameBegin;
+    /// Input is dispatched. Then come Update and the routines.
+    static Event<> OnBeforeUpdate;
+    /// Tweens, animators and sounds advance. Then come LateUpdate and the deferred destroys.
+    static Event<> OnAnimate;
+    static Event<> OnLayout;
+    /// Last come the routines that wait for the end of the frame.
+    static Event<> OnRender;
+
+    /// Raised after the components have been told.
+    static Event<bool> OnPause;
+    static Event<> OnQuit;
+
+    explicit Engine(const Options& options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    /// Runs one frame that lasted `elapsed` seconds.
+    void Step(float elapsed);
+    /// Only tells the game; it is the main loop that stops stepping.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return m_Paused; }
+
+    /// Asks the main loop to end after this frame.
+    static void Quit();
+    static bool WantsToQuit();
+
+private:
+    bool m_Paused = false;
+};
+
+} // namespace Stonefray

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Stonefray {
+
+enum class LogType;
+
+/// Loads all content without waking any of it, and collects what is wrong.
+class Lint : public Object {
+public:
+    /// For checks that belong to no one object, such as those of the designers' tables.
+    static Event<Lint&> OnCheck;
+
+    /// Needs an engine that has not loaded anything yet.
+    void Run();
+
+    /// Reports a mistake at the place where content defines the object.
+    void Error(const Object& where, std::string_view message);
+    void Error(std::string message);
+    /// An empty term passes.
+    void RequireTerm(const Object& where, std::string_view term);
+
+    /// Sorted, each once.
+    const std::set<std::string>& Errors() const { return m_Errors; }
+    /// The names of the types that content uses, with those of their bases.
+    const std::set<std::string_view>& PlacedTypes() const { return m_PlacedTypes; }
+
+private:
+    void OnLogMessage(LogType type, const std::string& message);
+
+    std::set<std::string> m_Errors;
+    std::set<std::string_view> m_PlacedTypes;
+};
+
+} // namespace Stonefray
