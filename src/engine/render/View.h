@@ -27,6 +27,8 @@ struct View {
     float PixelSizeAt(Vector3 world) const { return perspective ? pixelSize * DepthOf(world) : pixelSize; }
     Vector3 TowardsEye(Vector3 world) const { return perspective ? Normalised(position - world) : -forward; }
 
+    bool operator==(const View&) const = default;
+
     Vector3 position;
     Vector3 right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
     Vector2 pixels{1};

@@ -3,21 +3,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/View.h"
 #include "engine/render/models/Mesh.h"
+#include "engine/render/models/ModelLook.h"
 
 namespace Stonefray {
-
-/// What may differ between two models of one mesh.
-struct ModelLook {
-    Color tint;
-    Color team;
-    /// Covers the model as far as its alpha says.
-    Color flash = Color::Clear();
-    float desaturate = 0;
-    int stage = 0;
-    Vector2Int tile{0, 0};
-
-    bool operator==(const ModelLook&) const = default;
-};
 
 /// Turns meshes into world-space triangles for one view.
 ///

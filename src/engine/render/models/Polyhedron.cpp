@@ -122,16 +122,16 @@ std::vector<Vector2> StarOutline(int corners, float innerRadius) {
 Polyhedron Polyhedron::Of(const Shape& shape) {
     const int sides = SidesOf(shape);
     switch (shape.is) {
-    case ShapeKind::box: return Box(shape);
-    case ShapeKind::sphere: return Lathe(Arc({}, Vector2(0.5f), 0, Pi, (sides + 1) / 2), shape);
-    case ShapeKind::dome: return Lathe(Arc({0, -0.5f}, {0.5f, 1}, Pi / 2, Pi, (sides + 3) / 4), shape);
-    case ShapeKind::cylinder: return Lathe(CylinderProfile(shape), shape);
-    case ShapeKind::cone: return Lathe({{0.5f, -0.5f}, {0, 0.5f}}, shape);
-    case ShapeKind::ring: return Lathe(RingProfile(shape), shape);
-    case ShapeKind::lathe: return Lathe(shape.points, shape);
-    case ShapeKind::prism: return Prism(shape.points, shape.size);
-    case ShapeKind::disc: return Prism(StarOutline(sides, 1), shape.size);
-    case ShapeKind::star: return Prism(StarOutline(2 * sides, shape.taper), shape.size);
+    case ShapeKind::Box: return Box(shape);
+    case ShapeKind::Sphere: return Lathe(Arc({}, Vector2(0.5f), 0, Pi, (sides + 1) / 2), shape);
+    case ShapeKind::Dome: return Lathe(Arc({0, -0.5f}, {0.5f, 1}, Pi / 2, Pi, (sides + 3) / 4), shape);
+    case ShapeKind::Cylinder: return Lathe(CylinderProfile(shape), shape);
+    case ShapeKind::Cone: return Lathe({{0.5f, -0.5f}, {0, 0.5f}}, shape);
+    case ShapeKind::Ring: return Lathe(RingProfile(shape), shape);
+    case ShapeKind::Lathe: return Lathe(shape.points, shape);
+    case ShapeKind::Prism: return Prism(shape.points, shape.size);
+    case ShapeKind::Disc: return Prism(StarOutline(sides, 1), shape.size);
+    case ShapeKind::Star: return Prism(StarOutline(2 * sides, shape.taper), shape.size);
     }
     return {};
 }

@@ -9,27 +9,27 @@ namespace Stonefray {
 
 /// Each fills a box of the shape's size, centred on its position; round ones stand on the y axis.
 enum class ShapeKind {
-    box,
-    sphere,
+    Box,
+    Sphere,
     /// The top half of a sphere, with a flat base.
-    dome,
-    cylinder,
-    cone,
+    Dome,
+    Cylinder,
+    Cone,
     /// Lies flat; its tube is as thick as it is high.
-    ring,
+    Ring,
     /// `points` are (radius, height), from bottom to top, times the size.
-    lathe,
+    Lathe,
     /// `points` are an outline in x and y, times the size. With no depth it is a decal that faces +z.
-    prism,
+    Prism,
     /// Prisms that need no points: a regular polygon, and a star whose inner radius is `taper`.
-    disc,
-    star,
+    Disc,
+    Star,
 };
-DESCRIBE_ENUM(ShapeKind, box, sphere, dome, cylinder, cone, ring, lathe, prism, disc, star);
+DESCRIBE_ENUM(ShapeKind, Box, Sphere, Dome, Cylinder, Cone, Ring, Lathe, Prism, Disc, Star);
 
 /// One primitive of a model, as content writes it.
 struct Shape {
-    ShapeKind is = ShapeKind::box;
+    ShapeKind is = ShapeKind::Box;
     Vector3 size{1};
     Vector3 at;
     Vector3 turn;
@@ -66,7 +66,7 @@ struct Shape {
     /// If not negative, the renderer's tile on which alone it shows.
     Vector2Int tile{-1, -1};
 
-    DESCRIBE_STRUCT(Shape, is, size, at, turn, bevel, taper, sides, points, flat, colour, under, team, glow, line, soft,
+    DESCRIBE_RECORD(Shape, is, size, at, turn, bevel, taper, sides, points, flat, colour, under, team, glow, line, soft,
                     mirror, copies, step, spin, stages, tile);
 };
 
