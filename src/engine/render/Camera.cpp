@@ -48,8 +48,9 @@ View Camera::ViewOf(Vector2Int pixels) const {
     const glm::mat3 axes = glm::mat3_cast(Owner().Rotation());
     View view{Owner().Position(), axes[0], axes[1], axes[2], pixels, m_LineWidth};
     const float aspect = DrawsPicture() ? m_PictureSize.x / m_PictureSize.y : view.pixels.x / view.pixels.y;
-    const float halfHeight = (m_Orthographic ? m_OrthographicSize : m_Near * std::tan(glm::radians(m_FieldOfView / 2))) *
-                             std::max(m_MinAspect / aspect, 1.0f);
+    const float halfHeight =
+        (m_Orthographic ? m_OrthographicSize : m_Near * std::tan(glm::radians(m_FieldOfView / 2))) *
+        std::max(m_MinAspect / aspect, 1.0f);
     const float halfWidth = halfHeight * aspect;
     const auto project = m_Orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
     view.Project(m_Projection.value_or(project(-halfWidth, halfWidth, -halfHeight, halfHeight, m_Near, m_Far)));

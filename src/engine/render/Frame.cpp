@@ -38,7 +38,8 @@ Lighting& Lighting::Current() {
 void Frame::Build() {
     Atlas::Trim();
     std::vector<Ref<Camera>> cameras = ActiveList<Camera>::All();
-    std::ranges::stable_sort(cameras, {}, [](Camera* camera) { return std::pair(!camera->DrawsPicture(), camera->m_Depth); });
+    std::ranges::stable_sort(cameras, {},
+                             [](Camera* camera) { return std::pair(!camera->DrawsPicture(), camera->m_Depth); });
     m_Passes.resize(cameras.size() + 1);
     for (std::size_t i = 0; i < cameras.size(); ++i)
         Guarded([&] { cameras[i]->BuildPass(m_Passes[i]); });

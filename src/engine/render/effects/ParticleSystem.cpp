@@ -140,7 +140,8 @@ void ParticleSystem::Paint(const View& view, DrawList& triangles, DrawList& outl
         return;
     }
     const float largest = m_Size.y * std::max({m_Growth.x, m_Growth.y, m_Growth.z}) * Owner().WorldScale().x;
-    const TextureRegion region = SpriteQuad::RegionOf(m_Sprite, Vector2(largest / view.PixelSizeAt(Owner().Position())));
+    const TextureRegion region =
+        SpriteQuad::RegionOf(m_Sprite, Vector2(largest / view.PixelSizeAt(Owner().Position())));
     for (const Particle& particle : m_Particles)
         PaintSprite(SnapshotOf(particle), view, region, triangles);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/models/Model.h"
-#include "engine/render/sprites/Sprite.h"
 #include "engine/render/sprites/SpriteQuad.h"
 
 namespace Stonefray {
@@ -81,7 +81,8 @@ private:
     void Emit(int count);
     Snapshot SnapshotOf(const Particle& particle) const;
     void PaintModel(const Snapshot& particle, const View& view, DrawList& triangles, DrawList& outlines) const;
-    void PaintSprite(const Snapshot& particle, const View& view, const TextureRegion& region, DrawList& triangles) const;
+    void PaintSprite(const Snapshot& particle, const View& view, const TextureRegion& region,
+                     DrawList& triangles) const;
 
     std::vector<Particle> m_Particles;
     float m_Clock = 0;
@@ -89,9 +90,9 @@ private:
     float m_Owed = 0;
     bool m_Emitting = false;
 
-    DESCRIBE(ParticleSystem, Renderer, m_Sprite, m_Model, m_Facing, m_Additive, m_PlayOnEnable, m_PlaybackSpeed, m_Delay,
-             m_Burst, m_Rate, m_Duration, m_Area, m_Angle, m_Speed, m_Lifetime, m_Gravity, m_Drag, m_Follow, m_Size,
-             m_Growth, m_Spin, m_StartColor, m_EndColor, Play, Stop);
+    DESCRIBE(ParticleSystem, Renderer, m_Sprite, m_Model, m_Facing, m_Additive, m_PlayOnEnable, m_PlaybackSpeed,
+             m_Delay, m_Burst, m_Rate, m_Duration, m_Area, m_Angle, m_Speed, m_Lifetime, m_Gravity, m_Drag, m_Follow,
+             m_Size, m_Growth, m_Spin, m_StartColor, m_EndColor, Play, Stop);
 };
 
 } // namespace Stonefray

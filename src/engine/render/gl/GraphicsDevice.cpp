@@ -125,7 +125,8 @@ void GraphicsDevice::Draw(const RenderPass& pass) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     const auto batches = pass.triangles.Batches();
-    const bool usesDepth = std::ranges::any_of(batches, [](auto& batch) { return batch.state.mode != DrawMode::OnTop; });
+    const bool usesDepth =
+        std::ranges::any_of(batches, [](auto& batch) { return batch.state.mode != DrawMode::OnTop; });
     if (const std::optional<Color>& c = pass.clear)
         glClearColor(c->r * c->a, c->g * c->a, c->b * c->a, c->a);
     glClear((pass.clear ? GL_COLOR_BUFFER_BIT : 0) | (usesDepth ? GL_DEPTH_BUFFER_BIT : 0));

@@ -12,7 +12,8 @@ constexpr std::uint8_t GlowLight = 215;
 constexpr float SmallestVolume = 1e-9f;
 
 bool Shows(const Shape& shape, const ModelLook& look) {
-    return look.stage >= shape.stages.x && look.stage <= shape.stages.y && (shape.tile.x < 0 || shape.tile == look.tile);
+    return look.stage >= shape.stages.x && look.stage <= shape.stages.y &&
+           (shape.tile.x < 0 || shape.tile == look.tile);
 }
 
 Color Painted(Color colour, const Shape& shape, const ModelLook& look) {

@@ -44,7 +44,7 @@ Polyhedron CappedSkin(const std::vector<std::vector<Vector3>>& loops) {
 Polyhedron Lathe(const std::vector<Vector2>& profile, const Shape& shape) {
     const int sides = SidesOf(shape);
     std::vector<std::vector<Vector3>> loops;
-    for (const Vector2 point : profile) {
+    for (const Vector2& point : profile) {
         std::vector<Vector3>& loop = loops.emplace_back();
         for (int side = 0; side < sides; ++side) {
             const Vector2 around = OnCircle(2 * Pi * (side + 0.5f) / sides) * point.x;
@@ -83,7 +83,7 @@ Polyhedron Box(const Shape& shape) {
         const float width = half.y > 0 ? LerpUnclamped(1.0f, shape.taper, (y / half.y + 1) / 2) : 1;
         const float x = half.x - inset, z = half.z - inset, a = half.x - bevel, b = half.z - bevel;
         std::vector<Vector3> points;
-        for (const Vector2 p : {Vector2(a, z), {x, b}, {x, -b}, {a, -z}, {-a, -z}, {-x, -b}, {-x, b}, {-a, z}})
+        for (const Vector2& p : {Vector2(a, z), {x, b}, {x, -b}, {a, -z}, {-a, -z}, {-x, -b}, {-x, b}, {-a, z}})
             points.emplace_back(p.x * width, y, p.y * width);
         return points;
     };
@@ -99,7 +99,7 @@ Polyhedron Prism(std::vector<Vector2> outline, Vector3 size) {
     if (area < 0)
         std::ranges::reverse(outline);
     std::vector<Vector3> back, front;
-    for (const Vector2 point : outline) {
+    for (const Vector2& point : outline) {
         back.push_back(Vector3(point, -0.5f) * size);
         front.push_back(Vector3(point, 0.5f) * size);
     }

@@ -1,8 +1,8 @@
 #include "engine/render/sprites/SpriteQuad.h"
 
 #include "engine/render/Atlas.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/View.h"
-#include "engine/render/sprites/Sprite.h"
 
 #include <bit>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
-#include "engine/render/sprites/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/sprites/SpriteQuad.h"
 
 namespace Stonefray {

@@ -1,4 +1,4 @@
-#include "engine/render/sprites/Sprite.h"
+#include "engine/render/Sprite.h"
 
 #include "engine/core/Content.h"
 #include "engine/core/Files.h"
