@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Describe.h"
+
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,8 @@ private:
     std::string m_BuildNumber;
     std::string m_DataVersion;
     int m_VersionHash = 0;
+
+    DESCRIBE_RECORD(GameVersion, m_Version, m_BuildNumber);
 };
 
 } // namespace Stonefray

@@ -4,7 +4,6 @@
 #include "engine/core/Content.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
 
 #include <deque>
@@ -150,7 +149,7 @@ private:
         else if (key == "tag")
             object.SetTag(entry.Text());
         else if (key == "layer")
-            object.SetLayer(LayerNamed(entry.Text()));
+            object.SetLayer(ParseValue<int>(entry, loader));
         else if (key == "position")
             object.SetLocalPosition(ParseValue<Vector3>(entry, loader));
         else if (key == "rotation")

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace Stonefray {
+
+class Sprite;
+
+class TauntAsset : public Asset {
+public:
+    /// Both are flags that say when the computer opponent would use the taunt.
+    enum class GameState { PreGame = 1, Game = 2, PostGame = 4, Any = 7 };
+    DESCRIBE_NESTED_ENUM(GameState, PreGame, Game, PostGame, Any);
+    enum class Context { Win = 1, Lose = 2, Any = 3 };
+    DESCRIBE_NESTED_ENUM(Context, Win, Lose, Any);
+
+    GameState m_AIGameState = GameState::Any;
+    Context m_AIContext = Context::Any;
+    std::string TextTerm;
+    Ref<Sprite> Image;
+    Color BackgroundColour;
+    /// The id by which the table found it.
+    int TauntId = 0;
+
+    void Validate(Lint& lint) const override;
+
+    DESCRIBE(TauntAsset, Asset, m_AIGameState, m_AIContext, TextTerm, Image, BackgroundColour);
+};
+
+/// Finds the taunt that belongs to an emote item.
+class TauntAssetTable : public Asset {
+public:
+    struct Taunt {
+        int TauntId = 0;
+        /// Within the folder "Taunts".
+        std::string ResourceName;
+        DESCRIBE_RECORD(Taunt, TauntId, ResourceName);
+    };
+
+    std::vector<Taunt> Taunts;
+
+    /// Empty for an id that is not listed.
+    std::string GetResourceNameForTaunt(int tauntId) const;
+    TauntAsset* GetTaunt(int tauntId) const;
+
+    DESCRIBE(TauntAssetTable, Asset, Taunts);
+};
+
+} // namespace Stonefray

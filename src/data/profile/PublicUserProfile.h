@@ -1,0 +1,83 @@
+#pragma once
+
+// What one player may know of another. An opponent's comes with the match, a computer's is made up from its
+// persona, and the local player's whole profile builds on it.
+
+#include "battle/sim/Deck.h"
+#include "data/guild/GuildData.h"
+#include "data/profile/PublicUserProfileEquips.h"
+#include "engine/core/Event.h"
+
+namespace Stonefray {
+
+/// The computer opponent that matchmaking offers when it finds nobody.
+struct AIDetails {
+    std::string name;
+    int persona_id = 0;
+    int skill = 0;
+    int avatar_id = 0;
+};
+
+class PublicUserProfile : public Object {
+public:
+    struct BasicStats {
+        int WinCount = 0;
+        int LoseCount = 0;
+        int DrawCount = 0;
+        JSON_FIELDS_AS("wins, losses, draws", WinCount, LoseCount, DrawCount);
+
+        Json ToData() const;
+        static BasicStats FromData(const Json& data);
+    };
+
+    struct ExtendedStats {
+        struct Section {
+            std::string title;
+            OrderedMap<std::string, std::string> values;
+            JSON_FIELDS(title, values);
+        };
+
+        std::vector<Section> sections;
+        JSON_FIELDS(sections);
+    };
+
+    /// Levels by card id. Both devices shuffle the deck from this order.
+    using CardLevels = OrderedMap<int, int>;
+
+    Event<PublicUserProfile&> OnProfileChanged;
+    std::string PlayerId;
+    std::string DisplayName;
+    int CurrentPlayerXP = 0;
+    float SkillRating = 0;
+    BasicStats Stats;
+    ExtendedStats ExStats;
+    PublicUserProfileEquips Equips;
+    std::optional<GuildData> Guild = GuildData{};
+
+    /// From a match's participant data, which holds no player id.
+    static std::shared_ptr<PublicUserProfile> FromGSData(const Json& data);
+    /// The same name always wears the same cosmetics.
+    static std::shared_ptr<PublicUserProfile> FromAIDetails(const AIDetails& ai);
+
+    int AvatarId() const { return Equips.AvatarId; }
+    int AvatarBorderId() const { return Equips.AvatarBorderId; }
+    int RawLevel() const;
+
+    std::string GuildId() const { return Guild ? Guild->id : ""; }
+    /// Another id starts an empty record: nothing of the old guild stays.
+    void SetGuildId(const std::string& id);
+    std::string GuildName() const;
+
+    /// None for a computer, which makes its own deck.
+    virtual std::optional<CardLevels> CurrentDeck() const { return m_CurrentDeck; }
+    void SetCurrentDeck(std::optional<CardLevels> deck) { m_CurrentDeck = std::move(deck); }
+    /// The deck for a match. It keeps cards that are hidden from this player, so that both devices build the same.
+    std::optional<Deck> CreateDeck() const;
+
+    void InvokeOnChanged() { OnProfileChanged(*this); }
+
+private:
+    std::optional<CardLevels> m_CurrentDeck;
+};
+
+} // namespace Stonefray
