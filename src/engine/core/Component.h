@@ -38,6 +38,8 @@ public:
     virtual void OnApplicationQuit() {}
     /// Its object, or an ancestor, has been given another parent.
     virtual void OnParentChanged() {}
+    /// Its own object has been given another parent. Unlike the other calls, this is made even before Awake.
+    virtual void OnReparented(bool keptWorldPosition) {}
     /// Its object has gained or lost a child, or their order has changed.
     virtual void OnChildrenChanged() {}
 

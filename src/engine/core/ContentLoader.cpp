@@ -4,6 +4,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
 
 #include <deque>
@@ -149,7 +150,7 @@ private:
         else if (key == "tag")
             object.SetTag(entry.Text());
         else if (key == "layer")
-            object.SetLayer(ParseValue<int>(entry, loader));
+            object.SetLayer(LayerNamed(entry.Text()));
         else if (key == "position")
             object.SetLocalPosition(ParseValue<Vector3>(entry, loader));
         else if (key == "rotation")

@@ -115,6 +115,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     }
     GameObject& previous = *m_Parent;
     Adopt(&next, Detach());
+    for (Component* component : GetComponents<Component>())
+        Guarded([&] { component->OnReparented(keepWorldPosition); });
     previous.NotifyOwn(&Component::OnChildrenChanged);
     for (Component* component : GetComponentsInChildren<Component>(Search::IncludeInactive))
         if (component->m_Awake && !component->m_Retired)

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/FrameCounts.h"
 #include "engine/render/Screen.h"
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 namespace Stonefray {
 
+class Engine;
 class Frame;
 class GraphicsDevice;
+class Texture;
 class Window;
+struct RenderPass;
 
 struct DisplayOptions {
     std::string title = "Stonefray";
@@ -20,12 +23,8 @@ struct DisplayOptions {
     bool offscreen = false;
 };
 
-struct FrameCounts {
-    int drawCalls = 0;
-    int triangles = 0;
-};
-
-/// Pictures are on for as long as one of these exists. Headless is the same game without it.
+/// Pictures are on for as long as one of these exists. Headless is the same game without it. Make it after the
+/// engine.
 class Display {
 public:
     /// Throws a message for the player if there is no desktop or no OpenGL ES 3.
@@ -37,7 +36,7 @@ public:
 
     /// Plays in real time at up to 60 frames a second, until the window is closed or the game quits. The game is
     /// paused while the window is minimised, and from one press of the Pause key to the next.
-    void Run();
+    void Run(Engine& engine);
 
     /// Draws the game as it stands and shows it. Whoever steps the engine by hand may skip this for any frame.
     void DrawFrame();
@@ -47,7 +46,9 @@ public:
     /// Of the last frame drawn.
     FrameCounts Counts() const;
 
-    GraphicsDevice& Device() { return *m_Device; }
+    /// Draws one pass into its target texture, at once.
+    void DrawPicture(const RenderPass& pass);
+    Bitmap ReadPicture(Texture& picture);
 
 private:
     void Draw();

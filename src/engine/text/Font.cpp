@@ -1,6 +1,6 @@
 #include "engine/text/Font.h"
 
-#include "engine/text/Utf8.h"
+#include "engine/core/Text.h"
 
 #include <fmt/format.h>
 #include <ft2build.h>
@@ -118,7 +118,7 @@ const Font& Font::Get(Typeface face) {
 
 GlyphImage Font::RasteriseEmoji(std::string_view emoji, int side) {
     const Font& font = Get(Typeface::Emoji);
-    const std::vector<ShapedGlyph> glyphs = font.Shape(Utf8::Decode(emoji));
+    const std::vector<ShapedGlyph> glyphs = font.Shape(Text::ToCodePoints(emoji));
     if (glyphs.empty() || glyphs.front().id == 0)
         return {};
     return font.Rasterise(glyphs.front().id, static_cast<float>(side));

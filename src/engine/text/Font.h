@@ -3,6 +3,7 @@
 // The game's typefaces, read from their system packages. Measures are in ems and unhinted, so a text that has been
 // shaped once can be laid out at any size, and lays out alike at every resolution.
 
+#include "engine/core/Describe.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 namespace Stonefray {
 
 enum class Typeface : std::uint8_t { Heading, Body, Heavy, Symbols, Emoji };
+DESCRIBE_ENUM(Typeface, Heading, Body, Heavy);
 
 struct ShapedGlyph {
     std::uint32_t id = 0;

@@ -1,6 +1,6 @@
 #include "engine/text/RichText.h"
 
-#include "engine/text/Utf8.h"
+#include "engine/core/Text.h"
 
 #include <charconv>
 
@@ -51,7 +51,7 @@ public:
     explicit Parser(float size) : m_Sizes{size} {}
 
     void AddText(std::string_view text) {
-        for (const char32_t character : Utf8::Decode(text))
+        for (const char32_t character : Text::ToCodePoints(text))
             if (character == U'\t')
                 Add(U' ');
             else if (character == U'\n' || (character >= U' ' && character != RichText::SpriteMarker))
@@ -137,7 +137,7 @@ RichText RichText::Literal(std::string_view text, float size) {
 std::string RichText::PlainText() const {
     std::u32string plain = characters;
     std::erase(plain, SpriteMarker);
-    return Utf8::Encode(plain);
+    return Text::FromCodePoints(plain);
 }
 
 } // namespace Stonefray

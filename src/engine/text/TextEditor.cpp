@@ -1,11 +1,24 @@
 #include "engine/text/TextEditor.h"
 
+#include "engine/core/EngineLocal.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/text/Utf8.h"
 
 #include <utf8proc.h>
 
 namespace Stonefray {
+namespace {
+
+struct LastRead {
+    int frame = -2;
+};
+
+} // namespace
+
+bool TextEditor::IsTyping() {
+    return Time::FrameCount() - EngineLocal<LastRead>().frame <= 1;
+}
 
 TextEditor::TextEditor(std::string_view text, bool multiLine, int maxCharacters)
     : m_MultiLine(multiLine), m_MaxCharacters(maxCharacters) {
@@ -13,7 +26,7 @@ TextEditor::TextEditor(std::string_view text, bool multiLine, int maxCharacters)
 }
 
 std::string TextEditor::Text() const {
-    return Utf8::Encode(m_Characters);
+    return Text::FromCodePoints(m_Characters);
 }
 
 void TextEditor::SetText(std::string_view text) {
@@ -29,7 +42,7 @@ void TextEditor::SetCaret(int caret) {
 }
 
 void TextEditor::Insert(std::string_view text) {
-    for (const char32_t character : Utf8::Decode(text)) {
+    for (const char32_t character : Text::ToCodePoints(text)) {
         if (m_MaxCharacters > 0 && std::ssize(m_Characters) >= m_MaxCharacters)
             break;
         if (character >= U' ' || (character == U'\n' && m_MultiLine))
@@ -54,6 +67,7 @@ std::size_t TextEditor::Previous() const {
 }
 
 TextEditor::Outcome TextEditor::ReadKeyboard() {
+    EngineLocal<LastRead>().frame = Time::FrameCount();
     Insert(Input::TypedText());
     if (Input::KeyPressed(Key::Backspace)) {
         const std::size_t previous = Previous();

@@ -22,6 +22,8 @@ public:
 
     /// Applies this frame's keys. Enter confirms and Escape cancels; line breaks come only from pasting.
     Outcome ReadKeyboard();
+    /// Whether some editor is taking the keys, so that Escape and Enter must not also work as shortcuts.
+    static bool IsTyping();
 
 private:
     void Insert(std::string_view text);

@@ -1,6 +1,31 @@
 #include "engine/ui/Geometry.h"
 
+#include "engine/core/Codec.h"
+
 namespace Stonefray {
+
+Vector2 FractionOf(Alignment alignment) {
+    const int index = static_cast<int>(alignment);
+    return Vector2(index % 3, 2 - index / 3) / 2.0f;
+}
+
+void Insets::ReadContent(const ContentNode& node, ContentLoader& loader) {
+    if (node.IsMap()) {
+        const std::map<std::string, float*> sides{
+            {"left", &left}, {"top", &top}, {"right", &right}, {"bottom", &bottom}};
+        for (const ContentNode& entry : node.Entries()) {
+            if (!sides.contains(entry.Key()))
+                entry.Fail("expected left, top, right or bottom");
+            ReadValue(*sides.at(entry.Key()), entry, loader);
+        }
+    } else if (node.IsList() && node.Items().size() == 2) {
+        const auto pair = ParseValue<Vector2>(node, loader);
+        *this = {pair.x, pair.y, pair.x, pair.y};
+    } else {
+        const auto all = ParseValue<Vector4>(node, loader);
+        *this = {all.x, all.y, all.z, all.w};
+    }
+}
 
 Rect RectBetween(Vector2 min, Vector2 max) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};

@@ -2,6 +2,7 @@
 
 // The flat geometry of a canvas.
 
+#include "engine/core/Describe.h"
 #include "engine/core/Math.h"
 
 #include <array>
@@ -9,10 +10,20 @@
 
 namespace Stonefray {
 
+class ContentLoader;
+class ContentNode;
+
 /// Converts to the index of a vector's component.
 enum Axis { AxisX, AxisY };
 
-/// Distances inward from a rectangle's sides.
+enum class Alignment { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
+DESCRIBE_ENUM(Alignment, TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight);
+
+/// (0, 0) for bottom left, (1, 1) for top right.
+Vector2 FractionOf(Alignment alignment);
+
+/// Distances inward from a rectangle's sides. Content gives one number for all, `[sides, ends]`,
+/// `[left, top, right, bottom]`, or some of them by name.
 struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;
 
@@ -20,6 +31,7 @@ struct Insets {
     Vector2 High() const { return {right, top}; }
     Vector2 Total() const { return Low() + High(); }
     bool operator==(const Insets&) const = default;
+    void ReadContent(const ContentNode& node, ContentLoader& loader);
 };
 
 Rect RectBetween(Vector2 min, Vector2 max);

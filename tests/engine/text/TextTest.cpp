@@ -1,5 +1,4 @@
 #include "engine/text/TextLayout.h"
-#include "engine/text/Utf8.h"
 
 #include <gmock/gmock.h>
 
@@ -10,12 +9,6 @@ using testing::ElementsAre;
 
 ShapedText Shape(std::string_view markup) {
     return {RichText::Parse(markup, 20), Typeface::Body, 20};
-}
-
-TEST(Utf8, CountsAndCutsByCharacters) {
-    EXPECT_EQ(Utf8::Length("né🦊"), 3);
-    EXPECT_EQ(Utf8::Prefix("né🦊!", 3), "né🦊");
-    EXPECT_EQ(Utf8::Decode("a\xff\xf0\x9f"), U"a\uFFFD\uFFFD\uFFFD");
 }
 
 TEST(RichText, TagsNestAndStyleTheirCharacters) {

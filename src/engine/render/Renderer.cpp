@@ -1,0 +1,15 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/ActiveList.h"
+
+namespace Stonefray {
+
+void Renderer::OnEnable() {
+    ActiveList<Renderer>::Add(*this);
+}
+
+void Renderer::OnDisable() {
+    ActiveList<Renderer>::Remove(*this);
+}
+
+} // namespace Stonefray
