@@ -1,11 +1,20 @@
 #include "foundation/FixVector3.h"
 
+#include "engine/core/ContentNode.h"
 #include "foundation/MathFixed.h"
 
 namespace Stonefray {
 
 FixVector3 FixVector3::FromVector3(Vector3 vector) {
     return {Fixed64::FromFloat(vector.x), Fixed64::FromFloat(vector.y), Fixed64::FromFloat(vector.z)};
+}
+
+void FixVector3::ReadContent(const ContentNode& node, ContentLoader& loader) {
+    if (node.Items().size() != 3)
+        node.Fail("expected 3 numbers");
+    x.ReadContent(node.Items()[0], loader);
+    y.ReadContent(node.Items()[1], loader);
+    z.ReadContent(node.Items()[2], loader);
 }
 
 std::string FixVector3::ToString() const {

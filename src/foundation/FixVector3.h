@@ -18,6 +18,8 @@ struct FixVector3 {
 
     /// Keeps whole hundredths only.
     static FixVector3 FromVector3(Vector3 vector);
+    /// `[x, y, z]`
+    void ReadContent(const ContentNode& node, ContentLoader& loader);
     Vector3 ToVector3() const { return {x.ToFloat(), y.ToFloat(), z.ToFloat()}; }
     std::string ToString() const;
     int GetHashCode() const { return x.GetHashCode() ^ (y.GetHashCode() << 2) ^ (z.GetHashCode() >> 2); }

@@ -1,5 +1,6 @@
 #include "foundation/Fixed64.h"
 
+#include "engine/core/ContentNode.h"
 #include "engine/core/Math.h"
 #include "engine/core/Text.h"
 
@@ -29,6 +30,13 @@ std::optional<Fixed64> Fixed64::Parse(std::string_view text) {
     if (!scaled || !std::in_range<int>(*scaled / scale))
         return std::nullopt;
     return FromRaw(*scaled) / FromRaw(scale);
+}
+
+void Fixed64::ReadContent(const ContentNode& node, ContentLoader& loader) {
+    const std::optional<Fixed64> number = Parse(node.Text());
+    if (!number)
+        node.Fail("expected a plain decimal number");
+    *this = *number;
 }
 
 std::string Fixed64::ToString() const {

@@ -12,6 +12,9 @@
 
 namespace Stonefray {
 
+class ContentLoader;
+class ContentNode;
+
 class Fixed64 {
 public:
     static const Fixed64 Zero, One, MaxValue, MinValue;
@@ -30,6 +33,7 @@ public:
     static Fixed64 FromFloat(float value);
     /// Reads a plain decimal such as "-0.125" to the nearest step, without going through a float.
     static std::optional<Fixed64> Parse(std::string_view text);
+    void ReadContent(const ContentNode& node, ContentLoader& loader);
 
     constexpr std::int64_t Raw() const { return m_Raw; }
     /// Rounds down: -0.5 gives -1.

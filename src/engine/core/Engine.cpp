@@ -12,6 +12,7 @@
 namespace Stonefray {
 namespace {
 
+bool s_IsRunning = false;
 bool s_WantsToQuit = false;
 
 void TellActiveComponents(auto call) {
@@ -36,11 +37,13 @@ Engine::Engine(const Options& options) {
     std::vector<std::filesystem::path> roots{Content::DefaultRoot()};
     roots.insert(roots.end(), options.extraContent.begin(), options.extraContent.end());
     Content::SetRoots(std::move(roots));
+    s_IsRunning = true;
 }
 
 Engine::~Engine() {
     TellActiveComponents([](Component& component) { component.OnApplicationQuit(); });
     Guarded(OnQuit);
+    s_IsRunning = false;
     Scenes::UnloadEverything();
     World::Instance().FreeTheDestroyed();
     Detail::ReleaseEngineLocals();
@@ -78,6 +81,10 @@ void Engine::SetPaused(bool paused) {
         return;
     TellActiveComponents([&](Component& component) { component.OnApplicationPause(paused); });
     Guarded([&] { OnPause(paused); });
+}
+
+bool Engine::IsRunning() {
+    return s_IsRunning;
 }
 
 void Engine::Quit() {

@@ -47,6 +47,8 @@ public:
     void SetPaused(bool paused);
     bool IsPaused() const { return m_Paused; }
 
+    /// False without an engine, and while one tears its world down.
+    static bool IsRunning();
     /// Asks the main loop to end after this frame.
     static void Quit();
     static bool WantsToQuit();

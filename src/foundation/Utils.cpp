@@ -1,0 +1,36 @@
+#include "foundation/Utils.h"
+
+#include "engine/core/Random.h"
+#include "foundation/JsonSerializer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Stonefray {
+
+Vector3 Utils::RandomOnUnitSphere(std::mt19937& generator) {
+    const auto draw = [&] { return static_cast<float>(std::generate_canonical<double, 32>(generator)); };
+    const Vector2 around = CoordinatesOnUnitCircle(draw() * 360);
+    const float fromPole = std::acos(1 - 2 * draw());
+    return {around * std::sin(fromPole), std::cos(fromPole)};
+}
+
+Vector2 Utils::RandomOnUnitCircle() {
+    return CoordinatesOnUnitCircle(Random::Range(0.0f, 360.0f));
+}
+
+Vector2 Utils::CoordinatesOnUnitCircle(float degrees) {
+    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
+
+std::vector<int> Utils::GetIntListOrEmpty(const Json& data, std::string_view name) {
+    const auto list = data.find(name);
+    return list == data.end() ? std::vector<int>() : JsonSerializer::ReadOrDefault<std::vector<int>>(*list);
+}
+
+std::vector<const TypeInfo*> Utils::GetTypesInheritedFrom(std::string_view baseName) {
+    std::vector<const TypeInfo*> types = TypeInfo::All();
+    std::erase_if(types, [&](const TypeInfo* type) { return !type->IsA(baseName) || type->Name() == baseName; });
+    return types;
+}
+
+} // namespace Stonefray

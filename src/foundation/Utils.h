@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+
+#include <random>
+
+namespace Stonefray {
+
+namespace Utils {
+
+/// A comparison that content chooses.
+enum class Operator { None, EqualTo, NotEqualTo, LessThan, LessThanOrEqualTo, GreaterThan, GreaterThanOrEqualTo };
+DESCRIBE_ENUM(Operator, None, EqualTo, NotEqualTo, LessThan, LessThanOrEqualTo, GreaterThan, GreaterThanOrEqualTo);
+
+/// No comparison always holds.
+template <class T>
+bool PerformOperation(Operator op, const T& input, const T& value) {
+    switch (op) {
+    case Operator::None: return true;
+    case Operator::EqualTo: return input == value;
+    case Operator::NotEqualTo: return input != value;
+    case Operator::LessThan: return input < value;
+    case Operator::LessThanOrEqualTo: return input <= value;
+    case Operator::GreaterThan: return input > value;
+    case Operator::GreaterThanOrEqualTo: return input >= value;
+    }
+    return false;
+}
+
+Vector3 RandomOnUnitSphere(std::mt19937& generator);
+Vector2 RandomOnUnitCircle();
+Vector2 CoordinatesOnUnitCircle(float degrees);
+
+/// The integers listed under a name in the backend's data.
+std::vector<int> GetIntListOrEmpty(const Json& data, std::string_view name);
+
+/// The registered types that derive from the named one.
+std::vector<const TypeInfo*> GetTypesInheritedFrom(std::string_view baseName);
+
+/// Walks up from an object and stops at the first T1 or T2; on one object a T1 wins. At most one of the pair is set.
+template <class T1, class T2>
+std::pair<T1*, T2*> GetFirstComponentOfAnyInParent(const GameObject* object) {
+    for (; object; object = object->Parent()) {
+        if (T1* first = object->GetComponent<T1>())
+            return {first, nullptr};
+        if (T2* second = object->GetComponent<T2>())
+            return {nullptr, second};
+    }
+    return {};
+}
+
+} // namespace Utils
+
+namespace EnumUtils {
+
+template <DescribedEnum T>
+std::vector<T> GetValues() {
+    std::vector<T> values;
+    for (const auto& entry : EnumEntries(T{}))
+        values.push_back(entry.value);
+    return values;
+}
+
+} // namespace EnumUtils
+
+} // namespace Stonefray

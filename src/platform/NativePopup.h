@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <string>
+#include <vector>
+
+namespace Stonefray {
+
+/// A dialog drawn by the system, for when the game's own screens cannot be trusted.
+struct NativePopup {
+    struct Button {
+        std::string label;
+        Callback<> onPressed;
+    };
+
+    std::string title;
+    std::string message;
+    std::vector<Button> buttons;
+    Callback<> onDismissed;
+
+    /// Whoever has a window shows popups by subscribing to this.
+    static inline Event<const NativePopup&> OnShow;
+
+    /// With nobody to show it, the popup goes to the log and stays unanswered, so a headless run never blocks.
+    void Show() const;
+};
+
+} // namespace Stonefray

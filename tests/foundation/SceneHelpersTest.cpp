@@ -1,0 +1,116 @@
+#include "engine/core/Preferences.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Text.h"
+#include "foundation/BehaviourSingleton.h"
+#include "foundation/LogFile.h"
+#include "foundation/ObjectPooler.h"
+#include "foundation/ReleaseAssert.h"
+#include "foundation/SceneObjects.h"
+#include "foundation/Translation.h"
+#include "platform/NativePopup.h"
+#include "support/EngineTest.h"
+
+namespace Stonefray {
+namespace {
+
+using namespace testing;
+using Foundation = EngineTest;
+
+TEST_F(Foundation, TheLogIsTrimmedAtStartAndTakesAnyText) {
+    std::string old;
+    for (int line = 0; line < 3000; ++line)
+        old += std::to_string(line) + "\n";
+    Files::Write(LogFile::FileName(), old);
+
+    LogFile::MsgFormat("{0} coins", 5);
+    LogFile::MsgFormat("a {name} with {{braces");
+    LogFile::MsgFormat("{1}", "too few");
+
+    const std::vector<std::string> lines = Text::SplitLines(LogFile::GetLogContent());
+    ASSERT_EQ(lines.size(), 2503u);
+    EXPECT_EQ(lines[0], "500");
+    EXPECT_THAT(lines[2500], MatchesRegex(R"(0[78]/01 [0-9]+:[0-9]{2}:00\.000\) 5 coins)"));
+    EXPECT_THAT(lines[2501], EndsWith(") a {name} with {{braces"));
+    EXPECT_EQ(Scenes::FindAll<LogFile>().size(), 1u);
+}
+
+TEST_F(Foundation, OnlyTheFirstFailedAssertionReachesThePlayer) {
+    std::vector<NativePopup> shown;
+    NativePopup::OnShow.Add(this, [&](const NativePopup& popup) { shown.push_back(popup); });
+
+    ReleaseAssert::Assert(true, "fine");
+    ReleaseAssert::AssertFormat(false, "first {0}", 1);
+    ReleaseAssert::Assert(false, "second");
+    Advance(1);
+
+    EXPECT_THAT(LogFile::GetLogContent(), AllOf(HasSubstr("first 1"), Not(HasSubstr("second"))));
+    EXPECT_TRUE(Scenes::FindLoaded("scn_Error"));
+    ASSERT_EQ(shown.size(), 1u);
+    NativePopup(shown[0]).buttons[1].onPressed();
+    ASSERT_EQ(shown.size(), 2u) << "the popup comes back after a report";
+    shown[1].onDismissed();
+    EXPECT_TRUE(Engine::WantsToQuit());
+}
+
+TEST_F(Foundation, PreferencesPersistAndADamagedFileIsSetAside) {
+    Preferences::SetInt("launches", 3);
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetInt("launches"), 3);
+    EXPECT_EQ(Preferences::GetString("launches", "not text"), "not text");
+
+    Files::Write(DataFolders::Persistent() / "preferences.json", "{\"launches\": 3");
+    RestartEngine();
+    Preferences::SetInt("launches", 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
+    EXPECT_EQ(Files::Read(DataFolders::Persistent() / "preferences.json.damaged"), "{\"launches\": 3");
+}
+
+TEST_F(Foundation, AnEmptyPoolGrowsAsItIsTold) {
+    AddContent("resources/Spark.yaml", "PooledObject:");
+    for (const auto& [behaviour, clones] : {std::pair{"ReturnNull", 2}, {"GrowByOne", 3}, {"DoubleSize", 4}}) {
+        GameObject& owner = Spawn(Format("ObjectPooler: {{template: 'res:Spark', size: 2, emptyPoolBehaviour: {0}}}", behaviour));
+        ObjectPooler& pool = *owner.GetComponent<ObjectPooler>();
+        EXPECT_NE(pool.GetObject(), pool.GetObject());
+        EXPECT_EQ(pool.GetObject() != nullptr, clones > 2);
+        EXPECT_EQ(owner.ChildCount(), clones);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre("Trying to get an object from an empty pool"));
+}
+
+TEST_F(Foundation, ARecycledCloneIsReusedUnlessItsPoolHasMovedOn) {
+    ObjectPooler& pool = *Spawn("ObjectPooler: {template: Spark, size: 1, emptyPoolBehaviour: GrowByOne}\n"
+                                "/Spark: {active: false, PooledObject: }").GetComponent<ObjectPooler>();
+    const Ref<PooledObject> first = pool.GetObject()->GetComponent<PooledObject>();
+    first->Recycle();
+    first->Recycle();
+    EXPECT_EQ(pool.GetObject(), &first->Owner());
+    EXPECT_NE(pool.GetObject(), &first->Owner());
+
+    pool.SetupPool(Spawn("PooledObject:").GetComponent<PooledObject>());
+    first->Recycle();
+    Step();
+    EXPECT_FALSE(first);
+}
+
+TEST_F(Foundation, ChildrenAreFoundAndDestroyedWithoutSkippingAny) {
+    GameObject& root = Spawn("{/A: , /B: {/button: {active: false}}, /C: , /D: , /E: }");
+    EXPECT_EQ(FullNameAndPath(*FindIncludingInactive("Button")), "root.Spawned.B.button.");
+
+    DestroyAllChildrenExcept(root.Find("B"), root.Find("B/button"));
+    Step();
+    EXPECT_TRUE(root.Find("B/button"));
+    DestroyAllChildrenImmediate(&root);
+    EXPECT_EQ(root.ChildCount(), 0);
+}
+
+TEST_F(Foundation, TranslationsFallBackAndTranslateTheirParameters) {
+    AddContent("texts/en/test.yaml", "TEST_WINS: '{0} wins'\nTEST_RED: Red\nTEST_BAD: '{1}'");
+    EXPECT_EQ(GetTranslation("TEST_MISSING"), "STRING_NOT_FOUND");
+    EXPECT_EQ(GetFormattedTranslation("TEST_WINS", "TEST_RED"), "Red wins");
+    EXPECT_EQ(GetFormattedTranslation("{0}!", 3), "3!");
+    EXPECT_EQ(GetFormattedTranslation("TEST_BAD", 3), "{1}");
+    EXPECT_THAT(TakeErrors(), SizeIs(2));
+}
+
+} // namespace
+} // namespace Stonefray
