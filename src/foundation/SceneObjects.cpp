@@ -80,7 +80,8 @@ std::string FullNameAndPath(const GameObject& object) {
 }
 
 void IsDeprecated(const Component& component) {
-    Log::Error("Deprecated behaviour '{}' at '{}'", component.TypeDescription().Name(), FullNameAndPath(component.Owner()));
+    Log::Error("Deprecated behaviour '{}' at '{}'", component.TypeDescription().Name(),
+               FullNameAndPath(component.Owner()));
 }
 
 } // namespace Stonefray

@@ -19,10 +19,10 @@ struct NativePopup {
     std::vector<Button> buttons;
     Callback<> onDismissed;
 
-    /// Whoever has a window shows popups by subscribing to this.
+    /// Lets a test see a popup and press its buttons.
     static inline Event<const NativePopup&> OnShow;
 
-    /// With nobody to show it, the popup goes to the log and stays unanswered, so a headless run never blocks.
+    /// Without a desktop, the popup goes to the log and stays unanswered, so a headless run never blocks.
     void Show() const;
 };
 

@@ -41,7 +41,8 @@ TEST(Generators, ADieNeverLandsOnAZeroWeight) {
 }
 
 TEST_F(Helpers, RunLengthCodeRoundTripsAndRefusesDamage) {
-    for (const auto& [plain, coded] : {std::pair{"AAAAAB==", ".5.AB=="}, {"AAAA", "AAAA"}, {"AAAB1111C", "AAAB.4.1C"}, {"", ""}}) {
+    for (const auto& [plain, coded] :
+         {std::pair{"AAAAAB==", ".5.AB=="}, {"AAAA", "AAAA"}, {"AAAB1111C", "AAAB.4.1C"}, {"", ""}}) {
         EXPECT_EQ(StringUtils::RunLengthEncodeBase64(plain), coded);
         EXPECT_EQ(StringUtils::RunLengthDecodeBase64(coded), plain);
     }

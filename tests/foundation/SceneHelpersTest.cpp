@@ -50,6 +50,7 @@ TEST_F(Foundation, OnlyTheFirstFailedAssertionReachesThePlayer) {
     ASSERT_EQ(shown.size(), 2u) << "the popup comes back after a report";
     shown[1].onDismissed();
     EXPECT_TRUE(Engine::WantsToQuit());
+    EXPECT_THAT(TakeErrors(), Each(StartsWith("Something went wrong!")));
 }
 
 TEST_F(Foundation, PreferencesPersistAndADamagedFileIsSetAside) {
@@ -68,7 +69,8 @@ TEST_F(Foundation, PreferencesPersistAndADamagedFileIsSetAside) {
 TEST_F(Foundation, AnEmptyPoolGrowsAsItIsTold) {
     AddContent("resources/Spark.yaml", "PooledObject:");
     for (const auto& [behaviour, clones] : {std::pair{"ReturnNull", 2}, {"GrowByOne", 3}, {"DoubleSize", 4}}) {
-        GameObject& owner = Spawn(Format("ObjectPooler: {{template: 'res:Spark', size: 2, emptyPoolBehaviour: {0}}}", behaviour));
+        GameObject& owner =
+            Spawn(Format("ObjectPooler: {{template: 'res:Spark', size: 2, emptyPoolBehaviour: {0}}}", behaviour));
         ObjectPooler& pool = *owner.GetComponent<ObjectPooler>();
         EXPECT_NE(pool.GetObject(), pool.GetObject());
         EXPECT_EQ(pool.GetObject() != nullptr, clones > 2);
@@ -79,7 +81,8 @@ TEST_F(Foundation, AnEmptyPoolGrowsAsItIsTold) {
 
 TEST_F(Foundation, ARecycledCloneIsReusedUnlessItsPoolHasMovedOn) {
     ObjectPooler& pool = *Spawn("ObjectPooler: {template: Spark, size: 1, emptyPoolBehaviour: GrowByOne}\n"
-                                "/Spark: {active: false, PooledObject: }").GetComponent<ObjectPooler>();
+                                "/Spark: {active: false, PooledObject: }")
+                              .GetComponent<ObjectPooler>();
     const Ref<PooledObject> first = pool.GetObject()->GetComponent<PooledObject>();
     first->Recycle();
     first->Recycle();

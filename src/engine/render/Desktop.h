@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the desktop does for the game outside its window. Headless and offscreen runs have no desktop.
+namespace Stonefray::Desktop {
+
+bool IsPresent();
+/// Waits for the player, and gives the index of the button that they pressed; none if they closed the box.
+std::optional<size_t> ShowMessageBox(const std::string& title, const std::string& message,
+                                     const std::vector<std::string>& buttons);
+void KeepScreenAwake(bool awake);
+
+} // namespace Stonefray::Desktop

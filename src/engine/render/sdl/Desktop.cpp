@@ -1,0 +1,33 @@
+#include "engine/render/Desktop.h"
+
+#include <SDL.h>
+
+namespace Stonefray {
+
+bool Desktop::IsPresent() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen";
+}
+
+std::optional<size_t> Desktop::ShowMessageBox(const std::string& title, const std::string& message,
+                                              const std::vector<std::string>& buttons) {
+    std::vector<SDL_MessageBoxButtonData> choices;
+    for (const std::string& label : buttons)
+        choices.push_back({.buttonid = static_cast<int>(choices.size()), .text = label.c_str()});
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_ERROR,
+                                 .title = title.c_str(),
+                                 .message = message.c_str(),
+                                 .numbuttons = static_cast<int>(choices.size()),
+                                 .buttons = choices.data()};
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0)
+        return std::nullopt;
+    return pressed;
+}
+
+void Desktop::KeepScreenAwake(bool awake) {
+    if (IsPresent())
+        awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+} // namespace Stonefray
