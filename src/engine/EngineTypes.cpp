@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Types.h"
 #include "engine/render/RenderTypes.h"
@@ -8,6 +9,7 @@ namespace Stonefray {
 
 void RegisterEngineTypes() {
     RegisterTypes<GameObject, Asset>();
+    RegisterAnimationTypes();
     RegisterRenderTypes();
 }
 
