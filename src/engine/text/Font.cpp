@@ -26,12 +26,12 @@ constexpr FontFile FontFiles[] = {
 /// FreeType counts in 64ths of a pixel.
 constexpr float Subpixels = 64;
 
-/// Whitens a coverage bitmap, growing it with a round pen.
-GlyphImage Grow(const FT_Bitmap& bitmap, Vector2Int bearing, float radius) {
+/// Whitens a coverage bitmap, growing it with a round pen that is dragged `drop` pixels down.
+GlyphImage Grow(const FT_Bitmap& bitmap, Vector2Int bearing, float radius, int drop) {
     const int width = static_cast<int>(bitmap.width);
     const int height = static_cast<int>(bitmap.rows);
     const int reach = CeilToInt(radius);
-    GlyphImage image{width + 2 * reach, height + 2 * reach, bearing + Vector2Int(-reach, reach)};
+    GlyphImage image{width + 2 * reach, height + 2 * reach + drop, bearing + Vector2Int(-reach, reach)};
     image.pixels.resize(4 * image.width * image.height);
 
     const auto coverage = [&](int x, int y) -> int {
@@ -45,9 +45,9 @@ GlyphImage Grow(const FT_Bitmap& bitmap, Vector2Int bearing, float radius) {
 
     // A pixel's coverage says how far into it the edge lies, which keeps the grown edge as smooth as the letter's.
     std::vector<std::pair<Vector2Int, int>> pen;
-    for (int y = -reach; y <= reach; ++y)
+    for (int y = -reach; y <= reach + drop; ++y)
         for (int x = -reach; x <= reach; ++x)
-            if (const int gain = RoundToInt(255 * (radius - std::hypot(x, y))); gain > -255)
+            if (const int gain = RoundToInt(255 * (radius - std::hypot(x, y - Clamp(y, 0, drop)))); gain > -255)
                 pen.emplace_back(Vector2Int(x, y), gain);
 
     for (int y = 0; y < height; ++y)
@@ -177,7 +177,7 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view characters) const {
     return glyphs;
 }
 
-GlyphImage Font::Rasterise(std::uint32_t glyph, float size, float shift, float outline) const {
+GlyphImage Font::Rasterise(std::uint32_t glyph, float size, float shift, float outline, int shadow) const {
     FT_Face face = m_Handles->face;
     if (m_Face == Typeface::Emoji) {
         const bool loaded = FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) == 0;
@@ -191,7 +191,7 @@ GlyphImage Font::Rasterise(std::uint32_t glyph, float size, float shift, float o
     if (FT_Set_Char_Size(face, 0, RoundToInt(size * Subpixels), 0, 0) != 0 ||
         FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 || face->glyph->bitmap.width == 0)
         return {};
-    return Grow(face->glyph->bitmap, {face->glyph->bitmap_left, face->glyph->bitmap_top}, outline);
+    return Grow(face->glyph->bitmap, {face->glyph->bitmap_left, face->glyph->bitmap_top}, outline, shadow);
 }
 
 } // namespace Stonefray

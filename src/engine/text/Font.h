@@ -51,8 +51,8 @@ public:
     std::vector<ShapedGlyph> Shape(std::u32string_view characters) const;
 
     /// A letter at `size` pixels to the em, moved right by a fraction of a pixel and grown all round by `outline`
-    /// pixels. An emoji fills a square of `size` pixels and takes neither.
-    GlyphImage Rasterise(std::uint32_t glyph, float size, float shift = 0, float outline = 0) const;
+    /// pixels, and downward by `shadow` more. An emoji only fills a square of `size` pixels.
+    GlyphImage Rasterise(std::uint32_t glyph, float size, float shift = 0, float outline = 0, int shadow = 0) const;
 
 private:
     struct Handles;

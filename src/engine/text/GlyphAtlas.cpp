@@ -10,6 +10,7 @@ namespace {
 /// Sizes, shifts and outlines are kept in quarters of a pixel.
 constexpr float Steps = 4;
 constexpr float MaxOutline = 48;
+constexpr int MaxShadow = 48;
 
 AtlasGlyph Add(const GlyphImage& image) {
     if (image.pixels.empty())
@@ -25,8 +26,8 @@ AtlasGlyph Add(const GlyphImage& image) {
 
 } // namespace
 
-AtlasGlyph Find(Typeface face, std::uint32_t glyph, float size, float shift, float outline) {
-    using Key = std::tuple<Typeface, std::uint32_t, int, int, int>;
+AtlasGlyph Find(Typeface face, std::uint32_t glyph, float size, float shift, float outline, int shadow) {
+    using Key = std::tuple<Typeface, std::uint32_t, int, int, int, int>;
     static std::map<Key, AtlasGlyph> glyphs;
     static int generation = 0;
     if (std::exchange(generation, Atlas::Generation()) != Atlas::Generation())
@@ -35,10 +36,10 @@ AtlasGlyph Find(Typeface face, std::uint32_t glyph, float size, float shift, flo
     const Vector3 steps =
         glm::round(Vector3(Clamp(size, 1.0f, MaxSize), shift, Clamp(outline, 0.0f, MaxOutline)) * Steps);
     const auto [entry, isNew] =
-        glyphs.try_emplace({face, glyph, RoundToInt(steps.x), RoundToInt(steps.y), RoundToInt(steps.z)});
+        glyphs.try_emplace({face, glyph, RoundToInt(steps.x), RoundToInt(steps.y), RoundToInt(steps.z), shadow});
     AtlasGlyph& found = entry->second;
     if (isNew || (found.bounds.width > 0 && !found.region.texture))
-        found = Add(Font::Get(face).Rasterise(glyph, steps.x / Steps, steps.y / Steps, steps.z / Steps));
+        found = Add(Font::Get(face).Rasterise(glyph, steps.x / Steps, steps.y / Steps, steps.z / Steps, Clamp(shadow, 0, MaxShadow)));
     return found;
 }
 

@@ -19,7 +19,7 @@ namespace GlyphAtlas {
 constexpr float MaxSize = 320;
 
 /// Takes what Font::Rasterise takes, and rounds it so that near neighbours share a picture.
-AtlasGlyph Find(Typeface face, std::uint32_t glyph, float size, float shift, float outline);
+AtlasGlyph Find(Typeface face, std::uint32_t glyph, float size, float shift = 0, float outline = 0, int shadow = 0);
 
 } // namespace GlyphAtlas
 

@@ -29,8 +29,6 @@ class ILayoutController {
 public:
     virtual void SizeSelf(Axis axis) {}
     virtual void ArrangeChildren(Axis axis) {}
-    /// Called once everything around it has been laid out.
-    virtual void OnLayoutDone() {}
 
 protected:
     ~ILayoutController() = default;
@@ -44,8 +42,10 @@ void Rebuild(GameObject& object);
 /// Lays out everything that is marked. The engine does this every frame.
 void Flush();
 
-/// What an object's content and its LayoutElement ask for.
-LayoutSize Measure(GameObject& object, Axis axis);
+/// What an object's LayoutElement asks for.
+LayoutSize Request(const GameObject& object, Axis axis);
+/// The same, completed by what its content needs.
+LayoutSize Measure(const GameObject& object, Axis axis);
 
 } // namespace Layout
 
@@ -78,6 +78,8 @@ public:
 
     bool Fits(Axis axis) const { return m_Fit == Fit::Both || m_Fit == (axis == AxisX ? Fit::Width : Fit::Height); }
 
+    float FittedSize(Axis axis) const;
+
     void SizeSelf(Axis axis) override;
     void OnEnable() override { Layout::MarkDirty(Owner()); }
 
@@ -85,8 +87,6 @@ private:
     Fit m_Fit = Fit::Height;
     /// 0 is no limit.
     Vector2 m_MaxSize;
-
-    friend LayoutSize Layout::Measure(GameObject& object, Axis axis);
 
     DESCRIBE(SizeFitter, UIComponent, m_Fit, m_MaxSize);
 };

@@ -92,7 +92,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnReparented(bool keptWorldPosition) override;
-    void OnChildrenChanged() override;
 
 private:
     /// What the settings become on first use. Clones of a live object copy it.
@@ -105,9 +104,11 @@ private:
     };
 
     State& Current() const;
-    void ApplySettings();
+    State StateFromSettings() const;
     Rect ParentArea() const;
-    void Refresh();
+    /// Follows the parent, and passes any change on.
+    void Refresh() const;
+    void RefreshChildren() const;
 
     /// Without one it is centred on each axis that has a size, and stretched on the others.
     std::optional<Anchor> m_Anchor;
@@ -119,12 +120,15 @@ private:
     std::optional<Vector2> m_Pivot, m_AnchorMin, m_AnchorMax;
 
     mutable std::optional<State> m_State;
-    bool m_FollowsParent = false;
+    mutable bool m_FollowsParent = false;
 
     DESCRIBE(RectTransform, Component, m_Anchor, m_Size, m_Offset, m_Margin, m_Pivot, m_AnchorMin, m_AnchorMax, m_State,
              Size, SetSize, Width, SetWidth, Height, SetHeight, AnchoredPosition, SetAnchoredPosition, SizeDelta,
              SetSizeDelta, AnchorMin, SetAnchorMin, AnchorMax, SetAnchorMax, Pivot, SetPivot);
 };
+
+/// Where an object lies in its parent.
+Placement LocalPlacement(const GameObject& object);
 
 /// A component that works on its object's rectangle.
 class UIComponent : public Component {

@@ -54,7 +54,6 @@ public:
     void OnScroll(const PointerEvent& event) override;
 
     void ArrangeChildren(Axis axis) override;
-    void OnLayoutDone() override;
 
 private:
     struct Bar {
@@ -108,6 +107,7 @@ private:
     /// The finger that drags, if one does.
     std::optional<int> m_Dragging;
     Vector2 m_PointerStartLocalCursor, m_ContentStartPosition;
+    bool m_HasRebuiltLayout = false;
     Vector2 m_PrevPosition;
     Rect m_PrevViewBounds, m_PrevContentBounds;
 
