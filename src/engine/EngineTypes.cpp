@@ -4,6 +4,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Types.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/ToolkitTypes.h"
 
 namespace Stonefray {
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes() {
     RegisterTypes<GameObject, Asset>();
     RegisterAnimationTypes();
     RegisterRenderTypes();
+    RegisterToolkitTypes();
 }
 
 } // namespace Stonefray

@@ -39,7 +39,8 @@ AtlasGlyph Find(Typeface face, std::uint32_t glyph, float size, float shift, flo
         glyphs.try_emplace({face, glyph, RoundToInt(steps.x), RoundToInt(steps.y), RoundToInt(steps.z), shadow});
     AtlasGlyph& found = entry->second;
     if (isNew || (found.bounds.width > 0 && !found.region.texture))
-        found = Add(Font::Get(face).Rasterise(glyph, steps.x / Steps, steps.y / Steps, steps.z / Steps, Clamp(shadow, 0, MaxShadow)));
+        found = Add(Font::Get(face).Rasterise(glyph, steps.x / Steps, steps.y / Steps, steps.z / Steps,
+                                              Clamp(shadow, 0, MaxShadow)));
     return found;
 }
 

@@ -1,12 +1,19 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/EngineLocal.h"
+#include "engine/render/DrawHooks.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasPainter.h"
 
 namespace Stonefray {
 namespace {
 
 struct AwakeCanvases {
+    AwakeCanvases() {
+        DrawHooks::Instance().OnDrawOverlay.Add(&CanvasPainter::DrawOverlay);
+        DrawHooks::Instance().OnDrawWorld.Add(&CanvasPainter::DrawWorld);
+    }
+
     std::vector<Ref<Canvas>> all;
 };
 

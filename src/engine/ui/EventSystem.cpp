@@ -146,7 +146,8 @@ void EventSystem::Follow(const Touch& touch) {
 void EventSystem::Drag(Press& press) {
     PointerEvent& event = press.event;
     if (!event.dragging) {
-        if (!press.draggable || glm::distance(event.position, event.pressPosition) < DragThreshold * Canvas::ScaleFactor())
+        if (!press.draggable ||
+            glm::distance(event.position, event.pressPosition) < DragThreshold * Canvas::ScaleFactor())
             return;
         event.dragging = true;
         press.clickable = nullptr;
@@ -170,7 +171,8 @@ void EventSystem::End(Press press, bool cancelled) {
 
 void EventSystem::Scroll() {
     const Vector2 position = Input::PointerPosition();
-    const PointerEvent event{.position = position, .scroll = Input::Wheel() * UnitsPerNotch, .hit = TopmostAt(position)};
+    const PointerEvent event{
+        .position = position, .scroll = Input::Wheel() * UnitsPerNotch, .hit = TopmostAt(position)};
     Send(Nearest<IScrollHandler>(event.hit), &IScrollHandler::OnScroll, event);
 }
 

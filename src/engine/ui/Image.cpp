@@ -41,7 +41,8 @@ void Image::SetNativeSize() {
 void Image::BuildMesh(UIMesh& mesh, const Rect& rect, float density) {
     if (rect.width <= 0 || rect.height <= 0 || m_FillAmount <= 0)
         return;
-    const Rect area = WholePixels(m_Sprite && m_PreserveAspect ? FitInside(rect, m_Sprite->Size(), density) : rect, density);
+    const Rect area =
+        WholePixels(m_Sprite && m_PreserveAspect ? FitInside(rect, m_Sprite->Size(), density) : rect, density);
     AddWhole(mesh, area, density);
 
     if (m_BottomColour)

@@ -51,7 +51,8 @@ void InputField::OnPointerClick(const PointerEvent& event) {
     if (!IsInteractable())
         return;
     Activate();
-    if (const auto point = m_Label ? m_Label->Rectangle().ScreenToLocal(event.position) : std::nullopt; point && m_Editor)
+    if (const auto point = m_Label ? m_Label->Rectangle().ScreenToLocal(event.position) : std::nullopt;
+        point && m_Editor)
         m_Editor->SetCaret(m_Label->CaretAt(*point));
     m_SinceCaretMoved = 0;
 }

@@ -37,8 +37,9 @@ struct GlyphWriter {
         const Vector2 pixel = glm::floor(pen);
         const AtlasGlyph found =
             GlyphAtlas::Find(glyph.face, glyph.id, em, pen.x - pixel.x, outline * em, RoundToInt(shadow * em));
-        mesh.AddQuad(RectBetween(origin + (pixel + found.bounds.Min()) / scale, origin + (pixel + found.bounds.Max()) / scale),
-                     found.region, Color32::From(colour));
+        mesh.AddQuad(
+            RectBetween(origin + (pixel + found.bounds.Min()) / scale, origin + (pixel + found.bounds.Max()) / scale),
+            found.region, Color32::From(colour));
     }
 
     void AddEmoji(PlacedGlyph glyph) const {
@@ -50,8 +51,8 @@ struct GlyphWriter {
         const Vector2 shape = sprite.Size() / std::max(sprite.Size().x, sprite.Size().y);
         const Vector2 pixels = glm::round(shape * glyph.size * density);
         const Vector2 corner = glm::round((glyph.position + glyph.size / 2) * density - pixels / 2.0f);
-        mesh.AddQuad(RectBetween(origin + corner / density, origin + (corner + pixels) / density), sprite.Region(pixels),
-                     Color32::From(Color::White()));
+        mesh.AddQuad(RectBetween(origin + corner / density, origin + (corner + pixels) / density),
+                     sprite.Region(pixels), Color32::From(Color::White()));
     }
 };
 
@@ -117,7 +118,8 @@ const TextLayout& Label::Arranged() const {
     const Vector2 size = glm::max(Rectangle().Size(), 0.0f);
     if (!m_Arranged || m_ArrangedFor != size) {
         m_ArrangedFor = size;
-        m_Arranged = Shape().glyphs.Arrange({size, FractionOf(m_Align), m_Wrap, m_MinScale, !m_Caret, Style().lineSpacing});
+        m_Arranged =
+            Shape().glyphs.Arrange({size, FractionOf(m_Align), m_Wrap, m_MinScale, !m_Caret, Style().lineSpacing});
     }
     return *m_Arranged;
 }
@@ -142,7 +144,9 @@ void Label::SetCaret(std::optional<int> character, bool lit) {
 int Label::CaretAt(Vector2 point) const {
     const TextLayout& layout = Arranged();
     point -= Rectangle().LocalRect().Min() + SlideToCaret();
-    const auto distance = [&](Vector2 place) { return std::pair(std::abs(place.y - point.y), std::abs(place.x - point.x)); };
+    const auto distance = [&](Vector2 place) {
+        return std::pair(std::abs(place.y - point.y), std::abs(place.x - point.x));
+    };
     std::pair nearest(distance(layout.end), CharacterCount());
     for (const PlacedGlyph& glyph : layout.glyphs)
         nearest = std::min(nearest, {distance({glyph.position.x, glyph.lineCentre}), glyph.character});
@@ -152,7 +156,8 @@ int Label::CaretAt(Vector2 point) const {
 /// From the bottom left of the box.
 Rect Label::CaretRect() const {
     const TextLayout& layout = Arranged();
-    const auto next = std::ranges::find_if(layout.glyphs, [&](const PlacedGlyph& glyph) { return glyph.character >= m_Caret; });
+    const auto next =
+        std::ranges::find_if(layout.glyphs, [&](const PlacedGlyph& glyph) { return glyph.character >= m_Caret; });
     const Vector2 place = next == layout.glyphs.end() ? layout.end : Vector2(next->position.x, next->lineCentre);
     const float height = FontSize() * layout.scale;
     return {place.x, place.y - height / 2, CaretWidth, height};

@@ -97,7 +97,8 @@ LayoutSize Layout::Request(const GameObject& object, Axis axis) {
 
 LayoutSize Layout::Measure(const GameObject& object, Axis axis) {
     LayoutSize size = Request(object, axis);
-    ForEachEnabled<ILayoutContent>(object, [&](ILayoutContent& content) { Complete(size, content.MeasureContent(axis)); });
+    ForEachEnabled<ILayoutContent>(object,
+                                   [&](ILayoutContent& content) { Complete(size, content.MeasureContent(axis)); });
     return size;
 }
 

@@ -197,8 +197,9 @@ void RectTransform::FillParent() {
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
     std::array<Vector3, 4> corners;
-    std::ranges::transform(Corners(LocalRect()), corners.begin(),
-                           [&](Vector2 corner) { return Owner().TransformPoint({corner, 0}); });
+    std::ranges::transform(Corners(LocalRect()), corners.begin(), [&](Vector2 corner) {
+        return Owner().TransformPoint({corner, 0});
+    });
     return corners;
 }
 

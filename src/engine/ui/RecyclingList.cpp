@@ -46,7 +46,8 @@ void RecyclingList::Show(int first, int end, RectTransform& content) {
         cell.element = element;
 
         RectTransform& rect = RectTransform::Of(*cell.object);
-        const Vector2 start = Vector2(m_Padding.left, m_Padding.top) + Vector2(element % columns, element / columns) * pitch;
+        const Vector2 start =
+            Vector2(m_Padding.left, m_Padding.top) + Vector2(element % columns, element / columns) * pitch;
         const float width = rect.WantedSize(AxisX) > 0 ? rect.WantedSize(AxisX) : pitch.x - m_Spacing;
         rect.Place(AxisX, start.x + (pitch.x - m_Spacing - width) / 2, width);
         rect.Place(AxisY, start.y, pitch.y - m_Spacing);

@@ -45,7 +45,8 @@ void ScrollBar::OnPointerDown(const PointerEvent& event) {
 }
 
 void ScrollBar::OnDrag(const PointerEvent& event) {
-    if (const std::optional<float> fraction = FractionAt(event.position); fraction && IsInteractable() && m_HandleSize < 1)
+    if (const std::optional<float> fraction = FractionAt(event.position);
+        fraction && IsInteractable() && m_HandleSize < 1)
         SetValue((*fraction - m_Grip) / (1 - m_HandleSize));
 }
 

@@ -109,7 +109,8 @@ void ScrollView::SetNormalizedPositionOn(Axis axis, float value) {
 
 void ScrollView::SetContentLocalPosition(Vector2 position) {
     const Vector2 current = ContentPosition();
-    m_Content->Owner().SetLocalPosition({m_Horizontal ? position.x : current.x, m_Vertical ? position.y : current.y, 0});
+    m_Content->Owner().SetLocalPosition(
+        {m_Horizontal ? position.x : current.x, m_Vertical ? position.y : current.y, 0});
     UpdateBounds();
 }
 
@@ -288,7 +289,8 @@ void ScrollView::UpdateScrollbars(Vector2 offset) {
 void ScrollView::UpdateScrollbarVisibility() {
     for (const Axis axis : {AxisY, AxisX})
         if (const Bar bar = BarOn(axis); bar.widget)
-            bar.widget->Owner().SetActive(bar.visibility == ScrollbarVisibility::Permanent ? Allows(axis) : NeedsScrolling(axis));
+            bar.widget->Owner().SetActive(bar.visibility == ScrollbarVisibility::Permanent ? Allows(axis)
+                                                                                           : NeedsScrolling(axis));
 }
 
 } // namespace Stonefray

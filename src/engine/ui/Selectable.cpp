@@ -12,7 +12,8 @@ void Selectable::SetInteractable(bool interactable) {
 
 bool Selectable::IsInteractable() const {
     for (const GameObject* object = &Owner(); object; object = object->Parent())
-        if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->Enabled() && !group->Interactable())
+        if (const auto* group = object->GetComponent<CanvasGroup>();
+            group && group->Enabled() && !group->Interactable())
             return false;
     return m_Interactable;
 }

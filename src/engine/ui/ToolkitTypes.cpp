@@ -4,12 +4,10 @@
 #include "engine/core/Types.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawHooks.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasPainter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -41,8 +39,6 @@ void RegisterToolkitTypes() {
 
     Engine::OnBeforeUpdate.Add(&DispatchInput);
     Engine::OnLayout.Add(&Layout::Flush);
-    DrawHooks::Instance().OnDrawOverlay.Add(&CanvasPainter::DrawOverlay);
-    DrawHooks::Instance().OnDrawWorld.Add(&CanvasPainter::DrawWorld);
 }
 
 } // namespace Stonefray

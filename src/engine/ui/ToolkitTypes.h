@@ -2,7 +2,7 @@
 
 namespace Stonefray {
 
-/// Also joins the toolkit's input, layout and drawing to the frame.
+/// Also joins the toolkit's input and layout to the frame.
 void RegisterToolkitTypes();
 
 } // namespace Stonefray

@@ -24,7 +24,8 @@ std::optional<Rect> VisibleScreenRect(GameObject& object) {
     for (const GameObject* node = &object; node; node = node->Parent()) {
         if (const auto* group = node->GetComponent<CanvasGroup>(); group && group->Enabled())
             alpha *= Clamp01(group->Alpha());
-        if (const auto* mask = node->GetComponent<Mask>(); mask && mask->Enabled() && inSameLayer && nearest->IsOverlay())
+        if (const auto* mask = node->GetComponent<Mask>();
+            mask && mask->Enabled() && inSameLayer && nearest->IsOverlay())
             area = Intersection(area, Placement::Of(node->LocalToWorld()).Bounds(mask->Area()));
         if (const auto* canvas = node->GetComponent<Canvas>()) {
             if (!canvas->Enabled())
