@@ -35,9 +35,9 @@ struct notification_settings : base_event {
 
 struct player_details_changed : base_event {
     static constexpr EventType Type{"player_details_changed", 3};
-    enum class event_type { name, avatar_id };
+    ANALYTICS_ENUM(event_type, name, avatar_id);
 
-    Text type;
+    OptionalText type;
 
     void Submit(event_type eventType);
     void Fields(Record& record) const;
@@ -45,9 +45,9 @@ struct player_details_changed : base_event {
 
 struct network_error : base_event {
     static constexpr EventType Type{"network_error", 3};
-    enum class error_type { client_error, desync };
+    ANALYTICS_ENUM(error_type, client_error, desync);
 
-    Text type;
+    OptionalText type;
     int code = 0;
 
     void Submit(error_type errorType, int errorCode);
@@ -57,33 +57,25 @@ struct network_error : base_event {
 
 struct cross_promo : base_event {
     static constexpr EventType Type{"cross_promo", 1};
-    enum class XpromoAction {
-        fetch_begin,
-        fetch_success,
-        fetch_fail,
-        load_begin,
-        load_success,
-        load_failed,
-        show,
-        click
-    };
+    ANALYTICS_ENUM(XpromoAction, fetch_begin, fetch_success, fetch_fail, load_begin, load_success, load_failed, show,
+                   click);
 
-    Text action;
-    Text ad_space;
-    Text creative;
-    Text load_error;
+    OptionalText action;
+    OptionalText ad_space;
+    OptionalText creative;
+    OptionalText load_error;
 
-    cross_promo(XpromoAction promoAction, Text adSpace, Text adId, Text error);
+    cross_promo(XpromoAction promoAction, OptionalText adSpace, OptionalText adId, OptionalText error);
     void Submit() const;
     void Fields(Record& record) const;
 };
 
 struct timed_event_load_game : timed_event {
     static constexpr EventType Type{"timed_event_load_game", 2};
-    enum class load_type { first_time, second_plus };
+    ANALYTICS_ENUM(load_type, first_time, second_plus);
 
-    Text network;
-    Text type;
+    OptionalText network;
+    OptionalText type;
 
     void Submit(load_type loadType);
     void Fields(Record& record) const;

@@ -7,7 +7,13 @@
 //
 // Submitting never waits, and nothing is recorded unless the service has been started.
 
+#include "engine/core/Describe.h"
 #include "services/analytics/library/Record.h"
+
+/// Declares, inside an event, an enum whose values travel as their names.
+#define ANALYTICS_ENUM(Type, ...)                                                                                      \
+    enum class Type { __VA_ARGS__ };                                                                                   \
+    DESCRIBE_NESTED_ENUM(Type, __VA_ARGS__)
 
 namespace Stonefray::Analytics::Events {
 
@@ -15,7 +21,7 @@ using Quillmark::Analytics::EventType;
 using Quillmark::Analytics::Record;
 
 /// A text that may be absent, which travels as null.
-using Text = std::optional<std::string>;
+using OptionalText = std::optional<std::string>;
 
 struct base_event {
     std::string game_sku;

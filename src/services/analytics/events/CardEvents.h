@@ -8,9 +8,9 @@ namespace Stonefray::Analytics::Events {
 
 struct card_management : base_event {
     static constexpr EventType Type{"card_management", 3};
-    enum class event_type { upgrade, view_info, add_to_deck };
+    ANALYTICS_ENUM(event_type, upgrade, view_info, add_to_deck);
 
-    Text type;
+    OptionalText type;
     std::optional<int> card_id;
 
     void Submit(event_type eventType, int cardId);
@@ -26,11 +26,11 @@ struct DeckCard {
 
 struct deck_change : base_event {
     static constexpr EventType Type{"deck_change", 3};
-    enum class result_type { save, select };
+    ANALYTICS_ENUM(result_type, save, select);
     using card_info = DeckCard;
 
     int deck_index = 0;
-    Text result;
+    OptionalText result;
     std::optional<std::vector<card_info>> cards;
 
     void Submit(result_type type, int deckSlot);
@@ -39,11 +39,11 @@ struct deck_change : base_event {
 
 struct deck_management : base_event {
     static constexpr EventType Type{"deck_management", 3};
-    enum class result_type { save, select };
+    ANALYTICS_ENUM(result_type, save, select);
     using Card = DeckCard;
 
     std::optional<int> deck_slot;
-    Text result;
+    OptionalText result;
     std::optional<std::vector<Card>> cards;
 
     void Submit(result_type type, int deckSlot);
@@ -53,7 +53,7 @@ struct deck_management : base_event {
 /// A snapshot of everything that the player owns.
 struct inventory : base_event {
     static constexpr EventType Type{"inventory", 4};
-    enum class source_type { launch, resume, local_notification, push_notification, other };
+    ANALYTICS_ENUM(source_type, launch, resume, local_notification, push_notification, other);
 
     struct InventoryItem {
         int item_id;
@@ -72,7 +72,7 @@ struct inventory : base_event {
         void Fields(Record& record) const;
     };
 
-    Text source;
+    OptionalText source;
     int wins = 0;
     int draws = 0;
     int losses = 0;

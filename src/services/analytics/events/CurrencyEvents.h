@@ -79,7 +79,7 @@ struct earn_player_level : base_earn {
 };
 
 struct earn_quest : base_earn {
-    earn_quest(std::string type, int quantity, int questId, const Text& referenceValue);
+    earn_quest(std::string type, int quantity, int questId, const OptionalText& referenceValue);
 };
 
 struct earn_iap : base_earn {

@@ -32,7 +32,7 @@ struct match : base_event {
     };
 
     std::optional<bool> vs_ai;
-    Text result;
+    OptionalText result;
     std::optional<int> normal_bricks_earn;
     std::optional<int> mana_bricks_earn;
     std::optional<int> arena_xp_earn;
@@ -40,10 +40,10 @@ struct match : base_event {
     PlayerStats opponent;
     std::vector<Card> player_cards;
     std::vector<Card> opponent_cards;
-    Text game_mode;
+    OptionalText game_mode;
 
     match() = default;
-    match(const Player& localPlayer, const Player& remotePlayer, bool isAIGame, Text gameMode);
+    match(const Player& localPlayer, const Player& remotePlayer, bool isAIGame, OptionalText gameMode);
     void AddCardUsed(bool localPlayer, int cardId, int cardLevel);
     void AddCardWin(bool localPlayer, int cardId, int cardLevel);
     void SetResult(Constants::Result res);
@@ -53,11 +53,11 @@ struct match : base_event {
 
 struct matchmaking : base_event {
     static constexpr EventType Type{"matchmaking", 3};
-    enum class event_type { start, cancel, found_opponent, wait_opponent, game_start, not_found };
+    ANALYTICS_ENUM(event_type, start, cancel, found_opponent, wait_opponent, game_start, not_found);
 
-    Text type;
+    OptionalText type;
     std::optional<int> arena_id;
-    Text network_connection;
+    OptionalText network_connection;
 
     void Submit(event_type eventType, int arenaId);
     void Fields(Record& record) const;
@@ -67,7 +67,7 @@ struct timed_event_matchmaking : timed_event {
     static constexpr EventType Type{"timed_event_matchmaking", 2};
 
     int arena_id = 0;
-    Text network;
+    OptionalText network;
 
     void Submit();
     void Fields(Record& record) const;
@@ -75,15 +75,15 @@ struct timed_event_matchmaking : timed_event {
 
 struct replay : base_event {
     static constexpr EventType Type{"replay", 3};
-    enum class event_type { start, quit, finish, speed_adjust };
+    ANALYTICS_ENUM(event_type, start, quit, finish, speed_adjust);
 
-    Text type;
+    OptionalText type;
     std::optional<int> arena_id;
-    Text replay_id;
+    OptionalText replay_id;
     std::optional<int> seconds_played;
     std::optional<int> speed_factor;
 
-    void Submit(event_type eventType, int arenaId, Text replayId, int secondsPlayed, int speedFactor);
+    void Submit(event_type eventType, int arenaId, OptionalText replayId, int secondsPlayed, int speedFactor);
     void Fields(Record& record) const;
 };
 

@@ -26,9 +26,9 @@ namespace Stonefray::Analytics::Events {
 
 struct open_chest : base_event {
     static constexpr EventType Type{"open_chest", 4};
-    enum class chest_type { free_chest, reward_chest, slot_chest, quest_chest, inventory_chest };
+    ANALYTICS_ENUM(chest_type, free_chest, reward_chest, slot_chest, quest_chest, inventory_chest);
 
-    Text type;
+    OptionalText type;
     std::optional<std::vector<Reward>> reward_items;
     std::vector<Reward> reward_currencies;
     std::optional<int> time_remaining;
@@ -45,18 +45,18 @@ struct quest_complete : base_event {
     static constexpr EventType Type{"quest_complete", 1};
 
     int quest_id;
-    Text reference_value;
+    OptionalText reference_value;
 
-    quest_complete(int questId, Text referenceValue);
+    quest_complete(int questId, OptionalText referenceValue);
     void Submit() const;
     void Fields(Record& record) const;
 };
 
 struct forge : base_event {
     static constexpr EventType Type{"forge", 3};
-    enum class event_type { success, fail };
+    ANALYTICS_ENUM(event_type, success, fail);
 
-    Text type;
+    OptionalText type;
     std::optional<int> recipe_id;
     std::optional<int> recipe_quantity;
 
@@ -68,12 +68,12 @@ struct block_mined : base_event {
     static constexpr EventType Type{"block_mined", 3};
 
     bool success = false;
-    Text failure_reason;
+    OptionalText failure_reason;
     int x = 0;
     int y = 0;
     int block_type = 0;
 
-    static void Submit(bool success, Text failureReason, int x, int y, int type);
+    static void Submit(bool success, OptionalText failureReason, int x, int y, int type);
     void Fields(Record& record) const;
 };
 

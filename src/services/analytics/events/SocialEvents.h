@@ -8,9 +8,9 @@ namespace Stonefray::Analytics::Events {
 
 struct challenge_event : base_event {
     /// The challenge's short code.
-    Text challenge_type;
+    OptionalText challenge_type;
 
-    explicit challenge_event(Text type) : challenge_type(std::move(type)) {}
+    explicit challenge_event(OptionalText type) : challenge_type(std::move(type)) {}
     void Fields(Record& record) const;
 };
 
@@ -46,9 +46,9 @@ struct challenge_received : challenge_event {
 
 struct friend_request : base_event {
     static constexpr EventType Type{"friend_request", 3};
-    enum class source_location { social_screen, results_screen };
+    ANALYTICS_ENUM(source_location, social_screen, results_screen);
 
-    Text location;
+    OptionalText location;
 
     void Submit(source_location source);
     void Fields(Record& record) const;
@@ -56,9 +56,9 @@ struct friend_request : base_event {
 
 struct friend_accept : base_event {
     static constexpr EventType Type{"friend_accept", 3};
-    enum class source_location { open_url, social_screen, toast };
+    ANALYTICS_ENUM(source_location, open_url, social_screen, toast);
 
-    Text location;
+    OptionalText location;
 
     void Submit(source_location source);
     void Fields(Record& record) const;
@@ -66,9 +66,9 @@ struct friend_accept : base_event {
 
 struct friend_reject : base_event {
     static constexpr EventType Type{"friend_reject", 2};
-    enum class source_location { social_screen, toast };
+    ANALYTICS_ENUM(source_location, social_screen, toast);
 
-    Text location;
+    OptionalText location;
 
     void Submit(source_location source);
     void Fields(Record& record) const;

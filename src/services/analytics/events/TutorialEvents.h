@@ -24,10 +24,10 @@ struct tutorial_progress : tutorial_base {
     static constexpr EventType Type{"tutorial_progress", 5};
 
     int stage = 0;
-    Text stage_name;
+    OptionalText stage_name;
 
     using tutorial_base::tutorial_base;
-    static void Submit(std::string analyticId, std::string name, int stage, Text stageName);
+    static void Submit(std::string analyticId, std::string name, int stage, OptionalText stageName);
     void Fields(Record& record) const;
 };
 

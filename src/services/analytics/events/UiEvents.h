@@ -9,139 +9,108 @@ namespace Stonefray::Analytics::Events {
 struct ui_interact : base_event {
     static constexpr EventType Type{"ui_interact", 3};
 
-    Text location;
-    Text element;
+    OptionalText location;
+    OptionalText element;
 
-    void Submit(Text screen, Text tapped);
+    void Submit(OptionalText screen, OptionalText tapped);
     void Fields(Record& record) const;
 };
 
 struct ui_present : base_event {
     static constexpr EventType Type{"ui_present", 3};
 
-    Text location;
+    OptionalText location;
 
-    void Submit(Text screen);
+    void Submit(OptionalText screen);
     void Fields(Record& record) const;
 };
 
 struct ui_present_screen {
-    enum class location { store, inventory, main, loot, guild, arena_select, card_info, forge };
+    ANALYTICS_ENUM(location, store, inventory, main, loot, guild, arena_select, card_info, forge);
     static void Submit(location loc);
 };
 
 struct ui_interact_arena_select {
-    enum class location { battle, cancel };
+    ANALYTICS_ENUM(location, battle, cancel);
     static void Submit(location loc);
 };
 
 struct ui_interact_card_info {
-    enum class location { use, level_up, close };
+    ANALYTICS_ENUM(location, use, level_up, close);
     static void Submit(location loc);
 };
 
 struct ui_interact_chest_popup {
-    enum class location { close, unlock, open, open_spend };
+    ANALYTICS_ENUM(location, close, unlock, open, open_spend);
     static void Submit(location loc);
 };
 
 struct ui_interact_deck_screen {
-    enum class location {
-        tab_troops,
-        tab_magic,
-        tab_building,
-        tab_blocks,
-        sort_cards,
-        card_info,
-        card_use,
-        deck_slot_1,
-        deck_slot_2,
-        deck_slot_3,
-        deck_slot_4,
-        deck_slot_5,
-        deck_slot_6,
-        drop_to_use,
-        tap_to_use
-    };
+    ANALYTICS_ENUM(location, tab_troops, tab_magic, tab_building, tab_blocks, sort_cards, card_info, card_use,
+                   deck_slot_1, deck_slot_2, deck_slot_3, deck_slot_4, deck_slot_5, deck_slot_6, drop_to_use,
+                   tap_to_use);
     static void Submit(location loc);
 };
 
 struct ui_interact_forge_failed {
-    enum class location { close, battle };
+    ANALYTICS_ENUM(location, close, battle);
     static void Submit(location loc);
 };
 
 struct ui_interact_forge_success {
-    enum class location { close };
+    ANALYTICS_ENUM(location, close);
     static void Submit(location loc);
 };
 
 struct ui_interact_leaderboard_popup {
-    enum class location { close };
+    ANALYTICS_ENUM(location, close);
     static void Submit(location loc);
 };
 
 struct ui_interact_loot_screen {
-    enum class location { forge, select_item };
+    ANALYTICS_ENUM(location, forge, select_item);
     static void Submit(location loc);
 };
 
 struct ui_interact_main_screen {
-    enum class location {
-        chest_free,
-        chest_slot_1,
-        chest_slot_2,
-        chest_slot_3,
-        chest_slot_4,
-        chest_reward,
-        player_details,
-        news,
-        replays,
-        settings,
-        leaderboard,
-        arena,
-        feedback,
-        mine,
-        forge,
-        deck,
-        social,
-        store
-    };
+    ANALYTICS_ENUM(location, chest_free, chest_slot_1, chest_slot_2, chest_slot_3, chest_slot_4, chest_reward,
+                   player_details, news, replays, settings, leaderboard, arena, feedback, mine, forge, deck, social,
+                   store);
     static void Submit(location loc);
 };
 
 struct ui_interact_news_details_popup {
-    enum class location { close, link_fb, link_reddit };
+    ANALYTICS_ENUM(location, close, link_fb, link_reddit);
     static void Submit(location loc);
 };
 
 struct ui_interact_news_popup {
-    enum class location { close, more };
+    ANALYTICS_ENUM(location, close, more);
     static void Submit(location loc);
 };
 
 struct ui_interact_player_details {
-    enum class location { close, save, name, avatar };
+    ANALYTICS_ENUM(location, close, save, name, avatar);
     static void Submit(location loc);
 };
 
 struct ui_interact_replay_popup {
-    enum class location { close, watch };
+    ANALYTICS_ENUM(location, close, watch);
     static void Submit(location loc);
 };
 
 struct ui_interact_settings_popup {
-    enum class location { close, music, sound, credits, support, connect_fb, disconnect_fb };
+    ANALYTICS_ENUM(location, close, music, sound, credits, support, connect_fb, disconnect_fb);
     static void Submit(location loc);
 };
 
 struct ui_interact_shelf {
-    enum class location { store, deck, main, loot, guild };
+    ANALYTICS_ENUM(location, store, deck, main, loot, guild);
     static void Submit(location loc);
 };
 
 struct ui_interact_topbar {
-    enum class location { xp, coins, gems };
+    ANALYTICS_ENUM(location, xp, coins, gems);
     static void Submit(location loc);
 };
 

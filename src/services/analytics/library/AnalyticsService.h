@@ -47,9 +47,6 @@ std::vector<std::string> DroppedEvents();
 const std::string& SessionId();
 /// Empty if it could not be read or made, in which case nothing is emitted.
 const std::string& InstallId();
-int SequenceCounter();
-int ForegroundSequenceId();
-const std::string& UtcOffset();
 
 /// Changes to these two are reported together, at most once a second.
 void SetAdvertisingId(std::string id);

@@ -3,6 +3,7 @@
 // An event lists its fields once, with their rules, and that one list is what gets queued, validated and written.
 // The list holds copies, so the worker thread shares nothing with whoever sent the event.
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ struct Rules {
     std::optional<Range> Bounds;
 };
 
+inline namespace FieldRules {
 constexpr Rules Required{true};
 constexpr Rules Within(int min, int max) {
     return {false, Range{min, max}};
@@ -37,6 +39,8 @@ constexpr Rules Within(int min, int max) {
 constexpr Rules RequiredWithin(int min, int max) {
     return {true, Range{min, max}};
 }
+constexpr Rules RequiredCount = RequiredWithin(0, std::numeric_limits<int>::max());
+} // namespace FieldRules
 
 struct Field;
 

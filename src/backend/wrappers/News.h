@@ -1,0 +1,18 @@
+#pragma once
+
+#include "backend/core/Replies.h"
+#include "social/NewsData.h"
+
+namespace Stonefray::BackendWrapper::News {
+
+inline Event<const std::vector<NewsItemData>&> OnNewsItemsUpdated;
+inline Event<const std::vector<NewsStateData>&> OnNewsStateUpdated;
+
+/// News is not worth an error: these show none, and the callback runs either way.
+void RefreshNews(Callback<> onComplete);
+void UpdateNewsState(int newsId, bool isRead, bool isLiked);
+
+void HandleNewsItemUpdate(const Json& section, PlayerUpdate& update);
+void HandleNewsStateUpdate(const Json& section, PlayerUpdate& update);
+
+} // namespace Stonefray::BackendWrapper::News

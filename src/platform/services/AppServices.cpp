@@ -1,0 +1,30 @@
+#include "platform/services/AppServices.h"
+
+namespace Stonefray {
+
+namespace {
+constexpr char Name[] = "app_services";
+}
+
+void AppServices::CheckAndFixDependencies(std::function<void(DependencyStatus)> onComplete) {
+    // Remote configuration comes from our own server, so nothing else has to be installed.
+    onComplete(DependencyStatus::Available);
+}
+
+void AppServices::LogEvent(std::string_view name, const EventParameters& parameters) {
+    CallLog::Record(Name, "log_event " + std::string(name), parameters);
+}
+
+void AppServices::SetUserId(const std::string& id) {
+    CallLog::Record(Name, "set_user", {{"id", id}});
+}
+
+void AppServices::SetCrashReportKey(const std::string& key, const std::string& value) {
+    CallLog::Record(Name, "set_crash_key", {{key, value}});
+}
+
+void AppServices::SetTokenRegistrationOnInit(bool enabled) {
+    CallLog::Record(Name, enabled ? "enable_token_registration" : "disable_token_registration");
+}
+
+} // namespace Stonefray

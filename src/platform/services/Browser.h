@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/services/OutsideService.h"
+
+namespace Stonefray {
+
+/// Shows web pages. This one only records them, so that tests open nothing; the game installs SystemBrowser.
+class Browser : public OutsideService<Browser> {
+public:
+    /// Addresses may come from the server, so anything but http and https is refused.
+    void Open(const std::string& url);
+
+protected:
+    virtual void Show(const std::string& url) {}
+};
+
+class SystemBrowser : public Browser {
+    void Show(const std::string& url) override;
+};
+
+} // namespace Stonefray

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "foundation/Error.h"
+#include "platform/services/AppServices.h"
+
+namespace Stonefray {
+
+/// Starts the app services at each login, and tells the rest of the game whether they can be used.
+class FirebaseManager : public Component {
+public:
+    enum class InitialiseError {
+        UnavailableDisabled,
+        UnavailableInvalid,
+        UnavailableOther,
+        UnavailablePermission,
+        UnavailableUpdateRequired,
+        UnavailableUpdating,
+        UnavailableMissing
+    };
+    DESCRIBE_NESTED_ENUM(InitialiseError, UnavailableDisabled, UnavailableInvalid, UnavailableOther,
+                         UnavailablePermission, UnavailableUpdateRequired, UnavailableUpdating, UnavailableMissing);
+    /// None is success.
+    using Result = std::optional<Error<InitialiseError>>;
+
+    /// Raised once for each Init, on the main thread and possibly inside that call.
+    static inline Event<const Result&> OnInitialiseResult;
+
+    static FirebaseManager* Instance() { return EngineLocal<Ref<FirebaseManager>>(); }
+    static bool Initialised() { return Instance() && Instance()->IsInitialised(); }
+
+    void Init() { StartRoutine(CheckDependencies()); }
+    bool IsInitialised() const { return m_IsInitialised; }
+
+    void Awake() override;
+
+private:
+    Routine CheckDependencies();
+    void Initialise(AppServices::DependencyStatus status);
+
+    bool m_IsInitialised = false;
+
+    DESCRIBE(FirebaseManager, Component);
+};
+
+} // namespace Stonefray

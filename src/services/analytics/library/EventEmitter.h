@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "platform/WebRequest.h"
+
+#include <filesystem>
+#include <map>
+
+namespace Stonefray::Quillmark::Analytics {
+
+/// Posts the pending event files to the server, oldest first and one at a time. A file that does not get through is
+/// tried again after ever longer waits, and the newer ones wait behind it.
+class EventEmitter : public Component {
+public:
+    static constexpr float DefaultRetryTime = 10;
+    static constexpr float RetryTimeOffset = 5;
+    static constexpr float RetryMaxTime = 300;
+
+    void Init(std::filesystem::path cacheDir, std::filesystem::path uploadDir);
+    void OnBackgrounded() { m_isPaused = true; }
+    void OnForegrounded() { m_isPaused = false; }
+    /// The wait before the next try; none unless the last one failed.
+    std::optional<float> RetryWait() const {
+        return m_isRetryWaiting ? std::optional(m_currentRetryTime) : std::nullopt;
+    }
+
+    void Update() override;
+
+private:
+    void SendOldestFile();
+    void Send();
+    void OnReply(const WebRequest& reply);
+    void ReportRejectedLines(const std::string& replyBody) const;
+    void ScheduleRetry();
+    void SkipCurrentFile();
+
+    /// Holds the API key, so it is never logged.
+    std::string m_url;
+    std::filesystem::path m_cacheDir;
+    std::filesystem::path m_uploadingDir;
+    std::multimap<long long, std::filesystem::path> m_pendingFiles;
+    std::filesystem::path m_currentFile;
+    std::optional<WebRequest> m_request;
+    std::string m_sentLines;
+    float m_nextListingTime = 0;
+    float m_retryTimer = 0;
+    float m_currentRetryTime = DefaultRetryTime;
+    bool m_isRetryWaiting = false;
+    bool m_isPaused = false;
+
+    DESCRIBE(EventEmitter, Component);
+};
+
+} // namespace Stonefray::Quillmark::Analytics
