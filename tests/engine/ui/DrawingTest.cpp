@@ -62,7 +62,7 @@ TEST_F(Drawing, MasksFillsAndGroupsDecideWhatIsPainted) {
 
 TEST_F(Drawing, SpritesTextEmojiAndMasksShareOneDrawCall) {
     Show(R"(
-/Panel: {Image: Kit/PanelPanel, Mask: {}, /Text: {Label: {text: "Win <sprite name=Coin> 🦊", style: title}}}
+/Panel: {Image: Kit/Panel, Mask: {}, /Text: {Label: {text: "Win <sprite name=Coin> 🦊", style: title}}}
 /Icon: {RectTransform: {size: 40}, Image: {sprite: Icons/Gem, desaturate: 1}})");
     EXPECT_EQ(Draw().Batches().size(), 1u);
 
