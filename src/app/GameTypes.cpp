@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
 
@@ -8,6 +9,7 @@ namespace Stonefray {
 void RegisterGameTypes() {
     RegisterEngineTypes();
     RegisterFoundationTypes();
+    RegisterDataTypes();
 }
 
 } // namespace Stonefray

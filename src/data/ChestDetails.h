@@ -1,29 +1,27 @@
 #pragma once
 
 #include "data/tables/ChestContents.h"
-#include "engine/core/Asset.h"
-#include "engine/core/Math.h"
+#include "engine/render/models/Model.h"
 
 namespace Stonefray {
 
-class GameObject;
 class Sprite;
 
 /// How each chest looks. A chest that is not listed here does not exist for the screens.
 class ChestAssetLinks : public Asset {
 public:
     struct Item {
-        /// One piece of the model: its templates for the menus and for the opening, and its colour.
+        /// One piece of the model: as the menus show it, and as the opening does.
         struct Element {
-            Ref<GameObject> Mesh;
-            Ref<GameObject> MeshFor3D;
-            Color Material;
-            DESCRIBE_RECORD(Element, Mesh, MeshFor3D, Material);
+            ModelRef Mesh;
+            ModelRef MeshFor3D;
+            DESCRIBE_RECORD(Element, Mesh, MeshFor3D);
         };
 
         int m_Id = 0;
         /// For whoever edits the list; players see the name's term.
         std::string m_DisplayName;
+        /// Unless this is set, the picture is the sprite "Chests/<id>".
         Ref<Sprite> m_RewardSprite;
         Element Lid;
         Element Body;
@@ -43,9 +41,11 @@ public:
 
     int Id() const { return m_Assets.m_Id; }
     std::string NameTerm() const { return "CHEST_" + std::to_string(Id()) + "_NAME"; }
-    Ref<Sprite> RewardSprite() const { return m_Assets.m_RewardSprite; }
-    const ChestAssetLinks::Item::Element& Lid() const { return m_Assets.Lid; }
-    const ChestAssetLinks::Item::Element& Body() const { return m_Assets.Body; }
+    Sprite* RewardSprite() const;
+    ModelRef LidMesh() const { return m_Assets.Lid.Mesh; }
+    ModelRef BodyMesh() const { return m_Assets.Body.Mesh; }
+    ModelRef LidMesh3D() const { return m_Assets.Lid.MeshFor3D; }
+    ModelRef BodyMesh3D() const { return m_Assets.Body.MeshFor3D; }
 
 private:
     ChestAssetLinks::Item m_Assets;

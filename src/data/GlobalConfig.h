@@ -12,12 +12,14 @@
 #include "data/guild/GuildPermissions.h"
 #include "data/tables/GameTables.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 
 namespace Stonefray {
 
 class AI_Persona;
 class CardSkinAsset;
 class CardSkinConfig;
+class GameObject;
 class TauntAsset;
 class TauntAssetTable;
 class UnlockableItemsConfig;

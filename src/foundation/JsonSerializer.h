@@ -8,6 +8,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
+#include "foundation/Fixed64.h"
 #include "foundation/JsonFields.h"
 
 #include <cstdint>
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace Stonefray {
-
-class Fixed64;
 
 template <class T>
 concept JsonRecord = requires {

@@ -10,6 +10,11 @@ JsonReport WarnOfErrors(std::string_view tableName, JsonReport report) {
     return report;
 }
 
+void RequireRightShape(const JsonReport& report) {
+    if (!report.Succeeded() && report.errors.front().starts_with("/: "))
+        throw std::runtime_error(report.errors.front());
+}
+
 JsonReport RequireSuccess(JsonReport report) {
     if (!report.Succeeded())
         throw std::runtime_error(report.FormattedMessages());

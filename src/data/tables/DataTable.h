@@ -1,6 +1,6 @@
 #pragma once
 
-// What the designers' tables have in common. Every table's Load throws on text that is not JSON and then keeps what
+// What the designers' tables have in common. Every table's Load throws on malformed text and then keeps what
 // it held. Rows that cannot be read are logged and left out; Load returns the report for the lint.
 
 #include "foundation/JsonSerializer.h"
@@ -21,6 +21,8 @@ struct IntRange {
 
 /// Logs the report's errors as a warning and passes it on.
 JsonReport WarnOfErrors(std::string_view tableName, JsonReport report);
+/// Throws if the text as a whole was of the wrong kind, such as an object in place of a list.
+void RequireRightShape(const JsonReport& report);
 /// For the tables that are of no use in part: throws the report's errors, if it has any.
 JsonReport RequireSuccess(JsonReport report);
 
@@ -29,6 +31,7 @@ template <class T>
 JsonReport LoadTableContent(std::string_view tableName, std::string_view jsonString, T& content) {
     T loaded{};
     JsonReport report = JsonSerializer::Parse(jsonString, loaded);
+    RequireRightShape(report);
     content = std::move(loaded);
     return WarnOfErrors(tableName, std::move(report));
 }

@@ -1,0 +1,294 @@
+#include "data/TableLint.h"
+
+#include "data/GlobalConfig.h"
+#include "data/Identifiers.h"
+#include "data/cards/CardSkins.h"
+#include "data/profile/AICosmetics.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Localisation.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Text.h"
+
+#include <fmt/format.h>
+
+namespace Stonefray {
+
+namespace {
+
+using namespace Identifiers;
+
+// A spawn command has five bits for the card's place in its range, and four each for its level and its cost.
+constexpr int CardsPerRange = 32;
+constexpr int MaxLevelOrCost = 15;
+constexpr size_t MaxLaneWeights = 10;
+constexpr int FirstRecipeId = 3000;
+
+class TableChecker {
+public:
+    explicit TableChecker(GlobalConfig& config) : m_Config(config) {}
+
+    std::vector<std::string> Run() {
+        CheckReading();
+        for (const auto& [id, card] : m_Config.CardTable.Cards())
+            CheckCard(*m_Config.GetAnyCardDetails(id));
+        CheckLevels();
+        CheckItems();
+        CheckChests();
+        CheckOffers();
+        CheckPersonas();
+        CheckModes();
+        CheckArenas();
+        CheckForgeAndMine();
+        CheckSeason();
+        CheckIdsInCode();
+        return m_Mistakes;
+    }
+
+private:
+    /// Names the place of the mistakes that follow.
+    void At(std::string_view table, const auto& row) { m_Place = fmt::format("tables/{}_Table.json: {}", table, row); }
+
+    void Require(bool holds, std::string_view mistake) {
+        if (!holds)
+            m_Mistakes.push_back(fmt::format("{}: {}", m_Place, mistake));
+    }
+
+    void RequireTerm(const std::string& term) { Require(Localisation::Find(term), fmt::format("unknown term '{}'", term)); }
+
+    void RequireCards(std::span<const int> ids) {
+        for (const int id : ids)
+            Require(m_Config.CardTable.GetCard(id), fmt::format("unknown card {}", id));
+    }
+
+    /// 0 stands for none.
+    void RequireItems(std::span<const int> ids, std::string_view type) {
+        for (const int id : ids) {
+            const ItemRow* item = m_Config.GetItemDetails(id);
+            Require(id == 0 || (item && item->type == type), fmt::format("{} is no item of type {}", id, type));
+        }
+    }
+
+    void RequireChests(std::span<const int> ids) {
+        for (const int id : ids)
+            Require(id == 0 || m_Config.ChestTable.GetRow(id), fmt::format("unknown chest {}", id));
+    }
+
+    /// Anything that a player can be given.
+    void RequireReward(std::string_view id) {
+        const int number = Text::ParseInt(id).value_or(0);
+        const bool isText = IsCurrencyId(id) || IsMineStamina(id) || id == Constants::QuestPointsId || id.starts_with("season_");
+        const int card = IsCardFragmentId(number) ? CardFragmentIdToCardLevelId(number) : number;
+        Require(isText || m_Config.CardTable.GetCard(card) || m_Config.GetItemDetails(number) || m_Config.ChestTable.GetRow(number),
+                fmt::format("unknown reward '{}'", id));
+    }
+
+    void CheckReading() {
+        for (const auto& [file, report] : m_Config.Reports) {
+            m_Place = "tables/" + file;
+            for (const std::string& error : report.errors)
+                Require(false, error);
+            for (const std::string& key : report.ignoredKeys)
+                Require(false, key + ": unknown key");
+        }
+    }
+
+    void CheckCard(const CardDetails& card) {
+        At("Card", card.Id());
+        const int first = card.CardType() == CardDetails::CardTypeBlock ? BlockCardLevelId_Begin : UnitCardLevelId_Begin;
+        Require(card.Id() >= first && card.Id() < first + CardsPerRange,
+                fmt::format("a card of this type needs an id from {} to {}", first, first + CardsPerRange - 1));
+        Require(card.ManaCost() >= 1 && card.ManaCost() <= MaxLevelOrCost, "the cost must be from 1 to 15");
+        Require(card.MaxLevel() >= 1 && card.MaxLevel() <= MaxLevelOrCost, "max_level must be from 1 to 15");
+        Require(GlobalConfig::LoadCardPropertiesAsset(card.Id()), "it has no CardProperties");
+        RequireTerm(card.DisplayNameTerm());
+        RequireTerm(card.DescriptionTerm());
+        RequireTerm(card.CardTypeTextTerm());
+        for (const auto& [name, stat] : card.Stats()) {
+            Require(!stat.LevelValues.empty(), name + " has no values");
+            Require(stat.IsHidden || CardDetails::GetCardStatProperties(name), name + " is neither hidden nor in CardStats");
+        }
+        if (card.HasStat("minion_id"))
+            RequireCards({{card.GetStatAtLevel("minion_id", 1).ToInt()}});
+
+        At("CardEconomy", card.Id());
+        const CardEconomyTable::TableContent& economy = m_Config.CardEconomyTable.Content();
+        const int rarity = static_cast<int>(card.Rarity());
+        Require(economy.card_rarity.ValueOr(card.Id(), -1) == rarity, "card_rarity must repeat the card's rarity");
+        for (const auto* costs : {&economy.upgrade_cost_gold, &economy.upgrade_cost_cards})
+            Require(std::ssize(costs->ValueOr(Constants::RarityString(rarity))) >= card.MaxLevel() - 1,
+                    "some of its upgrades have no cost");
+    }
+
+    void CheckLevels() {
+        const ExpTable::Data& data = m_Config.ExpTable.ExpData();
+        const std::vector<int>& starts = data.player_exp_requirements;
+        At("Exp", "player_exp_requirements");
+        Require(starts.size() >= 2 && starts[0] == 0 && std::ranges::adjacent_find(starts, std::greater_equal()) == starts.end(),
+                "it must start at 0 and rise");
+        At("Exp", "card_unlocks");
+        for (const auto& [level, cards] : data.card_unlocks)
+            RequireCards(cards);
+        At("Exp", "card_pools");
+        Require(m_Config.ExpTable.GetPoolSizeForRarity(1, Constants::Rarity::Common) > 0, "level 1 needs common cards");
+        for (const auto& [level, pools] : data.card_pools)
+            for (const auto& [rarity, cards] : pools)
+                for (const int id : cards) {
+                    const CardTable::CardData* card = m_Config.CardTable.GetCard(id);
+                    Require(card && static_cast<int>(card->rarity) == rarity, fmt::format("{} is no card of rarity {}", id, rarity));
+                }
+    }
+
+    void CheckItems() {
+        for (const auto& [id, item] : m_Config.ItemTable.Table()) {
+            At("Item", id);
+            Require(IsItemId(id), "this is no item's id");
+            RequireTerm(item.NameTerm());
+            RequireTerm(item.DescriptionTerm());
+            RequireTerm("ITEM_TYPE_" + Text::ToUpper(item.type) + "_NAME");
+            Require(m_Config.GetRaritySettings(item.rarity).m_RarityLevel == item.rarity, "unknown rarity");
+            for (const std::string& path : {item.asset.prefab, item.asset.preview_prefab})
+                Require(path.empty() || Resources::Find<GameObject>(path), fmt::format("unknown template '{}'", path));
+            Require(item.type != ItemType_Emote || m_Config.GetTaunt(id), "the taunts' table lacks this emote");
+        }
+    }
+
+    void CheckChests() {
+        for (const auto& [id, chest] : m_Config.ChestTable.Content().chests) {
+            At("Chest", id);
+            Require(IsChestId(id) && chest.Id() == id, "its key and chest_id must be the same chest id");
+            Require(chest.time_minutes > 0 && chest.time_minutes % 60 == 0, "coins are paid by whole hours");
+            const std::optional<ChestDetails> details = m_Config.GetChestDetails(id);
+            Require(details.has_value(), "ChestAssetLinks lacks it");
+            if (details)
+                RequireTerm(details->NameTerm());
+        }
+        At("Game", "chest_cycle");
+        RequireChests(m_Config.GameTable.GameData().chest_cycle);
+    }
+
+    void CheckOffers() {
+        for (const auto& [id, offer] : m_Config.OffersTable.Table()) {
+            At("Offers", id);
+            Require(offer.IsIAP() || !offer.currency_cost.empty(), "it has no price");
+            for (const auto& [currency, amount] : offer.currency_cost)
+                Require(IsCurrencyId(currency) && amount >= 0, fmt::format("{} {} is no price", amount, currency));
+            for (const auto* content : {&offer.content_currency, &offer.content_items})
+                for (const auto& [reward, amount] : *content)
+                    RequireReward(reward);
+            RequireChests({{offer.content_chest}});
+        }
+    }
+
+    void CheckPersonas() {
+        int expectedId = AIPersonaId_Begin;
+        for (const auto& [id, persona] : m_Config.AIPersonaTable.Table()) {
+            At("AIPersona", persona.persona_id);
+            Require(id == expectedId++ && IsAIPersonaId(id), "ids must count up from 8000");
+            Require(persona.HasAllRanges(), "one of its ranges is missing");
+            Require(!persona.lane_chance.empty() && persona.lane_chance.size() <= MaxLaneWeights, "it needs 1 to 10 lane weights");
+            RequireCards(persona.forced_deck);
+            RequireCards(persona.forced_cards);
+            RequireItems(persona.hurt_taunts, ItemType_Emote);
+            RequireItems(persona.score_taunts, ItemType_Emote);
+        }
+    }
+
+    void CheckModes() {
+        for (const char* name : {"arena", "friendly", Constants::GameMode_Tutorial, "training_match", "casual"}) {
+            At("GameMode", name);
+            Require(m_Config.GetGameMode(name) != nullptr, "the game asks for this mode");
+        }
+        for (const auto& [name, mode] : m_Config.GameModesTable.Modes()) {
+            At("GameMode", name);
+            CheckMode(mode->features);
+        }
+    }
+
+    void CheckMode(const GameModesTable::GameMode::Features& mode) {
+        if (!mode.game || !mode.units || !mode.bricks || !mode.mana_bricks)
+            return Require(false, "it needs the sections game, units, bricks and mana_bricks");
+        for (const Fixed64 value : {mode.game->game_time, mode.game->mana_regen_rate, mode.game->rush_mana_multiplier,
+                                    mode.units->base_speed, mode.units->attack_multiplier, mode.units->attack_cooldown_multiplier,
+                                    mode.units->wall_damage_multiplier, mode.mana_bricks->point_time})
+            Require(value > 0, "a time or a multiplier is missing; 1000 stands for one");
+        Require(mode.bricks->charge_time == Fixed64::Floor(mode.bricks->charge_time), "charge_time must be whole seconds");
+        RequireItems({{mode.game->force_arena_id}}, ItemType_Arena);
+        RequireChests({{mode.game->force_chest_id}});
+        if (mode.deck)
+            RequireCards(mode.deck->forced_cards);
+    }
+
+    void CheckArenas() {
+        for (const auto& [id, arena] : m_Config.ArenaTable.Table()) {
+            At("Arena", id);
+            RequireItems({{id}}, ItemType_Arena);
+            RequireCards(arena.card_unlocks);
+        }
+        for (const auto& [id, reward] : m_Config.m_ArenaProgressionTable.ArenaProgression().rewards) {
+            At("ArenaProgression", id);
+            RequireReward(reward.item);
+        }
+    }
+
+    void CheckForgeAndMine() {
+        for (const auto& [id, recipe] : m_Config.RecipeTable.Table()) {
+            At("Recipe", id);
+            Require(id >= FirstRecipeId && id <= ItemId_End, "this is no recipe's id");
+            RequireReward(std::to_string(recipe.forge_item));
+            for (const auto& [ingredient, amount] : recipe.ingredients)
+                RequireReward(std::to_string(ingredient));
+        }
+        for (const auto& [type, block] : m_Config.MiningTable.MiningData.value().block_types) {
+            At("Mining", type);
+            RequireReward(block.reward.name);
+        }
+    }
+
+    void CheckSeason() {
+        for (int week = 0; week < m_Config.SeasonChallengesTable.NumWeeks(); ++week) {
+            At("SeasonChallenges", week);
+            Require(m_Config.SeasonChallengesTable.GetWeek(week), "weeks must count up from 0");
+        }
+        for (int tier = 0; tier < m_Config.SeasonRewardsTable.NumTiers(); ++tier) {
+            At("SeasonRewards", tier);
+            const auto* rewards = m_Config.SeasonRewardsTable.GetTierRewards(tier);
+            Require(rewards, "tiers must count up from 0");
+            for (size_t i = 0; rewards && i < rewards->size(); ++i)
+                RequireReward((*rewards)[i].ItemId);
+        }
+    }
+
+    void CheckIdsInCode() {
+        using namespace Constants;
+        At("Card", "named by the code");
+        RequireCards(DefaultDeck);
+        RequireCards({{NormalBlockId, StoneBlockId, EggBlockId, ManaBlockId}});
+        At("Card", "named by CardSkinConfig");
+        RequireCards(m_Config.GetSkins().Keys());
+        At("Chest", "named by the code");
+        RequireChests({{FreeChestId, RewardChestId, QuestChestId, TutorialChestId}});
+        At("Item", "named by the code");
+        RequireItems({{NormalBlockInventoryId, ManaBlockInventoryId}}, "block");
+        RequireItems({{Tutorial_ArenaId}}, ItemType_Arena);
+        RequireItems({{DovetuskTrainerTitleId}}, ItemType_Title);
+        // These include the cosmetics that a new account wears.
+        RequireItems(AICosmetics::Avatars, ItemType_Avatar);
+        RequireItems(AICosmetics::Borders, ItemType_AvatarBorder);
+        RequireItems(AICosmetics::Banners, ItemType_Banner);
+        RequireItems(AICosmetics::Decals, ItemType_ArenaDecal);
+        RequireItems(AICosmetics::HitEffects, ItemType_HitFX);
+        RequireItems(AICosmetics::Titles, ItemType_Title);
+    }
+
+    GlobalConfig& m_Config;
+    std::string m_Place;
+    std::vector<std::string> m_Mistakes;
+};
+
+} // namespace
+
+std::vector<std::string> FindTableMistakes(GlobalConfig& config) {
+    return TableChecker(config).Run();
+}
+
+} // namespace Stonefray

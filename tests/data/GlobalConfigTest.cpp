@@ -1,0 +1,138 @@
+#include "data/GlobalConfig.h"
+
+#include "data/AI_Persona.h"
+#include "data/PlayerXP.h"
+#include "data/SeasonRewardDisplay.h"
+#include "data/TableLint.h"
+#include "data/cards/CardStatPropertiesAsset.h"
+#include "data/profile/StonefrayUser.h"
+#include "engine/core/Content.h"
+#include "engine/core/Text.h"
+#include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Stonefray {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class GlobalConfigTest : public EngineTest {
+protected:
+    /// Loads the shipped tables with one value of one of them changed.
+    void LoadChanged(const std::string& table, const std::string& place, const Json& value) {
+        const auto read = [&](const std::string& name) {
+            Json json = Json::parse(Files::Read(Content::DefaultRoot() / "tables" / name).value());
+            if (name == table + "_Table.json")
+                json[Json::json_pointer(place)] = value;
+            return json.dump();
+        };
+        config.SetTables(GameTables::Load(read), "changed");
+    }
+
+    GlobalConfig& config = GlobalConfig::WithShippedTables();
+};
+
+TEST_F(GlobalConfigTest, TheLintPassesTheShippedTablesAndFindsWhatIsBrokenInThem) {
+    EXPECT_THAT(FindTableMistakes(config), testing::IsEmpty());
+
+    const std::tuple<const char*, const char*, Json, const char*> cases[]{
+        {"Card", "/cards/2/card_id", 1032, "needs an id from 1000 to 1031"},
+        {"Card", "/cards/0/cost", 16, "1001: the cost"},
+        {"Card", "/cards/0/costs", 1, "/cards/0/costs: unknown key"},
+        {"Card", "/cards/2/rarity", "rare", "/cards/2/rarity: expected"},
+        {"CardEconomy", "/card_rarity/1001", 2, "card_rarity"},
+        {"Exp", "/card_unlocks/2/0", 1030, "unknown card 1030"},
+        {"Item", "/1/item_id", 2500, "unknown term 'ITEM_2500_NAME'"},
+        {"Game", "/chest_cycle/0", 4500, "unknown chest 4500"},
+        {"Chest", "/chests/4002/time_minutes", 90, "whole hours"},
+        {"Offers", "/0/content_items", Json{{"5030", 1}}, "unknown reward '5030'"},
+        {"AIPersona", "/1/persona_id", "8100", "count up from 8000"},
+        {"GameMode", "/arena/features/units/base_speed", nullptr, "arena: a time or a multiplier"},
+        {"GameMode", "/casual/features/game/force_arena_id", 2117, "2117 is no item of type arena"},
+    };
+    for (const auto& [table, place, value, mistake] : cases) {
+        LoadChanged(table, place, value);
+        EXPECT_THAT(FindTableMistakes(config), testing::Contains(HasSubstr(mistake)));
+    }
+}
+
+TEST_F(GlobalConfigTest, AnUnreleasedCardIsHiddenFromPlayersButNotFromAnOpponentsDeck) {
+    LoadChanged("Card", "/cards/2/enabled", false);
+    EXPECT_TRUE(config.GetCardDetails(1003)) << "a scene opened alone";
+
+    config.LoadedViaBootstrap = true;
+    config.ClearCachedValues();
+    EXPECT_FALSE(config.GetCardDetails(1003));
+    EXPECT_THAT(PlayerXP::GetCardsUnlockedAtLevel(2), ElementsAre(1006));
+    const auto opponent = PublicUserProfile::FromGSData(Json::parse(R"({"deck": {"1003": "3", "x": 2, "1400": 1, "1001": 2}})"));
+    EXPECT_THAT(opponent->CreateDeck()->m_Cards, ElementsAre(Deck::Card(1003, 3), Deck::Card(1001, 2)));
+
+    StonefrayUser::GetLocalUser().IsDeveloper = true;
+    config.ClearCachedValues();
+    EXPECT_TRUE(config.GetCardDetails(1003));
+}
+
+TEST_F(GlobalConfigTest, StatsHoldAtBothEndsAndTakeTheMatchsMultipliers) {
+    const Deck::Card earlier(1001, 1);
+    LoadChanged("Card", "/cards/0/stats", Json::parse(R"({"attack": {"stat_values": [1000, 2000, 3000]}, "empty": {}})"));
+    const CardDetails& card = *config.GetCardDetails(1001);
+    for (const auto& [level, attack] : {std::pair{-1, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 3}, {7, 3}})
+        EXPECT_EQ(card.GetStatAtLevel("attack", level), attack);
+    EXPECT_EQ(card.GetStatWithDefault("empty", 1, 9), 9);
+    EXPECT_EQ(card.GetStatAtLevel("missing", 1), 0);
+
+    CardDetails::SetMatchModifiers({{.attack_cooldown_multiplier = 5, .attack_multiplier = 2}});
+    EXPECT_EQ(card.GetAttackStat("attack", 3), 6);
+    EXPECT_EQ(card.GetAttackCooldownStat("attack", 3), 15);
+    EXPECT_TRUE(earlier.Details()->HasStat("hit_points")) << "details outlive their table";
+}
+
+TEST_F(GlobalConfigTest, StatsAndRewardsReadWell) {
+    const auto shown = [](const char* stat, float value) {
+        return CardDetails::GetCardStatProperties(stat)->GetValueString(Fixed64::FromFloat(value));
+    };
+    EXPECT_EQ(shown("attack_cooldown", 0.9f), "0.9s");
+    EXPECT_EQ(Text::Replace(shown("fire_resistance", 0.5f), " ", ""), "50%");
+    EXPECT_EQ(Text::Replace(shown("move_speed", 1.3f), "<sprite name=Star", ""), ">>>Empty>Empty>");
+
+    for (const auto& [id, text] : {std::pair{"coins", "1,500 Coins"}, {"4002", "Oak Chest"}, {"4500", "Chest"}, {"2116", "Rare Avatar"}, {"abc", "Item"}})
+        EXPECT_EQ(SeasonRewardDisplay::GetTypeDisplayString(id, 1500), text);
+}
+
+TEST_F(GlobalConfigTest, APersonaIsFilledOnlyFromACompleteRow) {
+    PersonaRow row = *config.GetAIPersona(8004);
+    AI_Persona persona;
+    ASSERT_TRUE(persona.LoadFromTable(row));
+    EXPECT_EQ(persona.m_PersonaId, 8004);
+    EXPECT_EQ(persona.m_LanePlayChance, row.lane_chance);
+
+    row.magic_cards.reset();
+    EXPECT_FALSE(persona.LoadFromTable(row));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("8004")));
+}
+
+TEST_F(GlobalConfigTest, RecipesAreSortedAndPaidForFromTheInventory) {
+    StonefrayUser& user = StonefrayUser::GetLocalUser();
+    user.OnUserInventoryDelta({{2000, 40}, {2006, 8}});
+    const std::optional<CraftingRecipe> recipe = CraftingRecipe::GetRecipeIdToCraftItem(2001);
+    EXPECT_TRUE(CraftingRecipe::CanAffordToForge(user, recipe, 2));
+    EXPECT_FALSE(CraftingRecipe::CanAffordToForge(user, recipe, 3));
+
+    CraftingRecipe mixed(RecipeRow{.ingredients = {{2002, 1}, {2007, 1}, {2900, 1}, {2001, 1}}});
+    const auto sorted = [&](CraftingRecipe::SortPriority priority, CraftingRecipe::SortOrder order) {
+        mixed.SortIngredients(priority, order);
+        std::vector<int> ids;
+        for (const auto& ingredient : mixed.m_Ingredients)
+            ids.push_back(ingredient.m_ItemId);
+        return ids;
+    };
+    using enum CraftingRecipe::SortPriority;
+    using enum CraftingRecipe::SortOrder;
+    EXPECT_THAT(sorted(RarityFirst, Descending), ElementsAre(2002, 2001, 2900, 2007));
+    EXPECT_THAT(sorted(ColourFirst, Ascending), ElementsAre(2900, 2001, 2002, 2007));
+}
+
+} // namespace
+} // namespace Stonefray

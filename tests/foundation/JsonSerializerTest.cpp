@@ -1,0 +1,44 @@
+#include "foundation/JsonSerializer.h"
+
+#include "foundation/Fixed64.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace Stonefray {
+namespace {
+
+using testing::ElementsAre;
+
+struct Row {
+    int count = 7;
+    std::optional<std::string> note;
+    OrderedMap<int, bool> flags;
+    JSON_FIELDS_AS("n, note, flags", count, note, flags);
+};
+
+TEST(JsonSerializer, KeepsWhatItCanReadAndSaysWhereTheRestWas) {
+    std::vector<Row> rows;
+    const JsonReport report = JsonSerializer::Parse(
+        R"([{"n": 2.9, "flags": {"5": true, "x": true, "3": false}}, {"n": "two"}, {"n": 3000000000}, {"n": null, "typo": 1}])", rows);
+
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].count, 2);
+    EXPECT_THAT(rows[0].flags.Keys(), ElementsAre(5, 3));
+    EXPECT_EQ(rows[1].count, 7);
+    EXPECT_THAT(report.errors, ElementsAre(testing::StartsWith("/1/n: "), testing::StartsWith("/2/n: ")));
+    EXPECT_THAT(report.ignoredKeys, ElementsAre("/0/flags/x", "/3/typo"));
+}
+
+TEST(JsonSerializer, ReadsFixedPointNumbersAsWholeThousandths) {
+    std::vector<Fixed64> values;
+    EXPECT_FALSE(JsonSerializer::Parse("[250, 1.5, -1500]", values).Succeeded());
+    EXPECT_THAT(values, ElementsAre(Fixed64(1) / 4, Fixed64(-3) / 2));
+}
+
+TEST(JsonSerializer, WritesKeysInDeclaredOrderAndOmitsWhatIsAbsent) {
+    EXPECT_EQ(JsonSerializer::Write(Row{.flags = {{5, true}, {3, false}}}).dump(), R"({"n":7,"flags":{"5":true,"3":false}})");
+}
+
+} // namespace
+} // namespace Stonefray
