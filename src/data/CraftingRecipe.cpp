@@ -12,7 +12,8 @@ CraftingRecipe::CraftingRecipe(const RecipeRow& data) : m_RecipeId(data.recipe_i
 
 void CraftingRecipe::SortIngredients(SortPriority sortPriority, SortOrder sortOrder) {
     if (sortPriority == SortPriority::RarityFirst)
-        std::ranges::sort(m_Ingredients, {}, [](const Ingredient& each) { return std::pair(GetGemRarity(each.m_ItemId), each.m_ItemId); });
+        std::ranges::sort(m_Ingredients, {},
+                          [](const Ingredient& each) { return std::pair(GetGemRarity(each.m_ItemId), each.m_ItemId); });
     else
         std::ranges::sort(m_Ingredients, {}, [](const Ingredient& each) {
             return std::pair(GlobalConfig::Instance()->GetGemColourName(each.m_ItemId), each.m_ItemId);
@@ -33,10 +34,12 @@ std::optional<CraftingRecipe> CraftingRecipe::GetRecipeIdToCraftItem(int itemId)
     return std::nullopt;
 }
 
-bool CraftingRecipe::CanAffordToForge(const StonefrayUser& user, const std::optional<CraftingRecipe>& recipe, int quantity) {
+bool CraftingRecipe::CanAffordToForge(const StonefrayUser& user, const std::optional<CraftingRecipe>& recipe,
+                                      int quantity) {
     return recipe && std::ranges::all_of(recipe->m_Ingredients, [&](const Ingredient& ingredient) {
-        return user.GetInventoryItemCount(ingredient.m_ItemId) >= std::int64_t{quantity} * ingredient.m_RequiredAmount;
-    });
+               return user.GetInventoryItemCount(ingredient.m_ItemId) >=
+                      std::int64_t{quantity} * ingredient.m_RequiredAmount;
+           });
 }
 
 } // namespace Stonefray

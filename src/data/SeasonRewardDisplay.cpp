@@ -3,8 +3,8 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "engine/core/Format.h"
-#include "foundation/Translation.h"
 #include "engine/core/Text.h"
+#include "foundation/Translation.h"
 
 namespace Stonefray::SeasonRewardDisplay {
 

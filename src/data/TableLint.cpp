@@ -53,7 +53,9 @@ private:
             m_Mistakes.push_back(fmt::format("{}: {}", m_Place, mistake));
     }
 
-    void RequireTerm(const std::string& term) { Require(Localisation::Find(term), fmt::format("unknown term '{}'", term)); }
+    void RequireTerm(const std::string& term) {
+        Require(Localisation::Find(term), fmt::format("unknown term '{}'", term));
+    }
 
     void RequireCards(std::span<const int> ids) {
         for (const int id : ids)
@@ -76,9 +78,11 @@ private:
     /// Anything that a player can be given.
     void RequireReward(std::string_view id) {
         const int number = Text::ParseInt(id).value_or(0);
-        const bool isText = IsCurrencyId(id) || IsMineStamina(id) || id == Constants::QuestPointsId || id.starts_with("season_");
+        const bool isText =
+            IsCurrencyId(id) || IsMineStamina(id) || id == Constants::QuestPointsId || id.starts_with("season_");
         const int card = IsCardFragmentId(number) ? CardFragmentIdToCardLevelId(number) : number;
-        Require(isText || m_Config.CardTable.GetCard(card) || m_Config.GetItemDetails(number) || m_Config.ChestTable.GetRow(number),
+        Require(isText || m_Config.CardTable.GetCard(card) || m_Config.GetItemDetails(number) ||
+                    m_Config.ChestTable.GetRow(number),
                 fmt::format("unknown reward '{}'", id));
     }
 
@@ -94,7 +98,8 @@ private:
 
     void CheckCard(const CardDetails& card) {
         At("Card", card.Id());
-        const int first = card.CardType() == CardDetails::CardTypeBlock ? BlockCardLevelId_Begin : UnitCardLevelId_Begin;
+        const int first =
+            card.CardType() == CardDetails::CardTypeBlock ? BlockCardLevelId_Begin : UnitCardLevelId_Begin;
         Require(card.Id() >= first && card.Id() < first + CardsPerRange,
                 fmt::format("a card of this type needs an id from {} to {}", first, first + CardsPerRange - 1));
         Require(card.ManaCost() >= 1 && card.ManaCost() <= MaxLevelOrCost, "the cost must be from 1 to 15");
@@ -105,7 +110,8 @@ private:
         RequireTerm(card.CardTypeTextTerm());
         for (const auto& [name, stat] : card.Stats()) {
             Require(!stat.LevelValues.empty(), name + " has no values");
-            Require(stat.IsHidden || CardDetails::GetCardStatProperties(name), name + " is neither hidden nor in CardStats");
+            Require(stat.IsHidden || CardDetails::GetCardStatProperties(name),
+                    name + " is neither hidden nor in CardStats");
         }
         if (card.HasStat("minion_id"))
             RequireCards({{card.GetStatAtLevel("minion_id", 1).ToInt()}});
@@ -123,7 +129,8 @@ private:
         const ExpTable::Data& data = m_Config.ExpTable.ExpData();
         const std::vector<int>& starts = data.player_exp_requirements;
         At("Exp", "player_exp_requirements");
-        Require(starts.size() >= 2 && starts[0] == 0 && std::ranges::adjacent_find(starts, std::greater_equal()) == starts.end(),
+        Require(starts.size() >= 2 && starts[0] == 0 &&
+                    std::ranges::adjacent_find(starts, std::greater_equal()) == starts.end(),
                 "it must start at 0 and rise");
         At("Exp", "card_unlocks");
         for (const auto& [level, cards] : data.card_unlocks)
@@ -134,7 +141,8 @@ private:
             for (const auto& [rarity, cards] : pools)
                 for (const int id : cards) {
                     const CardTable::CardData* card = m_Config.CardTable.GetCard(id);
-                    Require(card && static_cast<int>(card->rarity) == rarity, fmt::format("{} is no card of rarity {}", id, rarity));
+                    Require(card && static_cast<int>(card->rarity) == rarity,
+                            fmt::format("{} is no card of rarity {}", id, rarity));
                 }
     }
 
@@ -185,7 +193,8 @@ private:
             At("AIPersona", persona.persona_id);
             Require(id == expectedId++ && IsAIPersonaId(id), "ids must count up from 8000");
             Require(persona.HasAllRanges(), "one of its ranges is missing");
-            Require(!persona.lane_chance.empty() && persona.lane_chance.size() <= MaxLaneWeights, "it needs 1 to 10 lane weights");
+            Require(!persona.lane_chance.empty() && persona.lane_chance.size() <= MaxLaneWeights,
+                    "it needs 1 to 10 lane weights");
             RequireCards(persona.forced_deck);
             RequireCards(persona.forced_cards);
             RequireItems(persona.hurt_taunts, ItemType_Emote);
@@ -207,11 +216,13 @@ private:
     void CheckMode(const GameModesTable::GameMode::Features& mode) {
         if (!mode.game || !mode.units || !mode.bricks || !mode.mana_bricks)
             return Require(false, "it needs the sections game, units, bricks and mana_bricks");
-        for (const Fixed64 value : {mode.game->game_time, mode.game->mana_regen_rate, mode.game->rush_mana_multiplier,
-                                    mode.units->base_speed, mode.units->attack_multiplier, mode.units->attack_cooldown_multiplier,
-                                    mode.units->wall_damage_multiplier, mode.mana_bricks->point_time})
+        for (const Fixed64 value :
+             {mode.game->game_time, mode.game->mana_regen_rate, mode.game->rush_mana_multiplier, mode.units->base_speed,
+              mode.units->attack_multiplier, mode.units->attack_cooldown_multiplier, mode.units->wall_damage_multiplier,
+              mode.mana_bricks->point_time})
             Require(value > 0, "a time or a multiplier is missing; 1000 stands for one");
-        Require(mode.bricks->charge_time == Fixed64::Floor(mode.bricks->charge_time), "charge_time must be whole seconds");
+        Require(mode.bricks->charge_time == Fixed64::Floor(mode.bricks->charge_time),
+                "charge_time must be whole seconds");
         RequireItems({{mode.game->force_arena_id}}, ItemType_Arena);
         RequireChests({{mode.game->force_chest_id}});
         if (mode.deck)

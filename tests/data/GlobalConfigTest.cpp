@@ -66,7 +66,8 @@ TEST_F(GlobalConfigTest, AnUnreleasedCardIsHiddenFromPlayersButNotFromAnOpponent
     config.ClearCachedValues();
     EXPECT_FALSE(config.GetCardDetails(1003));
     EXPECT_THAT(PlayerXP::GetCardsUnlockedAtLevel(2), ElementsAre(1006));
-    const auto opponent = PublicUserProfile::FromGSData(Json::parse(R"({"deck": {"1003": "3", "x": 2, "1400": 1, "1001": 2}})"));
+    const auto opponent =
+        PublicUserProfile::FromGSData(Json::parse(R"({"deck": {"1003": "3", "x": 2, "1400": 1, "1001": 2}})"));
     EXPECT_THAT(opponent->CreateDeck()->m_Cards, ElementsAre(Deck::Card(1003, 3), Deck::Card(1001, 2)));
 
     StonefrayUser::GetLocalUser().IsDeveloper = true;
@@ -76,7 +77,8 @@ TEST_F(GlobalConfigTest, AnUnreleasedCardIsHiddenFromPlayersButNotFromAnOpponent
 
 TEST_F(GlobalConfigTest, StatsHoldAtBothEndsAndTakeTheMatchsMultipliers) {
     const Deck::Card earlier(1001, 1);
-    LoadChanged("Card", "/cards/0/stats", Json::parse(R"({"attack": {"stat_values": [1000, 2000, 3000]}, "empty": {}})"));
+    LoadChanged("Card", "/cards/0/stats",
+                Json::parse(R"({"attack": {"stat_values": [1000, 2000, 3000]}, "empty": {}})"));
     const CardDetails& card = *config.GetCardDetails(1001);
     for (const auto& [level, attack] : {std::pair{-1, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 3}, {7, 3}})
         EXPECT_EQ(card.GetStatAtLevel("attack", level), attack);
@@ -97,7 +99,11 @@ TEST_F(GlobalConfigTest, StatsAndRewardsReadWell) {
     EXPECT_EQ(Text::Replace(shown("fire_resistance", 0.5f), " ", ""), "50%");
     EXPECT_EQ(Text::Replace(shown("move_speed", 1.3f), "<sprite name=Star", ""), ">>>Empty>Empty>");
 
-    for (const auto& [id, text] : {std::pair{"coins", "1,500 Coins"}, {"4002", "Oak Chest"}, {"4500", "Chest"}, {"2116", "Rare Avatar"}, {"abc", "Item"}})
+    for (const auto& [id, text] : {std::pair{"coins", "1,500 Coins"},
+                                   {"4002", "Oak Chest"},
+                                   {"4500", "Chest"},
+                                   {"2116", "Rare Avatar"},
+                                   {"abc", "Item"}})
         EXPECT_EQ(SeasonRewardDisplay::GetTypeDisplayString(id, 1500), text);
 }
 

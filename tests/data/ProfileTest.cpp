@@ -48,8 +48,12 @@ TEST_F(ProfileTest, CountsAreAbsoluteAndOnlyARefreshDropsItems) {
 TEST_F(ProfileTest, DetailsReportALevelOnlyWhenItWasJustReached) {
     std::vector<int> levels;
     user.Outbox.LevelReached.Add(this, [&](int level) { levels.push_back(level); });
-    user.OnUserDetailsUpdated({{"player_id", "p1"}, {"elo", 120.5}, {"win_count", 3}, {"player_xp", config.ExpTable.GetCumulativeExpForLevel(2)}});
-    EXPECT_EQ(std::tuple(user.PlayerId, user.SkillRating, user.TotalGameCount(), user.RawLevel()), std::tuple("p1", 120.5f, 3, 2));
+    user.OnUserDetailsUpdated({{"player_id", "p1"},
+                               {"elo", 120.5},
+                               {"win_count", 3},
+                               {"player_xp", config.ExpTable.GetCumulativeExpForLevel(2)}});
+    EXPECT_EQ(std::tuple(user.PlayerId, user.SkillRating, user.TotalGameCount(), user.RawLevel()),
+              std::tuple("p1", 120.5f, 3, 2));
 
     user.OnUserDetailsUpdated({{"player_xp", config.ExpTable.GetCumulativeExpForLevel(3)}});
     EXPECT_THAT(levels, ElementsAre(3));
@@ -74,8 +78,11 @@ TEST_F(ProfileTest, AnUpgradeNamesTheFirstThingThatIsLacking) {
     using enum StonefrayUser::CannotAffordUpgradeReason;
     const CardDetails* card = config.GetCardDetails(1001);
     const auto [coins, cards] = card->GetUpgradeCost(1);
-    for (const auto& [level, coinsShort, cardsShort, reason] :
-         {std::tuple{0, 0, 0, NotOwned}, {card->MaxLevel(), 1, 1, MaxLevel}, {1, 1, 1, Currency}, {1, 0, 1, Cards}, {1, 0, 0, CanUpgrade}}) {
+    for (const auto& [level, coinsShort, cardsShort, reason] : {std::tuple{0, 0, 0, NotOwned},
+                                                                {card->MaxLevel(), 1, 1, MaxLevel},
+                                                                {1, 1, 1, Currency},
+                                                                {1, 0, 1, Cards},
+                                                                {1, 0, 0, CanUpgrade}}) {
         user.OnUserBankUpdated({{"coins", coins - coinsShort}});
         user.OnUserInventoryDelta({{5001, cards - cardsShort}});
         EXPECT_EQ(user.CanAffordCardUpgrade(card, level), reason);
@@ -114,14 +121,20 @@ TEST_F(ProfileTest, ChestSlotsFollowTheServersClock) {
     user.OnUserChestsUpdated({{"rewardChestStartTime", 12}});
 
     using enum StonefrayUser::ChestSlotState;
-    for (const auto& [slot, state, gems] : {std::tuple{0, Locked, 280}, {1, Unlocking, 31}, {2, ReadyToOpen, 0}, {3, Locked, 0}, {4, Empty, 0}, {5, Empty, 0}}) {
+    for (const auto& [slot, state, gems] : {std::tuple{0, Locked, 280},
+                                            {1, Unlocking, 31},
+                                            {2, ReadyToOpen, 0},
+                                            {3, Locked, 0},
+                                            {4, Empty, 0},
+                                            {5, Empty, 0}}) {
         EXPECT_EQ(user.GetChestSlotState(slot), state) << slot;
         EXPECT_EQ(user.GetChestSlotCostToOpenNow(slot), gems) << slot;
     }
 }
 
 TEST_F(ProfileTest, EquippingMarksTheEquipsDirtyUntilTheyMatchAgain) {
-    const Json received = Json::parse(R"({"decal": {"id": 2163, "fg1": 1, "fg2": 2}, "panel": {"id": 2174, "bg": 3, "fg1": 4, "fg2": 5},
+    const Json received =
+        Json::parse(R"({"decal": {"id": 2163, "fg1": 1, "fg2": 2}, "panel": {"id": 2174, "bg": 3, "fg1": 4, "fg2": 5},
         "arenas": [2101], "avatar": 2117, "avatar_border": 2146, "title": 2201, "hitfx": 2176, "emotes": [2177, 0]})");
     user.OnUserDecksUpdated({{"equips", received}});
     EXPECT_EQ(PublicUserProfileEquipsSerialization::ToGSData(user.Equips), received);
@@ -164,7 +177,8 @@ TEST_F(ProfileTest, LeavingAGuildLeavesNothingOfIt) {
         "elder": {"assign_role": ["member", "elder", "leader"], "edit_guild": true}})")));
     const Json inGuild{{"player_id", "me"}, {"guild_id", "g1"}};
     user.OnUserDetailsUpdated(inGuild);
-    user.OnUserGuildDataUpdated(GuildData::FromGSData(Json::parse(R"({"id": "g1", "meta": {"name": "Masons", "players": {"me": {"role": "elder"}}}})")));
+    user.OnUserGuildDataUpdated(GuildData::FromGSData(
+        Json::parse(R"({"id": "g1", "meta": {"name": "Masons", "players": {"me": {"role": "elder"}}}})")));
     user.OnUserGuildDataUpdated({.id = "g2"});
     user.OnUserDetailsUpdated(inGuild);
     EXPECT_EQ(user.GuildName(), "Masons");
@@ -178,8 +192,10 @@ TEST_F(ProfileTest, LeavingAGuildLeavesNothingOfIt) {
 
 TEST_F(ProfileTest, ChatIsUnreadOnlyIfAnotherPlayerWroteAfterTheLastLook) {
     user.SetLocalIntPreference(StonefrayUser::LastGuildChatMessageSeenKey, 1'700'000'000);
-    for (const auto& [source, time, unread] : {std::tuple{"offline_user", 1'800'000'000'000, false}, {"other", 1'700'000'000'999, false},
-                                               {"other", 1'700'000'001'000, true}, {"other", 0, true}}) {
+    for (const auto& [source, time, unread] : {std::tuple{"offline_user", 1'800'000'000'000, false},
+                                               {"other", 1'700'000'000'999, false},
+                                               {"other", 1'700'000'001'000, true},
+                                               {"other", 0, true}}) {
         user.OnChatMessage({{"metadata", {{"source", source}, {"ts", time}}}});
         EXPECT_EQ(user.UnreadGuildMessages, unread);
     }
@@ -200,7 +216,11 @@ TEST_F(ProfileTest, ReadMarksOutliveTheGameButNotTheirMessage) {
 }
 
 TEST_F(ProfileTest, APopupWaitsForItsDelayAndCooldownAndRunsOut) {
-    user.SetPopups({{.id = "p", .max_show_count = 2, .placements = {"shop"}, .cooldown_seconds = 3600, .session_delay_seconds = 1}});
+    user.SetPopups({{.id = "p",
+                     .max_show_count = 2,
+                     .placements = {"shop"},
+                     .cooldown_seconds = 3600,
+                     .session_delay_seconds = 1}});
     EXPECT_FALSE(user.GetPopupForPlacement("Shop"));
     Advance(1.1f);
     for (const int time : {1000, 4600}) {
@@ -217,7 +237,8 @@ TEST_F(ProfileTest, APopupWaitsForItsDelayAndCooldownAndRunsOut) {
 TEST_F(ProfileTest, AnOfferCoolsDownFromItsLastPurchase) {
     config.OffersTable.Load(R"([{"offer_id": "daily", "purchase_cooldown": 24}])");
     AvailableOffersTable offers;
-    offers.LoadDictionary(R"({"daily": {"lastPurchased": 1000}, "unlisted": {"lastPurchased": 1000, "expires": 4000}})");
+    offers.LoadDictionary(
+        R"({"daily": {"lastPurchased": 1000}, "unlisted": {"lastPurchased": 1000, "expires": 4000}})");
     user.OnUserAvailableOffersUpdated(offers);
 
     SetServerTime(4600);
@@ -228,7 +249,8 @@ TEST_F(ProfileTest, AnOfferCoolsDownFromItsLastPurchase) {
 }
 
 TEST_F(ProfileTest, TheMineIsReadAndStaminaRecharges) {
-    user.OnUserMiningMapUpdated(Json::parse(R"({"width": 10, "mined_blocks": [3, 27], "block_types": {"a": {}, "2": {"stamina_cost": 4}}})"));
+    user.OnUserMiningMapUpdated(
+        Json::parse(R"({"width": 10, "mined_blocks": [3, 27], "block_types": {"a": {}, "2": {"stamina_cost": 4}}})"));
     EXPECT_THAT(TakeErrors(), ElementsAre("Failed to get block type from 'a'"));
     EXPECT_EQ(user.m_MiningMap.m_BlockTypes.At(2).stamina_cost, 4);
     EXPECT_EQ(user.GetLastDugCoords(), (MiningMapDetails::Coords{7, 2}));
@@ -256,9 +278,11 @@ TEST_F(ProfileTest, QuestsAndSeasonRewardsAreReadLeniently) {
     EXPECT_EQ(user.GetSeasonChallengeProgress(4, 2, 1), 3);
     EXPECT_FALSE(WeeklyChallengeIdentifier::TryParse("4|x|1"));
 
-    user.OnSeasonPassPendingRewards(false, Json::parse(R"({"pending": [{"id": 2105}, {"id": "02105"}, {"id": "season_star", "count": 5}]})"));
+    user.OnSeasonPassPendingRewards(
+        false, Json::parse(R"({"pending": [{"id": 2105}, {"id": "02105"}, {"id": "season_star", "count": 5}]})"));
     using testing::FieldsAre;
-    EXPECT_THAT(user.Season.PendingRewards, ElementsAre(FieldsAre("2105", 1), FieldsAre("2105", 1), FieldsAre("season_star", 5)));
+    EXPECT_THAT(user.Season.PendingRewards,
+                ElementsAre(FieldsAre("2105", 1), FieldsAre("2105", 1), FieldsAre("season_star", 5)));
     EXPECT_TRUE(user.Season.HasUnseenCosmetics);
 }
 

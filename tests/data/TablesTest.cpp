@@ -20,7 +20,8 @@ std::filesystem::path ShippedFolder() {
 }
 
 GameTables ShippedExcept(const std::string& file, const std::optional<std::string>& text) {
-    return GameTables::Load([&](const std::string& name) { return name == file ? text : Files::Read(ShippedFolder() / name); });
+    return GameTables::Load(
+        [&](const std::string& name) { return name == file ? text : Files::Read(ShippedFolder() / name); });
 }
 
 TEST(Tables, AMissingOrMalformedTableIsNamedUnlessItIsOptional) {
@@ -32,7 +33,8 @@ TEST(Tables, AMissingOrMalformedTableIsNamedUnlessItIsOptional) {
         {"SeasonRewards_Table.json", R"({"rewards": {"0": [{"count": "many"}]}})"},
     };
     for (const auto& broken : cases)
-        EXPECT_THAT([&] { ShippedExcept(broken.first, broken.second); }, ThrowsMessage<std::runtime_error>(HasSubstr(broken.first)));
+        EXPECT_THAT([&] { ShippedExcept(broken.first, broken.second); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(broken.first)));
     EXPECT_EQ(ShippedExcept("Arena_Table.json", std::nullopt).MaxArenaId(), Constants::Tutorial_ArenaId);
 }
 
@@ -40,17 +42,22 @@ TEST(Tables, TheBundleDependsOnTheTablesAloneAndADamagedOneIsRefused) {
     const ScratchFolder scratch;
     const auto zip = [&](const std::filesystem::path& folder, const char* name) {
         const auto script = Content::DefaultRoot().parent_path() / "tools/scripts/zip-tables";
-        EXPECT_EQ(std::system(fmt::format("'{}' '{}' '{}'", script.string(), folder.string(), (scratch.Path() / name).string()).c_str()), 0);
+        EXPECT_EQ(std::system(
+                      fmt::format("'{}' '{}' '{}'", script.string(), folder.string(), (scratch.Path() / name).string())
+                          .c_str()),
+                  0);
         return Files::Read(scratch.Path() / name).value();
     };
     std::filesystem::copy(ShippedFolder(), scratch.Path() / "newer");
     std::string bundle = zip(ShippedFolder(), "a.zip");
     EXPECT_TRUE(bundle == zip(scratch.Path() / "newer", "b.zip"));
-    EXPECT_EQ(GameTables::LoadZip(scratch.Path() / "a.zip").CardTable.CardIds(), GameTables::LoadFolder(ShippedFolder()).CardTable.CardIds());
+    EXPECT_EQ(GameTables::LoadZip(scratch.Path() / "a.zip").CardTable.CardIds(),
+              GameTables::LoadFolder(ShippedFolder()).CardTable.CardIds());
 
     bundle[bundle.find("Card_Table.json") + 200] ^= 1;
     Files::Write(scratch.Path() / "a.zip", bundle);
-    EXPECT_THAT([&] { GameTables::LoadZip(scratch.Path() / "a.zip"); }, ThrowsMessage<std::runtime_error>(HasSubstr("damaged")));
+    EXPECT_THAT([&] { GameTables::LoadZip(scratch.Path() / "a.zip"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("damaged")));
 }
 
 TEST(Tables, RowsAreKeyedByIdAndSurviveALaterMalformedLoad) {
@@ -92,7 +99,8 @@ TEST(Tables, UpgradesArePricedByRarityAndEndWithTheList) {
 TEST(Experience, LevelsContinuePastTheTableAndWrapIntoPrestige) {
     ExpTable levels;
     levels.Load(R"({"player_exp_requirements": [0, 100, 300, 600], "card_unlocks": {"7": [1003], "3": [1003]}})");
-    for (const auto& [exp, level] : {std::pair{-5, 0}, {0, 1}, {99, 1}, {100, 2}, {600, 4}, {899, 4}, {900, 5}, {1500, 7}})
+    for (const auto& [exp, level] :
+         {std::pair{-5, 0}, {0, 1}, {99, 1}, {100, 2}, {600, 4}, {899, 4}, {900, 5}, {1500, 7}})
         EXPECT_EQ(levels.GetLevelForExp(exp), level) << exp;
     for (const auto& [level, span] : {std::pair{0, 0}, {1, 100}, {3, 300}, {9, 300}})
         EXPECT_EQ(levels.GetTotalExpToNextLevel(level), span) << level;
@@ -117,8 +125,13 @@ TEST(Chests, ContentsGrowWithTheLevelUpToTheEndOfTheCycle) {
     ExpTable levels;
     levels.Load(R"({"player_exp_requirements": [0, 1, 2, 3, 4],
         "card_pools": {"1": {"0": [1, 2, 3, 4]}, "2": {"1": [5]}, "5": {"1": [6]}}})");
-    const ChestTable::ChestDetails row{.time_minutes = 200, .base_num_cards = 10, .card_scale = 0.5f, .rare_factor = 2,
-                                       .base_gold_per_hour = 20, .gold_range_percent = 0.1f, .gold_scale = 2};
+    const ChestTable::ChestDetails row{.time_minutes = 200,
+                                       .base_num_cards = 10,
+                                       .card_scale = 0.5f,
+                                       .rare_factor = 2,
+                                       .base_gold_per_hour = 20,
+                                       .gold_range_percent = 0.1f,
+                                       .gold_scale = 2};
     const ChestContents chest(&row, levels);
     for (const int level : {5, 80}) {
         EXPECT_EQ(chest.CurrencyRewardRange("coins", level), (IntRange{81, 99}));

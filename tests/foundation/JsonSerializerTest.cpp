@@ -20,7 +20,8 @@ struct Row {
 TEST(JsonSerializer, KeepsWhatItCanReadAndSaysWhereTheRestWas) {
     std::vector<Row> rows;
     const JsonReport report = JsonSerializer::Parse(
-        R"([{"n": 2.9, "flags": {"5": true, "x": true, "3": false}}, {"n": "two"}, {"n": 3000000000}, {"n": null, "typo": 1}])", rows);
+        R"([{"n": 2.9, "flags": {"5": true, "x": true, "3": false}}, {"n": "two"}, {"n": 3000000000}, {"n": null, "typo": 1}])",
+        rows);
 
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].count, 2);
@@ -37,7 +38,8 @@ TEST(JsonSerializer, ReadsFixedPointNumbersAsWholeThousandths) {
 }
 
 TEST(JsonSerializer, WritesKeysInDeclaredOrderAndOmitsWhatIsAbsent) {
-    EXPECT_EQ(JsonSerializer::Write(Row{.flags = {{5, true}, {3, false}}}).dump(), R"({"n":7,"flags":{"5":true,"3":false}})");
+    EXPECT_EQ(JsonSerializer::Write(Row{.flags = {{5, true}, {3, false}}}).dump(),
+              R"({"n":7,"flags":{"5":true,"3":false}})");
 }
 
 } // namespace

@@ -82,7 +82,8 @@ Fixed64 CardDetails::GetAttackCooldownStat(std::string_view statName, int atLeve
 
 void CardDetails::SetMatchModifiers(const std::optional<GameModesTable::UnitModifiers>& modifiers) {
     EngineLocal<MatchMultipliers>() =
-        modifiers ? MatchMultipliers{modifiers->attack_multiplier, modifiers->attack_cooldown_multiplier} : MatchMultipliers{};
+        modifiers ? MatchMultipliers{modifiers->attack_multiplier, modifiers->attack_cooldown_multiplier}
+                  : MatchMultipliers{};
 }
 
 CardDetails::UpgradeCost CardDetails::GetUpgradeCost(int atLevel) const {

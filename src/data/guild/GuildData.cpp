@@ -1,9 +1,9 @@
 #include "data/guild/GuildData.h"
 
-#include "foundation/Translation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/JsonSerializer.h"
+#include "foundation/Translation.h"
 
 #include <nlohmann/json.hpp>
 

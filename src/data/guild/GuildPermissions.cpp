@@ -12,9 +12,10 @@ bool GuildPermissions::RolePermissions::CanKick(std::string_view targetRole) con
     return std::ranges::count(kick, targetRole) != 0;
 }
 
-bool GuildPermissions::RolePermissions::CanAssign(std::string_view targetCurrentRole, std::string_view targetRole) const {
-    return targetCurrentRole != Constants::GuildRole_Leader && std::ranges::count(assign_role, targetCurrentRole) != 0 &&
-           std::ranges::count(assign_role, targetRole) != 0;
+bool GuildPermissions::RolePermissions::CanAssign(std::string_view targetCurrentRole,
+                                                  std::string_view targetRole) const {
+    return targetCurrentRole != Constants::GuildRole_Leader &&
+           std::ranges::count(assign_role, targetCurrentRole) != 0 && std::ranges::count(assign_role, targetRole) != 0;
 }
 
 GuildPermissions GuildPermissions::FromGSData(const Json& data) {

@@ -6,9 +6,9 @@
 #include "data/PlayerXP.h"
 #include "data/profile/AICosmetics.h"
 #include "data/profile/StonefrayUser.h"
-#include "foundation/Translation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "foundation/Translation.h"
 #include "foundation/random/fgRandom.h"
 
 #include <nlohmann/json.hpp>

@@ -33,7 +33,8 @@ void SetListed(std::vector<int>& list, int id, bool listed) {
 
 bool PublicUserProfileEquips::IsItemEquipped(int itemId) const {
     const std::array worn{AvatarId, AvatarBorderId, TitleId, HitEffectsId, ArenaDecal.DecalId, Banner.BannerId};
-    return std::ranges::count(worn, itemId) + std::ranges::count(Emotes, itemId) + std::ranges::count(Arenas, itemId) != 0;
+    return std::ranges::count(worn, itemId) + std::ranges::count(Emotes, itemId) + std::ranges::count(Arenas, itemId) !=
+           0;
 }
 
 bool PublicUserProfileEquips::Equals(const PublicUserProfileEquips& other) const {

@@ -64,7 +64,8 @@ bool StonefrayUser::CanAffordCardUpgrade(int cardId) const {
     return CanAffordCardUpgrade(details, GetCardLevel(cardId)) == CannotAffordUpgradeReason::CanUpgrade;
 }
 
-StonefrayUser::CannotAffordUpgradeReason StonefrayUser::CanAffordCardUpgrade(const CardDetails* details, int level) const {
+StonefrayUser::CannotAffordUpgradeReason StonefrayUser::CanAffordCardUpgrade(const CardDetails* details,
+                                                                             int level) const {
     using enum CannotAffordUpgradeReason;
     if (!details || level == 0)
         return NotOwned;

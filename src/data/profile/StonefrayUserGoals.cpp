@@ -62,7 +62,8 @@ StonefrayUser::ChestSlotState StonefrayUser::GetChestSlotState(int slot) const {
         return ChestSlotState::Empty;
     if (chest.UnlockTime == 0)
         return ChestSlotState::Locked;
-    return ServerClock::ServerUTCSecondsUnixTime() < chest.UnlockTime ? ChestSlotState::Unlocking : ChestSlotState::ReadyToOpen;
+    return ServerClock::ServerUTCSecondsUnixTime() < chest.UnlockTime ? ChestSlotState::Unlocking
+                                                                      : ChestSlotState::ReadyToOpen;
 }
 
 TimeSpan StonefrayUser::GetChestSlotTimeToUnlock(int slot) const {
@@ -139,7 +140,8 @@ int StonefrayUser::GetSeasonChallengeProgress(int season, int week, int slot) co
 void StonefrayUser::OnSeasonPassPendingRewards(bool isLogin, const Json& section) {
     for (const auto& reward : JsonSerializer::ReadOrDefault<SeasonRewardsSection>(section).pending) {
         const std::string text = JsonSerializer::ReadOrDefault<std::string>(reward.id);
-        const std::optional<int> number = reward.id.is_string() ? Text::ParseInt(text) : JsonSerializer::ReadOrDefault<int>(reward.id);
+        const std::optional<int> number =
+            reward.id.is_string() ? Text::ParseInt(text) : JsonSerializer::ReadOrDefault<int>(reward.id);
         const std::string id = number ? std::to_string(*number) : text;
         Season.PendingRewards.push_back({id, reward.count});
         Season.HasUnseenCosmetics |= number && Identifiers::IsItemId(*number);
@@ -148,9 +150,11 @@ void StonefrayUser::OnSeasonPassPendingRewards(bool isLogin, const Json& section
 }
 
 void StonefrayUser::OnCompletedChallengesUpdate(bool isLogin, const Json& section) {
-    for (const CompletedChallenge& challenge : JsonSerializer::ReadOrDefault<CompletedChallengesSection>(section).list) {
+    for (const CompletedChallenge& challenge :
+         JsonSerializer::ReadOrDefault<CompletedChallengesSection>(section).list) {
         PendingCompleteChallenges.push_back(challenge);
-        Log::Info("Got completed challenge info: {} new count: {}", challenge.QuestId, PendingCompleteChallenges.size());
+        Log::Info("Got completed challenge info: {} new count: {}", challenge.QuestId,
+                  PendingCompleteChallenges.size());
     }
 }
 

@@ -75,11 +75,13 @@ bool StonefrayUser::IsMessageRead(std::string_view id) const {
 }
 
 int StonefrayUser::GetUnreadInboxMessageCount() const {
-    return static_cast<int>(std::ranges::count_if(m_inbox, [&](const auto& entry) { return !IsMessageRead(entry.first); }));
+    return static_cast<int>(
+        std::ranges::count_if(m_inbox, [&](const auto& entry) { return !IsMessageRead(entry.first); }));
 }
 
 void StonefrayUser::MarkInboxMessageAsRead(const std::string& id) {
-    if (const auto mark = std::ranges::find(m_inboxMessageState, id, &MessageState::id); mark != m_inboxMessageState.end())
+    if (const auto mark = std::ranges::find(m_inboxMessageState, id, &MessageState::id);
+        mark != m_inboxMessageState.end())
         mark->seen = true;
     else
         m_inboxMessageState.push_back({id, true});
@@ -87,7 +89,8 @@ void StonefrayUser::MarkInboxMessageAsRead(const std::string& id) {
     InvokeInboxUnreadCountChanged();
 }
 
-void StonefrayUser::ActionInboxMessage(std::string id, std::string action, const Callback<const PlayerRewardUpdate&>& onComplete) {
+void StonefrayUser::ActionInboxMessage(std::string id, std::string action,
+                                       const Callback<const PlayerRewardUpdate&>& onComplete) {
     m_inbox.Remove(id);
     Outbox.ActionInboxMessage(id, action, onComplete);
     InvokeInboxChanged();
@@ -107,7 +110,8 @@ const ForcedPopupMetadata* StonefrayUser::GetPopupForPlacement(std::string_view 
     const auto isHere = [&](const std::string& listed) { return Text::EqualsIgnoreCase(listed, placement); };
     for (const ForcedPopupMetadata& popup : Popups)
         if (std::ranges::any_of(popup.placements, isHere) && popup.dismissed == 0 &&
-            popup.show_count < popup.max_show_count && ServerClock::ServerUTCSecondsUnixTime() >= popup.next_show_time &&
+            popup.show_count < popup.max_show_count &&
+            ServerClock::ServerUTCSecondsUnixTime() >= popup.next_show_time &&
             CurrentSessionLength().TotalSeconds() >= static_cast<double>(popup.session_delay_seconds))
             return &popup;
     return nullptr;
