@@ -1,0 +1,22 @@
+#include "app/App.h"
+
+#include "app/GameTypes.h"
+#include "engine/core/Files.h"
+#include "engine/core/Scenes.h"
+
+namespace Stonefray {
+
+App::App(const Options& options) : m_FirstScene(options.scene) {
+    RegisterGameTypes();
+    m_Engine.emplace(options.engine);
+    if (!options.server && options.scene == BootScene)
+        m_LocalServer.emplace(LocalServer::FolderFor(DataFolders::Persistent()));
+    ServerAddress::SetCurrent(m_LocalServer ? m_LocalServer->Address() : options.server);
+}
+
+void App::Start() {
+    if (!Scenes::LoadNow(m_FirstScene))
+        throw std::runtime_error(fmt::format("The scene '{}' cannot be opened", m_FirstScene));
+}
+
+} // namespace Stonefray

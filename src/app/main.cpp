@@ -1,0 +1,40 @@
+#include "app/App.h"
+#include "app/WindowSize.h"
+#include "engine/render/Display.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+using namespace Stonefray;
+
+int main(int argc, char** argv) {
+    App::Options options;
+    std::string server;
+    std::string size = "540x960";
+
+    CLI::App command("Stonefray: a duel of cards, lanes and blocks.", "stonefray");
+    command
+        .add_option("--data-dir", options.engine.dataFolder,
+                    "Where to keep your files (default: $XDG_DATA_HOME/stonefray)")
+        ->type_name("DIR");
+    command.add_option("--server", server, "Play on this server instead of one of your own")->type_name("URL");
+    command.add_option("--size", size, "The window's size (default: 540x960)")->type_name("WxH");
+    command.add_option("--scene", options.scene, "Open one scene alone, such as scn_Gameplay")->type_name("NAME");
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        const DisplayOptions window{.size = ParseWindowSize(size)};
+        if (!server.empty() && !(options.server = ServerAddress::Parse(server)))
+            throw std::invalid_argument(
+                fmt::format("'{}' is not a server's address, such as example.org:7643", server));
+
+        App app(options);
+        Display display(window);
+        app.Start();
+        display.Run(app.TheEngine());
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "stonefray: {}\n", error.what());
+        return 1;
+    }
+}

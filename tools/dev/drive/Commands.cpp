@@ -1,0 +1,158 @@
+#include "dev/drive/Commands.h"
+
+#include "dev/drive/Puppet.h"
+#include "dev/drive/Sight.h"
+#include "engine/core/ContentLoader.h"
+#include "engine/core/ContentNode.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scenes.h"
+#include "engine/input/Input.h"
+
+namespace Stonefray {
+namespace {
+
+constexpr float DragSeconds = 0.4f;
+
+bool IsShown(const Words& words) {
+    return Sight::Locate(words[0], words.IsQuoted(0), false).has_value();
+}
+
+void See(Puppet& puppet, const Words& words) {
+    puppet.WaitUntil([&] { return IsShown(words); }, words.Patience(), "it is not there");
+}
+
+void Gone(Puppet& puppet, const Words& words) {
+    puppet.WaitUntil([&] { return !IsShown(words); }, words.Patience(), "it is still there");
+}
+
+void Drag(Puppet& puppet, const Words& words) {
+    puppet.Press(puppet.Aim(words, 0, true));
+    puppet.MoveTo(puppet.Aim(words, 1, false), words.Count() > 2 ? words.Number(2) : DragSeconds);
+    puppet.Release();
+}
+
+void PressKey(Puppet& puppet, const Words& words) {
+    const std::optional<Key> key = Input::KeyNamed(words[0]);
+    if (!key)
+        throw std::invalid_argument("there is no such key");
+    Input::Feed::KeyDown(*key);
+    puppet.Step();
+    Input::Feed::KeyUp(*key);
+    puppet.Step();
+}
+
+void Type(Puppet& puppet, const Words& words) {
+    Input::Feed::Type(words[0]);
+    puppet.Step();
+}
+
+void Wheel(Puppet& puppet, const Words& words) {
+    puppet.MoveTo(puppet.Aim(words, 0, false), 0);
+    Input::Feed::Scroll({0, words.Number(1)});
+    puppet.Step();
+}
+
+/// Taps and drags at random.
+void Monkey(Puppet& puppet, const Words& words) {
+    const auto anywhere = [] { return Vector2{Random::Value(), Random::Value()} * Vector2(Screen::Size()); };
+    for (int count = TruncateToInt(words.Number(0)); count > 0; --count) {
+        puppet.Press(anywhere());
+        if (Random::Range(0, 5) == 0)
+            puppet.MoveTo(anywhere(), 0.1f);
+        puppet.Release();
+        puppet.Wait(Random::Range(0.0f, 0.2f));
+    }
+}
+
+/// `Type.Member` or `Object#Type.Member`; the component is none while there is no such active one.
+std::pair<Component*, std::string> FindMember(const std::string& text) {
+    const size_t hash = text.find('#');
+    const size_t typeStart = hash == std::string::npos ? 0 : hash + 1;
+    const size_t dot = text.rfind('.');
+    for (Component* component : Scenes::FindAll<Component>())
+        if (component->TypeDescription().IsA(text.substr(typeStart, dot - typeStart)) &&
+            (typeStart == 0 || Sight::IsNamed(component->Owner(), text.substr(0, hash))))
+            return {component, text.substr(dot + 1)};
+    return {nullptr, ""};
+}
+
+void Call(Puppet& puppet, const Words& words) {
+    puppet.WaitUntil([&] { return FindMember(words[0]).first; }, words.Patience(), "there is no such component");
+    const auto [component, name] = FindMember(words[0]);
+    const Handler* handler = component ? component->TypeDescription().FindHandler(name) : nullptr;
+    if (!handler)
+        throw std::invalid_argument("there is no such handler");
+    ContentLoader loader(&component->Owner());
+    const bool takesValue = handler->parameter.has_value();
+    handler->call(*component,
+                  takesValue ? handler->parameter->parse(ContentNode().WithText(words[1]), loader) : Variant());
+    puppet.Step();
+}
+
+std::string ReadProperty(const std::string& text) {
+    const auto [component, name] = FindMember(text);
+    const std::optional<Property> property = component ? component->TypeDescription().FindProperty(name) : std::nullopt;
+    const Variant value = property ? property->Get(*component) : Variant();
+    switch (value.GetKind()) {
+    case Variant::Kind::Bool: return fmt::to_string(*value.As<bool>());
+    case Variant::Kind::Int: return fmt::to_string(*value.As<int>());
+    case Variant::Kind::Float: return fmt::format("{:g}", *value.As<float>());
+    case Variant::Kind::Text: return *value.As<std::string>();
+    default: return "none";
+    }
+}
+
+void Expect(Puppet& puppet, const Words& words) {
+    try {
+        puppet.WaitUntil([&] { return ReadProperty(words[0]) == words[1]; }, words.Patience(), "");
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("it is {}{}", ReadProperty(words[0]), error.what()));
+    }
+}
+
+void AwaitScene(Puppet& puppet, const Words& words) {
+    puppet.WaitUntil([&] { return Scenes::FindLoaded(words[0]); }, words.Patience(), "it has not loaded");
+}
+
+void AwaitLog(Puppet& puppet, const Words& words) {
+    puppet.WaitUntil([&] { return puppet.FindLogged(words[0]); }, words.Patience(), "it has not been logged");
+}
+
+const std::map<std::string_view, void (*)(Puppet&, const Words&)> Commands{
+    {"wait", [](Puppet& puppet, const Words& words) { puppet.Wait(words.Number(0)); }},
+    {"see", See},
+    {"gone", Gone},
+    {"scene", AwaitScene},
+    {"logged", AwaitLog},
+    {"expect", Expect},
+    {"tap", [](Puppet& puppet, const Words& words) { puppet.Tap(puppet.Aim(words, 0, true)); }},
+    {"drag", Drag},
+    {"press", [](Puppet& puppet, const Words& words) { puppet.Press(puppet.Aim(words, 0, true)); }},
+    {"move", [](Puppet& puppet, const Words& words) { puppet.MoveTo(puppet.Aim(words, 0, false), DragSeconds); }},
+    {"release", [](Puppet& puppet, const Words&) { puppet.Release(); }},
+    {"key", PressKey},
+    {"type", Type},
+    {"wheel", Wheel},
+    {"monkey", Monkey},
+    {"call", Call},
+    {"pause", [](Puppet& puppet, const Words&) { puppet.TheEngine().SetPaused(true); }},
+    {"resume", [](Puppet& puppet, const Words&) { puppet.TheEngine().SetPaused(false); }},
+    {"shot", [](Puppet& puppet, const Words& words) { puppet.Screenshot(words[0]); }},
+    {"allow-error", [](Puppet& puppet, const Words& words) { puppet.AllowError(words[0]); }},
+};
+
+} // namespace
+
+std::string PlayCommand(Puppet& puppet, const Words& words) {
+    if (words.Command() == "texts")
+        return fmt::format("{}", fmt::join(Sight::VisibleTexts(), " | "));
+    if (words.Command() == "print")
+        return ReadProperty(words[0]);
+    const auto command = Commands.find(words.Command());
+    if (command == Commands.end())
+        throw std::invalid_argument("unknown command");
+    command->second(puppet, words);
+    return "";
+}
+
+} // namespace Stonefray

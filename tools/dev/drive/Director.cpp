@@ -1,0 +1,125 @@
+#include "dev/drive/Director.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+namespace Stonefray {
+
+int Director::Run(const std::filesystem::path& journey) {
+    try {
+        PlayFile(journey);
+        for (const auto& [name, client] : m_Clients)
+            client->Quit();
+        fmt::print("{}: passed\n", journey.string());
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
+
+void Director::PlayFile(const std::filesystem::path& file) {
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text)
+        throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+    std::istringstream lines(*text);
+    int number = 1;
+    for (std::string line; std::getline(lines, line); ++number) {
+        try {
+            Play(line, file);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}:{}: {}\n{}", file.string(), number, line, error.what()));
+        }
+    }
+}
+
+void Director::Play(const std::string& line, const std::filesystem::path& file) {
+    const Words words(line);
+    if (words.IsEmpty())
+        return;
+    const std::string& command = words.Command();
+    if (command == "include") {
+        PlayFile(file.parent_path() / words[0]);
+    } else if (command == "client") {
+        m_CurrentClient = words[0];
+    } else if (command == "start") {
+        StartClient(words);
+    } else if (command == "quit" || command == "kill") {
+        command == "quit" ? Client().Quit() : Client().Kill();
+        m_Clients.erase(m_CurrentClient);
+    } else if (command == "server") {
+        ControlServer(words);
+    } else if (command == "shell") {
+        RunShell(words[0], 0);
+    } else if (command == "eventually") {
+        RunShell(words[0], words.Patience());
+    } else if (const std::string answer = Client().Play(line); !answer.empty()) {
+        fmt::print("{}\n", answer);
+    }
+}
+
+void Director::StartClient(const Words& words) {
+    if (m_Clients.contains(m_CurrentClient))
+        throw std::runtime_error("this client is already running");
+    std::vector<std::string> settings = words.From(0);
+    const bool needsServer = std::ranges::none_of(settings, [](const std::string& setting) {
+        return setting.starts_with("scene=") || setting.starts_with("server=");
+    });
+    if (needsServer && !m_ServerAddress)
+        StartServer({});
+    if (needsServer)
+        settings.push_back("server=" + m_ServerAddress->HostAndPort());
+    settings.insert(settings.begin(), {"data=" + ClientFolder().string(), fmt::format("seed={}", ++m_Launches)});
+    if (!m_Shots.empty())
+        settings.push_back("shots=" + m_Shots.string());
+    m_Clients.emplace(m_CurrentClient, std::make_unique<PuppetProcess>(settings));
+}
+
+void Director::ControlServer(const Words& words) {
+    if (words[0] == "start") {
+        StartServer(words.From(1));
+    } else if (words[0] == "admin") {
+        RunShell(
+            fmt::format(R"("$BIN/stonefray-server" --data-dir "$SERVER" admin '{}')", fmt::join(words.From(1), "' '")),
+            0);
+    } else if (m_Server && (words[0] == "stop" || words[0] == "kill")) {
+        if (words[0] == "kill")
+            m_Server->Kill();
+        m_Server.reset();
+    } else {
+        throw std::invalid_argument("expected start, admin, or for a running server stop or kill");
+    }
+}
+
+void Director::StartServer(const std::vector<std::string>& options) {
+    m_ServerAddress = m_Server.emplace(ServerFolder(), m_ServerAddress ? m_ServerAddress->port : 0, options).Address();
+}
+
+void Director::RunShell(const std::string& command, float patience) const {
+    using namespace std::chrono;
+    setenv("DATA", ClientFolder().c_str(), true);
+    setenv("SERVER", ServerFolder().c_str(), true);
+    setenv("BIN", LocalServer::Program().parent_path().c_str(), true);
+    const auto deadline = steady_clock::now() + duration<float>(patience);
+    while (std::system(command.c_str()) != 0) {
+        if (steady_clock::now() > deadline)
+            throw std::runtime_error("the command failed");
+        // What the command waits for may be the client's doing, which it gets no time for otherwise.
+        if (const auto client = m_Clients.find(m_CurrentClient); client != m_Clients.end())
+            client->second->Play("wait 1");
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+PuppetProcess& Director::Client() {
+    const auto client = m_Clients.find(m_CurrentClient);
+    if (client == m_Clients.end())
+        throw std::runtime_error("no client is running: 'start' one first");
+    return *client->second;
+}
+
+} // namespace Stonefray

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "dev/drive/PuppetProcess.h"
+#include "dev/drive/Words.h"
+#include "engine/core/Files.h"
+#include "platform/LocalServer.h"
+
+#include <map>
+#include <memory>
+
+namespace Stonefray {
+
+/// Plays a journey (see docs/journeys.md). It runs the server and the clients as real processes, and passes each line
+/// that is not its own to the current client.
+class Director {
+public:
+    /// Without a folder for screenshots the clients run headless.
+    explicit Director(std::filesystem::path shots) : m_Shots(std::move(shots)) {}
+
+    /// Gives the exit code.
+    int Run(const std::filesystem::path& journey);
+
+private:
+    void PlayFile(const std::filesystem::path& file);
+    void Play(const std::string& line, const std::filesystem::path& file);
+    void StartClient(const Words& words);
+    void ControlServer(const Words& words);
+    void StartServer(const std::vector<std::string>& options);
+    void RunShell(const std::string& command, float patience) const;
+    PuppetProcess& Client();
+
+    std::filesystem::path ClientFolder() const { return m_Folder.Path() / ("client-" + m_CurrentClient); }
+    std::filesystem::path ServerFolder() const { return m_Folder.Path() / "server"; }
+
+    std::filesystem::path m_Shots;
+    ScratchFolder m_Folder;
+    std::optional<LocalServer> m_Server;
+    /// Kept while the server is down, so that it comes back where the clients look for it.
+    std::optional<ServerAddress> m_ServerAddress;
+    std::map<std::string, std::unique_ptr<PuppetProcess>> m_Clients;
+    std::string m_CurrentClient = "a";
+    int m_Launches = 0;
+};
+
+} // namespace Stonefray

@@ -1,0 +1,38 @@
+#include "dev/LintCommand.h"
+#include "dev/drive/Director.h"
+#include "dev/drive/Puppet.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+using namespace Stonefray;
+
+int main(int argc, char** argv) {
+    CLI::App command("Tools for Stonefray's developers.", "stonefray-dev");
+    command.require_subcommand();
+    int exitCode = 0;
+
+    std::vector<std::filesystem::path> extraContent;
+    CLI::App* lint = command.add_subcommand("lint", "Load all content and resolve every name in it");
+    lint->add_option("--with", extraContent, "A folder to lay over the game's content")->check(CLI::ExistingDirectory);
+    lint->callback([&] { exitCode = RunLint(extraContent); });
+
+    std::filesystem::path journey, shots;
+    CLI::App* drive = command.add_subcommand("drive", "Play a journey against the real game (see docs/journeys.md)");
+    drive->add_option("file", journey, "The journey")->required()->check(CLI::ExistingFile);
+    drive->add_option("--shots", shots, "Turn pictures on, and save the journey's screenshots here");
+    drive->callback([&] { exitCode = Director(shots).Run(journey); });
+
+    std::vector<std::string> settings;
+    CLI::App* puppet = command.add_subcommand("puppet", "One client of a journey")->group("");
+    puppet->add_option("settings", settings);
+    puppet->callback([&] { exitCode = Puppet(settings).Run(); });
+
+    try {
+        CLI11_PARSE(command, argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "stonefray-dev: {}\n", error.what());
+        return 1;
+    }
+    return exitCode;
+}
