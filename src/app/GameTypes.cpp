@@ -3,6 +3,7 @@
 #include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "platform/PlatformTypes.h"
 
 namespace Stonefray {
 
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
     RegisterEngineTypes();
     RegisterFoundationTypes();
     RegisterDataTypes();
+    RegisterPlatformTypes();
 }
 
 } // namespace Stonefray

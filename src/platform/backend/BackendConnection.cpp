@@ -1,6 +1,7 @@
 #include "platform/backend/BackendConnection.h"
 
 #include "engine/core/Crypto.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "platform/backend/DurableQueue.h"
@@ -49,8 +50,7 @@ struct BackendConnection::PendingRequest {
 };
 
 BackendConnection& BackendConnection::Instance() {
-    static BackendConnection instance;
-    return instance;
+    return EngineLocal<BackendConnection>();
 }
 
 BackendConnection::BackendConnection() = default;
@@ -173,9 +173,10 @@ void BackendConnection::Receive(const std::string& text) {
 }
 
 void BackendConnection::OnWelcome(const BackendMessage& welcome) {
-    Transmit({{"@class", ".ConnectRequest"},
+    const char* secret = std::getenv(Protocol::ApiSecretVariable);
+    Transmit({{"@class", ".ConnectRequest"}, {"requestId", "connect"},
               {"apiKey", Settings.ApiKey},
-              {"hmac", Crypto::HmacSha256Hex(Settings.ApiSecret, welcome.Text("nonce"))},
+              {"hmac", Crypto::HmacSha256Hex(secret ? secret : Settings.ApiSecret, welcome.Text("nonce"))},
               {"authToken", m_AuthToken}});
 }
 

@@ -20,6 +20,7 @@ class WebSocket;
 struct BackendSettings {
     std::string ApiKey{Protocol::DefaultApiKey};
     /// Proves to a server that asks for it that we may connect. It never travels, and is never logged.
+    /// The environment variable STONEFRAY_API_SECRET takes its place when set.
     std::string ApiSecret;
     bool PreviewBuild = false;
     /// Logs the class of each message that comes or goes, though never its contents.

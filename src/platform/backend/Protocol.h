@@ -11,6 +11,8 @@ namespace Stonefray::Protocol {
 
 /// Names the project to the backend and to the analytics endpoint. It is no secret.
 constexpr std::string_view DefaultApiKey = "5701ef7a9c0ffee05701ef7a9c0ffee0";
+/// The environment variable from which both ends take their shared secret.
+constexpr char ApiSecretVariable[] = "STONEFRAY_API_SECRET";
 constexpr size_t MaxMessageBytes = 512 << 10;
 
 constexpr std::string_view RemoteConfigPath = "/config";

@@ -1,0 +1,190 @@
+#include "server/Admin.h"
+
+#include "data/Identifiers.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
+#include "server/rules/Chests.h"
+#include "server/rules/Economy.h"
+#include "server/rules/Profile.h"
+#include "server/rules/Request.h"
+
+#include <fmt/format.h>
+
+namespace Stonefray::Server {
+namespace {
+
+struct Invocation {
+    Realm& realm;
+    std::vector<std::string> arguments;
+    OperatorSettings settings;
+    std::string output;
+
+    bool Switch(size_t index) const {
+        Require(arguments[index] == "on" || arguments[index] == "off", "Say on or off.");
+        return arguments[index] == "on";
+    }
+
+    int Number(size_t index) const {
+        const std::optional<int> number = Text::ParseInt(arguments[index]);
+        Require(number.has_value(), arguments[index] + " is not a number.");
+        return *number;
+    }
+
+    /// Changes the players that the first argument names, and sends each the difference in a message of this class.
+    void ChangePlayers(std::string_view classTag, const std::function<void(Account&)>& change, const Json& data = Json::object()) {
+        for (const std::string& id : arguments[0] == "all" ? realm.store.PlayerIds() : std::vector{arguments[0]}) {
+            const std::optional<Account> before = realm.store.FindAccount(id);
+            Require(before.has_value(), "There is no player " + id + ".");
+            Account account = *before;
+            change(account);
+            realm.store.Save(account);
+            Json message = NewMessage(classTag, {{"data", Profile::Changes(realm, *before, account)}});
+            message["data"].update(data);
+            realm.store.Post(id, message);
+        }
+    }
+
+    void TellPlayers(std::string_view classTag, const Json& data = Json::object()) {
+        ChangePlayers(classTag, [](Account&) {}, data);
+    }
+};
+
+void ListPlayers(Invocation& call) {
+    for (const std::string& id : call.realm.store.PlayerIds()) {
+        const Account account = call.realm.store.FindAccount(id).value();
+        call.output += fmt::format("{}  level {:<3} rating {:<5} {}{}\n", id, LevelOf(account, call.realm.Tables()),
+                                   account.rating, account.displayName, account.suspended ? " (suspended)" : "");
+    }
+}
+
+bool IsGrantable(const GameTables& tables, const std::string& what) {
+    const int id = Text::ParseInt(what).value_or(0);
+    return Identifiers::IsCurrencyId(what) || what == Constants::QuestPointsId || what == "xp" || tables.GetItemDetails(id) ||
+           tables.ChestTable.GetRow(id) || tables.CardTable.GetCard(id) ||
+           tables.CardTable.GetCard(Identifiers::CardFragmentIdToCardLevelId(std::max(id, 0)));
+}
+
+void GrantToPlayers(Invocation& call) {
+    const GameTables& tables = call.realm.Tables();
+    const std::string& what = call.arguments[1];
+    const int count = call.Number(2);
+    Require(IsGrantable(tables, what), "There is no such thing as " + what + ".");
+    Require(count > 0, "The count must be positive.");
+    call.ChangePlayers(".ScriptMessage_PushUpdate", [&](Account& account) {
+        if (what == "xp")
+            GrantXp(account, tables, count);
+        else
+            Grant(account, tables, what, count);
+    });
+}
+
+void FillChestSlot(Invocation& call) {
+    call.ChangePlayers(".ScriptMessage", [&](Account& account) {
+        Require(AwardSlotChest(account, call.realm.Tables(), call.Number(1)), "There is no such chest, or no free slot.");
+    });
+}
+
+void CompleteTutorial(Invocation& call) {
+    call.ChangePlayers(".ScriptMessage_ForceRelogin",
+                       [&](Account& account) { account.tutorials[call.arguments[1]] = account.installVersion; });
+}
+
+void SetDeveloper(Invocation& call) {
+    call.ChangePlayers(".ScriptMessage", [&](Account& account) { account.developer = call.Switch(1); });
+}
+
+void SetSuspended(Invocation& call) {
+    call.ChangePlayers(".ScriptMessage_ForceRelogin", [&](Account& account) { account.suspended = call.Switch(1); });
+}
+
+void SetRemoteValue(Invocation& call) {
+    const auto current = call.settings.remoteConfig.find(call.arguments[0]);
+    Require(current != call.settings.remoteConfig.end(), "There is no such key.");
+    const Json value = current->is_string() ? Json(call.arguments[1]) : Json::parse(call.arguments[1], nullptr, false);
+    Require(std::string_view(value.type_name()) == current->type_name(), fmt::format("That key takes a {}.", current->type_name()));
+    *current = value;
+}
+
+void SetMinimumVersion(Invocation& call) {
+    call.settings.minimumVersion = call.arguments[0];
+    call.settings.storeUrl = call.arguments[1];
+}
+
+void PublishBundle(Invocation& call) {
+    call.settings.bundle.clear();
+    if (call.arguments[0] != "default") {
+        const ConfigBundle bundle = ConfigBundle::Load(call.arguments[0]);
+        Files::Write(ConfigBundle::PublishedFile(call.realm.options.DataDir, bundle.hash), bundle.zip);
+        call.settings.bundle = bundle.hash;
+    }
+}
+
+void SetPopup(Invocation& call) {
+    call.settings.popups.erase(call.arguments[0]);
+    if (call.arguments[1] != "off") {
+        const Json popup = Protocol::Decode(call.arguments[1]);
+        Require(popup.is_object(), "A popup is a JSON object.");
+        call.settings.popups[call.arguments[0]] = popup;
+    }
+}
+
+void PrintAnalytics(Invocation& call) {
+    for (const std::string& line : call.realm.store.AnalyticsEvents())
+        call.output += line + '\n';
+}
+
+struct Command {
+    /// The name, then one word per argument.
+    std::string_view usage;
+    std::string_view help;
+    void (*run)(Invocation&);
+};
+
+constexpr Command Commands[] = {
+    {"players", "lists the players; PLAYER below is one of their ids, or all", ListPlayers},
+    {"grant PLAYER WHAT COUNT", "gives coins, gems, xp, quest_points, or anything by its id", GrantToPlayers},
+    {"chest PLAYER CHEST", "puts a chest into a free slot", FillChestSlot},
+    {"tutorial PLAYER ID", "marks a tutorial complete", CompleteTutorial},
+    {"developer PLAYER on|off", "marks a developer's account", SetDeveloper},
+    {"suspend PLAYER on|off", "locks a player out", SetSuspended},
+    {"relogin PLAYER", "makes the game log in again", [](Invocation& call) { call.TellPlayers(".ScriptMessage_ForceRelogin"); }},
+    {"request-log PLAYER", "makes the game upload its log to uploads/", [](Invocation& call) { call.TellPlayers(".ScriptMessage_RequestLog"); }},
+    {"console PLAYER LINE", "runs a line in a developer's console",
+     [](Invocation& call) { call.TellPlayers(".ScriptMessage_ConsoleCommand", {{"command", call.arguments[1]}}); }},
+    {"maintenance on|off", "keeps the games at the maintenance notice",
+     [](Invocation& call) { call.settings.remoteConfig["maintenance_mode"] = call.Switch(0); }},
+    {"config KEY VALUE", "sets a value of the remote configuration", SetRemoteValue},
+    {"min-version VERSION URL", "sends older games to that address; version 0 lets all in", SetMinimumVersion},
+    {"clock SECONDS", "moves the server's clock on", [](Invocation& call) { call.settings.clockOffsetSeconds += call.Number(0); }},
+    {"bundle ZIP|default", "publishes a config bundle", PublishBundle},
+    {"popup ID JSON|off", "defines a popup for everyone's next login", SetPopup},
+    {"analytics", "prints the events received", PrintAnalytics},
+};
+
+} // namespace
+
+std::string AdminHelp() {
+    std::string help;
+    for (const Command& command : Commands)
+        help += fmt::format("  {:<26}{}\n", command.usage, command.help);
+    return help;
+}
+
+std::string RunAdminCommand(const Options& options, const std::vector<std::string>& words) {
+    const auto command = std::ranges::find_if(Commands, [&](const Command& candidate) {
+        const std::vector<std::string> usage = Text::Split(candidate.usage, ' ');
+        return usage.size() == words.size() && usage[0] == words[0];
+    });
+    Require(command != std::end(Commands), "The commands are:\n" + AdminHelp());
+
+    Realm realm(options);
+    Database::Transaction transaction = realm.store.Begin();
+    realm.store.Refresh();
+    Invocation call{realm, {words.begin() + 1, words.end()}, realm.store.Settings()};
+    command->run(call);
+    realm.store.Save(call.settings);
+    transaction.Commit();
+    return call.output;
+}
+
+} // namespace Stonefray::Server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/Sessions.h"
+#include "server/match/Relay.h"
+
+namespace Stonefray::Server {
+
+/// Holds a data folder against other servers, until it is destroyed or its process ends.
+class FolderLock {
+public:
+    /// Throws if another holds it.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int m_Descriptor;
+};
+
+/// The backend, its web endpoints and the relay, on one thread.
+class GameServer {
+public:
+    /// Takes the folder and the ports, or throws with a message fit for a player.
+    explicit GameServer(const Options& options);
+
+    const ServerAddress& Address() const { return m_Realm.options.Listen; }
+    /// Makes Run() return once the descriptor has something to read, or its other end closes.
+    void StopWhenReadable(int descriptor);
+    void Run();
+
+private:
+    void OpenPorts();
+
+    FolderLock m_Lock;
+    Realm m_Realm;
+    std::optional<Listener> m_Listener;
+    std::optional<Relay> m_Relay;
+};
+
+} // namespace Stonefray::Server

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ServerAddress.h"
+#include "platform/backend/Protocol.h"
+
+#include <chrono>
+#include <filesystem>
+
+namespace Stonefray::Server {
+
+struct Options {
+    std::filesystem::path DataDir;
+    /// The tables to play by, unless the operator has published others.
+    std::filesystem::path DefaultBundle;
+    /// TCP for WebSocket and HTTP, and the same port in UDP for the relay. Port 0 takes any that is free.
+    ServerAddress Listen{"127.0.0.1"};
+    /// Where players find the relay, if not where they found the server.
+    std::optional<ServerAddress> RelayAddress;
+    /// How long a search waits for a person before it settles for the computer.
+    std::chrono::duration<double> ComputerWait{10};
+    std::string ApiKey{Protocol::DefaultApiKey};
+    /// Unless empty, only games that know it may connect.
+    std::string ApiSecret;
+};
+
+} // namespace Stonefray::Server

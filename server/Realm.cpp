@@ -1,0 +1,51 @@
+#include "server/Realm.h"
+
+#include "engine/core/Files.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Stonefray::Server {
+
+Realm::Realm(Options withOptions)
+    : options(std::move(withOptions)), store(options.DataDir), m_BundleFile(WantedBundleFile()),
+      m_Bundle(ConfigBundle::Load(m_BundleFile)) {}
+
+void Realm::RefreshBundle() {
+    if (const auto wanted = WantedBundleFile(); std::exchange(m_BundleFile, wanted) != wanted) {
+        m_Bundle = ConfigBundle::Load(wanted);
+        OfferBundle();
+    }
+}
+
+void Realm::OfferBundle() const {
+    Files::Write(options.DataDir / "downloads" / ConfigBundle::ShortCode, m_Bundle.zip);
+}
+
+std::optional<std::filesystem::path> Realm::FindDownload(std::string_view shortCode) const {
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; };
+    const std::filesystem::path file = options.DataDir / "downloads" / shortCode;
+    std::error_code ignored;
+    if (!std::ranges::all_of(shortCode, isPlain) || !is_regular_file(file, ignored))
+        return std::nullopt;
+    return file;
+}
+
+int Realm::RandomInt(int min, int max) {
+    return std::uniform_int_distribution(min, std::max(min, max))(m_Random);
+}
+
+bool Realm::RandomChance(float chance) {
+    return std::uniform_real_distribution<float>()(m_Random) < chance;
+}
+
+void Realm::Shuffle(std::vector<int>& ids) {
+    std::ranges::shuffle(ids, m_Random);
+}
+
+std::filesystem::path Realm::WantedBundleFile() const {
+    const std::string& hash = store.Settings().bundle;
+    return hash.empty() ? options.DefaultBundle : ConfigBundle::PublishedFile(options.DataDir, hash);
+}
+
+} // namespace Stonefray::Server

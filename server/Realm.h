@@ -1,0 +1,42 @@
+#pragma once
+
+#include "server/ConfigBundle.h"
+#include "server/Options.h"
+#include "server/storage/Store.h"
+
+#include <random>
+
+namespace Stonefray::Server {
+
+/// What every rule may draw on: the options, the store, the tables and chance.
+class Realm {
+public:
+    explicit Realm(Options withOptions);
+
+    Options options;
+    Store store;
+
+    const GameTables& Tables() const { return m_Bundle.tables; }
+    const ConfigBundle& Bundle() const { return m_Bundle; }
+    /// Switches to the bundle that the operator has published, if that has changed.
+    void RefreshBundle();
+    /// Puts the bundle among the downloads.
+    void OfferBundle() const;
+
+    /// None unless the short code is a plain name and the file exists.
+    std::optional<std::filesystem::path> FindDownload(std::string_view shortCode) const;
+
+    /// Both ends are included.
+    int RandomInt(int min, int max);
+    bool RandomChance(float chance);
+    void Shuffle(std::vector<int>& ids);
+
+private:
+    std::filesystem::path WantedBundleFile() const;
+
+    std::filesystem::path m_BundleFile;
+    ConfigBundle m_Bundle;
+    std::mt19937 m_Random{std::random_device()()};
+};
+
+} // namespace Stonefray::Server

@@ -1,0 +1,140 @@
+#include "server/match/Relay.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace Stonefray::Server {
+namespace {
+
+using namespace RelayProtocol;
+using namespace std::chrono_literals;
+
+constexpr std::uint8_t AcknowledgementOpCode = 43;
+/// Peer update, keep-alive, taunt and rematch vote.
+constexpr std::array<std::uint8_t, 4> PlayerOpCodes{42, 44, 45, 46};
+
+/// A game sends five times a second. One that we stop hearing must stop hearing us, so that it reconnects.
+constexpr auto AcknowledgeWithin = 2s;
+/// Long enough for a game that stalls while it loads the battle.
+constexpr auto SilenceLimit = 5s;
+/// A game that is told its opponent has gone plays on without them, which can split the two worlds. So a drop is
+/// announced only once it is clearly no reconnect, yet well before the game's own 3 s limit.
+constexpr auto ReconnectGrace = 1500ms;
+
+/// Per update: many times what a match needs, but too little to drown the opponent.
+constexpr size_t ByteAllowance = MaxFrameBytes;
+/// Makes a flood of tiny frames count.
+constexpr size_t FrameOverheadBytes = 256;
+/// Leaves time for the rest of the server, however fast packets come.
+constexpr int MaxEventsPerCall = 2000;
+
+} // namespace
+
+Relay::Relay(const std::string& host, std::uint16_t port, FindSeat findSeat)
+    : m_Host(host, port), m_FindSeat(std::move(findSeat)) {}
+
+void Relay::Receive() {
+    for (int handled = 0; handled < MaxEventsPerCall; ++handled) {
+        const std::optional<EnetHost::Event> event = m_Host.Poll();
+        if (!event)
+            break;
+        switch (event->type) {
+        case EnetHost::Event::Type::Connected: m_Connections[event->connection] = {Clock::now()}; break;
+        case EnetHost::Event::Type::Disconnected: Drop(event->connection); break;
+        case EnetHost::Event::Type::Received: OnFrame(*event); break;
+        }
+    }
+}
+
+void Relay::Update() {
+    Receive();
+    const Clock::time_point now = Clock::now();
+    std::vector<ConnectionId> silent;
+    for (auto& [id, connection] : m_Connections) {
+        connection.recentBytes = 0;
+        if (now - connection.lastHeard > SilenceLimit)
+            silent.push_back(id);
+        else if (connection.seat && now - connection.lastHeard < AcknowledgeWithin)
+            m_Host.Send(id, RelayDelivery::Unreliable,
+                        std::array<std::uint8_t, 3>{ToByte(Frame::Packet), AcknowledgementOpCode, ServerPeerId});
+    }
+    for (const ConnectionId id : silent)
+        Drop(id);
+    FreeDesertedSeats();
+    m_Host.Flush();
+}
+
+void Relay::OnFrame(const EnetHost::Event& event) {
+    const auto entry = m_Connections.find(event.connection);
+    if (entry == m_Connections.end() || event.frame.empty())
+        return;
+    Connection& connection = entry->second;
+    const auto kind = static_cast<Frame>(event.frame[0]);
+    if (!connection.seat) {
+        if (kind == Frame::Hello)
+            Admit(event.connection, std::string(event.frame.begin() + 1, event.frame.end()));
+        return;
+    }
+    connection.lastHeard = Clock::now();
+    if (kind == Frame::Packet && event.frame.size() >= PacketHeaderBytes && connection.recentBytes < ByteAllowance)
+        Forward(*connection.seat, event);
+    connection.recentBytes += event.frame.size() + FrameOverheadBytes;
+}
+
+void Relay::Admit(ConnectionId id, std::string_view token) {
+    const std::optional<Seat> seat = m_FindSeat(token);
+    if (!seat)
+        return Drop(id);
+
+    Room& room = m_Rooms[seat->matchId];
+    if (room.contains(seat->peerId))
+        Drop(room[seat->peerId].connection);
+    else
+        Announce(room, Frame::PeerJoined, seat->peerId);
+    room[seat->peerId] = {id};
+    m_Connections[id] = {Clock::now(), seat};
+
+    std::vector<std::uint8_t> welcome{ToByte(Frame::Welcome)};
+    for (const auto& [peerId, occupant] : room)
+        welcome.push_back(static_cast<std::uint8_t>(peerId));
+    m_Host.Send(id, RelayDelivery::Reliable, welcome);
+}
+
+void Relay::Forward(const Seat& sender, const EnetHost::Event& event) {
+    if (std::ranges::count(PlayerOpCodes, event.frame[1]) == 0)
+        return;
+    std::vector<std::uint8_t> frame = event.frame;
+    const std::uint8_t targets = std::exchange(frame[2], sender.peerId);
+    for (const auto& [peerId, occupant] : m_Rooms.at(sender.matchId))
+        if (peerId != sender.peerId && (targets & TargetBit(peerId)))
+            m_Host.Send(occupant.connection, event.delivery, frame);
+}
+
+void Relay::Drop(ConnectionId id) {
+    m_Host.Drop(id);
+    if (const auto entry = m_Connections.extract(id); entry && entry.mapped().seat) {
+        const Seat& seat = *entry.mapped().seat;
+        m_Rooms.at(seat.matchId)[seat.peerId] = {.keptUntil = Clock::now() + ReconnectGrace};
+    }
+}
+
+void Relay::FreeDesertedSeats() {
+    const Clock::time_point now = Clock::now();
+    for (auto& [matchId, room] : m_Rooms) {
+        const auto deserted = std::ranges::find_if(
+            room, [&](const auto& seat) { return seat.second.connection == 0 && now >= seat.second.keptUntil; });
+        if (deserted != room.end()) {
+            const int peerId = room.extract(deserted).key();
+            Announce(room, Frame::PeerLeft, peerId);
+        }
+    }
+    std::erase_if(m_Rooms, [](const auto& entry) { return entry.second.empty(); });
+}
+
+void Relay::Announce(const Room& room, Frame news, int peerId) {
+    for (const auto& [otherId, occupant] : room)
+        m_Host.Send(occupant.connection, RelayDelivery::Reliable, std::array{ToByte(news), static_cast<std::uint8_t>(peerId)});
+}
+
+} // namespace Stonefray::Server

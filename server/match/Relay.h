@@ -1,0 +1,60 @@
+#pragma once
+
+// Passes packets between the players of a match, unread and stamped with their true sender. A connection takes its
+// seat by token. The relay stores nothing: a room exists while someone is in it, and the games resend what is lost.
+
+#include "platform/relay/EnetHost.h"
+#include "server/match/Seat.h"
+
+#include <chrono>
+#include <functional>
+
+namespace Stonefray::Server {
+
+class Relay {
+public:
+    /// How often to call Update(), which acknowledges each player once. The game reconnects after 0.9 s without an
+    /// acknowledgement, and even a bad network will not lose 18 in a row.
+    static constexpr std::chrono::milliseconds UpdatePeriod{50};
+
+    using FindSeat = std::function<std::optional<Seat>(std::string_view token)>;
+
+    Relay(const std::string& host, std::uint16_t port, FindSeat findSeat);
+
+    int Socket() const { return m_Host.Socket(); }
+    /// Handles whatever has arrived.
+    void Receive();
+    void Update();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using ConnectionId = EnetHost::ConnectionId;
+
+    struct Connection {
+        Clock::time_point lastHeard;
+        std::optional<Seat> seat;
+        /// What it has sent since the last update.
+        size_t recentBytes = 0;
+    };
+    struct Occupant {
+        /// 0 while the seat is being kept for a player who may be reconnecting.
+        ConnectionId connection = 0;
+        Clock::time_point keptUntil;
+    };
+    /// By peer id.
+    using Room = std::map<int, Occupant>;
+
+    void OnFrame(const EnetHost::Event& event);
+    void Admit(ConnectionId id, std::string_view token);
+    void Forward(const Seat& sender, const EnetHost::Event& event);
+    void Drop(ConnectionId id);
+    void FreeDesertedSeats();
+    void Announce(const Room& room, RelayProtocol::Frame news, int peerId);
+
+    EnetHost m_Host;
+    FindSeat m_FindSeat;
+    std::map<ConnectionId, Connection> m_Connections;
+    std::map<std::string, Room> m_Rooms;
+};
+
+} // namespace Stonefray::Server

@@ -1,0 +1,119 @@
+#include "server/rules/Details.h"
+
+#include "data/Identifiers.h"
+#include "engine/core/Text.h"
+#include "server/rules/Profile.h"
+#include "server/rules/Rules.h"
+
+#include <fmt/format.h>
+#include <utf8proc.h>
+
+namespace Stonefray::Server {
+namespace {
+
+using namespace Identifiers;
+
+constexpr size_t MinNameLength = 2;
+constexpr size_t MaxNameLength = 16;
+constexpr size_t MaxPreferencesBytes = 4 << 10;
+constexpr int MaxColourIndex = 255;
+
+bool IsAllowedInName(char32_t character) {
+    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
+    const bool visible = category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_SO;
+    return (visible || character == ' ') && std::u32string_view(U"<>{}\\").find(character) == std::u32string_view::npos;
+}
+
+void Rename(Account& account, const std::string& name) {
+    Require(IsValidDisplayName(name),
+            fmt::format("A name needs {} to {} letters, digits or plain signs.", MinNameLength, MaxNameLength));
+    account.displayName = name;
+}
+
+void RequireWearable(const Request& request, int itemId, std::string_view type) {
+    const ItemRow* item = request.Tables().GetItemDetails(itemId);
+    Require(item && item->type == type && request.account.Owns(itemId), "You don't own that item.");
+}
+
+void RequireWearables(const Request& request, std::vector<int> itemIds, std::string_view type) {
+    std::erase(itemIds, 0);
+    for (const int itemId : itemIds) {
+        RequireWearable(request, itemId, type);
+        Require(std::ranges::count(itemIds, itemId) == 1, "An item can be equipped only once.");
+    }
+}
+
+void WearAvatar(Request& request) {
+    const int avatarId = request.Int("AvatarId");
+    RequireWearable(request, avatarId, ItemType_Avatar);
+    request.account.equips.AvatarId = avatarId;
+}
+
+} // namespace
+
+bool IsValidDisplayName(std::string_view name) {
+    const std::u32string characters = Text::ToCodePoints(name);
+    return characters.size() >= MinNameLength && characters.size() <= MaxNameLength && Text::Trim(name) == name &&
+           std::ranges::all_of(characters, IsAllowedInName);
+}
+
+void Rules::UpdatePlayerDetails(Request& request) {
+    Rename(request.account, request.Text("DisplayName"));
+    WearAvatar(request);
+}
+
+void Rules::ChangeUserDetails(Request& request) {
+    Rename(request.account, request.Text("displayName"));
+}
+
+void Rules::ChangeAvatar(Request& request) {
+    WearAvatar(request);
+}
+
+void Rules::EquipItems(Request& request) {
+    auto equips = request.Read<PublicUserProfileEquips>("Equips");
+    RequireWearable(request, equips.AvatarId, ItemType_Avatar);
+    RequireWearable(request, equips.AvatarBorderId, ItemType_AvatarBorder);
+    RequireWearable(request, equips.TitleId, ItemType_Title);
+    RequireWearable(request, equips.HitEffectsId, ItemType_HitFX);
+    RequireWearable(request, equips.Banner.BannerId, ItemType_Banner);
+    RequireWearables(request, {equips.ArenaDecal.DecalId}, ItemType_ArenaDecal);
+    RequireWearables(request, equips.Arenas, ItemType_Arena);
+    RequireWearables(request, equips.Emotes, ItemType_Emote);
+    for (const int colour : {equips.Banner.BackgroundColour, equips.Banner.ForegroundColour1, equips.Banner.ForegroundColour2,
+                             equips.ArenaDecal.ForegroundColour1, equips.ArenaDecal.ForegroundColour2})
+        Require(colour >= 0 && colour <= MaxColourIndex, "There is no such colour.");
+
+    const size_t emoteSlots = request.account.equips.Emotes.size();
+    Require(equips.Emotes.size() <= emoteSlots, "You don't have that many emote slots.");
+    equips.Emotes.resize(emoteSlots);
+    std::erase(equips.Arenas, 0);
+    request.account.equips = std::move(equips);
+    request.scriptData["playerDecks"] = Profile::Decks(request.account);
+}
+
+void Rules::SavePreferences(Request& request) {
+    request.account.preferences = request.Object("Preferences", MaxPreferencesBytes);
+}
+
+void Rules::GetPlayerStats(Request& request) {
+    const std::optional<Account> player = request.realm.store.FindAccount(request.Text("PlayerId"));
+    Require(player.has_value(), "There is no such player.");
+    Json deck = Json::object();
+    for (const int cardId : Profile::CurrentDeck(*player))
+        if (cardId != 0)
+            deck[std::to_string(cardId)] = player->Count(cardId);
+    const Json battles{{"title", "Battles"},
+                       {"values",
+                        {{"Wins", std::to_string(player->wins)},
+                         {"Losses", std::to_string(player->losses)},
+                         {"Draws", std::to_string(player->draws)}}}};
+    request.scriptData["playerStats"] = {{"display_name", player->displayName},
+                                         {"player_exp", player->xp},
+                                         {"skill_rating", player->rating},
+                                         {"sections", Json::array({battles})},
+                                         {"current_deck", deck},
+                                         {"equips", JsonSerializer::Write(player->equips)}};
+}
+
+} // namespace Stonefray::Server

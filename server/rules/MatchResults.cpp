@@ -1,0 +1,162 @@
+// The server does not run the battle, so it takes each player's word for their own result, within limits: a match
+// has one winner at most, pays each player once, and no reported figure counts beyond what a real match could reach.
+
+#include "server/rules/Chests.h"
+#include "server/rules/Economy.h"
+#include "server/rules/Matches.h"
+#include "server/rules/Rules.h"
+
+#include <cmath>
+
+namespace Stonefray::Server {
+namespace {
+
+using Participant = MatchRecord::Participant;
+using Awards = GameModesTable::Arena;
+
+/// Between equals, a win moves half of this.
+constexpr int RatingStake = 60;
+
+constexpr int XpForPlaying = 12;
+constexpr int XpForVictory = 18;
+constexpr int XpPerHeart = 2;
+constexpr int XpPerLine = 1;
+constexpr int MaxHeartsCounted = 5;
+constexpr int MaxLinesCounted = 5;
+constexpr int MaxBlocksCounted = 200;
+
+Awards AwardsOf(const MatchRecord& match, const GameTables& tables) {
+    const auto mode = tables.GetGameMode(match.mode);
+    return mode && match.rewarded ? mode->features.arena.value_or(Awards()) : Awards();
+}
+
+Outcome Judge(Constants::Result result, const Attributes& state, const Participant* opponent) {
+    // The game sends a draw only on quitting. A real tie is a loss from both sides, with equal health.
+    if (result == Constants::Result::Draw)
+        return Outcome::Abandoned;
+    // Of two claims to the same victory, the first stands.
+    if (opponent && opponent->outcome == Outcome::Win)
+        return Outcome::Loss;
+    if (result == Constants::Result::Win)
+        return Outcome::Win;
+    return state.Has("health") && state.Any("health") == state.Any("opponentHealth") ? Outcome::Tie : Outcome::Loss;
+}
+
+int RatingChange(int rating, int opponentRating, Outcome outcome) {
+    const double expected = 1 / (1 + std::pow(10.0, (opponentRating - rating) / 400.0));
+    const double score = outcome == Outcome::Win ? 1 : outcome == Outcome::Tie ? 0.5 : 0;
+    return static_cast<int>(std::lround(RatingStake * (score - expected)));
+}
+
+/// Enters an outcome in the match and in the player's standing. Gives both sides' new ratings.
+Json Record(Realm& realm, Account& account, MatchRecord& match, Outcome outcome) {
+    Participant& player = *match.Find(account.id);
+    player.outcome = outcome;
+    realm.store.Save(match);
+    if (account.currentMatch == match.id)
+        account.currentMatch.clear();
+
+    const Awards awards = AwardsOf(match, realm.Tables());
+    if (awards.award_player_stats)
+        Increase(outcome == Outcome::Win ? account.wins : outcome == Outcome::Tie ? account.draws : account.losses, 1);
+    const Participant* opponent = match.OpponentOf(player);
+    int opponentRating = opponent ? opponent->rating : match.computerRating;
+    const int change = awards.award_elo ? RatingChange(player.rating, opponentRating, outcome) : 0;
+    Increase(account.rating, change);
+    Increase(opponentRating, -change);
+    return {{account.id, account.rating},
+            {opponent ? opponent->playerId : std::to_string(match.computerPersonaId), opponentRating}};
+}
+
+void PayExperience(Request& request, const Attributes& state, bool won) {
+    const OrderedMap<std::string, int> sources{{"match", XpForPlaying},
+                                               {"victory", won ? XpForVictory : 0},
+                                               {"hearts", XpPerHeart * state.Clamped("wallDamageDone", 0, MaxHeartsCounted)},
+                                               {"lines", XpPerLine * state.Clamped("rowsComplete", 0, MaxLinesCounted)}};
+    for (const auto& [source, xp] : sources) {
+        if (xp > 0) {
+            GrantXp(request.account, request.Tables(), xp);
+            request.scriptData["xp"][source] = xp;
+        }
+    }
+}
+
+void PayArenaExperience(Request& request, const ArenaRow& arena, bool won) {
+    const IntRange range = won ? arena.win_arena_xp : arena.lose_arena_xp;
+    const int xp = request.realm.RandomInt(range.min, range.max);
+    Json& reward = request.scriptData["arenaReward"];
+    reward["arena_xp"][std::to_string(arena.arena_id)] = xp;
+    reward["unlocked_arena_id"] = GrantArenaXp(request.account, request.Tables(), xp);
+}
+
+void PayBlocks(Request& request, const Attributes& state) {
+    using namespace Constants;
+    Account& account = request.account;
+    GrantItem(account, request.Tables(), NormalBlockInventoryId, state.Clamped("blocksDestroyed", 0, MaxBlocksCounted));
+    const int room = request.Tables().GameTable.GameData().special_brick_chest_progression - account.Count(ManaBlockInventoryId);
+    GrantItem(account, request.Tables(), ManaBlockInventoryId, state.Clamped("specialBlocksDestroyed", 0, std::max(room, 0)));
+}
+
+/// The chest that now fills a slot, or 0.
+int PayChest(Account& account, const GameTables& tables, int forcedChestId, bool won) {
+    // The tutorial goes on with this chest, so even its loser needs one; and nobody gets a second.
+    if (forcedChestId == Constants::TutorialChestId) {
+        const bool awarded = !account.hadTutorialChest && AwardSlotChest(account, tables, forcedChestId);
+        account.hadTutorialChest |= awarded;
+        return awarded ? forcedChestId : 0;
+    }
+    const std::vector<int>& cycle = tables.GameTable.GameData().chest_cycle;
+    const int chestId = forcedChestId != 0 || cycle.empty() ? forcedChestId : cycle[account.chestsWon % cycle.size()];
+    if (!won || !AwardSlotChest(account, tables, chestId))
+        return 0;
+    Increase(account.chestsWon, forcedChestId == 0);
+    return chestId;
+}
+
+void Pay(Request& request, const MatchRecord& match, const Attributes& state, bool won) {
+    const GameTables& tables = request.Tables();
+    const Awards awards = AwardsOf(match, tables);
+    const ArenaRow* arena = ArenaOf(request.account, tables);
+    if (awards.award_currency && arena && won) {
+        GrantCurrency(request.account, Constants::CoinId, arena->win_reward_currency.coins);
+        GrantCurrency(request.account, Constants::GemsId, arena->win_reward_currency.gems);
+    }
+    if (awards.award_xp)
+        PayExperience(request, state, won);
+    if (awards.award_xp && arena)
+        PayArenaExperience(request, *arena, won);
+    if (awards.award_bricks)
+        PayBlocks(request, state);
+    if (awards.award_chest) {
+        const int forcedChestId = RequireMode(tables, match.mode)->Game().force_chest_id;
+        if (const int chestId = PayChest(request.account, tables, forcedChestId, won))
+            request.scriptData["chestReward"]["chest_id"] = chestId;
+    }
+}
+
+} // namespace
+
+void Rules::GameComplete(Request& request) {
+    MatchRecord match = RequireOwnMatch(request, request.Text("MatchId"));
+    const auto result = static_cast<Constants::Result>(request.Int("Result", 0, 2));
+    const Attributes state(request.Object("PlayerState"));
+    const Participant& player = *match.Find(request.account.id);
+    request.scriptData["xp"] = Json::object();
+    // A game whose first report timed out sends it again.
+    if (player.outcome != Outcome::Unreported)
+        return;
+
+    const Outcome outcome = Judge(result, state, match.OpponentOf(player));
+    request.scriptData["endSkillRating"] = Record(request.realm, request.account, match, outcome);
+    if (outcome != Outcome::Abandoned)
+        Pay(request, match, state, outcome == Outcome::Win);
+}
+
+void SettleDesertedMatch(Realm& realm, Account& account) {
+    std::optional<MatchRecord> match = realm.store.FindMatch(account.currentMatch);
+    const Participant* opponent = match ? match->OpponentOf(*match->Find(account.id)) : nullptr;
+    if (opponent && opponent->outcome == Outcome::Win)
+        Record(realm, account, *match, Outcome::Abandoned);
+}
+
+} // namespace Stonefray::Server

@@ -1,0 +1,123 @@
+#include "server/rules/Matches.h"
+
+#include "data/Identifiers.h"
+#include "server/match/Seat.h"
+#include "server/rules/Rules.h"
+
+#include <fmt/format.h>
+
+namespace Stonefray::Server {
+namespace {
+
+/// The personas run from gentle to sharp; the next one comes every four wins or so.
+constexpr int RatingPerPersona = 120;
+constexpr int ComputerRatingSpread = 25;
+/// Players linger on the results screen, where they still vote through the relay.
+constexpr int RelayGraceSeconds = 3600;
+
+constexpr std::array ComputerNames{"Bramble",    "Old Flint",  "Mossback",   "Pebble",     "Sir Trowel",  "Cinderwick",
+                                   "Marl",       "Dame Gable", "Quoin",      "Rubble Rae", "Thistledown", "Corbel",
+                                   "Granny Grit", "Lintel",    "Slate Sam",  "Hod Carrier", "Wattle",     "Merlon",
+                                   "Chalky",     "Keystone Kit"};
+constexpr char TrainerName[] = "Trainer Tuff";
+
+} // namespace
+
+std::shared_ptr<const GameModesTable::GameMode> RequireMode(const GameTables& tables, const std::string& name) {
+    const auto mode = tables.GetGameMode(name);
+    Require(mode && mode->features.game, "There is no such game mode.");
+    return mode;
+}
+
+bool IsComputerMode(std::string_view name) {
+    return name == Constants::GameMode_Tutorial || name == "training_match";
+}
+
+Json PickComputerOpponent(Realm& realm, const Account& account, const std::string& mode) {
+    const bool tutorial = mode == Constants::GameMode_Tutorial;
+    const int rating = std::max(0, account.rating + realm.RandomInt(-ComputerRatingSpread, ComputerRatingSpread));
+    const std::vector<int> personas = realm.Tables().AIPersonaTable.AllIds();
+    const size_t persona = tutorial ? 0 : std::min<size_t>(rating / RatingPerPersona, personas.size() - 1);
+    return {{"name", tutorial ? TrainerName : ComputerNames[realm.RandomInt(0, ComputerNames.size() - 1)]},
+            {"persona_id", std::to_string(personas[persona])},
+            {"skill", rating},
+            {"avatar_id", Identifiers::AvatarId_Begin}};
+}
+
+const ArenaRow* ArenaOf(const Account& account, const GameTables& tables) {
+    const ArenaRow* furthest = nullptr;
+    for (const auto& [id, arena] : tables.ArenaTable.Table())
+        if (account.Owns(id) && (!furthest || arena.sort > furthest->sort))
+            furthest = &arena;
+    return furthest;
+}
+
+MatchRecord RequireOwnMatch(const Request& request, const std::string& matchId) {
+    std::optional<MatchRecord> match = request.realm.store.FindMatch(matchId);
+    Require(match && match->Find(request.account.id), "You were not in that match.");
+    return std::move(*match);
+}
+
+std::optional<MatchRecord> UnfinishedMatch(Realm& realm, const Account& account) {
+    std::optional<MatchRecord> match = realm.store.FindMatch(account.currentMatch);
+    if (!match || realm.store.Now() >= match->expires)
+        return std::nullopt;
+    // Once the opponent has played it to its end, there is nothing to go back to.
+    const MatchRecord::Participant* opponent = match->OpponentOf(*match->Find(account.id));
+    if (opponent && opponent->outcome != Outcome::Unreported && opponent->outcome != Outcome::Abandoned)
+        return std::nullopt;
+    return match;
+}
+
+Json MatchInvitation(Realm& realm, const MatchRecord& match, const std::string& playerId, const ServerAddress& reachedAt) {
+    Json participants = Json::array();
+    Seat seat{match.id};
+    for (const MatchRecord::Participant& player : match.participants) {
+        participants.push_back({{"id", player.playerId}, {"peerId", player.peerId}, {"participantData", player.publicData}});
+        if (player.playerId == playerId)
+            seat.peerId = player.peerId;
+    }
+    const ServerAddress relay = realm.options.RelayAddress.value_or(ServerAddress{reachedAt.host, realm.options.Listen.port});
+    return {{"matchId", match.id},
+            {"matchData", match.matchData},
+            {"participants", participants},
+            {"host", relay.host},
+            {"port", relay.port},
+            {"accessToken", realm.store.IssueToken(TokenPurpose::Relay, seat.ToText(), match.expires + RelayGraceSeconds)}};
+}
+
+void Rules::GetMatchmakingConfig(Request& request) {
+    const std::string mode = request.Text("GameMode");
+    // Two games stay in step only if they run the same code on the same tables.
+    const std::string group = fmt::format("{}_{}_{}", RequireMode(request.Tables(), mode)->Game().match_making_group,
+                                          request.Text("VersionHash", 16), request.realm.Bundle().hash);
+    request.scriptData["matchmakingConfig"] = {{"force_ai", IsComputerMode(mode)},
+                                               {"skill_rating", request.account.rating},
+                                               {"match_short_code", "Battle"},
+                                               {"match_group", group},
+                                               {"ai", PickComputerOpponent(request.realm, request.account, mode)}};
+}
+
+void Rules::GetCurrentMatch(Request& request) {
+    if (const std::optional<MatchRecord> match = UnfinishedMatch(request.realm, request.account))
+        request.scriptData["matchId"] = match->id;
+}
+
+void Rules::UpdatePlayerState(Request& request) {
+    MatchRecord match = RequireOwnMatch(request, request.Text("MatchId"));
+    match.Find(request.account.id)->state = request.Object("PlayerState");
+    request.realm.store.Save(match);
+}
+
+void Rules::SubmitReplay(Request& request) {
+    const Json& replay = request.Object("Data", Protocol::MaxMessageBytes);
+    request.realm.store.SaveReplay(RequireOwnMatch(request, Attributes(replay).Text("matchId")).id, replay);
+}
+
+void Rules::GetReplay(Request& request) {
+    const Json replay = request.realm.store.FindReplay(RequireOwnMatch(request, request.Text("MatchId")).id);
+    Require(replay.is_object(), "That match has no replay.");
+    request.scriptData["replay"]["replay"] = replay;
+}
+
+} // namespace Stonefray::Server

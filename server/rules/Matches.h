@@ -1,0 +1,26 @@
+#pragma once
+
+#include "server/rules/Request.h"
+
+namespace Stonefray::Server {
+
+/// Refuses a mode that cannot be played.
+std::shared_ptr<const GameModesTable::GameMode> RequireMode(const GameTables& tables, const std::string& name);
+/// The modes that are always played against the computer.
+bool IsComputerMode(std::string_view name);
+/// The "ai" of a matchmaking config: an opponent to suit the player's rating.
+Json PickComputerOpponent(Realm& realm, const Account& account, const std::string& mode);
+/// The furthest arena that the player has reached, which sets the fee and the pay. None without an arena table.
+const ArenaRow* ArenaOf(const Account& account, const GameTables& tables);
+
+/// Refuses a match that the player had no part in.
+MatchRecord RequireOwnMatch(const Request& request, const std::string& matchId);
+/// The match that the player could still go back to.
+std::optional<MatchRecord> UnfinishedMatch(Realm& realm, const Account& account);
+/// The body of a match-found message, with a new token for the player's seat at the relay.
+Json MatchInvitation(Realm& realm, const MatchRecord& match, const std::string& playerId, const ServerAddress& reachedAt);
+
+/// Counts the player's last match as lost if they left it unreported and the opponent went on to win.
+void SettleDesertedMatch(Realm& realm, Account& account);
+
+} // namespace Stonefray::Server

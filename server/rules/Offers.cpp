@@ -1,0 +1,75 @@
+#include "server/rules/Offers.h"
+
+#include "server/rules/Economy.h"
+#include "server/rules/Rules.h"
+
+namespace Stonefray::Server {
+namespace {
+
+constexpr int MaxQuantity = 100;
+
+/// 0 for never. A daily deal comes round again; any other timed offer runs once, from the account's first day.
+std::int64_t Expiry(const OfferRow& offer, const Account& account, std::int64_t now) {
+    const std::int64_t lifetime = std::int64_t{offer.lifetime_hours} * 3600;
+    if (lifetime <= 0)
+        return 0;
+    return offer.offer_id.starts_with("daily_deal") ? (now / lifetime + 1) * lifetime : account.created + lifetime;
+}
+
+bool IsAvailable(const OfferRow& offer, const Account& account, std::int64_t now) {
+    const std::int64_t expiry = Expiry(offer, account, now);
+    return !offer.IsIAP() && !offer.currency_cost.empty() && (expiry == 0 || now < expiry);
+}
+
+const OfferRow& RequireOffer(const Request& request, const std::string& offerId) {
+    const OfferRow* offer = request.Tables().OffersTable.GetRow(offerId);
+    Require(offer && IsAvailable(*offer, request.account, request.Now()), "That offer is no longer available.");
+    Require(offer->CooldownRemaining(request.account.lastPurchases.ValueOr(offerId), request.Now()) <= 0,
+            "You can't buy that again yet.");
+    return *offer;
+}
+
+void Purchase(Request& request, const OfferRow& offer, const std::string& namedCurrency, std::int64_t quantity) {
+    const auto& [currency, price] = *offer.currency_cost.begin();
+    Require(namedCurrency == currency, "The price has changed.");
+    Spend(request.account, currency, price * quantity);
+    for (const auto& [content, amount] : offer.content_currency)
+        GrantCurrency(request.account, content, amount * quantity);
+    for (const auto& [content, count] : offer.content_items)
+        Grant(request.account, request.Tables(), content, count * quantity);
+    if (offer.content_chest != 0)
+        GrantItem(request.account, request.Tables(), offer.content_chest, quantity);
+    request.account.lastPurchases[offer.offer_id] = request.Now();
+}
+
+} // namespace
+
+Json AvailableOffers(const Realm& realm, const Account& account) {
+    const std::int64_t now = realm.store.Now();
+    Json offers = Json::object();
+    for (const auto& [id, offer] : realm.Tables().OffersTable.Table())
+        if (IsAvailable(offer, account, now))
+            offers[id] = JsonSerializer::Write(AvailableOfferRow{id, Expiry(offer, account, now),
+                                                                 account.lastPurchases.ValueOr(id), offer.currency_cost,
+                                                                 offer.content_currency, offer.content_items, offer.meta});
+    return offers;
+}
+
+void Rules::GetOffers(Request& request) {
+    request.scriptData["offers"] = AvailableOffers(request.realm, request.account);
+}
+
+void Rules::BuyVirtualGoods(Request& request) {
+    const OfferRow& offer = RequireOffer(request, request.Text("shortCode"));
+    const int quantity = request.Int("quantity", 1, offer.purchase_cooldown == 0 ? MaxQuantity : 1);
+    Purchase(request, offer, request.Text("currencyShortCode"), quantity);
+}
+
+void Rules::DailyDealPurchase(Request& request) {
+    // The table alone says what is charged and given. The cost that was sent only shows what the player agreed to.
+    const OfferRow& offer = RequireOffer(request, request.Text("OfferId"));
+    Require(request.Int("Cost") == offer.currency_cost.begin()->second, "The price has changed.");
+    Purchase(request, offer, request.Text("Currency"), 1);
+}
+
+} // namespace Stonefray::Server

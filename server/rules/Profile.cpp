@@ -1,0 +1,93 @@
+#include "server/rules/Profile.h"
+
+#include "server/rules/Offers.h"
+
+namespace Stonefray::Server::Profile {
+namespace {
+
+using JsonSerializer::Write;
+
+Json Details(const Account& account) {
+    return {{"player_id", account.id},      {"display_name", account.displayName},
+            {"elo", account.rating},        {"player_xp", account.xp},
+            {"win_count", account.wins},    {"lose_count", account.losses},
+            {"draw_count", account.draws},  {"is_developer", account.developer}};
+}
+
+Json Chests(const Account& account) {
+    return {{"slotChests", Write(account.slotChests)}, {"rewardChestStartTime", account.rewardChestStartTime}};
+}
+
+Json Progression(const Account& account) {
+    return {{"arena_xp", account.arenaXp}};
+}
+
+Json Popups(const Realm& realm, const Account& account) {
+    Json popups = realm.store.Settings().popups;
+    for (const auto& [id, state] : account.popups)
+        if (popups.contains(id))
+            popups[id].update(Write(state));
+    return popups;
+}
+
+Json ChangedCounts(const OrderedMap<std::string, int>& before, const OrderedMap<std::string, int>& after) {
+    Json changed = Json::object();
+    for (const auto& [id, count] : after)
+        if (count != before.ValueOr(id))
+            changed[id] = count;
+    return changed;
+}
+
+/// These always travel whole.
+constexpr std::pair<const char*, Json (*)(const Account&)> WholeSections[] = {
+    {"playerDetails", Details}, {"playerDecks", Decks}, {"playerChests", Chests}, {"progression", Progression}};
+
+} // namespace
+
+Json Whole(const Realm& realm, const Account& account) {
+    Json sections{{"serverUTC", realm.store.Now()},
+                  {"installVersion", account.installVersion},
+                  {"bankUpdate", Write(account.bank)},
+                  {"inventoryUpdate", {{"force_refresh", true}, {"items", Write(account.inventory)}}},
+                  {"tutorialState", TutorialState(account)},
+                  {"prefs", account.preferences},
+                  {"offers", AvailableOffers(realm, account)},
+                  {"popups", Popups(realm, account)}};
+    for (const auto& [key, section] : WholeSections)
+        sections[key] = section(account);
+    return sections;
+}
+
+Json Changes(const Realm& realm, const Account& before, const Account& after) {
+    Json sections = Json::object();
+    if (Json bank = ChangedCounts(before.bank, after.bank); !bank.empty())
+        sections["bankUpdate"] = std::move(bank);
+    if (Json items = ChangedCounts(before.inventory, after.inventory); !items.empty())
+        sections["inventoryUpdate"]["items"] = std::move(items);
+    for (const auto& [key, section] : WholeSections)
+        if (Json current = section(after); current != section(before))
+            sections[key] = std::move(current);
+    if (before.lastPurchases != after.lastPurchases)
+        sections["offers"] = AvailableOffers(realm, after);
+    // The game counts a chest down, and prices it, by this clock.
+    if (sections.contains("playerChests"))
+        sections["serverUTC"] = realm.store.Now();
+    return sections;
+}
+
+Json Decks(const Account& account) {
+    return {{"selected_deck_index", account.selectedDeck}, {"equips", Write(account.equips)}, {"decks", Write(account.decks)}};
+}
+
+Json TutorialState(const Account& account) {
+    Json state = Json::object();
+    for (const auto& [id, version] : account.tutorials)
+        state[id]["v"] = version;
+    return state;
+}
+
+std::vector<int> CurrentDeck(const Account& account) {
+    return account.decks.ValueOr(account.selectedDeck, {Constants::DefaultDeck.begin(), Constants::DefaultDeck.end()});
+}
+
+} // namespace Stonefray::Server::Profile

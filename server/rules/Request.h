@@ -1,0 +1,70 @@
+#pragma once
+
+// A rule is a function of a Request. It changes the account as it pleases and refuses by throwing, at any point:
+// the change is then rolled back whole. Whatever it did change reaches the game as profile sections, unasked.
+
+#include "server/Realm.h"
+
+namespace Stonefray::Server {
+
+class Refusal : public std::runtime_error {
+public:
+    /// The game shows the message to the player and carries on.
+    explicit Refusal(const std::string& message, Json details = Json::object());
+    const Json& Error() const { return m_Error; }
+
+private:
+    Json m_Error;
+};
+
+inline void Require(bool condition, const std::string& message) {
+    if (!condition)
+        throw Refusal(message);
+}
+
+/// An object that a client sent. Reading a member that is absent or out of bounds refuses the request.
+class Attributes {
+public:
+    explicit Attributes(const Json& object) : m_Object(object) {}
+
+    bool Has(std::string_view name) const { return !Any(name).is_null(); }
+    /// Null if absent.
+    const Json& Any(std::string_view name) const;
+    int Int(std::string_view name, int min = 0, int max = std::numeric_limits<int>::max()) const;
+    /// For a figure that is capped rather than refused; 0 if absent.
+    int Clamped(std::string_view name, int min, int max) const;
+    std::string Text(std::string_view name, size_t maxBytes = 200) const;
+    /// Empty if absent.
+    std::string OptionalText(std::string_view name) const { return Has(name) ? Text(name) : std::string(); }
+    const Json& Object(std::string_view name, size_t maxBytes = 16 << 10) const;
+
+    template <class Record>
+    Record Read(std::string_view name) const {
+        Record record{};
+        Check(JsonSerializer::Read(Object(name), record).Succeeded(), name);
+        return record;
+    }
+
+private:
+    static void Check(bool valid, std::string_view name);
+
+    const Json& m_Object;
+};
+
+struct Request : Attributes {
+    Realm& realm;
+    Account& account;
+    /// The address by which the game reached the server.
+    ServerAddress reachedAt;
+    /// Members of the response itself.
+    Json response = Json::object();
+    Json scriptData = Json::object();
+
+    const GameTables& Tables() const { return realm.Tables(); }
+    std::int64_t Now() const { return realm.store.Now(); }
+};
+
+/// A message to push, with an id of its own.
+Json NewMessage(std::string_view classTag, Json members = Json::object());
+
+} // namespace Stonefray::Server

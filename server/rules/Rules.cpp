@@ -1,0 +1,42 @@
+#include "server/rules/Rules.h"
+
+namespace Stonefray::Server::Rules {
+
+Rule Find(std::string_view name) {
+    static const OrderedMap<std::string_view, Rule> rules{
+        {"PlayerLogin", PlayerLogin},
+        {"CompleteTutorial", CompleteTutorial},
+        {"GetTutorialState", GetTutorialState},
+        {"UpdatePlayerDetails", UpdatePlayerDetails},
+        {".ChangeUserDetailsRequest", ChangeUserDetails},
+        {"ChangeAvatar", ChangeAvatar},
+        {"EquipItems", EquipItems},
+        {"SavePreferences", SavePreferences},
+        {"GetPlayerStats", GetPlayerStats},
+        {"ChangeDeck", ChangeDeck},
+        {"UpgradeCard", UpgradeCard},
+        {"BeginSlotChestUnlock", BeginSlotChestUnlock},
+        {"OpenSlotChest", OpenSlotChest},
+        {"OpenRewardChest", OpenRewardChest},
+        {"OpenQuestChest", OpenQuestChest},
+        {"OpenInventoryChest", OpenInventoryChest},
+        {"GetOffers", GetOffers},
+        {".BuyVirtualGoodsRequest", BuyVirtualGoods},
+        {"DailyDealPurchase", DailyDealPurchase},
+        {"SetPopupShown", SetPopupShown},
+        {"SetPopupDismissed", SetPopupDismissed},
+        {"GetMatchmakingConfig", GetMatchmakingConfig},
+        {"GetCurrentMatch", GetCurrentMatch},
+        {"UpdatePlayerState", UpdatePlayerState},
+        {"SubmitReplay", SubmitReplay},
+        {"GetReplay", GetReplay},
+        {"GameComplete", GameComplete},
+        {".GetDownloadableRequest", GetDownloadable},
+        {".GetUploadUrlRequest", GetUploadUrl},
+        {".ListMessageDetailRequest", ListMessageDetail},
+        {".DismissMultipleMessagesRequest", DismissMultipleMessages},
+    };
+    return rules.ValueOr(name);
+}
+
+} // namespace Stonefray::Server::Rules

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "server/rules/Request.h"
+
+/// One function per request, in one file per domain. docs/protocol.md gives their attributes.
+namespace Stonefray::Server::Rules {
+
+using Rule = void (*)(Request&);
+
+/// By event key, or by class for the backend's own requests. None for one that this server has no rule for.
+Rule Find(std::string_view name);
+
+// Login.cpp
+void PlayerLogin(Request& request);
+void CompleteTutorial(Request& request);
+void GetTutorialState(Request& request);
+
+// Details.cpp
+void UpdatePlayerDetails(Request& request);
+void ChangeUserDetails(Request& request);
+void ChangeAvatar(Request& request);
+void EquipItems(Request& request);
+void SavePreferences(Request& request);
+void GetPlayerStats(Request& request);
+
+// Cards.cpp
+void ChangeDeck(Request& request);
+void UpgradeCard(Request& request);
+
+// Chests.cpp
+void BeginSlotChestUnlock(Request& request);
+void OpenSlotChest(Request& request);
+void OpenRewardChest(Request& request);
+void OpenQuestChest(Request& request);
+void OpenInventoryChest(Request& request);
+
+// Offers.cpp
+void GetOffers(Request& request);
+void BuyVirtualGoods(Request& request);
+void DailyDealPurchase(Request& request);
+
+// Popups.cpp
+void SetPopupShown(Request& request);
+void SetPopupDismissed(Request& request);
+
+// Matches.cpp
+void GetMatchmakingConfig(Request& request);
+void GetCurrentMatch(Request& request);
+void UpdatePlayerState(Request& request);
+void SubmitReplay(Request& request);
+void GetReplay(Request& request);
+
+// MatchResults.cpp
+void GameComplete(Request& request);
+
+// Transfers.cpp
+void GetDownloadable(Request& request);
+void GetUploadUrl(Request& request);
+void ListMessageDetail(Request& request);
+void DismissMultipleMessages(Request& request);
+
+} // namespace Stonefray::Server::Rules

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/Constants.h"
+#include "data/profile/PublicUserProfileEquips.h"
+#include "foundation/JsonSerializer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Stonefray::Server {
+
+/// Everything that belongs to one player, stored as one JSON document. A new member needs no schema step: older
+/// documents read it at its default. Times are Unix seconds.
+struct Account {
+    struct SlotChest {
+        int chest_id = 0;
+        /// When it can be opened; 0 until the player starts to unlock it.
+        std::int64_t opening_time = 0;
+        std::int64_t total_opening_time = 0;
+        JSON_FIELDS(chest_id, opening_time, total_opening_time);
+    };
+
+    struct PopupState {
+        int dismissed = 0;
+        int show_count = 0;
+        std::int64_t next_show_time = 0;
+        JSON_FIELDS(dismissed, show_count, next_show_time);
+    };
+
+    std::string id;
+    std::string displayName;
+    std::int64_t created = 0;
+    std::string installVersion;
+    bool developer = false;
+    bool suspended = false;
+
+    int xp = 0;
+    int arenaXp = 0;
+    int rating = 0;
+    int wins = 0;
+    int losses = 0;
+    int draws = 0;
+    /// The match that it has yet to report.
+    std::string currentMatch;
+
+    OrderedMap<std::string, int> bank;
+    /// By id in decimal, or by text id. A card's count is its level.
+    OrderedMap<std::string, int> inventory;
+    int selectedDeck = 0;
+    OrderedMap<int, std::vector<int>> decks;
+    PublicUserProfileEquips equips;
+
+    /// By slot; an empty slot has no entry.
+    OrderedMap<int, SlotChest> slotChests;
+    /// Its place in the chest cycle.
+    int chestsWon = 0;
+    bool hadTutorialChest = false;
+    std::int64_t rewardChestStartTime = 0;
+
+    /// By tutorial: the game's version when it was completed.
+    OrderedMap<std::string, std::string> tutorials;
+    Json preferences = Json::object();
+    OrderedMap<std::string, std::int64_t> lastPurchases;
+    OrderedMap<std::string, PopupState> popups;
+    /// The latest requests that changed it, so that none takes effect twice.
+    std::vector<std::string> recentRequests;
+
+    JSON_FIELDS(id, displayName, created, installVersion, developer, suspended, xp, arenaXp, rating, wins, losses,
+                draws, currentMatch, bank, inventory, selectedDeck, decks, equips, slotChests, chestsWon,
+                hadTutorialChest, rewardChestStartTime, tutorials, preferences, lastPurchases, popups, recentRequests);
+
+    int Count(int itemId) const { return inventory.ValueOr(std::to_string(itemId)); }
+    bool Owns(int itemId) const { return Count(itemId) > 0; }
+};
+
+} // namespace Stonefray::Server

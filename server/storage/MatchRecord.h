@@ -1,0 +1,48 @@
+#pragma once
+
+#include "foundation/JsonSerializer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Stonefray::Server {
+
+/// Stored by number.
+enum class Outcome { Unreported, Win, Loss, Tie, Abandoned };
+
+struct MatchRecord {
+    struct Participant {
+        std::string playerId;
+        int peerId = 0;
+        int rating = 0;
+        /// What the opponent's game is told about this player.
+        Json publicData;
+        Outcome outcome = Outcome::Unreported;
+        /// As last reported on pausing.
+        Json state;
+        JSON_FIELDS(playerId, peerId, rating, publicData, outcome, state);
+    };
+
+    std::string id;
+    std::string mode;
+    /// Both games play by this.
+    Json matchData;
+    /// Just one against the computer.
+    std::vector<Participant> participants;
+    int computerPersonaId = 0;
+    int computerRating = 0;
+    bool rewarded = true;
+    /// When even the longest match would have ended.
+    std::int64_t expires = 0;
+    JSON_FIELDS(id, mode, matchData, participants, computerPersonaId, computerRating, rewarded, expires);
+
+    Participant* Find(std::string_view playerId) {
+        const auto found = std::ranges::find(participants, playerId, &Participant::playerId);
+        return found != participants.end() ? &*found : nullptr;
+    }
+    /// None against the computer.
+    const Participant* OpponentOf(const Participant& player) const {
+        return participants.size() == 2 ? &participants[2 - player.peerId] : nullptr;
+    }
+};
+
+} // namespace Stonefray::Server

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+namespace Stonefray::Server {
+
+/// Each entry takes the database from one version to the next. Append to the list; never edit what has shipped.
+inline constexpr std::array SchemaSteps{
+    R"(
+    CREATE TABLE accounts (id TEXT PRIMARY KEY, device_hash TEXT NOT NULL UNIQUE, record TEXT NOT NULL);
+    CREATE TABLE tokens (hash TEXT PRIMARY KEY, purpose TEXT NOT NULL, subject TEXT NOT NULL, expires INTEGER NOT NULL);
+    CREATE INDEX tokens_by_subject ON tokens (subject);
+    CREATE TABLE matches (id TEXT PRIMARY KEY, expires INTEGER NOT NULL, record TEXT NOT NULL, replay TEXT);
+    CREATE TABLE messages (id TEXT PRIMARY KEY, player_id TEXT NOT NULL, body TEXT NOT NULL);
+    CREATE INDEX messages_by_player ON messages (player_id);
+    CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+    CREATE TABLE analytics (session_id TEXT NOT NULL, sequence INTEGER NOT NULL, channel TEXT NOT NULL,
+                            line TEXT NOT NULL, UNIQUE (session_id, sequence));
+    )",
+};
+
+} // namespace Stonefray::Server

@@ -1,0 +1,151 @@
+#include "server/storage/Store.h"
+
+#include "engine/core/Crypto.h"
+#include "platform/backend/Protocol.h"
+
+#include <chrono>
+
+namespace Stonefray::Server {
+namespace {
+
+/// A result that a game could not deliver is still paid within this time.
+constexpr std::int64_t MatchMemorySeconds = 30 * 24 * 3600;
+
+template <class Record>
+std::string ToText(const Record& record) {
+    return Protocol::Encode(JsonSerializer::Write(record));
+}
+
+template <class Record>
+std::optional<Record> FromText(const std::optional<std::string>& text) {
+    if (!text)
+        return std::nullopt;
+    // Going on with part of a record would save it back that way.
+    Record record;
+    if (const JsonReport report = JsonSerializer::Parse(*text, record); !report.Succeeded())
+        throw std::runtime_error("A stored record is damaged: " + report.FormattedMessages());
+    return record;
+}
+
+std::string_view NameOf(TokenPurpose purpose) {
+    constexpr std::array names{"session", "relay", "upload"};
+    return names.at(static_cast<size_t>(purpose));
+}
+
+} // namespace
+
+Store::Store(const std::filesystem::path& folder) : m_Database(folder / "server.db") {
+    Refresh();
+}
+
+void Store::Save(const OperatorSettings& settings) {
+    m_Database.Run("REPLACE INTO settings VALUES ('operator', ?)", ToText(settings));
+    m_Settings = settings;
+}
+
+bool Store::Refresh() {
+    if (!m_Database.ChangedByOthers())
+        return false;
+    const auto text = m_Database.Value("SELECT value FROM settings WHERE name = 'operator'");
+    m_Settings = FromText<OperatorSettings>(text).value_or(OperatorSettings());
+    return true;
+}
+
+std::int64_t Store::Now() const {
+    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) + m_Settings.clockOffsetSeconds;
+}
+
+std::vector<std::string> Store::PlayerIds() {
+    std::vector<std::string> ids;
+    for (Database::Row& row : m_Database.Run("SELECT id FROM accounts ORDER BY rowid"))
+        ids.push_back(std::move(row[0]));
+    return ids;
+}
+
+std::optional<Account> Store::FindAccount(std::string_view playerId) {
+    return FromText<Account>(m_Database.Value("SELECT record FROM accounts WHERE id = ?", playerId));
+}
+
+std::optional<Account> Store::FindAccountOfDevice(std::string_view deviceId) {
+    return FromText<Account>(
+        m_Database.Value("SELECT record FROM accounts WHERE device_hash = ?", Crypto::Sha256Hex(deviceId)));
+}
+
+void Store::Add(const Account& account, std::string_view deviceId) {
+    m_Database.Run("INSERT INTO accounts VALUES (?, ?, ?)", account.id, Crypto::Sha256Hex(deviceId), ToText(account));
+}
+
+void Store::Save(const Account& account) {
+    m_Database.Run("UPDATE accounts SET record = ? WHERE id = ?", ToText(account), account.id);
+}
+
+std::string Store::IssueToken(TokenPurpose purpose, std::string_view subject, std::int64_t expires) {
+    std::string token = Crypto::RandomHex(24);
+    m_Database.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)", Crypto::Sha256Hex(token), NameOf(purpose), subject, expires);
+    return token;
+}
+
+std::optional<std::string> Store::SubjectOfToken(TokenPurpose purpose, std::string_view token) {
+    return m_Database.Value("SELECT subject FROM tokens WHERE hash = ? AND purpose = ? AND expires > ?",
+                            Crypto::Sha256Hex(token), NameOf(purpose), Now());
+}
+
+void Store::RevokeTokens(TokenPurpose purpose, std::string_view subject) {
+    m_Database.Run("DELETE FROM tokens WHERE purpose = ? AND subject = ?", NameOf(purpose), subject);
+}
+
+std::optional<MatchRecord> Store::FindMatch(std::string_view matchId) {
+    return FromText<MatchRecord>(m_Database.Value("SELECT record FROM matches WHERE id = ?", matchId));
+}
+
+void Store::Save(const MatchRecord& match) {
+    m_Database.Run("INSERT INTO matches VALUES (?1, ?2, ?3, NULL) ON CONFLICT DO UPDATE SET record = ?3", match.id,
+                   match.expires, ToText(match));
+}
+
+void Store::SaveReplay(std::string_view matchId, const Json& replay) {
+    m_Database.Run("UPDATE matches SET replay = ? WHERE id = ? AND replay IS NULL", Protocol::Encode(replay), matchId);
+}
+
+Json Store::FindReplay(std::string_view matchId) {
+    return Protocol::Decode(m_Database.Value("SELECT replay FROM matches WHERE id = ?", matchId).value_or(""));
+}
+
+void Store::Post(std::string_view playerId, const Json& message) {
+    m_Database.Run("INSERT INTO messages VALUES (?, ?, ?)", message.at("messageId").get<std::string>(), playerId,
+                   Protocol::Encode(message));
+}
+
+std::vector<Json> Store::WaitingMessages(std::string_view playerId) {
+    std::vector<Json> messages;
+    for (const auto& row : m_Database.Run("SELECT body FROM messages WHERE player_id = ? ORDER BY rowid", playerId))
+        messages.push_back(Json::parse(row[0]));
+    return messages;
+}
+
+bool Store::Dismiss(std::string_view playerId, std::string_view messageId) {
+    return !m_Database.Run("DELETE FROM messages WHERE player_id = ? AND id = ? RETURNING id", playerId, messageId).empty();
+}
+
+void Store::DismissAll(std::string_view playerId) {
+    m_Database.Run("DELETE FROM messages WHERE player_id = ?", playerId);
+}
+
+void Store::AddAnalyticsEvent(std::string_view sessionId, std::int64_t sequence, std::string_view channel,
+                              std::string_view line) {
+    m_Database.Run("INSERT OR IGNORE INTO analytics VALUES (?, ?, ?, ?)", sessionId, sequence, channel, line);
+}
+
+std::vector<std::string> Store::AnalyticsEvents() {
+    std::vector<std::string> lines;
+    for (Database::Row& row : m_Database.Run("SELECT line FROM analytics ORDER BY rowid"))
+        lines.push_back(std::move(row[0]));
+    return lines;
+}
+
+void Store::Prune() {
+    m_Database.Run("DELETE FROM tokens WHERE expires < ?", Now());
+    m_Database.Run("DELETE FROM matches WHERE expires < ?", Now() - MatchMemorySeconds);
+}
+
+} // namespace Stonefray::Server

@@ -1,0 +1,67 @@
+#pragma once
+
+// Everything that the server remembers. The running server and the operator's commands each open their own Store on
+// the one database, which is all the channel that they need between them.
+
+#include "server/storage/Account.h"
+#include "server/storage/Database.h"
+#include "server/storage/MatchRecord.h"
+#include "server/storage/OperatorSettings.h"
+
+namespace Stonefray::Server {
+
+enum class TokenPurpose { Session, Relay, Upload };
+
+class Store {
+public:
+    explicit Store(const std::filesystem::path& folder);
+
+    [[nodiscard]] Database::Transaction Begin() { return Database::Transaction(m_Database); }
+
+    const OperatorSettings& Settings() const { return m_Settings; }
+    void Save(const OperatorSettings& settings);
+    /// Takes up what the operator has changed. False if nobody else has written since the last call.
+    bool Refresh();
+    /// The server's clock, in Unix seconds.
+    std::int64_t Now() const;
+
+    std::vector<std::string> PlayerIds();
+    std::optional<Account> FindAccount(std::string_view playerId);
+    std::optional<Account> FindAccountOfDevice(std::string_view deviceId);
+    void Add(const Account& account, std::string_view deviceId);
+    void Save(const Account& account);
+
+    /// Only a token's hash is kept, so this is the one chance to see it.
+    std::string IssueToken(TokenPurpose purpose, std::string_view subject, std::int64_t expires);
+    std::optional<std::string> SubjectOfToken(TokenPurpose purpose, std::string_view token);
+    void RevokeTokens(TokenPurpose purpose, std::string_view subject);
+
+    std::optional<MatchRecord> FindMatch(std::string_view matchId);
+    void Save(const MatchRecord& match);
+    /// The first to arrive stays.
+    void SaveReplay(std::string_view matchId, const Json& replay);
+    /// Null if there is none.
+    Json FindReplay(std::string_view matchId);
+
+    /// Keeps a message until its player can be told.
+    void Post(std::string_view playerId, const Json& message);
+    /// Oldest first.
+    std::vector<Json> WaitingMessages(std::string_view playerId);
+    /// False if that player has no such message.
+    bool Dismiss(std::string_view playerId, std::string_view messageId);
+    void DismissAll(std::string_view playerId);
+
+    /// An event that is already there is ignored.
+    void AddAnalyticsEvent(std::string_view sessionId, std::int64_t sequence, std::string_view channel,
+                           std::string_view line);
+    std::vector<std::string> AnalyticsEvents();
+
+    /// Forgets expired tokens and old matches.
+    void Prune();
+
+private:
+    Database m_Database;
+    OperatorSettings m_Settings;
+};
+
+} // namespace Stonefray::Server

@@ -1,0 +1,122 @@
+#include "support/TestServer.h"
+
+#include "platform/backend/WebSocket.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace Stonefray {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(BackendConnection, AnswersInALaterUpdateAndIsActiveOnlyMeanwhile) {
+    TestServer server;
+    TestClient client(server);
+    client.LogIn();
+    EXPECT_FALSE(NetworkActivity::Any());
+
+    int answers = 0;
+    client.connection.Send(BackendRequest::LogEvent("GetOffers"), {&client, [&](const BackendResponse&) { ++answers; }});
+    EXPECT_TRUE(NetworkActivity::Any());
+    std::this_thread::sleep_for(50ms);
+    client.connection.Update();
+    EXPECT_EQ(answers, 0);
+    client.WaitUntil([&] { return answers == 1; });
+    EXPECT_FALSE(NetworkActivity::Any());
+}
+
+TEST(BackendConnection, ADeviceKeepsItsAccountAndASecondSignInEndsTheFirst) {
+    TestServer server;
+    const ScratchFolder device;
+    TestClient first(server, device.Path());
+    EXPECT_EQ(first.Authenticate().BaseData()["newPlayer"], true);
+    // A restart of the game signs in again on the same connection.
+    first.Authenticate();
+    EXPECT_TRUE(first.messages.empty());
+
+    TestClient second(server, device.Path());
+    EXPECT_EQ(second.Authenticate().BaseData()["newPlayer"], false);
+    EXPECT_EQ(second.Id(), first.Id());
+    first.TakeMessage(Protocol::SessionTerminatedMessage);
+    EXPECT_FALSE(first.connection.IsAuthenticated());
+    EXPECT_TRUE(first.SendEvent("GetOffers").Errors().contains("authentication"));
+    EXPECT_FALSE(second.SendEvent("GetOffers").HasErrors());
+}
+
+TEST(BackendConnection, TimesOutWithoutAServerAndResumesTheSessionWhenItIsBack) {
+    TestServer server({"--computer-wait", "60"});
+    TestClient client(server);
+    client.LogIn();
+    client.Send(client.SearchRequest("arena"));
+    EXPECT_TRUE(NetworkActivity::Any());
+
+    server.Kill();
+    client.TakeMessage(Protocol::MatchNotFoundMessage);
+    EXPECT_FALSE(client.connection.IsAvailable());
+    EXPECT_TRUE(client.Send(BackendRequest::LogEvent("GetOffers").SetMaxResponseTimeInMillis(50)).IsTimeout());
+
+    server.Admin({"grant", "all", "gems", "5"});
+    server.Restart();
+    EXPECT_FALSE(client.SendEvent("GetOffers").HasErrors());
+    EXPECT_EQ(client.TakeMessage(".ScriptMessage_PushUpdate")["data"]["bankUpdate"]["gems"], 55);
+    EXPECT_TRUE(client.messages.empty());
+}
+
+TEST(BackendConnection, ADurableRequestOutlivesTheGameAndIsDeliveredOnce) {
+    TestServer server;
+    const ScratchFolder device;
+    {
+        TestClient client(server, device.Path());
+        client.LogIn();
+        server.Kill();
+        client.connection.Send(BackendRequest("BuyVirtualGoodsRequest")
+                                   .Set("shortCode", "coins_small")
+                                   .Set("currencyShortCode", "gems")
+                                   .Set("quantity", 1)
+                                   .SetDurable(true));
+    }
+    server.Restart();
+    // As if the first answer had been lost, the queue is there again for the second launch.
+    const ScratchFolder copy;
+    std::filesystem::copy(device.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+    for (const ScratchFolder* launch : {&device, &copy})
+        EXPECT_EQ(TestClient(server, launch->Path()).LogIn()["bankUpdate"]["gems"], 30);
+    for (const auto& file : std::filesystem::directory_iterator(device.Path() / "durable"))
+        EXPECT_EQ(file.file_size(), 0);
+}
+
+TEST(BackendConnection, AServerWithASecretAdmitsOnlyThoseWhoKnowIt) {
+    setenv(Protocol::ApiSecretVariable, "sesame", true);
+    TestServer server;
+    unsetenv(Protocol::ApiSecretVariable);
+
+    TestClient client(server);
+    EXPECT_TRUE(client.Send(client.connection.DeviceAuthenticationRequest("Eve").SetMaxResponseTimeInMillis(500)).IsTimeout());
+    client.connection.Settings.ApiSecret = "sesame";
+    EXPECT_FALSE(client.Authenticate().HasErrors());
+}
+
+TEST(BackendConnection, AnAddressThatAsksForTlsNeverSettlesForLess) {
+    TestServer server;
+    WebSocket socket({server.Address().host, server.Address().port, true});
+    EXPECT_TRUE(Eventually([&] { return socket.IsClosed(); }));
+}
+
+TEST(ServerAddress, ReadsWhatAPlayerWouldType) {
+    const std::pair<const char*, std::optional<ServerAddress>> cases[] = {
+        {"castle.example", ServerAddress{"castle.example"}},
+        {"ws://10.0.0.2:9000/", ServerAddress{"10.0.0.2", 9000}},
+        {"wss://castle.example", ServerAddress{"castle.example", 443, true}},
+        {"ftp://castle.example", std::nullopt},
+        {"castle.example:70000", std::nullopt},
+        {"castle.example/gate", std::nullopt},
+        {"", std::nullopt}};
+    for (const auto& [text, address] : cases)
+        EXPECT_EQ(ServerAddress::Parse(text), address) << text;
+}
+
+} // namespace
+} // namespace Stonefray

@@ -1,0 +1,167 @@
+#include "support/TestServer.h"
+
+#include "data/Constants.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Stonefray {
+namespace {
+
+using Constants::Result;
+
+Json Report(TestClient& player, const Json& match, Result result, Json state = {{"health", 1}, {"opponentHealth", 2}}) {
+    return player.Do("GameComplete", {{"MatchId", match["matchId"]}, {"Result", result}, {"PlayerState", state}});
+}
+
+class Matches : public testing::Test {
+protected:
+    Matches() {
+        ann.LogIn();
+        bob.LogIn();
+    }
+
+    /// Gives Ann's message.
+    Json Meet(const BackendRequest& search) {
+        ann.Send(search);
+        bob.Send(search);
+        bobsMatch = bob.TakeMessage(Protocol::MatchFoundMessage);
+        return ann.TakeMessage(Protocol::MatchFoundMessage);
+    }
+    Json Meet() { return Meet(ann.SearchRequest("arena")); }
+
+    TestServer server{{"--computer-wait", "60"}};
+    TestClient ann{server};
+    TestClient bob{server};
+    Json bobsMatch;
+};
+
+TEST(Matchmaking, ASearchAloneEndsInANamedComputerAfterItsResponse) {
+    TestServer server({"--computer-wait", "0"});
+    TestClient player(server);
+    player.LogIn();
+    bool answeredFirst = false;
+    player.connection.Send(player.SearchRequest("arena"), {&player, [&](const BackendResponse&) { answeredFirst = player.messages.empty(); }});
+    Json match = player.TakeMessage(Protocol::MatchFoundMessage);
+
+    EXPECT_TRUE(answeredFirst);
+    EXPECT_THAT(match["matchId"].get<std::string>(), testing::MatchesRegex("[0-9a-f]{24}"));
+    ASSERT_EQ(match["participants"].size(), 1);
+    EXPECT_EQ(match["participants"][0]["peerId"], 1);
+    EXPECT_EQ(match["matchData"]["matchmakingConfig"]["ai"]["persona_id"], "8000");
+    EXPECT_NE(match["matchData"]["matchmakingConfig"]["ai"]["name"], "");
+    EXPECT_EQ(player.Send(BackendRequest("ListMessageDetailRequest")).BaseData()["messageList"], Json::array());
+}
+
+TEST_F(Matches, TwoPlayersGetOneMatchWithTheirDecksInTheOrderSent) {
+    const Json deck{{"1507", 1}, {"1011", 1}, {"1001", 1}, {"1008", 1}, {"1002", 1}, {"1005", 1}};
+    Json match = Meet(ann.SearchRequest("arena").Set("participantData", {{"deck", deck}, {"displayName", "<size=99>"}}));
+    for (const char* key : {"matchId", "matchData", "participants", "port"})
+        EXPECT_EQ(match[key], bobsMatch[key]) << key;
+    EXPECT_NE(match["accessToken"], bobsMatch["accessToken"]);
+    EXPECT_EQ(match["participants"][1]["id"], bob.Id());
+    EXPECT_EQ(match["participants"][1]["participantData"]["deck"].dump(), deck.dump());
+    EXPECT_EQ(match["participants"][1]["participantData"]["displayName"], "Warrior");
+
+    const Json rematch = Meet(ann.SearchRequest("arena").Set("matchShortCode", "Rematch").Set("matchGroup", match["matchId"]));
+    EXPECT_NE(rematch["matchId"], match["matchId"]);
+}
+
+TEST_F(Matches, ACancelledOrDifferentSearchMeetsNobody) {
+    ann.Send(ann.SearchRequest("arena"));
+    ann.Send(BackendRequest("MatchmakingRequest").Set("action", "cancel"));
+    EXPECT_FALSE(NetworkActivity::Any());
+    bob.Send(bob.SearchRequest("arena"));
+    ann.Send(ann.SearchRequest("casual"));
+    ann.Send(ann.SearchRequest("arena").Set("matchGroup", "another version"));
+    EXPECT_FALSE(ann.Do("GetCurrentMatch").contains("matchId"));
+    EXPECT_FALSE(bob.Do("GetCurrentMatch").contains("matchId"));
+}
+
+TEST_F(Matches, AnUnfinishedMatchCanBeRejoinedUntilItMustHaveEnded) {
+    Json match = ann.StartComputerMatch();
+    EXPECT_EQ(ann.LogIn()["currentMatch"]["participants"], match["participants"]);
+    server.Admin({"clock", "3600"});
+    EXPECT_FALSE(ann.LogIn().contains("currentMatch"));
+}
+
+TEST_F(Matches, AWinPaysOnceAndWithinBounds) {
+    const Json match = ann.StartComputerMatch();
+    const Json boast{{"wallDamageDone", 1e12}, {"rowsComplete", -5}, {"blocksDestroyed", 7}, {"specialBlocksDestroyed", 9999}};
+    Json reply = Report(ann, match, Result::Win, boast);
+    EXPECT_EQ(reply["xp"], Json({{"match", 12}, {"victory", 18}, {"hearts", 10}}));
+    EXPECT_EQ(reply["playerDetails"]["win_count"], 1);
+    EXPECT_GT(reply["endSkillRating"][ann.Id()], 0);
+    EXPECT_TRUE(reply["endSkillRating"].contains("8000"));
+    EXPECT_GT(reply["bankUpdate"]["coins"], 100);
+    EXPECT_EQ(reply["inventoryUpdate"]["items"]["2000"], 7);
+    EXPECT_EQ(reply["inventoryUpdate"]["items"]["2999"], 10);
+    EXPECT_EQ(reply["playerChests"]["slotChests"]["0"]["chest_id"], reply["chestReward"]["chest_id"]);
+    EXPECT_EQ(reply["arenaReward"]["arena_xp"]["2100"], reply["progression"]["arena_xp"]);
+
+    const Json paid = ann.LogIn();
+    EXPECT_FALSE(paid.contains("currentMatch"));
+    Report(ann, match, Result::Win, boast);
+    EXPECT_EQ(ann.LogIn(), paid);
+}
+
+TEST_F(Matches, WinsFillTheSlotsAndOpenTheNextArena) {
+    std::vector<int> unlocked;
+    for (int win = 0; win < 6; ++win) {
+        Json reply = Report(ann, ann.StartComputerMatch(), Result::Win);
+        EXPECT_EQ(reply.contains("chestReward"), win < Constants::NumChestSlots);
+        unlocked.push_back(reply["arenaReward"]["unlocked_arena_id"]);
+    }
+    EXPECT_EQ(std::ranges::count(unlocked, 2101), 1);
+    EXPECT_EQ(ann.LogIn()["playerDecks"]["equips"]["arenas"], Json({2100, 2101}));
+}
+
+TEST_F(Matches, EachPairOfReportsCountsAsItShould) {
+    const Json level{{"health", 2}, {"opponentHealth", 2}};
+    Json match = Meet();
+    Report(ann, match, Result::Win);
+    EXPECT_EQ(Report(bob, match, Result::Win)["playerDetails"]["lose_count"], 1);
+
+    match = Meet();
+    EXPECT_EQ(Report(ann, match, Result::Lose, level)["playerDetails"]["draw_count"], 1);
+    EXPECT_EQ(Report(bob, match, Result::Lose, level)["playerDetails"]["draw_count"], 1);
+
+    // Ann quits, and Bob wins on without her.
+    match = Meet();
+    Json quit = Report(ann, match, Result::Draw, level);
+    EXPECT_EQ(quit["playerDetails"]["lose_count"], 1);
+    EXPECT_EQ(quit["xp"], Json::object());
+    EXPECT_EQ(bob.Do("GetCurrentMatch")["matchId"], match["matchId"]);
+
+    // Ann closes the game rather than report a loss.
+    Report(bob, Meet(), Result::Win);
+    EXPECT_FALSE(ann.LogIn().contains("currentMatch"));
+    EXPECT_EQ(ann.StartComputerMatch()["scriptData"]["playerDetails"]["lose_count"], 2);
+}
+
+TEST_F(Matches, AFriendMatchPaysNothing) {
+    const Json match = Meet(ann.SearchRequest("arena")
+                                .Set("matchShortCode", "PrivateMatch")
+                                .Set("matchData", {{"game_mode", "arena"}, {"challengeShortCode", "FriendMatch"}}));
+    Json reply = Report(ann, match, Result::Win);
+    EXPECT_EQ(reply["endSkillRating"][ann.Id()], 0);
+    EXPECT_FALSE(reply.contains("bankUpdate") || reply.contains("playerDetails") || reply.contains("playerChests"));
+}
+
+TEST_F(Matches, TheTutorialChestComesOnceEvenToALoserAndPaysForAnUpgrade) {
+    ann.Send(ann.SearchRequest("tutorial"));
+    EXPECT_EQ(Report(ann, ann.TakeMessage(Protocol::MatchFoundMessage), Result::Lose)["chestReward"]["chest_id"], 4998);
+    EXPECT_FALSE(Report(ann, ann.StartComputerMatch("tutorial"), Result::Win).contains("chestReward"));
+    EXPECT_FALSE(ann.Do("OpenSlotChest", {{"SlotIndex", 0}})["bankUpdate"].contains("gems"));
+    EXPECT_FALSE(ann.SendEvent("UpgradeCard", {{"CardId", 1001}}).HasErrors());
+}
+
+TEST_F(Matches, TheFirstReplayOfAMatchIsKept) {
+    const Json matchId = Meet()["matchId"];
+    ann.Do("SubmitReplay", {{"Data", {{"matchId", matchId}, {"arenaId", 2100}}}});
+    bob.Do("SubmitReplay", {{"Data", {{"matchId", matchId}, {"arenaId", 2103}}}});
+    EXPECT_EQ(bob.Do("GetReplay", {{"MatchId", matchId}})["replay"]["replay"]["arenaId"], 2100);
+}
+
+} // namespace
+} // namespace Stonefray

@@ -1,0 +1,180 @@
+#include "support/TestServer.h"
+
+#include "platform/relay/EnetHost.h"
+#include "platform/relay/RelayClient.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <random>
+#include <unistd.h>
+
+namespace Stonefray {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+constexpr int Acknowledgement = 43;
+constexpr int KeepAlive = 44;
+constexpr int Taunt = 45;
+
+/// Writes down what its relay client reports.
+struct Device : Object {
+    void Join(const Json& match) {
+        relay.Configure({match["host"], match["port"], match["accessToken"],
+                         {this, [this](int peer) { heard.push_back(fmt::format("joined {}", peer)); }},
+                         {this, [this](int peer) { heard.push_back(fmt::format("left {}", peer)); }},
+                         {this, [this](bool ready) { heard.push_back(fmt::format("ready {} with {}", ready, relay.ActivePeers().size())); }},
+                         {this, &Device::OnPacket}});
+        relay.Connect();
+    }
+
+    void OnPacket(const RelayPacket& packet) {
+        if (packet.OpCode == Acknowledgement && packet.Sender == RelayProtocol::ServerPeerId)
+            ++acknowledgements;
+        else if (packet.OpCode != KeepAlive)
+            heard.push_back(fmt::format("{} from {}, {} bytes", packet.OpCode, packet.Sender, packet.Payload.size()));
+    }
+
+    void Update() {
+        relay.Update();
+        if (++updates % 50 == 0)
+            relay.Send(KeepAlive, RelayDelivery::Unreliable, {});
+    }
+
+    RelayClient relay;
+    std::vector<std::string> heard;
+    int acknowledgements = 0;
+    int updates = 0;
+};
+
+class Relay : public testing::Test {
+protected:
+    Relay() {
+        TestClient first(server);
+        TestClient second(server);
+        for (TestClient* client : {&first, &second}) {
+            client->LogIn();
+            client->Send(client->SearchRequest("arena"));
+        }
+        annsMatch = first.TakeMessage(Protocol::MatchFoundMessage);
+        bobsMatch = second.TakeMessage(Protocol::MatchFoundMessage);
+    }
+
+    bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s) {
+        const auto updateAndTest = [&] {
+            for (Device* device : {&ann, &bob, &third})
+                device->Update();
+            return condition();
+        };
+        return Eventually(updateAndTest, limit);
+    }
+
+    void SeatBoth() {
+        ann.Join(annsMatch);
+        bob.Join(bobsMatch);
+        ASSERT_TRUE(RunUntil([&] { return ann.relay.ActivePeers().size() == 2 && bob.relay.ActivePeers().size() == 2; }));
+        ann.heard.clear();
+        bob.heard.clear();
+    }
+
+    TestServer server{{"--computer-wait", "60"}};
+    Json annsMatch;
+    Json bobsMatch;
+    Device ann;
+    Device bob;
+    Device third;
+};
+
+TEST_F(Relay, AcknowledgesAPlayerAloneThenCarriesPacketsToTheOther) {
+    ann.Join(annsMatch);
+    EXPECT_EQ(ann.relay.State(), RelayState::Connecting);
+    ASSERT_TRUE(RunUntil([&] { return ann.acknowledgements >= 3; }));
+    bob.Join(bobsMatch);
+    ASSERT_TRUE(RunUntil([&] { return !bob.heard.empty(); }));
+
+    ann.relay.Send(42, RelayDelivery::Unreliable, std::vector<std::uint8_t>(5000), std::array{2});
+    bob.relay.Send(Taunt, RelayDelivery::Reliable, std::vector<std::uint8_t>(8));
+    ASSERT_TRUE(RunUntil([&] { return ann.heard.size() == 3 && bob.heard.size() == 2; }));
+    EXPECT_THAT(ann.heard, ElementsAre("ready true with 1", "joined 2", "45 from 2, 8 bytes"));
+    EXPECT_THAT(bob.heard, ElementsAre("ready true with 2", "42 from 1, 5000 bytes"));
+}
+
+TEST_F(Relay, AnnouncesALeavingButNotAReconnect) {
+    SeatBoth();
+    bob.relay.Disconnect();
+    EXPECT_TRUE(bob.relay.ActivePeers().empty());
+    bob.relay.Connect();
+    ASSERT_TRUE(RunUntil([&] { return !bob.heard.empty(); }));
+    // A game started anew takes the seat while its old connection still stands.
+    third.Join(bobsMatch);
+    EXPECT_FALSE(RunUntil([&] { return !ann.heard.empty(); }, 2s));
+    EXPECT_EQ(bob.relay.State(), RelayState::Disconnected);
+
+    third.relay.Disconnect();
+    ASSERT_TRUE(RunUntil([&] { return !ann.heard.empty(); }));
+    bob.relay.Connect();
+    ASSERT_TRUE(RunUntil([&] { return ann.heard.size() == 2; }));
+    EXPECT_THAT(ann.heard, ElementsAre("left 2", "joined 2"));
+}
+
+TEST_F(Relay, AnnouncesAPlayerWhoFallsSilent) {
+    SeatBoth();
+    ASSERT_TRUE(Eventually([&] {
+        ann.Update();
+        return !ann.heard.empty();
+    }));
+    EXPECT_THAT(ann.heard, ElementsAre("left 2"));
+}
+
+TEST_F(Relay, AConnectThatStallsFallsBackAndTheTokenOutlivesTheServer) {
+    server.Kill();
+    ann.Join(annsMatch);
+    ASSERT_TRUE(RunUntil([&] { return ann.relay.State() == RelayState::Disconnected; }));
+    server.Restart();
+    ann.relay.Connect();
+    ASSERT_TRUE(RunUntil([&] { return ann.acknowledgements > 0; }));
+    EXPECT_THAT(ann.heard, ElementsAre("ready false with 0", "ready true with 1"));
+}
+
+TEST_F(Relay, ImpostorsAndNoiseDisturbNoMatch) {
+    SeatBoth();
+    Json forged = bobsMatch;
+    forged["accessToken"] = "guess";
+    third.Join(forged);
+
+    std::mt19937 random(1);
+    const auto noise = [&](size_t longest) {
+        std::vector<std::uint8_t> bytes(random() % longest);
+        std::ranges::generate(bytes, [&] { return random() % 2 ? random() % 6 : random(); });
+        return bytes;
+    };
+    const int udp = socket(AF_INET, SOCK_DGRAM, 0);
+    const sockaddr_in address{AF_INET, htons(server.Address().port), {htonl(INADDR_LOOPBACK)}};
+    EnetHost stranger;
+    const EnetHost::ConnectionId connection = stranger.Connect(server.Address().host, server.Address().port);
+    int rounds = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        const std::vector<std::uint8_t> datagram = noise(5000);
+        sendto(udp, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        stranger.Poll();
+        stranger.Send(connection, RelayDelivery::Reliable, std::array<std::uint8_t, 3>{5, Taunt, 0xff});
+        stranger.Send(connection, RelayDelivery::Reliable, noise(40));
+        return ++rounds > 300 && !third.heard.empty();
+    }));
+    close(udp);
+
+    // Bob poses as the server, and sends what no game does. Only his last packet is honest.
+    for (const int opCode : {Acknowledgement, 41, 47, Taunt})
+        bob.relay.Send(opCode, RelayDelivery::Reliable, {}, std::array{0, 1, 2});
+    ASSERT_TRUE(RunUntil([&] { return !ann.heard.empty(); }));
+    EXPECT_THAT(ann.heard, ElementsAre("45 from 2, 0 bytes"));
+    EXPECT_THAT(bob.heard, ElementsAre());
+    EXPECT_THAT(third.heard, ElementsAre("ready false with 0"));
+}
+
+} // namespace
+} // namespace Stonefray
