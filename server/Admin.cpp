@@ -31,7 +31,8 @@ struct Invocation {
     }
 
     /// Changes the players that the first argument names, and sends each the difference in a message of this class.
-    void ChangePlayers(std::string_view classTag, const std::function<void(Account&)>& change, const Json& data = Json::object()) {
+    void ChangePlayers(std::string_view classTag, const std::function<void(Account&)>& change,
+                       const Json& data = Json::object()) {
         for (const std::string& id : arguments[0] == "all" ? realm.store.PlayerIds() : std::vector{arguments[0]}) {
             const std::optional<Account> before = realm.store.FindAccount(id);
             Require(before.has_value(), "There is no player " + id + ".");
@@ -45,7 +46,8 @@ struct Invocation {
     }
 
     void TellPlayers(std::string_view classTag, const Json& data = Json::object()) {
-        ChangePlayers(classTag, [](Account&) {}, data);
+        ChangePlayers(
+            classTag, [](Account&) {}, data);
     }
 };
 
@@ -59,8 +61,8 @@ void ListPlayers(Invocation& call) {
 
 bool IsGrantable(const GameTables& tables, const std::string& what) {
     const int id = Text::ParseInt(what).value_or(0);
-    return Identifiers::IsCurrencyId(what) || what == Constants::QuestPointsId || what == "xp" || tables.GetItemDetails(id) ||
-           tables.ChestTable.GetRow(id) || tables.CardTable.GetCard(id) ||
+    return Identifiers::IsCurrencyId(what) || what == Constants::QuestPointsId || what == "xp" ||
+           tables.GetItemDetails(id) || tables.ChestTable.GetRow(id) || tables.CardTable.GetCard(id) ||
            tables.CardTable.GetCard(Identifiers::CardFragmentIdToCardLevelId(std::max(id, 0)));
 }
 
@@ -80,7 +82,8 @@ void GrantToPlayers(Invocation& call) {
 
 void FillChestSlot(Invocation& call) {
     call.ChangePlayers(".ScriptMessage", [&](Account& account) {
-        Require(AwardSlotChest(account, call.realm.Tables(), call.Number(1)), "There is no such chest, or no free slot.");
+        Require(AwardSlotChest(account, call.realm.Tables(), call.Number(1)),
+                "There is no such chest, or no free slot.");
     });
 }
 
@@ -101,7 +104,8 @@ void SetRemoteValue(Invocation& call) {
     const auto current = call.settings.remoteConfig.find(call.arguments[0]);
     Require(current != call.settings.remoteConfig.end(), "There is no such key.");
     const Json value = current->is_string() ? Json(call.arguments[1]) : Json::parse(call.arguments[1], nullptr, false);
-    Require(std::string_view(value.type_name()) == current->type_name(), fmt::format("That key takes a {}.", current->type_name()));
+    Require(std::string_view(value.type_name()) == current->type_name(),
+            fmt::format("That key takes a {}.", current->type_name()));
     *current = value;
 }
 
@@ -147,15 +151,20 @@ constexpr Command Commands[] = {
     {"tutorial PLAYER ID", "marks a tutorial complete", CompleteTutorial},
     {"developer PLAYER on|off", "marks a developer's account", SetDeveloper},
     {"suspend PLAYER on|off", "locks a player out", SetSuspended},
-    {"relogin PLAYER", "makes the game log in again", [](Invocation& call) { call.TellPlayers(".ScriptMessage_ForceRelogin"); }},
-    {"request-log PLAYER", "makes the game upload its log to uploads/", [](Invocation& call) { call.TellPlayers(".ScriptMessage_RequestLog"); }},
+    {"relogin PLAYER", "makes the game log in again",
+     [](Invocation& call) { call.TellPlayers(".ScriptMessage_ForceRelogin"); }},
+    {"request-log PLAYER", "makes the game upload its log to uploads/",
+     [](Invocation& call) { call.TellPlayers(".ScriptMessage_RequestLog"); }},
     {"console PLAYER LINE", "runs a line in a developer's console",
-     [](Invocation& call) { call.TellPlayers(".ScriptMessage_ConsoleCommand", {{"command", call.arguments[1]}}); }},
+     [](Invocation& call) {
+         call.TellPlayers(".ScriptMessage_ConsoleCommand", {{"command", call.arguments[1]}});
+     }},
     {"maintenance on|off", "keeps the games at the maintenance notice",
      [](Invocation& call) { call.settings.remoteConfig["maintenance_mode"] = call.Switch(0); }},
     {"config KEY VALUE", "sets a value of the remote configuration", SetRemoteValue},
     {"min-version VERSION URL", "sends older games to that address; version 0 lets all in", SetMinimumVersion},
-    {"clock SECONDS", "moves the server's clock on", [](Invocation& call) { call.settings.clockOffsetSeconds += call.Number(0); }},
+    {"clock SECONDS", "moves the server's clock on",
+     [](Invocation& call) { call.settings.clockOffsetSeconds += call.Number(0); }},
     {"bundle ZIP|default", "publishes a config bundle", PublishBundle},
     {"popup ID JSON|off", "defines a popup for everyone's next login", SetPopup},
     {"analytics", "prints the events received", PrintAnalytics},

@@ -51,7 +51,8 @@ void Sessions::OnText(ConnectionId id, std::string_view text) {
         return m_Listener.Close(id);
 
     Session& session = m_Sessions.at(id);
-    Json response{{"@class", Text::Replace(request.Text("@class"), "Request", "Response")}, {"requestId", request.Any("requestId")}};
+    Json response{{"@class", Text::Replace(request.Text("@class"), "Request", "Response")},
+                  {"requestId", request.Any("requestId")}};
     try {
         CatchUpWithOperator();
         response.update(Answer(session, body));
@@ -104,7 +105,8 @@ Json Sessions::Connect(Session& session, const Attributes& request) {
     if (!playerId)
         return Json::object();
     // The same game, back after a break that we may not have noticed yet.
-    if (const auto old = m_ConnectionOfPlayer.find(*playerId); old != m_ConnectionOfPlayer.end() && old->second != session.id)
+    if (const auto old = m_ConnectionOfPlayer.find(*playerId);
+        old != m_ConnectionOfPlayer.end() && old->second != session.id)
         m_Listener.Close(old->second);
     Bind(session, *playerId);
     session.loggedIn = true;
@@ -132,7 +134,8 @@ Json Sessions::Authenticate(Session& session, const Attributes& request) {
         Push(account->id, NewMessage(Protocol::SessionTerminatedMessage));
     Bind(session, account->id);
     Log::Info("Player {} signs in{}", account->id, newPlayer ? " for the first time" : "");
-    return {{"authToken", token}, {"userId", account->id}, {"displayName", account->displayName}, {"newPlayer", newPlayer}};
+    return {
+        {"authToken", token}, {"userId", account->id}, {"displayName", account->displayName}, {"newPlayer", newPlayer}};
 }
 
 Json Sessions::RunRule(Session& session, const Json& body, const std::string& name) {

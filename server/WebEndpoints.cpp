@@ -63,7 +63,8 @@ void StoreEvent(Store& store, const std::string& channel, const std::string& lin
     const Json event = line.size() <= MaxAnalyticsLineBytes ? Protocol::Decode(line) : Json();
     Require(event.is_object(), "The line is not an event.");
     const Attributes envelope(event);
-    Require(!envelope.Text("event_type").empty() && envelope.Any("data").is_object(), "The event has no type or no data.");
+    Require(!envelope.Text("event_type").empty() && envelope.Any("data").is_object(),
+            "The event has no type or no data.");
     store.AddAnalyticsEvent(envelope.Text("session_id"), envelope.Int("sequence"), channel, line);
 }
 

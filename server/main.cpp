@@ -44,13 +44,21 @@ int main(int argc, char** argv) {
     std::vector<std::string> adminWords;
 
     CLI::App app("The backend and the relay of Stonefray.");
-    app.add_option("--data-dir", options.DataDir, "Where accounts and uploads are kept")->type_name("DIR")->capture_default_str();
-    app.add_option_function<std::string>("--listen", [&](const std::string& text) { options.Listen = ParseAddress(text); },
-                                         "TCP and UDP; 0.0.0.0 lets other machines in")
-        ->type_name("HOST:PORT")->default_str(options.Listen.HostAndPort());
-    app.add_option_function<std::string>("--relay-address", [&](const std::string& text) { options.RelayAddress = ParseAddress(text); },
-                                         "Where players reach the relay, if it is forwarded")->type_name("HOST:PORT");
-    app.add_option("--computer-wait", computerWait, "How long a search waits for a person (10)")->type_name("SECONDS")->check(CLI::Range(0.0, 3600.0));
+    app.add_option("--data-dir", options.DataDir, "Where accounts and uploads are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    app.add_option_function<std::string>(
+           "--listen", [&](const std::string& text) { options.Listen = ParseAddress(text); },
+           "TCP and UDP; 0.0.0.0 lets other machines in")
+        ->type_name("HOST:PORT")
+        ->default_str(options.Listen.HostAndPort());
+    app.add_option_function<std::string>(
+           "--relay-address", [&](const std::string& text) { options.RelayAddress = ParseAddress(text); },
+           "Where players reach the relay, if it is forwarded")
+        ->type_name("HOST:PORT");
+    app.add_option("--computer-wait", computerWait, "How long a search waits for a person (10)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0.0, 3600.0));
     app.add_flag("--child", child, "End when standard input closes, as the game's own server does");
     app.footer("With STONEFRAY_API_SECRET set, only games that have the same secret may connect.");
     CLI::App* admin = app.add_subcommand("admin", "Run an operator's command on the data folder")->fallthrough();

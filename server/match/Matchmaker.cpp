@@ -36,7 +36,8 @@ Json CheckedComputer(Request& request, const Attributes& offered, const std::str
         const int rating = request.account.rating;
         computer["name"] = offered.Text("name");
         computer["persona_id"] = std::to_string(personaId);
-        computer["skill"] = offered.Clamped("skill", std::max(rating - MaxComputerRatingGap, 0), rating + MaxComputerRatingGap);
+        computer["skill"] =
+            offered.Clamped("skill", std::max(rating - MaxComputerRatingGap, 0), rating + MaxComputerRatingGap);
     }
     return computer;
 }
@@ -48,7 +49,8 @@ Json CheckedMatchData(Request& request) {
     const std::string mode = sent.Text("game_mode");
     const int modeArenaId = RequireMode(request.Tables(), mode)->Game().force_arena_id;
     const int arenaId = sent.Has("forced_arena_id") ? sent.Int("forced_arena_id") : 0;
-    Require(arenaId == 0 || arenaId == modeArenaId || request.Tables().ArenaTable.GetRow(arenaId), "There is no such arena.");
+    Require(arenaId == 0 || arenaId == modeArenaId || request.Tables().ArenaTable.GetRow(arenaId),
+            "There is no such arena.");
     return {{"game_mode", mode},
             {"challengeId", sent.OptionalText("challengeId")},
             {"challengeShortCode", sent.OptionalText("challengeShortCode")},
@@ -91,7 +93,8 @@ MatchRecord NewMatch(const Realm& realm, const std::string& mode, const Json& ma
             .computerPersonaId = std::stoi(computer.at("persona_id").get<std::string>()),
             .computerRating = computer.at("skill"),
             .rewarded = !Constants::IsNonRewardedChallenge(matchData.at("challengeShortCode").get<std::string>()),
-            .expires = realm.store.Now() + (game.game_time + game.sudden_death_time_limit).ToInt() + MatchOverheadSeconds};
+            .expires =
+                realm.store.Now() + (game.game_time + game.sudden_death_time_limit).ToInt() + MatchOverheadSeconds};
 }
 
 } // namespace
@@ -177,14 +180,16 @@ void Matchmaker::StartMatch(const std::vector<Ticket>& tickets) {
         store.Save(account);
         const int peerId = static_cast<int>(match.participants.size()) + 1;
         match.participants.push_back({account.id, peerId, account.rating, PublicData(account, ticket.deck)});
-        messages.push_back(NewMessage(Protocol::MatchFoundMessage, {{"scriptData", Profile::Changes(m_Realm, before, account)}}));
+        messages.push_back(
+            NewMessage(Protocol::MatchFoundMessage, {{"scriptData", Profile::Changes(m_Realm, before, account)}}));
     }
     store.Save(match);
     for (size_t i = 0; i < tickets.size(); ++i)
         messages[i].update(MatchInvitation(m_Realm, match, tickets[i].playerId, tickets[i].reachedAt));
     transaction.Commit();
 
-    Log::Info("Match {} ({}) starts with {}", match.id, match.mode, tickets.size() == 2 ? "two players" : "the computer");
+    Log::Info("Match {} ({}) starts with {}", match.id, match.mode,
+              tickets.size() == 2 ? "two players" : "the computer");
     for (size_t i = 0; i < tickets.size(); ++i)
         m_Push(tickets[i].playerId, messages[i]);
 }

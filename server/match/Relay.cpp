@@ -134,7 +134,8 @@ void Relay::FreeDesertedSeats() {
 
 void Relay::Announce(const Room& room, Frame news, int peerId) {
     for (const auto& [otherId, occupant] : room)
-        m_Host.Send(occupant.connection, RelayDelivery::Reliable, std::array{ToByte(news), static_cast<std::uint8_t>(peerId)});
+        m_Host.Send(occupant.connection, RelayDelivery::Reliable,
+                    std::array{ToByte(news), static_cast<std::uint8_t>(peerId)});
 }
 
 } // namespace Stonefray::Server

@@ -61,8 +61,9 @@ std::optional<ServerAddress> AddressOf(const BeastRequest& request) {
 HttpRequest Unwrap(BeastRequest request) {
     const std::string target(request.target());
     const size_t mark = std::min(target.find('?'), target.size());
-    return {std::string(request.method_string()), target.substr(0, mark), target.substr(std::min(mark + 1, target.size())),
-            std::string(request[http::field::content_type]), std::move(request.body())};
+    return {std::string(request.method_string()), target.substr(0, mark),
+            target.substr(std::min(mark + 1, target.size())), std::string(request[http::field::content_type]),
+            std::move(request.body())};
 }
 
 } // namespace

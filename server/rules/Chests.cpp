@@ -52,7 +52,8 @@ void Open(Request& request, int chestId) {
     int cardsLeft = contents.TotalCardCount(level);
     for (const Rarity rarity : {Rarity::Legendary, Rarity::Exotic, Rarity::Rare}) {
         const bool extra = request.realm.RandomChance(contents.ChanceExtraCardOfRarity(level, rarity));
-        cardsLeft -= DealCards(request, chestId, rarity, std::min(contents.MinCardsOfRarity(level, rarity) + extra, cardsLeft));
+        cardsLeft -=
+            DealCards(request, chestId, rarity, std::min(contents.MinCardsOfRarity(level, rarity) + extra, cardsLeft));
     }
     DealCards(request, chestId, Rarity::Common, cardsLeft);
     request.scriptData["chestReward"]["chest_id"] = chestId;

@@ -80,8 +80,9 @@ void Rules::EquipItems(Request& request) {
     RequireWearables(request, {equips.ArenaDecal.DecalId}, ItemType_ArenaDecal);
     RequireWearables(request, equips.Arenas, ItemType_Arena);
     RequireWearables(request, equips.Emotes, ItemType_Emote);
-    for (const int colour : {equips.Banner.BackgroundColour, equips.Banner.ForegroundColour1, equips.Banner.ForegroundColour2,
-                             equips.ArenaDecal.ForegroundColour1, equips.ArenaDecal.ForegroundColour2})
+    for (const int colour :
+         {equips.Banner.BackgroundColour, equips.Banner.ForegroundColour1, equips.Banner.ForegroundColour2,
+          equips.ArenaDecal.ForegroundColour1, equips.ArenaDecal.ForegroundColour2})
         Require(colour >= 0 && colour <= MaxColourIndex, "There is no such colour.");
 
     const size_t emoteSlots = request.account.equips.Emotes.size();

@@ -41,7 +41,8 @@ bool IsArena(const GameTables& tables, int itemId) {
 
 Account NewAccount(const Realm& realm, const std::string& displayName) {
     // Twenty-four digits are too many to be read as a persona's id, and the first is never a zero.
-    Account account{.id = "5" + Crypto::RandomHex(12).substr(1), .displayName = displayName, .created = realm.store.Now()};
+    Account account{
+        .id = "5" + Crypto::RandomHex(12).substr(1), .displayName = displayName, .created = realm.store.Now()};
     account.bank = {{Constants::CoinId, StartingCoins}, {Constants::GemsId, StartingGems}};
     for (const int cardId : Constants::DefaultDeck)
         UnlockCard(account, cardId);
@@ -83,7 +84,8 @@ void GrantXp(Account& account, const GameTables& tables, int xp) {
     Increase(account.xp, xp);
     for (const auto& [level, cardIds] : tables.ExpTable.ExpData().card_unlocks)
         for (const int cardId : cardIds)
-            if (const auto* card = tables.CardTable.GetCard(cardId); card && card->enabled && level <= LevelOf(account, tables))
+            if (const auto* card = tables.CardTable.GetCard(cardId);
+                card && card->enabled && level <= LevelOf(account, tables))
                 UnlockCard(account, cardId);
 }
 
@@ -112,7 +114,8 @@ void Grant(Account& account, const GameTables& tables, const std::string& what, 
 
 void Spend(Account& account, const std::string& currency, std::int64_t amount) {
     if (account.bank.ValueOr(currency) < amount)
-        throw Refusal("You don't have enough " + Text::Replace(currency, "_", " ") + ".", {{"currency", "INSUFFICIENT_FUNDS"}});
+        throw Refusal("You don't have enough " + Text::Replace(currency, "_", " ") + ".",
+                      {{"currency", "INSUFFICIENT_FUNDS"}});
     if (amount > 0)
         Increase(account.bank[currency], -amount);
 }

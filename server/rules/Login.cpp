@@ -42,7 +42,8 @@ void Rules::PlayerLogin(Request& request) {
     request.realm.store.DismissAll(account.id);
 
     request.scriptData = Profile::Whole(request.realm, account);
-    request.scriptData["configBundle"] = {{"hash", request.realm.Bundle().hash}, {"short_code", ConfigBundle::ShortCode}};
+    request.scriptData["configBundle"] = {{"hash", request.realm.Bundle().hash},
+                                          {"short_code", ConfigBundle::ShortCode}};
     if (const std::optional<MatchRecord> match = UnfinishedMatch(request.realm, account))
         request.scriptData["currentMatch"] = MatchInvitation(request.realm, *match, account.id, request.reachedAt);
 }

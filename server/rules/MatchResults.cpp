@@ -69,10 +69,11 @@ Json Record(Realm& realm, Account& account, MatchRecord& match, Outcome outcome)
 }
 
 void PayExperience(Request& request, const Attributes& state, bool won) {
-    const OrderedMap<std::string, int> sources{{"match", XpForPlaying},
-                                               {"victory", won ? XpForVictory : 0},
-                                               {"hearts", XpPerHeart * state.Clamped("wallDamageDone", 0, MaxHeartsCounted)},
-                                               {"lines", XpPerLine * state.Clamped("rowsComplete", 0, MaxLinesCounted)}};
+    const OrderedMap<std::string, int> sources{
+        {"match", XpForPlaying},
+        {"victory", won ? XpForVictory : 0},
+        {"hearts", XpPerHeart * state.Clamped("wallDamageDone", 0, MaxHeartsCounted)},
+        {"lines", XpPerLine * state.Clamped("rowsComplete", 0, MaxLinesCounted)}};
     for (const auto& [source, xp] : sources) {
         if (xp > 0) {
             GrantXp(request.account, request.Tables(), xp);
@@ -93,8 +94,10 @@ void PayBlocks(Request& request, const Attributes& state) {
     using namespace Constants;
     Account& account = request.account;
     GrantItem(account, request.Tables(), NormalBlockInventoryId, state.Clamped("blocksDestroyed", 0, MaxBlocksCounted));
-    const int room = request.Tables().GameTable.GameData().special_brick_chest_progression - account.Count(ManaBlockInventoryId);
-    GrantItem(account, request.Tables(), ManaBlockInventoryId, state.Clamped("specialBlocksDestroyed", 0, std::max(room, 0)));
+    const int room =
+        request.Tables().GameTable.GameData().special_brick_chest_progression - account.Count(ManaBlockInventoryId);
+    GrantItem(account, request.Tables(), ManaBlockInventoryId,
+              state.Clamped("specialBlocksDestroyed", 0, std::max(room, 0)));
 }
 
 /// The chest that now fills a slot, or 0.

@@ -15,10 +15,10 @@ constexpr int ComputerRatingSpread = 25;
 /// Players linger on the results screen, where they still vote through the relay.
 constexpr int RelayGraceSeconds = 3600;
 
-constexpr std::array ComputerNames{"Bramble",    "Old Flint",  "Mossback",   "Pebble",     "Sir Trowel",  "Cinderwick",
-                                   "Marl",       "Dame Gable", "Quoin",      "Rubble Rae", "Thistledown", "Corbel",
-                                   "Granny Grit", "Lintel",    "Slate Sam",  "Hod Carrier", "Wattle",     "Merlon",
-                                   "Chalky",     "Keystone Kit"};
+constexpr std::array ComputerNames{"Bramble",     "Old Flint", "Mossback",    "Pebble", "Sir Trowel",
+                                   "Cinderwick",  "Marl",      "Dame Gable",  "Quoin",  "Rubble Rae",
+                                   "Thistledown", "Corbel",    "Granny Grit", "Lintel", "Slate Sam",
+                                   "Hod Carrier", "Wattle",    "Merlon",      "Chalky", "Keystone Kit"};
 constexpr char TrainerName[] = "Trainer Tuff";
 
 } // namespace
@@ -69,21 +69,25 @@ std::optional<MatchRecord> UnfinishedMatch(Realm& realm, const Account& account)
     return match;
 }
 
-Json MatchInvitation(Realm& realm, const MatchRecord& match, const std::string& playerId, const ServerAddress& reachedAt) {
+Json MatchInvitation(Realm& realm, const MatchRecord& match, const std::string& playerId,
+                     const ServerAddress& reachedAt) {
     Json participants = Json::array();
     Seat seat{match.id};
     for (const MatchRecord::Participant& player : match.participants) {
-        participants.push_back({{"id", player.playerId}, {"peerId", player.peerId}, {"participantData", player.publicData}});
+        participants.push_back(
+            {{"id", player.playerId}, {"peerId", player.peerId}, {"participantData", player.publicData}});
         if (player.playerId == playerId)
             seat.peerId = player.peerId;
     }
-    const ServerAddress relay = realm.options.RelayAddress.value_or(ServerAddress{reachedAt.host, realm.options.Listen.port});
-    return {{"matchId", match.id},
-            {"matchData", match.matchData},
-            {"participants", participants},
-            {"host", relay.host},
-            {"port", relay.port},
-            {"accessToken", realm.store.IssueToken(TokenPurpose::Relay, seat.ToText(), match.expires + RelayGraceSeconds)}};
+    const ServerAddress relay =
+        realm.options.RelayAddress.value_or(ServerAddress{reachedAt.host, realm.options.Listen.port});
+    return {
+        {"matchId", match.id},
+        {"matchData", match.matchData},
+        {"participants", participants},
+        {"host", relay.host},
+        {"port", relay.port},
+        {"accessToken", realm.store.IssueToken(TokenPurpose::Relay, seat.ToText(), match.expires + RelayGraceSeconds)}};
 }
 
 void Rules::GetMatchmakingConfig(Request& request) {

@@ -18,7 +18,8 @@ MatchRecord RequireOwnMatch(const Request& request, const std::string& matchId);
 /// The match that the player could still go back to.
 std::optional<MatchRecord> UnfinishedMatch(Realm& realm, const Account& account);
 /// The body of a match-found message, with a new token for the player's seat at the relay.
-Json MatchInvitation(Realm& realm, const MatchRecord& match, const std::string& playerId, const ServerAddress& reachedAt);
+Json MatchInvitation(Realm& realm, const MatchRecord& match, const std::string& playerId,
+                     const ServerAddress& reachedAt);
 
 /// Counts the player's last match as lost if they left it unreported and the opponent went on to win.
 void SettleDesertedMatch(Realm& realm, Account& account);

@@ -49,9 +49,9 @@ Json AvailableOffers(const Realm& realm, const Account& account) {
     Json offers = Json::object();
     for (const auto& [id, offer] : realm.Tables().OffersTable.Table())
         if (IsAvailable(offer, account, now))
-            offers[id] = JsonSerializer::Write(AvailableOfferRow{id, Expiry(offer, account, now),
-                                                                 account.lastPurchases.ValueOr(id), offer.currency_cost,
-                                                                 offer.content_currency, offer.content_items, offer.meta});
+            offers[id] = JsonSerializer::Write(
+                AvailableOfferRow{id, Expiry(offer, account, now), account.lastPurchases.ValueOr(id),
+                                  offer.currency_cost, offer.content_currency, offer.content_items, offer.meta});
     return offers;
 }
 

@@ -8,10 +8,9 @@ namespace {
 using JsonSerializer::Write;
 
 Json Details(const Account& account) {
-    return {{"player_id", account.id},      {"display_name", account.displayName},
-            {"elo", account.rating},        {"player_xp", account.xp},
-            {"win_count", account.wins},    {"lose_count", account.losses},
-            {"draw_count", account.draws},  {"is_developer", account.developer}};
+    return {{"player_id", account.id},     {"display_name", account.displayName}, {"elo", account.rating},
+            {"player_xp", account.xp},     {"win_count", account.wins},           {"lose_count", account.losses},
+            {"draw_count", account.draws}, {"is_developer", account.developer}};
 }
 
 Json Chests(const Account& account) {
@@ -76,7 +75,9 @@ Json Changes(const Realm& realm, const Account& before, const Account& after) {
 }
 
 Json Decks(const Account& account) {
-    return {{"selected_deck_index", account.selectedDeck}, {"equips", Write(account.equips)}, {"decks", Write(account.decks)}};
+    return {{"selected_deck_index", account.selectedDeck},
+            {"equips", Write(account.equips)},
+            {"decks", Write(account.decks)}};
 }
 
 Json TutorialState(const Account& account) {

@@ -16,7 +16,8 @@ void Rules::GetDownloadable(Request& request) {
 void Rules::GetUploadUrl(Request& request) {
     Store& store = request.realm.store;
     store.RevokeTokens(TokenPurpose::Upload, request.account.id);
-    const std::string token = store.IssueToken(TokenPurpose::Upload, request.account.id, request.Now() + UploadWindowSeconds);
+    const std::string token =
+        store.IssueToken(TokenPurpose::Upload, request.account.id, request.Now() + UploadWindowSeconds);
     request.response["url"] = request.reachedAt.HttpUrl("/upload/" + token);
 }
 

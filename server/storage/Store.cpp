@@ -81,7 +81,8 @@ void Store::Save(const Account& account) {
 
 std::string Store::IssueToken(TokenPurpose purpose, std::string_view subject, std::int64_t expires) {
     std::string token = Crypto::RandomHex(24);
-    m_Database.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)", Crypto::Sha256Hex(token), NameOf(purpose), subject, expires);
+    m_Database.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)", Crypto::Sha256Hex(token), NameOf(purpose), subject,
+                   expires);
     return token;
 }
 
@@ -124,7 +125,8 @@ std::vector<Json> Store::WaitingMessages(std::string_view playerId) {
 }
 
 bool Store::Dismiss(std::string_view playerId, std::string_view messageId) {
-    return !m_Database.Run("DELETE FROM messages WHERE player_id = ? AND id = ? RETURNING id", playerId, messageId).empty();
+    return !m_Database.Run("DELETE FROM messages WHERE player_id = ? AND id = ? RETURNING id", playerId, messageId)
+                .empty();
 }
 
 void Store::DismissAll(std::string_view playerId) {

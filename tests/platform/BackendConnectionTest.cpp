@@ -19,7 +19,8 @@ TEST(BackendConnection, AnswersInALaterUpdateAndIsActiveOnlyMeanwhile) {
     EXPECT_FALSE(NetworkActivity::Any());
 
     int answers = 0;
-    client.connection.Send(BackendRequest::LogEvent("GetOffers"), {&client, [&](const BackendResponse&) { ++answers; }});
+    client.connection.Send(BackendRequest::LogEvent("GetOffers"),
+                           {&client, [&](const BackendResponse&) { ++answers; }});
     EXPECT_TRUE(NetworkActivity::Any());
     std::this_thread::sleep_for(50ms);
     client.connection.Update();
@@ -94,7 +95,8 @@ TEST(BackendConnection, AServerWithASecretAdmitsOnlyThoseWhoKnowIt) {
     unsetenv(Protocol::ApiSecretVariable);
 
     TestClient client(server);
-    EXPECT_TRUE(client.Send(client.connection.DeviceAuthenticationRequest("Eve").SetMaxResponseTimeInMillis(500)).IsTimeout());
+    EXPECT_TRUE(
+        client.Send(client.connection.DeviceAuthenticationRequest("Eve").SetMaxResponseTimeInMillis(500)).IsTimeout());
     client.connection.Settings.ApiSecret = "sesame";
     EXPECT_FALSE(client.Authenticate().HasErrors());
 }

@@ -90,7 +90,8 @@ TEST_F(AccountRules, OneChestUnlocksAtATimeAndGemsSkipTheWait) {
     EXPECT_EQ(skipped["chestReward"]["chest_id"], Chest);
     EXPECT_EQ(CardsIn(start, skipped), tables.GetChestContents(Chest).TotalCardCount(1));
     const IntRange coins = tables.GetChestContents(Chest).CurrencyRewardRange("coins", 1);
-    EXPECT_THAT(skipped["bankUpdate"]["coins"].get<int>() - 100, testing::AllOf(testing::Ge(coins.min), testing::Le(coins.max)));
+    EXPECT_THAT(skipped["bankUpdate"]["coins"].get<int>() - 100,
+                testing::AllOf(testing::Ge(coins.min), testing::Le(coins.max)));
     EXPECT_TRUE(IsRefused("OpenSlotChest", {{"SlotIndex", 1}}));
 
     server.Admin({"clock", std::to_string(seconds)});
@@ -128,14 +129,18 @@ TEST_F(AccountRules, ANewLevelOrAFirstFragmentBringsTheCard) {
 }
 
 TEST_F(AccountRules, OffersKeepToTheirPriceCooldownAndExpiry) {
-    const Json deal{{"OfferId", "daily_deal_0"}, {"Currency", "coins"}, {"Cost", 100}, {"ItemId", "5009"}, {"Quantity", 999}};
+    const Json deal{
+        {"OfferId", "daily_deal_0"}, {"Currency", "coins"}, {"Cost", 100}, {"ItemId", "5009"}, {"Quantity", 999}};
     Json bought = player.Do("DailyDealPurchase", deal);
     EXPECT_EQ(bought["inventoryUpdate"]["items"], start["offers"]["daily_deal_0"]["content_items"]);
     EXPECT_GT(bought["offers"]["daily_deal_0"]["lastPurchased"], 0);
     Grant("coins", 100);
     EXPECT_TRUE(IsRefused("DailyDealPurchase", deal));
 
-    auto bundle = BackendRequest("BuyVirtualGoodsRequest").Set("shortCode", "builders_bundle").Set("currencyShortCode", "gems").Set("quantity", 1);
+    auto bundle = BackendRequest("BuyVirtualGoodsRequest")
+                      .Set("shortCode", "builders_bundle")
+                      .Set("currencyShortCode", "gems")
+                      .Set("quantity", 1);
     EXPECT_EQ(player.Send(bundle).Errors()["currency"], "INSUFFICIENT_FUNDS");
     Grant("gems", 1000);
     server.Admin({"clock", "604800"});
@@ -145,7 +150,8 @@ TEST_F(AccountRules, OffersKeepToTheirPriceCooldownAndExpiry) {
 
 TEST_F(AccountRules, TheOperatorCanTurnAPlayerAway) {
     server.Admin({"min-version", "1.0.10", "https://store.example"});
-    EXPECT_EQ(player.Do("PlayerLogin", {{"ClientVersion", "1_0_9"}}), Json({{"updateDetails", {{"store_url", "https://store.example"}}}}));
+    EXPECT_EQ(player.Do("PlayerLogin", {{"ClientVersion", "1_0_9"}}),
+              Json({{"updateDetails", {{"store_url", "https://store.example"}}}}));
     EXPECT_TRUE(player.Do("PlayerLogin", {{"ClientVersion", "1_1_0"}}).contains("configBundle"));
     server.Admin({"min-version", "0", ""});
 
@@ -170,7 +176,8 @@ TEST_F(AccountRules, DishonestRequestsAreRefusedAndChangeNothing) {
     const auto named = [](const std::string& name) { return Json{{"DisplayName", name}, {"AvatarId", 2117}}; };
 
     const std::pair<const char*, Json> events[] = {
-        {"GameComplete", {{"MatchId", othersMatch}, {"Result", 0}, {"PlayerState", Json::object()}, {"userId", other.Id()}}},
+        {"GameComplete",
+         {{"MatchId", othersMatch}, {"Result", 0}, {"PlayerState", Json::object()}, {"userId", other.Id()}}},
         {"GameComplete", {{"MatchId", "' OR 1=1 --"}, {"Result", 0}, {"PlayerState", Json::object()}}},
         {"SubmitReplay", {{"Data", {{"matchId", othersMatch}}}}},
         {"UpgradeCard", {{"CardId", 1009}}},
@@ -202,15 +209,17 @@ TEST_F(AccountRules, DishonestRequestsAreRefusedAndChangeNothing) {
     for (const auto& [eventKey, attributes] : events)
         EXPECT_TRUE(IsRefused(eventKey, attributes)) << eventKey << attributes.dump().substr(0, 200);
 
-    auto purchase = BackendRequest("BuyVirtualGoodsRequest").Set("shortCode", "coins_small").Set("currencyShortCode", "gems");
+    auto purchase =
+        BackendRequest("BuyVirtualGoodsRequest").Set("shortCode", "coins_small").Set("currencyShortCode", "gems");
     Json boostedDeck = player.SearchRequest("tutorial").Body()["participantData"];
     boostedDeck["deck"]["1001"] = 9;
-    const BackendRequest requests[] = {purchase.Set("quantity", -1),
-                                       purchase.Set("quantity", 1 << 30),
-                                       purchase.Set("quantity", 1).Set("currencyShortCode", "coins"),
-                                       BackendRequest("GetDownloadableRequest").Set("shortCode", "../server.db"),
-                                       player.SearchRequest("tutorial").Set("participantData", boostedDeck),
-                                       player.SearchRequest("arena").Set("matchShortCode", "Rematch").Set("matchGroup", othersMatch)};
+    const BackendRequest requests[] = {
+        purchase.Set("quantity", -1),
+        purchase.Set("quantity", 1 << 30),
+        purchase.Set("quantity", 1).Set("currencyShortCode", "coins"),
+        BackendRequest("GetDownloadableRequest").Set("shortCode", "../server.db"),
+        player.SearchRequest("tutorial").Set("participantData", boostedDeck),
+        player.SearchRequest("arena").Set("matchShortCode", "Rematch").Set("matchGroup", othersMatch)};
     for (const BackendRequest& request : requests)
         EXPECT_TRUE(player.Send(request).HasErrors()) << request.Body().dump();
 

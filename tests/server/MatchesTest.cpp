@@ -41,7 +41,8 @@ TEST(Matchmaking, ASearchAloneEndsInANamedComputerAfterItsResponse) {
     TestClient player(server);
     player.LogIn();
     bool answeredFirst = false;
-    player.connection.Send(player.SearchRequest("arena"), {&player, [&](const BackendResponse&) { answeredFirst = player.messages.empty(); }});
+    player.connection.Send(player.SearchRequest("arena"),
+                           {&player, [&](const BackendResponse&) { answeredFirst = player.messages.empty(); }});
     Json match = player.TakeMessage(Protocol::MatchFoundMessage);
 
     EXPECT_TRUE(answeredFirst);
@@ -55,7 +56,8 @@ TEST(Matchmaking, ASearchAloneEndsInANamedComputerAfterItsResponse) {
 
 TEST_F(Matches, TwoPlayersGetOneMatchWithTheirDecksInTheOrderSent) {
     const Json deck{{"1507", 1}, {"1011", 1}, {"1001", 1}, {"1008", 1}, {"1002", 1}, {"1005", 1}};
-    Json match = Meet(ann.SearchRequest("arena").Set("participantData", {{"deck", deck}, {"displayName", "<size=99>"}}));
+    Json match =
+        Meet(ann.SearchRequest("arena").Set("participantData", {{"deck", deck}, {"displayName", "<size=99>"}}));
     for (const char* key : {"matchId", "matchData", "participants", "port"})
         EXPECT_EQ(match[key], bobsMatch[key]) << key;
     EXPECT_NE(match["accessToken"], bobsMatch["accessToken"]);
@@ -63,7 +65,8 @@ TEST_F(Matches, TwoPlayersGetOneMatchWithTheirDecksInTheOrderSent) {
     EXPECT_EQ(match["participants"][1]["participantData"]["deck"].dump(), deck.dump());
     EXPECT_EQ(match["participants"][1]["participantData"]["displayName"], "Warrior");
 
-    const Json rematch = Meet(ann.SearchRequest("arena").Set("matchShortCode", "Rematch").Set("matchGroup", match["matchId"]));
+    const Json rematch =
+        Meet(ann.SearchRequest("arena").Set("matchShortCode", "Rematch").Set("matchGroup", match["matchId"]));
     EXPECT_NE(rematch["matchId"], match["matchId"]);
 }
 
@@ -87,7 +90,8 @@ TEST_F(Matches, AnUnfinishedMatchCanBeRejoinedUntilItMustHaveEnded) {
 
 TEST_F(Matches, AWinPaysOnceAndWithinBounds) {
     const Json match = ann.StartComputerMatch();
-    const Json boast{{"wallDamageDone", 1e12}, {"rowsComplete", -5}, {"blocksDestroyed", 7}, {"specialBlocksDestroyed", 9999}};
+    const Json boast{
+        {"wallDamageDone", 1e12}, {"rowsComplete", -5}, {"blocksDestroyed", 7}, {"specialBlocksDestroyed", 9999}};
     Json reply = Report(ann, match, Result::Win, boast);
     EXPECT_EQ(reply["xp"], Json({{"match", 12}, {"victory", 18}, {"hearts", 10}}));
     EXPECT_EQ(reply["playerDetails"]["win_count"], 1);

@@ -24,10 +24,15 @@ constexpr int Taunt = 45;
 /// Writes down what its relay client reports.
 struct Device : Object {
     void Join(const Json& match) {
-        relay.Configure({match["host"], match["port"], match["accessToken"],
+        relay.Configure({match["host"],
+                         match["port"],
+                         match["accessToken"],
                          {this, [this](int peer) { heard.push_back(fmt::format("joined {}", peer)); }},
                          {this, [this](int peer) { heard.push_back(fmt::format("left {}", peer)); }},
-                         {this, [this](bool ready) { heard.push_back(fmt::format("ready {} with {}", ready, relay.ActivePeers().size())); }},
+                         {this,
+                          [this](bool ready) {
+                              heard.push_back(fmt::format("ready {} with {}", ready, relay.ActivePeers().size()));
+                          }},
                          {this, &Device::OnPacket}});
         relay.Connect();
     }
@@ -76,7 +81,8 @@ protected:
     void SeatBoth() {
         ann.Join(annsMatch);
         bob.Join(bobsMatch);
-        ASSERT_TRUE(RunUntil([&] { return ann.relay.ActivePeers().size() == 2 && bob.relay.ActivePeers().size() == 2; }));
+        ASSERT_TRUE(
+            RunUntil([&] { return ann.relay.ActivePeers().size() == 2 && bob.relay.ActivePeers().size() == 2; }));
         ann.heard.clear();
         bob.heard.clear();
     }

@@ -45,15 +45,18 @@ TEST(ServerRobustness, NothingIsDoneForAStranger) {
         request["requestId"] = "1";
         socket.Send(request.dump());
         Json answer;
-        EXPECT_TRUE(Eventually([&] { return (answer = Protocol::Decode(socket.Receive().value_or(""))).contains("requestId"); }));
+        EXPECT_TRUE(Eventually(
+            [&] { return (answer = Protocol::Decode(socket.Receive().value_or(""))).contains("requestId"); }));
         return answer;
     };
     const Json signIn{{"@class", ".DeviceAuthenticationRequest"}, {"deviceId", std::string(64, 'a')}};
     EXPECT_TRUE(answerTo({{"@class", ".ConnectRequest"}, {"apiKey", "guess"}}).contains("error"));
     EXPECT_TRUE(answerTo(signIn).contains("error"));
-    EXPECT_FALSE(answerTo({{"@class", ".ConnectRequest"}, {"apiKey", Protocol::DefaultApiKey}, {"authToken", "guess"}}).contains("userId"));
+    EXPECT_FALSE(answerTo({{"@class", ".ConnectRequest"}, {"apiKey", Protocol::DefaultApiKey}, {"authToken", "guess"}})
+                     .contains("userId"));
     EXPECT_TRUE(answerTo({{"@class", ".DeviceAuthenticationRequest"}, {"deviceId", ""}}).contains("error"));
-    EXPECT_TRUE(answerTo({{"@class", ".LogEventRequest"}, {"eventKey", "GetOffers"}})["error"].contains("authentication"));
+    EXPECT_TRUE(
+        answerTo({{"@class", ".LogEventRequest"}, {"eventKey", "GetOffers"}})["error"].contains("authentication"));
     EXPECT_EQ(server.Admin({"players"}), "");
 }
 
@@ -76,7 +79,10 @@ TEST(ServerRobustness, BeingKilledLosesNothingAnsweredAndLeavesNothingHalfDone) 
     TestClient player(server);
     player.LogIn();
     server.Admin({"grant", "all", "gems", "999950"});
-    const auto purchase = BackendRequest("BuyVirtualGoodsRequest").Set("shortCode", "coins_small").Set("currencyShortCode", "gems").Set("quantity", 1);
+    const auto purchase = BackendRequest("BuyVirtualGoodsRequest")
+                              .Set("shortCode", "coins_small")
+                              .Set("currencyShortCode", "gems")
+                              .Set("quantity", 1);
 
     std::mt19937 random(1);
     int stored = 0;

@@ -42,7 +42,8 @@ TEST_F(WebEndpoints, ServeTheBundleThatTheLoginNamesEvenAfterItChanges) {
 }
 
 TEST_F(WebEndpoints, ServeNothingOutsideTheDownloads) {
-    for (const std::string& path : {"/download/..%2Fserver.db"s, "/download/"s, "/server.db"s, "/download/" + (server.Folder() / "server.db").string()}) {
+    for (const std::string& path : {"/download/..%2Fserver.db"s, "/download/"s, "/server.db"s,
+                                    "/download/" + (server.Folder() / "server.db").string()}) {
         const WebRequest request = Get(path);
         EXPECT_EQ(request.Status(), 404) << path;
         EXPECT_NE(request.Error(), "");

@@ -35,7 +35,8 @@ TestClient::TestClient(const TestServer& server, const std::filesystem::path& de
     connection.Settings.Address = server.Address();
     connection.Settings.Folder = deviceFolder.empty() ? m_OwnFolder.Path() : deviceFolder;
     for (const std::string_view classTag : Protocol::MessageClasses)
-        connection.OnMessage(classTag).Add(this, [this](const BackendMessage& message) { messages.push_back(message); });
+        connection.OnMessage(classTag).Add(this,
+                                           [this](const BackendMessage& message) { messages.push_back(message); });
     connection.Start();
 }
 

@@ -174,7 +174,8 @@ void BackendConnection::Receive(const std::string& text) {
 
 void BackendConnection::OnWelcome(const BackendMessage& welcome) {
     const char* secret = std::getenv(Protocol::ApiSecretVariable);
-    Transmit({{"@class", ".ConnectRequest"}, {"requestId", "connect"},
+    Transmit({{"@class", ".ConnectRequest"},
+              {"requestId", "connect"},
               {"apiKey", Settings.ApiKey},
               {"hmac", Crypto::HmacSha256Hex(secret ? secret : Settings.ApiSecret, welcome.Text("nonce"))},
               {"authToken", m_AuthToken}});
