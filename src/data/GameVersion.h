@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Describe.h"
-
 #include <string>
 #include <string_view>
 
@@ -34,8 +32,6 @@ private:
     std::string m_BuildNumber;
     std::string m_DataVersion;
     int m_VersionHash = 0;
-
-    DESCRIBE_RECORD(GameVersion, m_Version, m_BuildNumber);
 };
 
 } // namespace Stonefray

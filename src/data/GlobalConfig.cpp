@@ -8,6 +8,7 @@
 #include "data/cards/CardPropertiesAsset.h"
 #include "data/cards/CardSkins.h"
 #include "data/profile/StonefrayUser.h"
+#include "engine/core/Application.h"
 #include "engine/core/Content.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Files.h"
@@ -58,6 +59,10 @@ GlobalConfig& GlobalConfig::WithShippedTables() {
     if (!config.IsLoaded())
         config.SetTables(GameTables::Load(ReadShippedTable), "shipped");
     return config;
+}
+
+void GlobalConfig::OnLoaded() {
+    Version = GameVersion(Application::Version(), m_BuildNumber);
 }
 
 void GlobalConfig::SetTables(GameTables tables, std::string dataVersion) {

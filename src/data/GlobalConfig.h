@@ -159,6 +159,7 @@ public:
     void SetGuildPermissions(GuildPermissions permissions) { m_permissionsConfig = std::move(permissions); }
     const GuildPermissions::RolePermissions& GetRolePermissions(std::string_view role) const;
 
+    void OnLoaded() override;
     void Validate(Lint& lint) const override;
 
 private:
@@ -171,6 +172,7 @@ private:
 
     const Currency* FindCurrency(std::string_view currencyId) const;
 
+    std::string m_BuildNumber;
     std::vector<Rarity> m_RaritySettings;
     std::vector<Currency> Currencies;
     OrderedMap<std::string, Ref<Sprite>> ButtonColours;
@@ -182,7 +184,7 @@ private:
     std::optional<CardDetailsMap> m_VisibleCardDetails;
     CardDetailsMap m_CardDetails;
 
-    DESCRIBE(GlobalConfig, Asset, Version, m_DefaultAIPersona, m_DebugParams, m_RaritySettings, Currencies,
+    DESCRIBE(GlobalConfig, Asset, m_BuildNumber, m_DefaultAIPersona, m_DebugParams, m_RaritySettings, Currencies,
              ButtonColours, ButtonNotificationComponent, PrestigeSprites, ItemTypeIcons, SeasonChallengeColours,
              CardTypeBackingSprites);
 };

@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 namespace Stonefray {
 
 namespace {

@@ -64,7 +64,7 @@ public:
 
     template <class T>
     bool Read(const Json& json, std::optional<T>& value) {
-        return Read(json, value.emplace());
+        return Read(json, value.emplace(T{}));
     }
 
     template <class T>

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <span>
+
 namespace Stonefray {
 
 namespace {
