@@ -151,7 +151,7 @@ void ParticleSystem::PaintModel(const Snapshot& particle, const View& view, Draw
     Matrix4 place = glm::mat4_cast(FromEuler(Vector3(1, 0.7f, 0.4f) * particle.angle)) * particle.size;
     place[3] = Vector4(particle.position, 1);
     const ModelLook look{.tint = particle.color.WithAlpha(m_Color.a), .desaturate = m_Desaturate};
-    EngineLocal<ModelPainter>().Paint(m_Model->Geometry(), place, look, view, triangles, outlines);
+    EngineLocal<ModelPainter>().Paint(*m_Model, place, look, view, triangles, outlines);
 }
 
 void ParticleSystem::PaintSprite(const Snapshot& particle, const View& view, const TextureRegion& region,

@@ -48,10 +48,10 @@ in vec2 uv;
 in vec4 color;
 in float light;
 out vec4 result;
-float above(float edge) { return clamp((light - edge) * 9.0, 0.0, 1.0); }
+float above(float edge, float sharpness) { return clamp((light - edge) * sharpness, 0.0, 1.0); }
 void main() {
-    vec3 tone = mix(mix(tones[0], tones[1], above(-0.08)), tones[2], above(0.36));
-    vec3 lit = mix(color.rgb * tone, color.aaa, 0.34 * above(0.89));
+    vec3 tone = mix(mix(tones[0], tones[1], above(-0.08, 9.0)), tones[2], above(0.36, 9.0));
+    vec3 lit = mix(color.rgb * tone, color.aaa, 0.32 * above(0.885, 30.0));
     result = vec4(lit, color.a) * clamp(min(uv.x, uv.y), 0.0, 1.0);
 })";
 

@@ -102,9 +102,9 @@ private:
     float m_Top = std::numeric_limits<float>::lowest();
 };
 
-Mesh::Part BuildPart(const Shape& shape) {
+Mesh::Part BuildPart(const Shape& shape, Fineness fineness) {
     Mesh::Part part{shape};
-    Polyhedron solid = Polyhedron::Of(shape);
+    Polyhedron solid = Polyhedron::Of(shape, fineness);
     solid.Transform(Placement(shape.at, shape.turn));
     for (int copy = 0; copy < std::min(shape.copies, MaxCopies); ++copy) {
         PartBuilder(part, solid).AddFaces();
@@ -120,9 +120,9 @@ Mesh::Part BuildPart(const Shape& shape) {
 
 } // namespace
 
-Mesh::Mesh(std::span<const Shape> shapes) {
+Mesh::Mesh(std::span<const Shape> shapes, Fineness fineness) {
     for (const Shape& shape : shapes)
-        m_Parts.push_back(BuildPart(shape));
+        m_Parts.push_back(BuildPart(shape, fineness));
 }
 
 } // namespace Stonefray

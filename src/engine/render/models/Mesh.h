@@ -37,7 +37,7 @@ public:
         std::vector<Edge> edges;
     };
 
-    explicit Mesh(std::span<const Shape> shapes);
+    Mesh(std::span<const Shape> shapes, Fineness fineness);
 
     std::span<const Part> Parts() const { return m_Parts; }
 

@@ -17,10 +17,11 @@ void Model::Shapes::ReadContent(const ContentNode& node, ContentLoader& loader) 
     list = std::make_shared<std::vector<Shape>>(std::move(shapes));
 }
 
-const Mesh& Model::Geometry() const {
-    if (!m_Mesh)
-        m_Mesh = std::make_shared<Mesh>(m_Shapes.list ? *m_Shapes.list : std::span<const Shape>());
-    return *m_Mesh;
+const Mesh& Model::Geometry(Fineness fineness) const {
+    std::shared_ptr<const Mesh>& mesh = m_Meshes[static_cast<std::size_t>(fineness)];
+    if (!mesh)
+        mesh = std::make_shared<Mesh>(m_Shapes.list ? *m_Shapes.list : std::span<const Shape>(), fineness);
+    return *mesh;
 }
 
 void ModelRef::ReadContent(const ContentNode& node, ContentLoader& loader) {

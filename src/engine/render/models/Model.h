@@ -10,6 +10,7 @@ namespace Stonefray {
 class ContentLoader;
 class Mesh;
 struct Shape;
+enum class Fineness;
 
 /// One rigid piece, as a list of shapes. A model that moves is a tree of scene objects with one of these on each.
 class Model : public Asset {
@@ -22,12 +23,12 @@ public:
     };
 
     /// Built on first use, so a headless game never pays for it.
-    const Mesh& Geometry() const;
+    const Mesh& Geometry(Fineness fineness) const;
 
     Shapes m_Shapes;
 
 private:
-    mutable std::shared_ptr<const Mesh> m_Mesh;
+    mutable std::array<std::shared_ptr<const Mesh>, 2> m_Meshes;
 
     DESCRIBE(Model, Asset, m_Shapes);
 };

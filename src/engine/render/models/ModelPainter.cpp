@@ -1,5 +1,7 @@
 #include "engine/render/models/ModelPainter.h"
 
+#include "engine/render/models/Model.h"
+
 namespace Stonefray {
 namespace {
 
@@ -8,6 +10,8 @@ constexpr Color OutlineColour{0x1b / 255.0f, 0x17 / 255.0f, 0x33 / 255.0f};
 constexpr Vector3 TowardsLight{-0.48f, 0.68f, -0.554f};
 /// In the brightest tone, short of the highlight.
 constexpr std::uint8_t GlowLight = 215;
+/// A model is in close-up when one of its units covers more pixels than this.
+constexpr float CloseUpPixels = 75;
 /// Below this volume a model has shrunk to nothing, and its matrix has no usable inverse.
 constexpr float SmallestVolume = 1e-9f;
 
@@ -45,16 +49,17 @@ struct ModelPainter::Pose {
     Vector3 light;
 };
 
-void ModelPainter::Paint(const Mesh& mesh, const Matrix4& localToWorld, const ModelLook& look, const View& view,
+void ModelPainter::Paint(const Model& model, const Matrix4& localToWorld, const ModelLook& look, const View& view,
                          DrawList& surfaces, DrawList& outlines) {
     const float volume = glm::determinant(glm::mat3(localToWorld));
     if (!(std::abs(volume) > SmallestVolume && look.tint.a > 0))
         return;
     const Pose pose(localToWorld, view, volume);
+    const bool closeUp = std::cbrt(std::abs(volume)) > CloseUpPixels * pose.pixel;
     m_Surface.clear();
     m_Indices.clear();
     m_Outline.clear();
-    for (const Mesh::Part& part : mesh.Parts())
+    for (const Mesh::Part& part : model.Geometry(closeUp ? Fineness::CloseUp : Fineness::Normal).Parts())
         if (Shows(part.shape, look)) {
             AddSurface(part, pose, look);
             if (part.shape.line > 0 && pose.pixel > 0)

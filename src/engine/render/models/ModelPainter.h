@@ -7,7 +7,9 @@
 
 namespace Stonefray {
 
-/// Turns meshes into world-space triangles for one view.
+class Model;
+
+/// Turns models into world-space triangles for one view.
 ///
 /// Doing this on the processor puts any number of differently posed and coloured models in one draw call, spares a
 /// software rasteriser the half of the faces that look away, and finds the silhouettes. Those are drawn as soft-edged
@@ -15,7 +17,7 @@ namespace Stonefray {
 class ModelPainter {
 public:
     /// The two lists may be the same one.
-    void Paint(const Mesh& mesh, const Matrix4& localToWorld, const ModelLook& look, const View& view,
+    void Paint(const Model& model, const Matrix4& localToWorld, const ModelLook& look, const View& view,
                DrawList& surfaces, DrawList& outlines);
 
 private:

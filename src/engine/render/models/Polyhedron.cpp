@@ -1,7 +1,5 @@
 #include "engine/render/models/Polyhedron.h"
 
-#include "engine/render/models/Shape.h"
-
 #include <numbers>
 #include <numeric>
 
@@ -71,23 +69,34 @@ std::vector<Vector2> CylinderProfile(const Shape& shape) {
     return {{0.5f - cut.x, -0.5f}, {0.5f, cut.y - 0.5f}, {top, 0.5f - cut.y}, {std::max(top - cut.x, 0.0f), 0.5f}};
 }
 
-std::vector<Vector2> RingProfile(const Shape& shape) {
+std::vector<Vector2> RingProfile(const Shape& shape, int steps) {
     const float tube = shape.size.x > 0 ? std::min(shape.size.y / shape.size.x, 0.5f) / 2 : 0;
-    return Arc({0.5f - tube, 0}, {tube, 0.5f}, 0, 2 * Pi, 4);
+    return Arc({0.5f - tube, 0}, {tube, 0.5f}, 0, 2 * Pi, steps);
 }
 
-Polyhedron Box(const Shape& shape) {
+Polyhedron Box(const Shape& shape, int bevelSteps) {
     const Vector3 half = shape.size / 2.0f;
     const float bevel = Clamp(shape.bevel, 0.0f, std::min({half.x, half.y, half.z}));
-    const auto loop = [&](float y, float inset) {
-        const float width = half.y > 0 ? LerpUnclamped(1.0f, shape.taper, (y / half.y + 1) / 2) : 1;
-        const float x = half.x - inset, z = half.z - inset, a = half.x - bevel, b = half.z - bevel;
+    const Vector3 core = half - bevel;
+    // `edge` is a point of the bevel's profile: how far it stands out from the core, and its height.
+    const auto loop = [&](Vector2 edge) {
+        const float width = half.y > 0 ? LerpUnclamped(1.0f, shape.taper, (edge.y / half.y + 1) / 2) : 1;
         std::vector<Vector3> points;
-        for (const Vector2& p : {Vector2(a, z), {x, b}, {x, -b}, {a, -z}, {-a, -z}, {-x, -b}, {-x, b}, {-a, z}})
-            points.emplace_back(p.x * width, y, p.y * width);
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vector2 centre = glm::sign(OnCircle((corner + 0.5f) * Pi / 2)) * Vector2(core.x, core.z);
+            for (int step = 0; step <= bevelSteps; ++step) {
+                const Vector2 point = centre + OnCircle((corner + 1.0f * step / bevelSteps) * Pi / 2) * edge.x;
+                points.emplace_back(point.x * width, edge.y, point.y * width);
+            }
+        }
         return points;
     };
-    return CappedSkin({loop(-half.y, bevel), loop(bevel - half.y, 0), loop(half.y - bevel, 0), loop(half.y, bevel)});
+    std::vector<std::vector<Vector3>> loops;
+    for (const Vector2& edge : Arc({0, -core.y}, Vector2(bevel), 0, Pi / 2, bevelSteps))
+        loops.push_back(loop(edge));
+    for (const Vector2& edge : Arc({0, core.y}, Vector2(bevel), Pi / 2, Pi, bevelSteps))
+        loops.push_back(loop(edge));
+    return CappedSkin(loops);
 }
 
 Polyhedron Prism(std::vector<Vector2> outline, Vector3 size) {
@@ -119,15 +128,18 @@ std::vector<Vector2> StarOutline(int corners, float innerRadius) {
 
 } // namespace
 
-Polyhedron Polyhedron::Of(const Shape& shape) {
+Polyhedron Polyhedron::Of(Shape shape, Fineness fineness) {
+    // A shape with few sides is meant to look angular.
+    const bool refined = fineness == Fineness::CloseUp && !shape.flat && shape.sides >= 6 && shape.is != ShapeKind::Star;
+    shape.sides = SidesOf(shape) * (refined ? 2 : 1);
     const int sides = SidesOf(shape);
     switch (shape.is) {
-    case ShapeKind::Box: return Box(shape);
+    case ShapeKind::Box: return Box(shape, refined ? 3 : 1);
     case ShapeKind::Sphere: return Lathe(Arc({}, Vector2(0.5f), 0, Pi, (sides + 1) / 2), shape);
     case ShapeKind::Dome: return Lathe(Arc({0, -0.5f}, {0.5f, 1}, Pi / 2, Pi, (sides + 3) / 4), shape);
     case ShapeKind::Cylinder: return Lathe(CylinderProfile(shape), shape);
     case ShapeKind::Cone: return Lathe({{0.5f, -0.5f}, {0, 0.5f}}, shape);
-    case ShapeKind::Ring: return Lathe(RingProfile(shape), shape);
+    case ShapeKind::Ring: return Lathe(RingProfile(shape, refined ? 8 : 4), shape);
     case ShapeKind::Lathe: return Lathe(shape.points, shape);
     case ShapeKind::Prism: return Prism(shape.points, shape.size);
     case ShapeKind::Disc: return Prism(StarOutline(sides, 1), shape.size);

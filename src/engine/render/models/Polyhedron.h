@@ -1,18 +1,16 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/render/models/Shape.h"
 
 #include <array>
 #include <vector>
 
 namespace Stonefray {
 
-struct Shape;
-
 /// A surface of flat faces that share their corners.
 struct Polyhedron {
     /// The shape about its own centre, before it is placed.
-    static Polyhedron Of(const Shape& shape);
+    static Polyhedron Of(Shape shape, Fineness fineness);
 
     /// Corners go round so that the cross product of successive edges points outwards. Corners that coincide are
     /// merged, and a face that is left with fewer than three is dropped.

@@ -27,6 +27,9 @@ enum class ShapeKind {
 };
 DESCRIBE_ENUM(ShapeKind, Box, Sphere, Dome, Cylinder, Cone, Ring, Lathe, Prism, Disc, Star);
 
+/// Seen from close by, round shapes get twice their sides and bevels are rounded.
+enum class Fineness { Normal, CloseUp };
+
 /// One primitive of a model, as content writes it.
 struct Shape {
     ShapeKind is = ShapeKind::Box;

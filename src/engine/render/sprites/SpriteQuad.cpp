@@ -7,12 +7,16 @@
 #include <bit>
 
 namespace Stonefray {
+namespace {
+
+constexpr float FloorClearance = 0.02f;
+
+} // namespace
 
 SpriteQuad SpriteQuad::Turned(Facing facing, const View& view, Vector3 centre, Vector2 size, float degrees) {
     const bool onFloor = facing == Facing::Floor;
-    const Vector3 up = onFloor ? glm::cross(view.right, {0, -1, 0}) : view.up;
-    if (!onFloor)
-        centre += view.TowardsEye(centre) * std::abs(size.y) / 2.0f;
+    const Vector3 up = onFloor ? glm::cross(view.right, {0, 1, 0}) : view.up;
+    centre += view.TowardsEye(centre) * (onFloor ? FloorClearance : std::abs(size.y) / 2);
     const float cosine = std::cos(glm::radians(degrees)), sine = std::sin(glm::radians(degrees));
     return {centre, (view.right * cosine + up * sine) * size.x, (up * cosine - view.right * sine) * size.y};
 }

@@ -19,7 +19,7 @@ DESCRIBE_ENUM(Facing, Own, Camera, Floor);
 
 /// A rectangle of a sprite in the world.
 struct SpriteQuad {
-    /// Camera or Floor. One that faces the camera comes forward a little, so that the ground does not cut it.
+    /// Camera or Floor. It comes forward a little, so that the ground does not cut it.
     static SpriteQuad Turned(Facing facing, const View& view, Vector3 centre, Vector2 size, float degrees = 0);
     /// A copy of a sprite that is sharp enough for that size in pixels, and serves for many sizes near it.
     static TextureRegion RegionOf(Sprite* sprite, Vector2 pixels);
