@@ -122,7 +122,10 @@ Mesh::Part BuildPart(const Shape& shape, Fineness fineness) {
 
 Mesh::Mesh(std::span<const Shape> shapes, Fineness fineness) {
     for (const Shape& shape : shapes)
-        m_Parts.push_back(BuildPart(shape, fineness));
+        for (const Point& point : m_Parts.emplace_back(BuildPart(shape, fineness)).points) {
+            m_Min = glm::min(m_Min, point.position);
+            m_Max = glm::max(m_Max, point.position);
+        }
 }
 
 } // namespace Stonefray

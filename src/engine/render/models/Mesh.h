@@ -40,9 +40,13 @@ public:
     Mesh(std::span<const Shape> shapes, Fineness fineness);
 
     std::span<const Part> Parts() const { return m_Parts; }
+    /// The corners of the box around it.
+    Vector3 Min() const { return m_Min; }
+    Vector3 Max() const { return m_Max; }
 
 private:
     std::vector<Part> m_Parts;
+    Vector3 m_Min, m_Max;
 };
 
 } // namespace Stonefray

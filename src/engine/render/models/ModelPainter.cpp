@@ -20,6 +20,16 @@ bool Shows(const Shape& shape, const ModelLook& look) {
            (shape.tile.x < 0 || shape.tile == look.tile);
 }
 
+/// Whether its whole box lies beyond one side of the picture, with a margin for the outline.
+bool IsOutOfSight(const Mesh& mesh, const Matrix4& localToClip) {
+    constexpr float margin = 1.03f;
+    const Vector3 half = (mesh.Max() - mesh.Min()) / 2.0f;
+    const Vector4 centre = localToClip * Vector4(mesh.Min() + half, 1);
+    const Vector4 reach =
+        glm::abs(localToClip[0] * half.x) + glm::abs(localToClip[1] * half.y) + glm::abs(localToClip[2] * half.z);
+    return std::max(std::abs(centre.x) - reach.x, std::abs(centre.y) - reach.y) > (centre.w + reach.w) * margin;
+}
+
 Color Painted(Color colour, const Shape& shape, const ModelLook& look) {
     if (shape.team)
         colour = colour * look.team;
@@ -56,10 +66,13 @@ void ModelPainter::Paint(const Model& model, const Matrix4& localToWorld, const 
         return;
     const Pose pose(localToWorld, view, volume);
     const bool closeUp = std::cbrt(std::abs(volume)) > CloseUpPixels * pose.pixel;
+    const Mesh& mesh = model.Geometry(closeUp ? Fineness::CloseUp : Fineness::Normal);
+    if (IsOutOfSight(mesh, view.worldToClip * localToWorld))
+        return;
     m_Surface.clear();
     m_Indices.clear();
     m_Outline.clear();
-    for (const Mesh::Part& part : model.Geometry(closeUp ? Fineness::CloseUp : Fineness::Normal).Parts())
+    for (const Mesh::Part& part : mesh.Parts())
         if (Shows(part.shape, look)) {
             AddSurface(part, pose, look);
             if (part.shape.line > 0 && pose.pixel > 0)

@@ -31,8 +31,7 @@ void ModelRenderer::Paint(const View& view, DrawList& triangles, DrawList& outli
     const LastPainting::Inputs inputs{
         m_Model.Id(), Owner().LocalToWorld(), {m_Color, m_TeamColor, m_Flash, m_Desaturate, m_Stage, m_Tile}, view};
     const auto paint = [&](DrawList& toSurfaces, DrawList& toOutlines) {
-        EngineLocal<ModelPainter>().Paint(*m_Model, inputs.localToWorld, inputs.look, view, toSurfaces,
-                                          toOutlines);
+        EngineLocal<ModelPainter>().Paint(*m_Model, inputs.localToWorld, inputs.look, view, toSurfaces, toOutlines);
     };
 
     if (inputs != last.inputs) {

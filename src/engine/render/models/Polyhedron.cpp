@@ -130,7 +130,8 @@ std::vector<Vector2> StarOutline(int corners, float innerRadius) {
 
 Polyhedron Polyhedron::Of(Shape shape, Fineness fineness) {
     // A shape with few sides is meant to look angular.
-    const bool refined = fineness == Fineness::CloseUp && !shape.flat && shape.sides >= 6 && shape.is != ShapeKind::Star;
+    const bool refined =
+        fineness == Fineness::CloseUp && !shape.flat && shape.sides >= 6 && shape.is != ShapeKind::Star;
     shape.sides = SidesOf(shape) * (refined ? 2 : 1);
     const int sides = SidesOf(shape);
     switch (shape.is) {
