@@ -1,0 +1,155 @@
+#pragma once
+
+// The conductor owns a match from the creation of the battle scene until the player leaves it. It makes the players,
+// drives the simulation from the engine's fixed step, decides when the game ends and who has won, and reports that.
+// It knows no views: they listen to its events.
+
+#include "battle/sim/Simulation.h"
+#include "battle/sim/features/IGameFeature.h"
+#include "data/Constants.h"
+#include "data/tables/GameModesTable.h"
+#include "net/IMatchBackend.h"
+
+namespace Stonefray {
+
+class GameClock;
+class Player;
+class SoundCue;
+struct MatchParticipant;
+
+class GameManager : public Component {
+public:
+    enum class GameState { NONE, GAME_INTRO_SEQUENCE, GAME, GAME_OVER_SEQUENCE, GAME_OVER, EXITING };
+    DESCRIBE_NESTED_ENUM(GameState, NONE, GAME_INTRO_SEQUENCE, GAME, GAME_OVER_SEQUENCE, GAME_OVER, EXITING);
+    enum class UnitPlacedOnOccupiedCellBehaviour { SpawnWherePlaced, DenySpawn, JoinEndOfQueue };
+    DESCRIBE_NESTED_ENUM(UnitPlacedOnOccupiedCellBehaviour, SpawnWherePlaced, DenySpawn, JoinEndOfQueue);
+
+    /// Before every view: its Awake clears the shared events that theirs subscribe to, and its Start makes the
+    /// players that theirs look for.
+    static constexpr int ExecutionOrder = -100;
+
+    /// The victim, the attacker and the amount of a wall hit.
+    static inline Event<Player&, Player&, int> OnPlayerTakeDamage;
+    static inline Event<Player&> OnPlayerAddedToGame;
+    static inline int s_LocalPlayerIndex = 0;
+
+    Event<GameState> OnGameStateChanged;
+    /// Both players exist and hold their opening hands and formations.
+    Event<> OnPlayersReady;
+    // The next two are only for show, and are not raised while catching up.
+    /// The wall cell's position in the world, and the amount.
+    Event<Vector3, int> OnWallHit;
+    /// Whether to add to a shake that is running, and the duration, or -1 for the usual.
+    Event<bool, float> OnScreenShake;
+    /// A spawn command has run or been discarded: the marker with this id goes after this many seconds.
+    Event<int, float> OnRemoveDeployMarker;
+
+    /// The parent of everything that is spawned during the match.
+    Ref<GameObject> m_DynamicObjectsRoot;
+    Ref<GameObject> m_AoEDamageIndicatorTemplate;
+    Ref<GameObject> m_EarnMana;
+    /// The intro lasts until the simulation's clock reads this.
+    Fixed64 GamePlayStartTime = 5;
+    bool m_MakeUnitsQueue = true;
+    UnitPlacedOnOccupiedCellBehaviour m_UnitPlacedOnOccupiedCellBehaviour =
+        UnitPlacedOnOccupiedCellBehaviour::SpawnWherePlaced;
+    bool m_BlocksMakeCellsOccupiedForUnitPlacement = false;
+    /// False holds the simulation still.
+    bool m_Simulate = true;
+
+    // From the game mode. The rush and the tutorial change them.
+    Fixed64 StartingMana, MaxMana;
+    /// In truth, seconds per point of mana.
+    Fixed64 ManaRegenPerSecond;
+    Fixed64 BrickFormationRechargeTimeSeconds;
+    Fixed64 ManaRechargeMultiplier = 1, BrickRechargeMultiplier = 1;
+    int StartingPlayerHitPoints = 0;
+
+    /// None until the backend has answered the result.
+    std::optional<Stonefray::GameCompleteResponse> GameCompleteResponse;
+
+    /// Both are none outside a battle.
+    static Ref<GameManager> Instance();
+    static Ref<Simulation> Sim();
+    /// Both throw outside a battle.
+    static GameModesTable::GameMode& GameMode();
+    static GameModesTable::GameMode::Features& FeatureConfig() { return GameMode().features; }
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+    void Validate(Lint& lint) const override;
+
+    /// None once the player has left.
+    const std::shared_ptr<MatchInstance>& Match() const { return m_currentMatch; }
+    GameState CurrentGamestate() const { return m_gameState; }
+    bool IsGamePlaying() const { return m_gameState == GameState::GAME; }
+    bool IsGameOver() const;
+    bool IsSimulationCatchingUp() const { return m_isSimulationCatchingUp; }
+    std::uint32_t SharedRandomSeed() const;
+    float SimTimeScale() const { return m_Simulate ? m_Simulation.TimeScale : 0; }
+    /// Both are 0 in a scene without a clock.
+    Fixed64 GameTime() const;
+    Fixed64 GameTimeRemaining() const;
+
+    Ref<Player> GetPlayerWithId(int playerIndex) const { return m_players.at(playerIndex); }
+    /// -1 on a tie.
+    int GetPlayerInLead() const;
+    /// A tie is a loss for both.
+    Constants::Result LocalPlayerResult() const;
+
+    template <class T>
+    T* GetFeature() const {
+        for (IGameFeature* feature : m_features)
+            if (T* match = dynamic_cast<T*>(feature))
+                return match;
+        return nullptr;
+    }
+    void AddFeature(IGameFeature& feature);
+
+    /// A hit on the wall of the attacker's opponent. With a lane below 0 nothing is shown.
+    void TakeDamage(int amountOfDamage, int attackingPlayer, int fromLane);
+    void ScreenShake(bool stackDuration, float duration);
+    void RemoveDeployMarker(int playerId, int markerId, float withDelaySeconds);
+
+    void EndGame();
+    /// Quitting: reports a draw, and leaves when the backend has answered.
+    void AbandonMatch();
+    void ExitGame();
+    void UI_ExitGame() { ExitGame(); }
+
+private:
+    bool CheckMatch() const;
+    void ApplyGameMode();
+    void CreatePlayer(const MatchParticipant& participant);
+    void ResumeSavedState();
+    void SetGameState(GameState state);
+    void OnSimulateFrame(const SimulationTick& tick);
+    void UpdateGameState();
+    void ShowWallHit(int amount, int attackingPlayer, int lane);
+    void SendCompleteMatch(Constants::Result result, Callback<const Stonefray::GameCompleteResponse&> onComplete);
+    Routine GameOverSequence();
+    Routine TearDownLosingSide();
+    void OnConnectionLost();
+    void OnLoginComplete();
+
+    Ref<SoundCue> LoseHeartSound, BreakOpponentHeartSound;
+
+    Simulation m_Simulation;
+    GameState m_gameState = GameState::NONE;
+    std::shared_ptr<MatchInstance> m_currentMatch;
+    /// Outlasts the match record, since views go on reading it while the scene is left.
+    std::shared_ptr<GameModesTable::GameMode> m_gameMode;
+    std::vector<Ref<IGameFeature>> m_features;
+    std::array<Ref<Player>, Simulation::MaxPeers> m_players;
+    Ref<GameClock> m_gameClock;
+    bool m_isSimulationCatchingUp = false;
+
+    DESCRIBE(GameManager, Component, m_DynamicObjectsRoot, m_AoEDamageIndicatorTemplate, m_EarnMana, GamePlayStartTime,
+             m_MakeUnitsQueue, m_UnitPlacedOnOccupiedCellBehaviour, m_BlocksMakeCellsOccupiedForUnitPlacement,
+             LoseHeartSound, BreakOpponentHeartSound, UI_ExitGame);
+};
+
+} // namespace Stonefray

@@ -1,0 +1,131 @@
+#pragma once
+
+// The lock-step. Both devices run the same frames from the same seed and the same commands, so nothing but commands
+// is ever sent. Five frames make a turn; local commands are given a turn six turns ahead, which leaves the other
+// device one second to receive them before anybody has to wait.
+
+#include "battle/sim/SimulationState.h"
+#include "battle/sim/turns/SimulationPeer.h"
+
+#include <filesystem>
+
+namespace Stonefray {
+
+class MatchInstance;
+class PeerUpdatePacket;
+struct SerialisableState;
+
+class Simulation : public Object {
+public:
+    using Peer = SimulationPeer;
+    using Turn = SimulationTurn;
+    using State = SimulationState;
+    using SerialisableState = Stonefray::SerialisableState;
+
+    static constexpr int MaxPeers = 2;
+    static constexpr int SimulationRateHtz = 30;
+    static constexpr int SimulationFramesPerTurn = 5;
+    static constexpr int SendUpdateHtz = 5;
+    static constexpr int TurnBuffer = 6;
+
+    Event<const UserCommand&> OnUserCommandAdded;
+    /// Catching up has started or ended.
+    Event<bool> OnSimulationCatchup;
+    /// A peer has timed out, or has been heard from again.
+    Event<const Peer&> OnPeerConnectionTimeout;
+    /// Once in every frame, after the objects and before the checksum.
+    Event<const SimulationTick&> OnSimulateFrame;
+    Event<ISimulatedObject&>& OnObjectAdded() { return m_State.OnObjectAdded; }
+    Event<ISimulatedObject&>& OnObjectDestroyed() { return m_State.OnObjectDestroyed; }
+
+    float TimeScale = 1;
+    /// The stored turns run at normal speed, and read-only.
+    bool PlayingReplay = false;
+
+    /// Once, before the first tick.
+    void Init(std::string_view matchId, std::uint32_t randomSeed);
+    /// Stops listening to the other device.
+    void Destroy();
+    /// Runs as many frames as the time and the turns allow, then keeps the peers up to date.
+    void Tick(bool advanceSimulation, float timeDelta);
+
+    /// The only way in for input. False, with an error logged, for a command whose fields would not survive sending.
+    bool AddUserCommand(UserCommandPtr command);
+    template <std::derived_from<UserCommand> T>
+    bool AddUserCommand(const T& command) {
+        return AddUserCommand(std::make_shared<T>(command));
+    }
+    void DiscardPendingUserCommands();
+
+    /// From min up to but not including max. Every draw moves the sequence that both devices share.
+    int RandomRange(int min, int max) { return m_State.RandomRange(min, max); }
+
+    /// Clones a template. Its simulated components get their first calls in the next object phase: in the same frame
+    /// when a command spawns it, otherwise in the next. None gives none.
+    GameObject* Spawn(const GameObject* original, const FixVector3& position, Quaternion rotation = {}) {
+        return m_State.Spawn(original, position, rotation);
+    }
+    template <std::derived_from<Component> T>
+    T* Spawn(const Ref<T>& original, const FixVector3& position, Quaternion rotation = {}) {
+        return original ? Spawn(&original->Owner(), position, rotation)->template GetComponent<T>() : nullptr;
+    }
+    /// Removes an object and its children at the end of the object phase.
+    void Destroy(GameObject* object) { m_State.Destroy(object); }
+    void Destroy(GameObject* object, Fixed64 delaySeconds) { m_State.Destroy(object, delaySeconds); }
+
+    int LocalSimulationFrame() const { return m_State.CurrentFrame(); }
+    Fixed64 SimClock() const { return m_State.SimulationClock(); }
+    std::uint32_t SimulationStateCRC() const { return m_State.SimulationStateCRC(); }
+    /// In the order of their arrival.
+    const std::vector<Ref<UnitBehaviour>>& Units() const { return m_State.Units(); }
+    int ObjectCount() const { return m_State.ObjectCount(); }
+    int PendingCommandsCount() const { return static_cast<int>(m_PendingCommands.size()); }
+    bool IsDesync() const { return m_IsDesyncd; }
+    /// The opening turns, which are empty and need no peer, are over.
+    bool HasEstablishedSync() const { return LocalSimulationFrame() > TurnBuffer * SimulationFramesPerTurn; }
+    /// The frame at which the turns in hand run out.
+    int TargetSimulationFrame() const;
+    /// The largest int if nobody is waited for.
+    int GetHighestCommonPeerTurn() const;
+
+    void SetPlayerFlags(int playerIndex, bool isBot, bool isSpectator);
+    /// None for an index without a peer.
+    const Peer* GetPeer(int playerIndex) const;
+    /// What peer updates carry to tell one match from another.
+    static std::uint16_t CalcMatchIdCheck(std::string_view matchId);
+
+    SerialisableState CaptureState(const MatchInstance& match) const;
+    /// Takes over the record's turns, which the following ticks then run. False, with nothing changed, unless it
+    /// holds readable turns of players 0 and 1.
+    bool ResumeState(const SerialisableState& state);
+    /// A relative name is taken from the persistent data folder.
+    static bool SaveState(const SerialisableState& state, const std::filesystem::path& fileName);
+    static std::optional<SerialisableState> LoadState(const std::filesystem::path& fileName);
+    static std::filesystem::path SimulationStateFileName();
+
+private:
+    static void AddOpeningTurns(Peer& peer);
+    Peer& LocalPeer();
+    void SetCatchingUp(bool catchingUp);
+    void RunFrames(int targetFrame);
+    void ExecutePeerTurns(int turnNumber);
+    void GenerateNextLocalTurn(int turnNumber);
+    void ReportDesync(std::uint32_t localChecksum, std::uint32_t peerChecksum);
+
+    void SendPeerUpdate();
+    void UpdatePeerTimeout();
+    void OnPeerUpdatePacket(const PeerUpdatePacket& packet);
+    void OnPeerConnectionStateChanged(int peerId, IRelayLink::PeerConnectionState state);
+
+    State m_State;
+    SimulationTick m_SimulationTick;
+    std::vector<UserCommandPtr> m_PendingCommands;
+    /// By player index.
+    std::vector<Peer> m_Peers;
+    float m_SimulationTickAccumulator = 0;
+    float m_SendUpdateTimer = 0;
+    std::uint16_t m_MatchIdCheck = 0;
+    bool m_IsDesyncd = false;
+};
+
+} // namespace Stonefray

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/profile/PlayerRewardUpdate.h"
+#include "engine/core/Event.h"
+#include "engine/core/OrderedMap.h"
+
+namespace Stonefray {
+
+class MatchInstance;
+struct SerialisableState;
+
+/// What the backend granted for a finished match.
+struct GameCompleteResponse {
+    PlayerRewardUpdate Reward;
+    /// Experience by its source.
+    OrderedMap<std::string, int> PlayerXPRewards;
+    /// By player id.
+    OrderedMap<std::string, int> NewPlayerSkillRating;
+
+    int TotalXPEarned() const {
+        int total = 0;
+        for (const auto& [source, xp] : PlayerXPRewards)
+            total += xp;
+        return total;
+    }
+};
+
+/// What a battle needs of the backend. Without one, as in the soak, a match is played for nothing.
+class IMatchBackend {
+public:
+    /// Its implementation, which must be an Object, enters itself here.
+    static inline Ref<IMatchBackend> Current;
+    /// The player has been logged in again while the game was running.
+    static inline Event<> OnLoginComplete;
+
+    virtual ~IMatchBackend() = default;
+
+    virtual void GameComplete(MatchInstance& match, Callback<const GameCompleteResponse&> onComplete) = 0;
+    virtual void UpdatePlayerGameState(MatchInstance& match) = 0;
+    virtual void SubmitReplay(const SerialisableState& state) = 0;
+    /// Replies with the id of the player's running match, or an empty one.
+    virtual void GetCurrentMatch(Callback<const std::string&> onReply) = 0;
+    /// Shows the connection-lost error, which takes the player back to the login.
+    virtual void ReportConnectionError(std::string_view requestType) = 0;
+    virtual void RestartApp() = 0;
+};
+
+} // namespace Stonefray

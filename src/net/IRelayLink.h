@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <string_view>
+
+namespace Stonefray {
+
+class IPacket;
+
+/// What a battle needs of its connection to the other device. A match against the computer has none.
+class IRelayLink {
+public:
+    enum class Reliability { Reliable, Unreliable, UnreliableSequenced };
+    enum class PeerConnectionState { Connected, Disconnected };
+
+    /// The connection, once one exists. Its implementation, which must be an Object, enters itself here.
+    static inline Ref<IRelayLink> Current;
+    /// Reconnecting has failed for good.
+    static inline Event<> OnConnectionLost;
+    /// The relay's peer id, and whether that peer came or went.
+    static inline Event<int, PeerConnectionState> OnPeerConnectionStateChanged;
+
+    virtual ~IRelayLink() = default;
+
+    virtual bool IsConnectedToServer() const = 0;
+    /// Not counting this device.
+    virtual int ActivePeerCount() const = 0;
+    virtual void SendToPeer(const IPacket& packet, int toPeerId, Reliability reliability) = 0;
+    virtual void CloseConnections(std::string_view reason) = 0;
+};
+
+} // namespace Stonefray
