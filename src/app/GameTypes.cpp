@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "audio/AudioTypes.h"
 #include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
@@ -9,6 +10,7 @@ namespace Stonefray {
 
 void RegisterGameTypes() {
     RegisterEngineTypes();
+    RegisterAudioTypes();
     RegisterFoundationTypes();
     RegisterDataTypes();
     RegisterPlatformTypes();

@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioOutputTypes.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Types.h"
 #include "engine/render/RenderTypes.h"
@@ -11,6 +12,7 @@ namespace Stonefray {
 void RegisterEngineTypes() {
     RegisterTypes<GameObject, Asset>();
     RegisterAnimationTypes();
+    RegisterAudioOutputTypes();
     RegisterRenderTypes();
     RegisterToolkitTypes();
 }

@@ -1,0 +1,99 @@
+#include "audio/AudioManager.h"
+
+#include "audio/MusicPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Scenes.h"
+
+namespace Stonefray {
+namespace {
+
+constexpr std::string_view MuteMusicKey = "mute.music";
+constexpr std::string_view MuteSfxKey = "mute.sfx";
+
+} // namespace
+
+AudioManager* AudioManager::Instance() {
+    if (!s_instance)
+        s_instance = Scenes::Find<AudioManager>();
+    return s_instance;
+}
+
+void AudioManager::Awake() {
+    if (Instance() != this)
+        return Destroy(&Owner());
+    for (int i = 0; i < m_numAudioSources; ++i) {
+        GameObject* holder = GameObject::Create(fmt::format("AudioSource{}", i), &Owner());
+        m_audioSources.push_back(std::make_unique<OwnedAudioSource>(*holder->AddComponent<AudioSource>()));
+    }
+    Scenes::MakePersistent(Owner());
+    // Here and not at the start, which a sound of the same scene could come before.
+    LoadVolumeSettings();
+}
+
+void AudioManager::Update() {
+    if (m_battle.Id() != 0 && !m_battle) {
+        m_battle = nullptr;
+        m_ForceMute = m_ForceMutePreloading = false;
+    }
+}
+
+void AudioManager::FollowBattle(const Object& battle, Event<bool>& onSimulationCatchup) {
+    Update();
+    m_battle = &battle;
+    m_ForceMute = false;
+    onSimulationCatchup.Add(this, &AudioManager::OnSimulationCatchup);
+}
+
+void AudioManager::SetMuteSFXPreference(bool mute) {
+    m_prefsMuteSFX = mute;
+    ApplyPreferences();
+    SaveVolumeSettings();
+}
+
+void AudioManager::SetMuteMusicPreference(bool mute) {
+    m_prefsMuteMusic = mute;
+    ApplyPreferences();
+    SaveVolumeSettings();
+}
+
+void AudioManager::ApplyPreferences() {
+    if (Instance() != this)
+        return;
+    for (const auto& owned : m_audioSources)
+        owned->Source()->Mute = m_prefsMuteSFX;
+    if (MusicPlayer* player = MusicPlayer::Instance())
+        player->SetMusicEnabled(!m_prefsMuteMusic);
+}
+
+void AudioManager::LoadVolumeSettings() {
+    m_prefsMuteMusic = Preferences::GetInt(MuteMusicKey) != 0;
+    m_prefsMuteSFX = Preferences::GetInt(MuteSfxKey) != 0;
+}
+
+void AudioManager::SaveVolumeSettings() const {
+    Preferences::SetInt(MuteMusicKey, m_prefsMuteMusic ? 1 : 0);
+    Preferences::SetInt(MuteSfxKey, m_prefsMuteSFX ? 1 : 0);
+}
+
+OwnedAudioSource* AudioManager::GetAudioSource() {
+    for (size_t tried = 0; tried < m_audioSources.size(); ++tried) {
+        OwnedAudioSource& owned = *m_audioSources[m_audioSourceIndex];
+        if (owned.Source() && !owned.Source()->IsPlaying()) {
+            owned.RemoveAllOwnership();
+            return &owned;
+        }
+        m_audioSourceIndex = (m_audioSourceIndex + 1) % m_audioSources.size();
+    }
+    return nullptr;
+}
+
+void AudioMuter::SetAudioEnabled(bool enabled) {
+    AudioManager* manager = AudioManager::Instance();
+    if (manager && ControlMusic)
+        manager->SetMuteMusicPreference(!enabled);
+    if (manager && ControlSFX)
+        manager->SetMuteSFXPreference(!enabled);
+}
+
+} // namespace Stonefray

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "audio/MusicPlaylist.h"
+
+namespace Stonefray {
+
+/// Plays the music on two sources of its own, so that one track can fade out while the next fades in. It survives
+/// scene changes, and no mute but the music's own affects it. A request that finds no track gives false.
+class MusicPlayer : public Component {
+public:
+    enum class PlayBehaviour { AddToPlaylistStart, AddToPlaylistEnd, ReplacePlaylist };
+    DESCRIBE_NESTED_ENUM(PlayBehaviour, AddToPlaylistStart, AddToPlaylistEnd, ReplacePlaylist);
+
+    /// None if no scene has brought one.
+    static MusicPlayer* Instance();
+
+    void Awake() override;
+
+    /// A track that is playing already goes on undisturbed.
+    bool Play(MusicCue* cue, float fadeInTime, float fadeOutTime, bool crossfade, PlayBehaviour behaviour);
+    bool Play(const MusicPlaylist& playlist);
+    bool PlayTrack(int index);
+    bool PlayNextTrack() { return PlayTrack(m_playlist.CurrentTrackIndex + 1); }
+    /// Before the first track comes the last, if the playlist loops.
+    bool PlayPreviousTrack();
+    void StopPlayback(float fadeOutTime);
+    void SetMusicEnabled(bool enabled);
+
+    bool IsPlaying() const { return m_source && m_source->IsPlaying(); }
+    const MusicPlaylist& CurrentPlaylist() const { return m_playlist; }
+
+private:
+    struct Transition {
+        float fadeInTime, fadeOutTime;
+        bool crossfade;
+    };
+
+    Transition PlaylistTransition() const;
+    AudioSource* CreateSource();
+    bool SwitchTo(int index, Transition transition);
+    bool SetupNextTrack(int index);
+    RoutineHandle StartFade(Routine routine);
+    void StopFading();
+    Routine Crossfade(Transition transition);
+
+    MusicPlaylist m_playlist;
+    Ref<AudioSource> m_source;
+    Ref<AudioSource> m_fadingOutSource;
+    /// The routines of the present transition, and the one that leads to the next.
+    std::vector<RoutineHandle> m_fades;
+    bool m_isMusicEnabled = true;
+    bool m_isStopping = false;
+
+    static inline Ref<MusicPlayer> s_instance;
+
+    DESCRIBE(MusicPlayer, Component);
+};
+
+} // namespace Stonefray

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+
+#include <memory>
+#include <vector>
+
+namespace Stonefray {
+
+class AudioSource;
+class SoundPlaybackContext;
+
+/// A pooled source. It has at most one owner, so that no context stops or fades a sound that is no longer its own.
+class OwnedAudioSource : public Object {
+public:
+    explicit OwnedAudioSource(AudioSource& source);
+
+    AudioSource* Source() const;
+    /// The full volume of the sound now on the source; fades and scaling multiply it.
+    float TargetVolume() const { return m_targetVolume; }
+    void AddOwnership(SoundPlaybackContext& context);
+    void RemoveAllOwnership();
+
+private:
+    Ref<AudioSource> m_source;
+    std::weak_ptr<SoundPlaybackContext> m_owner;
+    float m_targetVolume = 1;
+};
+
+/// Lends sources to sounds, and hosts their fades and retriggers.
+class IAudioSourceProvider {
+public:
+    /// None when all are busy.
+    virtual OwnedAudioSource* GetAudioSource() = 0;
+    virtual RoutineHandle StartRoutine(Routine routine) = 0;
+
+protected:
+    ~IAudioSourceProvider() = default;
+};
+
+/// One play of a sound: the handle through which its caller stops, fades or scales it. Dropping it stops nothing.
+class SoundPlaybackContext : public std::enable_shared_from_this<SoundPlaybackContext> {
+public:
+    explicit SoundPlaybackContext(IAudioSourceProvider* provider) : m_audioProvider(provider) {}
+
+    bool IsPlaying() const;
+    /// Fades out first if the sound has a fade-out time.
+    void StopPlayback();
+    /// The factor is not kept: the next step of a fade replaces it.
+    void UpdateVolumePercentage(float parentVolumePercent);
+
+    // For sounds, while they start.
+    void Initialise(float fadeInTime, float fadeOutTime);
+    void AddSource(OwnedAudioSource& source);
+    void RemoveSource(const OwnedAudioSource& source);
+    void AddChildContext(std::shared_ptr<SoundPlaybackContext> child);
+    void AddRetriggerRoutine(RoutineHandle routine) { m_continuousRetriggerRoutines.push_back(routine); }
+
+private:
+    static Routine Fade(std::shared_ptr<SoundPlaybackContext> context, float fadeTime, bool fadeIn);
+    void StopSources();
+
+    Ref<IAudioSourceProvider> m_audioProvider;
+    std::vector<std::shared_ptr<SoundPlaybackContext>> m_children;
+    std::vector<Ref<OwnedAudioSource>> m_sources;
+    std::vector<RoutineHandle> m_continuousRetriggerRoutines;
+    RoutineHandle m_fadeInRoutine;
+    float m_fadeOutTime = 0;
+    float m_volumePercentage = 1;
+};
+
+/// Empty if the sound was muted, held back or could not play.
+using SoundHandle = std::shared_ptr<SoundPlaybackContext>;
+
+} // namespace Stonefray

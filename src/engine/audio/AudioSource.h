@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Component.h"
+
+namespace Stonefray {
+
+class AudioClip;
+
+/// A volume that several sources share.
+class AudioMixerGroup : public Asset {
+public:
+    float Volume = 1;
+
+    DESCRIBE(AudioMixerGroup, Asset, Volume);
+};
+
+/// Marks where positional sounds are heard from. Without one that is the world's origin.
+class AudioListener : public Component {
+public:
+    void OnEnable() override;
+
+    DESCRIBE(AudioListener, Component);
+};
+
+enum class AudioRolloff { Logarithmic, Linear };
+DESCRIBE_ENUM(AudioRolloff, Logarithmic, Linear);
+
+/// Plays one clip at a time. It keeps its own clock, in real time, so it advances and ends whether it is muted or not,
+/// and with or without a device.
+class AudioSource : public Component {
+public:
+    bool Loop = false;
+    bool Mute = false;
+    float Pitch = 1;
+    /// From -1 (left) to 1.
+    float StereoPan = 0;
+    Ref<AudioMixerGroup> MixerGroup;
+    /// From 0, flat, to 1, placed by where it is from the listener.
+    float SpatialBlend = 0;
+    /// In degrees; at 180 a positional sound comes from everywhere.
+    float Spread = 0;
+    AudioRolloff Rolloff = AudioRolloff::Logarithmic;
+    float MinDistance = 1;
+    float MaxDistance = 500;
+
+    void OnDisable() override { Stop(); }
+
+    AudioClip* Clip() const;
+    /// Stops what is playing.
+    void SetClip(AudioClip* clip);
+    float Volume() const { return m_Volume; }
+    /// Clamped to 0..1.
+    void SetVolume(float volume) { m_Volume = Clamp01(volume); }
+    /// Seconds into the clip.
+    float PlayPosition() const { return m_Position; }
+    void SetPlayPosition(float seconds);
+
+    /// From the play position; one that is playing already starts again.
+    void Play(float delay = 0);
+    void Stop();
+    /// Also while it waits out a delay.
+    bool IsPlaying() const { return m_Playing; }
+
+    /// For the engine's main loop.
+    static void AdvanceAll();
+
+private:
+    void Advance(float seconds);
+    void MakeHeard();
+    AudioVoice::Mix CurrentMix() const;
+
+    Ref<AudioClip> m_Clip;
+    float m_Volume = 1;
+    float m_Position = 0;
+    float m_Delay = 0;
+    std::unique_ptr<AudioVoice> m_Voice;
+    bool m_Playing = false;
+    /// The frame in which it was told to play had already passed, and does not count.
+    bool m_JustStarted = false;
+    bool m_Listed = false;
+
+    DESCRIBE(AudioSource, Component);
+};
+
+} // namespace Stonefray
