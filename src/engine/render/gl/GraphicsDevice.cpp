@@ -50,8 +50,8 @@ in float light;
 out vec4 result;
 float above(float edge, float sharpness) { return clamp((light - edge) * sharpness, 0.0, 1.0); }
 void main() {
-    vec3 tone = mix(mix(tones[0], tones[1], above(-0.08, 9.0)), tones[2], above(0.36, 9.0));
-    vec3 lit = mix(color.rgb * tone, color.aaa, 0.32 * above(0.885, 30.0));
+    vec3 tone = mix(mix(tones[0], tones[1], above(-0.12, 9.0)), tones[2], above(0.14, 9.0));
+    vec3 lit = mix(color.rgb * tone, color.aaa, 0.28 * above(0.925, 30.0));
     result = vec4(lit, color.a) * clamp(min(uv.x, uv.y), 0.0, 1.0);
 })";
 

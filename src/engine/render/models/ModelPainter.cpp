@@ -7,7 +7,7 @@ namespace {
 
 constexpr Color OutlineColour{0x1b / 255.0f, 0x17 / 255.0f, 0x33 / 255.0f};
 /// Right, up and forward from the camera.
-constexpr Vector3 TowardsLight{-0.48f, 0.68f, -0.554f};
+constexpr Vector3 TowardsLight{-0.48f, 0.57f, -0.667f};
 /// In the brightest tone, short of the highlight.
 constexpr std::uint8_t GlowLight = 215;
 /// A model is in close-up when one of its units covers more pixels than this.
@@ -138,7 +138,8 @@ void ModelPainter::AddOutline(const Mesh::Part& part, const Pose& pose, const Mo
         Vector3 to = pose.origin + pose.axes * part.points[edge.to].position + lift;
         const Vector3 across = glm::cross(to - from, pose.towardsEye);
         const float lengthOnScreen = glm::length(across);
-        if (lengthOnScreen < pose.pixel / 8)
+        // The ends of its neighbours cover an edge as short as this.
+        if (lengthOnScreen < pose.pixel / 2)
             continue;
         const Vector3 outwards = across * ((seen != pose.mirrored ? 1 : -1) / lengthOnScreen);
         // Overshoots a little, to close the wedge between it and the next edge.
