@@ -5,6 +5,9 @@
 #include "engine/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "platform/PlatformTypes.h"
+#include "ui/scroll/ScrollTypes.h"
+#include "ui/widgets/effects/UIEffectTypes.h"
+#include "ui/widgets/input/InputWidgetTypes.h"
 
 namespace Stonefray {
 
@@ -14,6 +17,9 @@ void RegisterGameTypes() {
     RegisterFoundationTypes();
     RegisterDataTypes();
     RegisterPlatformTypes();
+    RegisterScrollTypes();
+    RegisterInputWidgetTypes();
+    RegisterUIEffectTypes();
 }
 
 } // namespace Stonefray

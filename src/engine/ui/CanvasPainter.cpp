@@ -73,7 +73,7 @@ private:
         const float pixels = std::sqrt(std::abs(node.placement.Determinant())) * m_PixelsPerUnit;
         const float density = graphic.ChooseDensity(pixels, m_UsualDensity);
         const UIMesh& mesh = graphic.MeshAt(density);
-        Placement placement = node.placement;
+        Placement placement = graphic.PlaceMesh(node.placement);
         if (!m_ToWorld)
             SnapToPixels(placement, rect, density);
         if (mesh.Vertices().empty() || !FindCuts(graphic.MeshBounds(), placement, node.clip))

@@ -25,6 +25,8 @@ public:
 
     /// In the object's own space, for drawing at `density` pixels to the unit.
     const UIMesh& MeshAt(float density);
+    /// Where the mesh goes, given where the object lies on the canvas.
+    virtual Placement PlaceMesh(const Placement& flat) const { return flat; }
     /// Of the last mesh.
     const Rect& MeshBounds() const { return m_Bounds; }
     /// The density to draw at, when one unit covers `pixels` and would cover `usual` if nothing were scaled.

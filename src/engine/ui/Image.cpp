@@ -24,8 +24,8 @@ Sprite* Image::GetSprite() const {
 }
 
 void Image::SetSprite(Sprite* sprite) {
-    m_Sprite = sprite;
-    Invalidate();
+    if (std::exchange(m_Sprite, sprite) != sprite)
+        Invalidate();
 }
 
 void Image::SetFillAmount(float amount) {
@@ -66,9 +66,10 @@ void Image::AddSliced(UIMesh& mesh, const Rect& rect, float density) const {
     const Vector4 border = m_Sprite->Border();
     const Vector2 low(border.x, border.y);
     const Vector2 high(border.z, border.w);
-    // Corners that do not fit shrink evenly, and so stay round.
+    // Corners scale evenly, and so stay round: with the height if only the ends are fixed, and down if they do not fit.
+    const float wanted = m_BorderScale * (low.y + high.y == 0 ? rect.height / m_Sprite->Size().y : 1);
     const Vector2 fitting = rect.Size() / glm::max(low + high, 1.0f);
-    const float scale = std::min({m_BorderScale, fitting.x, fitting.y});
+    const float scale = std::min({wanted, fitting.x, fitting.y});
 
     const Vector2 pixels = glm::max(glm::round(m_Sprite->Size() * scale * density), 1.0f);
     const Vector2 lowPixels = glm::round(low * scale * density);
