@@ -66,8 +66,8 @@ private:
     /// From one item to the next.
     float m_childSize = 1;
 
-    DESCRIBE(Carousel, UIComponent, ScrollRoot, LayoutDirection, SwipeThreshold, SnapTime, MinScale, MaxScale, ChildPadding,
-             SelectedItem, SetSelectedItem);
+    DESCRIBE(Carousel, UIComponent, ScrollRoot, LayoutDirection, SwipeThreshold, SnapTime, MinScale, MaxScale,
+             ChildPadding, SelectedItem, SetSelectedItem);
 };
 
 } // namespace Stonefray

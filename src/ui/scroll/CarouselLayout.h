@@ -7,7 +7,10 @@ namespace Stonefray {
 
 /// A strip of children that follows the finger and coasts. What leaves on one side comes back on the other. The
 /// children are stacked from the object's origin, so its pivot belongs on its left or bottom edge.
-class CarouselLayout final : public UIComponent, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
+class CarouselLayout final : public UIComponent,
+                             public IPointerDownHandler,
+                             public IPointerUpHandler,
+                             public IDragHandler {
 public:
     enum class Orientation { Horizontal, Vertical };
     DESCRIBE_NESTED_ENUM(Orientation, Horizontal, Vertical);

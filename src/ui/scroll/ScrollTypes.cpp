@@ -11,8 +11,8 @@
 namespace Stonefray {
 
 void RegisterScrollTypes() {
-RegisterTypes<FixedScrollRect, FixedScrollRectTweener, Carousel, CarouselLayout>();
-RegisterTypes<Swipie, SwipieController, SwipiePages, FrameContent>();
+    RegisterTypes<FixedScrollRect, FixedScrollRectTweener, Carousel, CarouselLayout>();
+    RegisterTypes<Swipie, SwipieController, SwipiePages, FrameContent>();
 }
 
 } // namespace Stonefray

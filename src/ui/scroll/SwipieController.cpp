@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "ui/screens/MainFrameController.h"
 
 namespace Stonefray {
 namespace {
@@ -14,8 +13,7 @@ constexpr float DragDistanceFrac = 0.15f;
 } // namespace
 
 bool SwipieController::IsFrameInputEnabled() {
-    const MainFrameController* frame = MainFrameController::Instance();
-    return !frame || frame->IsInputEnabled();
+    return true;
 }
 
 void SwipieController::FixedUpdate() {

@@ -146,7 +146,8 @@ TEST_F(Carousels, ARingIsRebuiltInOneFrameAndWrapsAround) {
 }
 
 TEST_F(Carousels, AStripCentresFewChildrenAndFlingsManyRoundAndRound) {
-    Show("/Strip: {RectTransform: {anchor: left, size: [300, 100]}, CarouselLayout: {}, /A: {RectTransform: {size: 100}}}");
+    Show("/Strip: {RectTransform: {anchor: left, size: [300, 100]}, CarouselLayout: {}, /A: {RectTransform: {size: "
+         "100}}}");
     const auto place = [&] { return At("Strip/A").Owner().LocalPosition().x; };
     EXPECT_EQ(place(), 150);
     for (int i = 0; i < 4; ++i)

@@ -122,7 +122,8 @@ ScalePunchChildren: {roots: [A, B], delayBetweenItems: 0.1}
 }
 
 TEST_F(UIEffects, ATweenManagerRestartsItsTweensAtEachEnabling) {
-    GameObject& object = Spawn("TweenManager: Slide\nTweenAnimation: {Tweens: {Slide: {Property: position.x, From: 0, To: 9}}}");
+    GameObject& object =
+        Spawn("TweenManager: Slide\nTweenAnimation: {Tweens: {Slide: {Property: position.x, From: 0, To: 9}}}");
     for (int round = 0; round < 2; ++round) {
         Step(2);
         EXPECT_LT(object.LocalPosition().x, 3);

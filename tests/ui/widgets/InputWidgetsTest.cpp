@@ -88,7 +88,8 @@ TEST_F(TextInput, ItLimitsTrimsAndReportsWhatIsConfirmed) {
                     moveOffset: 5, onInputComplete: ShowCharacterCount.OnTextUpdated})");
     TextInputButton& input = At<TextInputButton>("Ask");
     std::vector<std::string> confirmed;
-    input.OnInputComplete.Listeners.Add(this, [&](const Variant& text) { confirmed.push_back(*text.As<std::string>()); });
+    input.OnInputComplete.Listeners.Add(this,
+                                        [&](const Variant& text) { confirmed.push_back(*text.As<std::string>()); });
     root.SetActive(false);
     root.SetActive(true);
     EXPECT_EQ(At<Label>("Count").Text(), "0/140");

@@ -33,8 +33,9 @@ std::vector<Face> FacesBackToFront(const Mesh& model, Quaternion rotation) {
             const Vector3 normal = rotation * Normalised(face.plane);
             if (normal.z >= 0)
                 continue;
-            Face& added = faces.emplace_back(Face{&part, std::span(part.indices).subspan(face.firstIndex, face.indexCount),
-                                                  part.shape.colour * (part.shape.glow ? Color::White() : ToneOf(normal))});
+            Face& added =
+                faces.emplace_back(Face{&part, std::span(part.indices).subspan(face.firstIndex, face.indexCount),
+                                        part.shape.colour * (part.shape.glow ? Color::White() : ToneOf(normal))});
             for (const int index : added.indices)
                 added.depth = std::max(added.depth, (rotation * part.points[index].position).z);
         }
@@ -74,7 +75,9 @@ void CanvasMeshRenderer::BuildMesh(UIMesh& mesh, const Rect& rect, float density
     };
 
     for (const Mesh::Part& part : m_Mesh->Geometry(Fineness::CloseUp).Parts()) {
-        const auto isSeen = [&](int face) { return face >= 0 && (m_ShownRotation * Vector3(part.faces[face].plane)).z < 0; };
+        const auto isSeen = [&](int face) {
+            return face >= 0 && (m_ShownRotation * Vector3(part.faces[face].plane)).z < 0;
+        };
         for (const Mesh::Edge& edge : part.edges)
             if (part.shape.line > 0 && isSeen(edge.face) != isSeen(edge.otherFace)) {
                 const Vector2 along = Normalised({flatten(part, edge.to) - flatten(part, edge.from), 0}) * OutlineWidth;

@@ -48,7 +48,8 @@ void UITransitionEffect::BuildMesh(UIMesh& mesh, const Rect& rect, float density
 
 void TextureSelector::Update() {
     if (std::exchange(m_currentTexture, SelectedTexture) != SelectedTexture && TransitionEffect && !Textures.empty())
-        TransitionEffect->SetTransitionTexture(Textures[Clamp(SelectedTexture, 0, static_cast<int>(Textures.size()) - 1)]);
+        TransitionEffect->SetTransitionTexture(
+            Textures[Clamp(SelectedTexture, 0, static_cast<int>(Textures.size()) - 1)]);
 }
 
 } // namespace Stonefray

@@ -40,7 +40,8 @@ void CameraTrackBounds::LateUpdate() {
     const Ref<Camera> camera = GetComponent<Camera>();
     const Vector2 size = Screen::Size();
     Owner().SetPosition({size / 2.0f, -10});
-    camera->SetProjection(glm::orthoLH_NO(-0.4f * size.x, 0.5f * size.x, -size.y / 2, size.y / 2, camera->m_Near, camera->m_Far));
+    camera->SetProjection(
+        glm::orthoLH_NO(-0.4f * size.x, 0.5f * size.x, -size.y / 2, size.y / 2, camera->m_Near, camera->m_Far));
 }
 
 } // namespace Stonefray

@@ -20,12 +20,14 @@
 namespace Stonefray {
 
 void RegisterUIEffectTypes() {
-RegisterTypes<UIDesaturate, UIImageDesaturate, UIParticles, UIParticlesImage, TweenManager>();
-RegisterTypes<UIRoundedRectangle, CanvasMeshRenderer, UI3DMesh, UIImageScroll>();
-RegisterTypes<RectTransformFollower, DockToFill, ForceToTop, SetSiblingOrder, LayoutElementPreferredSize>();
-RegisterTypes<ForceVerticalCenter, GlobalPosition, GlobalRotation, UniformScale, UIComponentRotate, AutoScroll, CameraTrackBounds>();
-RegisterTypes<RotationShakeAnim, ScalePunchChildren, SpriteAtlas, SpriteReskin, UITransitionEffect, TextureSelector>();
-Scenes::OnLoaded.Add(&UIImageScroll::OnSceneLoaded);
+    RegisterTypes<UIDesaturate, UIImageDesaturate, UIParticles, UIParticlesImage, TweenManager>();
+    RegisterTypes<UIRoundedRectangle, CanvasMeshRenderer, UI3DMesh, UIImageScroll>();
+    RegisterTypes<RectTransformFollower, DockToFill, ForceToTop, SetSiblingOrder, LayoutElementPreferredSize>();
+    RegisterTypes<ForceVerticalCenter, GlobalPosition, GlobalRotation, UniformScale, UIComponentRotate, AutoScroll,
+                  CameraTrackBounds>();
+    RegisterTypes<RotationShakeAnim, ScalePunchChildren, SpriteAtlas, SpriteReskin, UITransitionEffect,
+                  TextureSelector>();
+    Scenes::OnLoaded.Add(&UIImageScroll::OnSceneLoaded);
 }
 
 } // namespace Stonefray

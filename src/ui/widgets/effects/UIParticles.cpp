@@ -10,7 +10,8 @@ void UIParticlesImage::AddParticles(UIParticles& particles) {
 }
 
 void UIParticlesImage::RemoveParticles(UIParticles& particles) {
-    if (const auto found = std::ranges::find(m_Particles, &particles, &Ref<UIParticles>::Get); found != m_Particles.end())
+    if (const auto found = std::ranges::find(m_Particles, &particles, &Ref<UIParticles>::Get);
+        found != m_Particles.end())
         m_Particles.erase(found);
 }
 

@@ -8,7 +8,7 @@
 namespace Stonefray {
 
 void RegisterInputWidgetTypes() {
-RegisterTypes<DragAndDropParent, DragAndDropItemTarget, DragAndDropableItem, TextInputButton, ShowCharacterCount>();
+    RegisterTypes<DragAndDropParent, DragAndDropItemTarget, DragAndDropableItem, TextInputButton, ShowCharacterCount>();
 }
 
 } // namespace Stonefray
