@@ -8,6 +8,7 @@
 #include "ui/scroll/ScrollTypes.h"
 #include "ui/widgets/effects/UIEffectTypes.h"
 #include "ui/widgets/input/InputWidgetTypes.h"
+#include "ui/UIFrameworkTypes.h"
 
 namespace Stonefray {
 
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     RegisterScrollTypes();
     RegisterInputWidgetTypes();
     RegisterUIEffectTypes();
+    RegisterUIFrameworkTypes();
 }
 
 } // namespace Stonefray

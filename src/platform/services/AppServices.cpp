@@ -15,6 +15,10 @@ void AppServices::LogEvent(std::string_view name, const EventParameters& paramet
     CallLog::Record(Name, "log_event " + std::string(name), parameters);
 }
 
+void AppServices::SetCurrentScreen(const std::string& name) {
+    CallLog::Record(Name, "set_screen", {{"name", name}});
+}
+
 void AppServices::SetUserId(const std::string& id) {
     CallLog::Record(Name, "set_user", {{"id", id}});
 }

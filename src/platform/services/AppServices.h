@@ -27,6 +27,7 @@ public:
     /// The completion may run inside this call, or later on any thread.
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> onComplete);
     virtual void LogEvent(std::string_view name, const EventParameters& parameters = {});
+    virtual void SetCurrentScreen(const std::string& name);
     /// For both the analytics and the crash reports.
     virtual void SetUserId(const std::string& id);
     virtual void SetCrashReportKey(const std::string& key, const std::string& value);

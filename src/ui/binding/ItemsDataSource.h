@@ -35,6 +35,8 @@ public:
     DataArray<ItemDataSource> Items;
 
 private:
+    void OnItemEquipped(std::string_view itemType);
+
     std::string m_itemType;
 
     DESCRIBE(ItemList, IDataSource, Items);

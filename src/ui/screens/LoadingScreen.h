@@ -69,17 +69,19 @@ public:
     void OnDismissAnimComplete();
 
 private:
+    Animator* GetAnimator() const;
+
     Ref<GameObject> ContentRoot;
     Ref<ProgressBarFill> ProgressBar;
     Ref<Label> m_LoadingPercentText;
     Ref<Label> m_LoadingStateText;
 
-    Ref<Animator> m_animator;
     std::shared_ptr<SceneOperation> m_sceneLoader;
     TransitionComplete m_onTransitionComplete;
     float m_dummyProgress = 0;
     /// Tells a transition out that the screen has been shown again since it began.
     int m_timesShown = 0;
+    /// From the start of a transition out until it is shown again.
     bool m_isLeaving = false;
     bool m_automaticTransitionOut = false;
     bool m_IsShowing = false;

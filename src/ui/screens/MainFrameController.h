@@ -34,6 +34,9 @@ public:
         std::vector<Ref<MenuScreen>> m_Screens;
     };
 
+    /// Before the screens' controllers, which may ask for it as they wake.
+    static constexpr int ExecutionOrder = -50;
+
     /// None outside the front end.
     static MainFrameController* Instance();
 

@@ -6,6 +6,15 @@ namespace Stonefray {
 
 class Camera;
 class SoundCue;
+class TweenAnimation;
+
+/// A screen's id as a setting or as a handler's argument. The lint checks that some screen has it.
+struct ScreenName {
+    std::string id;
+
+    void ReadContent(const ContentNode& node, ContentLoader&);
+    static void ValidateAll(Lint& lint);
+};
 
 /// What every screen and popup carries. It shows and closes its object with the tweens named "AnimateIn" and
 /// "AnimateOut", which must report back to it, and takes no input in between. A screen's own logic lives in other
@@ -33,7 +42,10 @@ public:
     const std::string& ScreenId() const { return m_CustomScreenId.empty() ? Owner().Name() : m_CustomScreenId; }
     bool IsShowing() const { return Owner().ActiveSelf(); }
     bool IsAnimating() const { return m_animating; }
-    bool IsClosing() const { return m_IsClosing; }
+    /// Whether it is animating out, to close or to hide.
+    bool IsLeaving() const { return m_animating && m_lastAnimation == AnimationName::AnimateOut; }
+    /// Whether the stack has hidden it, or is about to.
+    bool IsCovered() const { return m_IsCovered; }
     bool IsPopup() const { return m_IsPopup; }
     bool ShowsTopBar() const { return m_ShowTopBar; }
     bool ShowsShelf() const { return m_ShowShelf; }
@@ -44,7 +56,7 @@ public:
     void UI_Close();
     /// Like UI_Show, but a screen that is on its way out comes back once it has gone.
     void ShowWhenFree();
-    void UI_OpenScreen(const std::string& screenId);
+    void UI_OpenScreen(const ScreenName& screen);
 
     /// For the screen stack, when a full screen covers this one and when it leaves. Both wait for an animation's end.
     void Hide();
@@ -61,8 +73,8 @@ private:
 
     void ApplyPendingState();
     void SetInteractable(bool interactable);
-    void SetCameraActive(bool active);
-    std::vector<GameObject*> AnimatedObjects() const;
+    /// Those of the overlay, the body and the screen itself.
+    std::vector<TweenAnimation*> Animations() const;
 
     std::string m_CustomScreenId;
     Ref<GameObject> m_ScreenOverlay;
@@ -78,6 +90,7 @@ private:
     float m_InitialAlpha = 0;
 
     bool m_IsClosing = false;
+    bool m_IsCovered = false;
     bool m_animating = false;
     AnimationName m_lastAnimation = AnimationName::AnimateOut;
     PendingState m_pendingState = PendingState::None;

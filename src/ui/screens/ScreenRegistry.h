@@ -12,8 +12,6 @@ public:
     static ScreenRegistry* Instance();
     /// Removes the screen's entry, unless a newer screen has taken its id. It never creates a registry.
     static void DeregisterScreen(const MenuScreen& screen);
-    /// For a Validate: reports an id that no screen in the content has.
-    static void RequireScreen(Lint& lint, const Object& where, std::string_view screenId);
 
     void RegisterScreen(const std::string& screenId, MenuScreen& screen) { m_Screens.Set(screenId, &screen); }
 
@@ -54,6 +52,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void Validate(Lint& lint) const override;
 
 private:
     std::vector<MenuScreen*> Screens() const;
@@ -67,7 +66,7 @@ private:
 /// For buttons: shows a screen unless it is active.
 class ShowMenuScreen : public Component {
 public:
-    void UI_OpenScreen(const std::string& screenId);
+    void UI_OpenScreen(const ScreenName& screen);
 
     DESCRIBE(ShowMenuScreen, Component, UI_OpenScreen);
 };
@@ -75,7 +74,7 @@ public:
 /// For buttons: shows a screen unless it is on top of the stack.
 class ShowScreenByName : public Component {
 public:
-    void UI_ShowScreen(const std::string& screenId);
+    void UI_ShowScreen(const ScreenName& screen);
 
     DESCRIBE(ShowScreenByName, Component, UI_ShowScreen);
 };

@@ -7,6 +7,11 @@ namespace Stonefray {
 
 class RectTransform;
 
+/// From 0 to 1. Any count fills a total of 0, except 0 itself.
+constexpr float FilledFraction(float count, int total) {
+    return total != 0 ? Clamp01(count / static_cast<float>(total)) : count > 0 ? 1 : 0;
+}
+
 /// Shows a fraction by sliding a fill sideways inside a mask, so that the fill's end keeps its shape.
 class ProgressBarFill : public Component {
 public:
@@ -26,6 +31,8 @@ private:
     /// If set, its width is the MaxOffset.
     Ref<RectTransform> GetMaxOffsetFromTransform;
     float ImagePadding = 0;
+
+    bool m_IsPlaced = false;
 
     DESCRIBE(ProgressBarFill, Component, m_currentFill, ProgressBar, MaxOffset, FlipDirection,
              GetMaxOffsetFromTransform, ImagePadding, SetFill, SetCurrentFill);

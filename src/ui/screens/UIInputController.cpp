@@ -1,0 +1,30 @@
+#include "ui/screens/UIInputController.h"
+
+#include "engine/ui/EventSystem.h"
+#include "foundation/BehaviourSingleton.h"
+#include "ui/screens/LoadingScreen.h"
+#include "ui/screens/StandardPopups.h"
+
+namespace Stonefray {
+
+UIInputController* UIInputController::Instance() {
+    return &BehaviourSingleton<UIInputController>::GetSingletonInstance();
+}
+
+bool UIInputController::InputEnabled() const {
+    const LoadingScreen* loading = LoadingScreen::Existing();
+    return m_InputEnabled && (!loading || !loading->IsShowing() || ConnectionErrorPopup::IsShowing());
+}
+
+void UIInputController::Update() {
+    m_EventSystem = &EventSystem::Current();
+    m_EventSystem->SetEnabled(InputEnabled());
+}
+
+void UIInputController::OnDisable() {
+    // The event system outlives the scene, which ends behind the loading screen.
+    if (m_EventSystem)
+        m_EventSystem->SetEnabled(true);
+}
+
+} // namespace Stonefray
