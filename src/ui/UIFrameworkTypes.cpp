@@ -57,8 +57,8 @@ void RegisterUIFrameworkTypes() {
                   ToggleButtonSound, ToggleAnimation, ToggleObjectComponent>();
     RegisterTypes<ProgressBarFill, ProgressBar, ProgressBarAnimator, ProgressBarFillBinding, ProgressBarNotchComponent,
                   ColourLibrary, ColourSetter, FormattedTextValues, NumberInterpolator>();
-    RegisterTypes<EnableForPlatform, EnableIfChildrenEnabled, EnableIfOnline,
-                  DisableButtonIfUnderage, ActivateSceneObject, MakeFirstPeer, OnEvent>();
+    RegisterTypes<EnableForPlatform, EnableIfChildrenEnabled, EnableIfOnline, DisableButtonIfUnderage,
+                  ActivateSceneObject, MakeFirstPeer, OnEvent>();
     RegisterTypes<AnimCallback, AnimationEvent, ScriptEventListener, ScriptEventPlayableAsset, ScriptEventTrack>();
 }
 

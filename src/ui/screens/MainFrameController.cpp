@@ -144,7 +144,6 @@ void MainFrameController::SetInputOverride(bool inputEnabled, bool showProcessin
     ActivateSceneObject(GlobalProcessingOverlay, showProcessing);
 }
 
-void MainFrameController::UI_OnXPPressed() {
-}
+void MainFrameController::UI_OnXPPressed() {}
 
 } // namespace Stonefray

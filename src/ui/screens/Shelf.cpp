@@ -55,7 +55,6 @@ void ShelfController::MoveMarker(float position) {
     marker->Owner().SetLocalPosition(place);
 }
 
-void ShelfController::UI_OnButtonClicked(int section) {
-}
+void ShelfController::UI_OnButtonClicked(int section) {}
 
 } // namespace Stonefray

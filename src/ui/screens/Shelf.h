@@ -42,8 +42,8 @@ private:
 
     std::optional<float> m_MarkerPosition;
 
-    DESCRIBE(ShelfController, Component, m_Buttons, m_SelectedIndicatorSlider, m_CurrentPage,
-             HighlightButton, UI_OnButtonClicked);
+    DESCRIBE(ShelfController, Component, m_Buttons, m_SelectedIndicatorSlider, m_CurrentPage, HighlightButton,
+             UI_OnButtonClicked);
 };
 
 } // namespace Stonefray
