@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/WindowSize.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/render/Display.h"
 
 #include <CLI/CLI.hpp>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
 
         App app(options);
         Display display(window);
+        AudioOutput::Open();
         app.Start();
         display.Run(app.TheEngine());
         return 0;

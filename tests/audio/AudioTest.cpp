@@ -1,0 +1,240 @@
+#include "audio/AudioManager.h"
+#include "audio/MusicPlayer.h"
+#include "audio/SoundCue.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Content.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scenes.h"
+#include "support/EngineTest.h"
+
+namespace Stonefray {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using enum MusicPlayer::PlayBehaviour;
+
+class AudioTest : public EngineTest {
+protected:
+    AudioTest() { Boot(); }
+
+    void Boot() {
+        Instantiate(Resources::Load<GameObject>("Audio/Managers"));
+        Step();
+    }
+
+    static std::string Element(std::string_view clip, std::string_view more = "") {
+        return fmt::format("{{Sound: {{type: SoundClip, AudioClip: {}}}, {}}}", clip, more);
+    }
+
+    template <class T>
+    T* Make(const std::string& type, const std::string& settings) {
+        const std::string name = fmt::format("Made{}", ++m_Made);
+        AddContent("resources/" + name + ".yaml", "{type: " + type + ", " + settings + "}");
+        return Resources::Load<T>(name);
+    }
+    SoundCue* Cue(const std::string& settings) { return Make<SoundCue>("SoundCue", settings); }
+    static MusicCue* Track(const std::string& name) { return Resources::Load<MusicCue>("Audio/Music/" + name); }
+
+    static std::vector<AudioSource*> Sources() {
+        std::vector<AudioSource*> sources = Scenes::FindAll<AudioSource>();
+        std::erase_if(sources, [](const AudioSource* source) { return !source->IsPlaying(); });
+        return sources;
+    }
+
+    static std::vector<std::string> Playing() {
+        std::vector<std::string> clips;
+        for (const AudioSource* source : Sources())
+            clips.push_back(source->Clip()->ResourcePath());
+        return clips;
+    }
+
+    /// The loudest sample that the loopback device mixes while that much time passes.
+    float Listen(float seconds) {
+        float peak = 0;
+        for (int frame = 0; frame < RoundToInt(seconds / FrameTime); ++frame) {
+            Step();
+            for (const float sample : AudioOutput::Render(AudioOutput::LoopbackRate / 60))
+                peak = std::max(peak, std::abs(sample));
+        }
+        return peak;
+    }
+
+    static constexpr float Silence = 1e-4f;
+    int m_Made = 0;
+};
+
+TEST_F(AudioTest, ACueIsHeardUntilEffectsAreMutedAndTheMuteSurvivesARestart) {
+    ASSERT_TRUE(AudioOutput::OpenLoopback());
+    auto* fanfare = Resources::Load<SoundCue>("Audio/Stingers/Win");
+    EXPECT_LT(Listen(0.1f), Silence);
+    const SoundHandle sound = PlaySound(fanfare);
+    EXPECT_GT(Listen(0.3f), 0.1f);
+
+    Spawn("AudioMuter: {ControlSFX: true}").GetComponent<AudioMuter>()->SetAudioEnabled(false);
+    Listen(0.1f);
+    EXPECT_LT(Listen(0.3f), Silence);
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_FALSE(PlaySound(fanfare));
+
+    RestartEngine();
+    Boot();
+    EXPECT_TRUE(AudioManager::Instance()->MuteSFXPreference());
+    EXPECT_FALSE(AudioManager::Instance()->MuteMusicPreference());
+}
+
+TEST_F(AudioTest, ACrossfadeIsHeardThroughoutAndStoppingInItSilencesBothTracks) {
+    ASSERT_TRUE(AudioOutput::OpenLoopback());
+    MusicPlayer& player = *MusicPlayer::Instance();
+    player.Play(Track("Menu"), 0, 0, true, ReplacePlaylist);
+    Listen(0.5f);
+    player.Play(Track("Battle"), 2, 2, true, ReplacePlaylist);
+    for (int quarter = 0; quarter < 4; ++quarter)
+        EXPECT_GT(Listen(0.25f), 0.01f);
+    ASSERT_THAT(Playing(), UnorderedElementsAre("Music/Menu", "Music/Battle"));
+    EXPECT_NEAR(Sources()[0]->Volume(), Sources()[1]->Volume(), 0.03f);
+
+    player.StopPlayback(0.2f);
+    Listen(0.4f);
+    EXPECT_LT(Listen(0.2f), Silence);
+}
+
+TEST_F(AudioTest, TheSameTrackGoesOnUnlessItIsBeingStopped) {
+    MusicPlayer& player = *MusicPlayer::Instance();
+    player.Play(Track("Menu"), 0, 0, true, ReplacePlaylist);
+    Advance(1);
+    player.Play(Track("Menu"), 0, 0, true, ReplacePlaylist);
+    EXPECT_GT(Sources().at(0)->PlayPosition(), 0.9f);
+    player.StopPlayback(1);
+    Advance(0.5f);
+    player.Play(Track("Menu"), 0.2f, 0.2f, false, ReplacePlaylist);
+    Advance(2);
+    EXPECT_THAT(Playing(), ElementsAre("Music/Menu"));
+    EXPECT_EQ(Sources().at(0)->Volume(), Track("Menu")->m_volume);
+}
+
+TEST_F(AudioTest, PlaylistsChainTheirTracksAndTakeNewOnesWhenShuffled) {
+    MusicPlayer& player = *MusicPlayer::Instance();
+    const std::string tracks = "Tracks: [{AudioClip: Stingers/Draw}, {AudioClip: Stingers/Lose}], FadeOutTime: 0.5";
+    player.Play(*Make<MusicPlaylist>("MusicPlaylist", tracks));
+    Advance(2.1f);
+    EXPECT_THAT(Playing(), UnorderedElementsAre("Stingers/Draw", "Stingers/Lose"));
+    Advance(4);
+    EXPECT_THAT(Playing(), IsEmpty());
+
+    player.Play(*Make<MusicPlaylist>("MusicPlaylist", tracks + ", PlayOrder: Shuffled"));
+    player.Play(Track("Menu"), 0, 0, true, AddToPlaylistEnd);
+    EXPECT_TRUE(player.PlayTrack(2));
+    EXPECT_FALSE(player.PlayNextTrack());
+    Advance(1);
+    EXPECT_THAT(Playing(), ElementsAre("Music/Menu"));
+}
+
+TEST_F(AudioTest, CuesRespectTheirRepeatTimeAndThrottle) {
+    for (const bool kill : {false, true}) {
+        SoundCue* cue = Cue(fmt::format("Elements: {}, SoundProperties: {{Throttle: 1, ThrottleType: {}}}",
+                                        Element("Stingers/Draw"), kill ? "KillOldest" : "DoNotPlay"));
+        const SoundHandle first = PlaySound(cue);
+        EXPECT_FALSE(PlaySound(cue));
+        Advance(0.2f);
+        EXPECT_EQ(PlaySound(cue) != nullptr, kill);
+        EXPECT_NE(first->IsPlaying(), kill);
+        Advance(3);
+        EXPECT_TRUE(PlaySound(cue));
+    }
+}
+
+TEST_F(AudioTest, ElementsAreChosenByTheCuesRule) {
+    const std::string elements =
+        "Elements: [" + Element("UI/Tap", "Weighting: 0") + ", " + Element("UI/Back") + "], PlaybackType: ";
+    for (const auto& [rule, expected] : {std::pair{"Random", "BBB"},
+                                         {"Sequential", "TBT"},
+                                         {"SequentialRepeatLast", "TBB"},
+                                         {"Sequential, SequenceResetDelay: 0.2", "TTT"},
+                                         {"PlayAll", "TBTBTB"}}) {
+        SoundCue* cue = Cue(elements + rule);
+        std::string initials;
+        for (int play = 0; play < 3; ++play) {
+            PlaySound(cue);
+            const std::vector<std::string> clips = Playing();
+            for (const char* name : {"UI/Tap", "UI/Back"})
+                initials.append(std::ranges::count(clips, name), name[3]);
+            Advance(0.5f);
+        }
+        EXPECT_EQ(initials, expected) << rule;
+    }
+}
+
+TEST_F(AudioTest, DelayedSoundsKeepTheirSourceAndAFullPoolDropsTheNext) {
+    SoundCue* cue = Cue("SoundProperties: {MinRepeatTime: 0}, Elements: " + Element("UI/Tap", "Delay: {min: 1, max: 1}"));
+    const std::weak_ptr<SoundPlaybackContext> first = PlaySound(cue);
+    for (int i = 1; i < 32; ++i)
+        PlaySound(cue);
+    EXPECT_FALSE(PlaySound(cue)->IsPlaying());
+    Advance(0.9f);
+    EXPECT_EQ(Playing().size(), 32u);
+    Advance(0.5f);
+    EXPECT_TRUE(PlaySound(cue)->IsPlaying());
+    EXPECT_TRUE(first.expired()) << "finished plays must not pile up";
+}
+
+TEST_F(AudioTest, NestedVolumesMultiplyAndAContinuousCueRunsUntilItHasFadedOut) {
+    const SoundHandle sound = PlaySound(Cue(R"(PlaybackType: PlayAll, PlaybackMode: Continuous,
+        SoundProperties: {Volume: {min: 0.8, max: 0.8}, FadeOutTime: 0.5},
+        Elements: {Sound: {type: SoundCue, SoundProperties: {Volume: {min: 0.5, max: 0.5}}, Elements: )" +
+                                            Element("UI/Open") + "}}"));
+    sound->UpdateVolumePercentage(0.5f);
+    EXPECT_FLOAT_EQ(Sources().at(0)->Volume(), 0.2f);
+    Advance(2);
+    sound->StopPlayback();
+    Advance(0.25f);
+    EXPECT_NEAR(Sources().at(0)->Volume(), 0.2f, 0.03f);
+    Advance(0.3f);
+    EXPECT_FALSE(sound->IsPlaying());
+    EXPECT_THAT(Playing(), IsEmpty());
+}
+
+TEST_F(AudioTest, CatchingUpMutesEveryBattleAndNoLonger) {
+    for (int match = 0; match < 2; ++match) {
+        GameObject& battle = Spawn("{}");
+        Event<bool> onCatchup;
+        AudioManager::Instance()->FollowBattle(battle, onCatchup);
+        onCatchup(true);
+        EXPECT_TRUE(AudioManager::Instance()->IsMuted());
+        DestroyImmediate(&battle);
+        Step();
+        EXPECT_FALSE(AudioManager::Instance()->IsMuted());
+    }
+}
+
+TEST_F(AudioTest, TriggersAndTimelinesPlayOncePerOccasion) {
+    for (const char* yaml : {"SoundCueTrigger: {Sound: Audio/UI/Toast, PlayEvent: Enabled, StartDelay: 0.1}",
+                             "Timeline: {Tracks: {type: SoundCueTrack, Clips: {Start: 0.1, Duration: 0.5, Template: "
+                             "Audio/UI/Toast}}}",
+                             "{AnimSound: ~, Animator: {States: {Pop: {events: {0.1: PlaySound(Audio/UI/Toast)}}}}}"}) {
+        GameObject& object = Spawn(yaml);
+        for (int occasion = 0; occasion < 2; ++occasion) {
+            object.SetActive(true);
+            Step(3);
+            EXPECT_THAT(Playing(), IsEmpty()) << yaml;
+            Advance(0.3f);
+            EXPECT_THAT(Playing(), ElementsAre("UI/Toast")) << yaml;
+            object.SetActive(false);
+            Advance(1);
+        }
+    }
+}
+
+TEST_F(AudioTest, EveryShippedSoundHasACueIsAudibleAndDoesNotClip) {
+    const std::vector<std::string> paths = Content::List("sounds", ".ogg");
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+        EXPECT_TRUE(Resources::Find<ISound>("Audio/" + path)) << path;
+        const auto [lowest, highest] = std::ranges::minmax(Resources::Load<AudioClip>(path)->Decode().data);
+        EXPECT_THAT(std::max(-lowest, +highest), testing::AllOf(testing::Gt(2000), testing::Lt(30000))) << path;
+    }
+}
+
+} // namespace
+} // namespace Stonefray
