@@ -167,7 +167,8 @@ TEST_F(AudioTest, ElementsAreChosenByTheCuesRule) {
 }
 
 TEST_F(AudioTest, DelayedSoundsKeepTheirSourceAndAFullPoolDropsTheNext) {
-    SoundCue* cue = Cue("SoundProperties: {MinRepeatTime: 0}, Elements: " + Element("UI/Tap", "Delay: {min: 1, max: 1}"));
+    SoundCue* cue =
+        Cue("SoundProperties: {MinRepeatTime: 0}, Elements: " + Element("UI/Tap", "Delay: {min: 1, max: 1}"));
     const std::weak_ptr<SoundPlaybackContext> first = PlaySound(cue);
     for (int i = 1; i < 32; ++i)
         PlaySound(cue);

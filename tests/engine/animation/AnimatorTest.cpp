@@ -25,7 +25,8 @@ protected:
     AnimatorTest() { RegisterTypes<AnimationProbe>(); }
 
     void Build(const std::string& states) {
-        m_Root = &Spawn("AnimationProbe:\n/Body: {position: [1, 2, 3], /Arm: {scale: 2}}\nAnimator:\n  States:" + states);
+        m_Root =
+            &Spawn("AnimationProbe:\n/Body: {position: [1, 2, 3], /Arm: {scale: 2}}\nAnimator:\n  States:" + states);
         m_Animator = m_Root->GetComponent<Animator>();
         m_Probe = m_Root->GetComponent<AnimationProbe>();
     }
@@ -102,7 +103,8 @@ TEST_F(AnimatorTest, AHandlerThatChangesTheStateEndsTheClip) {
 }
 
 TEST_F(AnimatorTest, IncludedStatesAreOverriddenLineByLine) {
-    AddContent("resources/Set.yaml", "type: AnimationSet\nStates: {Idle: {length: 9, Tail.scale: 2, Arm.scale: [1, 2]}}");
+    AddContent("resources/Set.yaml",
+               "type: AnimationSet\nStates: {Idle: {length: 9, Tail.scale: 2, Arm.scale: [1, 2]}}");
     Build("\n    include: Set\n    Idle: {length: 0.1, Tail.scale: remove}");
     Advance(0.2f);
     EXPECT_EQ(m_Root->Find("Body/Arm")->LocalScale(), Vector3(4));
