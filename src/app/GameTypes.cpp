@@ -9,12 +9,18 @@
 #include "ui/widgets/effects/UIEffectTypes.h"
 #include "ui/widgets/input/InputWidgetTypes.h"
 #include "ui/UIFrameworkTypes.h"
+#include "backend/BackendTypes.h"
+#include "engine/EngineTypes.h"
+#include "foundation/FoundationTypes.h"
+#include "services/Services.h"
 
 namespace Stonefray {
 
 void RegisterGameTypes() {
     RegisterEngineTypes();
     RegisterAudioTypes();
+    RegisterBackendTypes();
+    RegisterServiceTypes();
     RegisterFoundationTypes();
     RegisterDataTypes();
     RegisterPlatformTypes();

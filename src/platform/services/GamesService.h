@@ -21,7 +21,9 @@ public:
     }
     /// A code that the backend can redeem once; empty if there is none. The completion may run on any thread.
     virtual void GetAnotherServerAuthCode(std::function<void(std::string)> onComplete) { onComplete({}); }
-    virtual std::optional<Identity> SignedIdentity() const { return {}; }
+    /// Whether this service is of the kind that signs identities.
+    virtual bool SignsIdentities() const { return false; }
+    virtual Identity SignedIdentity() const { return {}; }
     virtual void SignOut() {}
 
     virtual bool IsAuthenticated() const { return false; }

@@ -1,0 +1,29 @@
+#include "services/Services.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Types.h"
+#include "platform/ServerAddress.h"
+#include "platform/backend/Protocol.h"
+#include "services/AttributionSystem.h"
+#include "services/FirebaseManager.h"
+#include "services/analytics/Submitters.h"
+#include "services/analytics/library/AnalyticsSettings.h"
+#include "services/analytics/library/EventEmitter.h"
+
+namespace Stonefray {
+
+void RegisterServiceTypes() {
+    RegisterTypes<Quillmark::Analytics::EventEmitter, Analytics::FacebookAnalyticsService, Analytics::AppsFlyerAnalyticsService, AttributionConfig, AttributionSystem, FirebaseManager>();
+}
+
+void StartServices() {
+    CallLog::Open(DataFolders::Persistent() / "outside-services.log");
+
+    auto& settings = Quillmark::Analytics::AnalyticsLoadedSettings::Settings();
+    settings.ApiKey = Protocol::DefaultApiKey;
+    settings.ServerUrl = ServerAddress::Current() ? ServerAddress::Current()->HttpUrl() : "";
+    // The game is worth playing without them.
+    Guarded(Quillmark::Analytics::AnalyticsService::Initialise);
+}
+
+} // namespace Stonefray

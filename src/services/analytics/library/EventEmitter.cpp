@@ -1,0 +1,109 @@
+#include "services/analytics/library/EventEmitter.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "foundation/JsonSerializer.h"
+#include "platform/backend/Protocol.h"
+#include "services/analytics/library/AnalyticsSettings.h"
+#include "services/analytics/library/EditorConnection.h"
+#include "services/analytics/library/EventFiles.h"
+
+namespace Stonefray::Quillmark::Analytics {
+
+namespace {
+
+constexpr int Accepted = 200;
+/// The server will not take the file on another try either.
+constexpr int Refused = 400;
+/// Files appear every ten seconds, so there is no need to look for them every frame.
+constexpr float ListingInterval = 0.5f;
+
+struct UploadReply {
+    std::vector<RejectedLine> invalid;
+    JSON_FIELDS(invalid);
+};
+
+} // namespace
+
+void EventEmitter::Init(std::filesystem::path cacheDir, std::filesystem::path uploadDir) {
+    m_cacheDir = std::move(cacheDir);
+    m_uploadingDir = std::move(uploadDir);
+    const SettingsValuesAsset& settings = AnalyticsLoadedSettings::Settings();
+    if (!settings.ServerUrl.empty() && !settings.ApiKey.empty())
+        m_url = fmt::format("{}{}?apikey={}&channel={}", settings.ServerUrl, Protocol::AnalyticsPath,
+                            WebRequest::Escape(settings.ApiKey), settings.TestMode ? "test" : "default");
+}
+
+void EventEmitter::Update() {
+    if (m_isPaused || m_url.empty())
+        return;
+    try {
+        if (m_request) {
+            if (m_request->IsDone())
+                OnReply(*std::exchange(m_request, std::nullopt));
+        } else if (!m_isRetryWaiting) {
+            SendOldestFile();
+        } else if ((m_retryTimer += Time::Delta()) >= m_currentRetryTime) {
+            Send();
+        }
+    } catch (const std::filesystem::filesystem_error& failure) {
+        Log::Warning("Analytics upload failed: {}", failure.what());
+        SkipCurrentFile();
+    }
+}
+
+void EventEmitter::SendOldestFile() {
+    if (m_pendingFiles.empty() && Time::Now() >= m_nextListingTime) {
+        m_nextListingTime = Time::Now() + ListingInterval;
+        m_pendingFiles = EventFiles::List(m_cacheDir);
+    }
+    if (m_pendingFiles.empty())
+        return;
+    m_currentFile = m_pendingFiles.extract(m_pendingFiles.begin()).mapped().filename();
+    Send();
+}
+
+void EventEmitter::Send() {
+    m_isRetryWaiting = false;
+    EventFiles::Move(m_cacheDir / m_currentFile, m_uploadingDir / m_currentFile);
+    std::optional<std::string> lines = Files::Read(m_uploadingDir / m_currentFile);
+    if (!lines)
+        return ScheduleRetry();
+    m_sentLines = std::move(*lines);
+    m_request = WebRequest::Post(m_url, m_sentLines, "application/octet-stream");
+}
+
+void EventEmitter::OnReply(const WebRequest& reply) {
+    if (reply.Status() != Accepted && reply.Status() != Refused)
+        return ScheduleRetry();
+    if (reply.Status() == Accepted)
+        Guarded([&] { ReportRejectedLines(reply.Body()); });
+    m_currentRetryTime = DefaultRetryTime;
+    std::filesystem::remove(m_uploadingDir / m_currentFile);
+}
+
+void EventEmitter::ReportRejectedLines(const std::string& replyBody) const {
+    UploadReply reply;
+    JsonSerializer::Parse(replyBody, reply);
+    std::string lines;
+    for (const RejectedLine& rejected : reply.invalid)
+        lines += fmt::format("{} (line {}){}\n", rejected.error, rejected.line, lines.empty() && reply.invalid.size() > 1 ? " (more..)" : "");
+    if (!lines.empty())
+        Log::Error("Analytics Ingress server returned errors:\n{}", lines);
+    Debugger::EditorConnection::Instance().MirrorUpload(m_sentLines, reply.invalid);
+}
+
+void EventEmitter::ScheduleRetry() {
+    EventFiles::Move(m_uploadingDir / m_currentFile, m_cacheDir / m_currentFile);
+    m_isRetryWaiting = true;
+    m_retryTimer = 0;
+    m_currentRetryTime = std::min(Random::Range(0.0f, RetryTimeOffset) + 2 * m_currentRetryTime, RetryMaxTime);
+}
+
+void EventEmitter::SkipCurrentFile() {
+    // The rest of the list goes first, so that one file that will not move holds up no other.
+    m_isRetryWaiting = false;
+    m_nextListingTime = Time::Now() + DefaultRetryTime;
+}
+
+} // namespace Stonefray::Quillmark::Analytics
