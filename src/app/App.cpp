@@ -3,6 +3,7 @@
 #include "app/GameTypes.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scenes.h"
+#include "services/Services.h"
 
 namespace Stonefray {
 
@@ -15,6 +16,7 @@ App::App(const Options& options) : m_FirstScene(options.scene) {
 }
 
 void App::Start() {
+    StartServices();
     if (!Scenes::LoadNow(m_FirstScene))
         throw std::runtime_error(fmt::format("The scene '{}' cannot be opened", m_FirstScene));
 }

@@ -25,7 +25,7 @@ public:
     /// Throws, with a message for the player, if the game cannot start.
     explicit App(const Options& options);
 
-    /// Loads the first scene. A display, if there is to be one, should exist by now.
+    /// Starts analytics and loads the first scene. A display, if there is to be one, should exist by now.
     void Start();
     Engine& TheEngine() { return *m_Engine; }
 

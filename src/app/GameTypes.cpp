@@ -19,7 +19,6 @@ namespace Stonefray {
 void RegisterGameTypes() {
     RegisterEngineTypes();
     RegisterAudioTypes();
-    RegisterBackendTypes();
     RegisterServiceTypes();
     RegisterFoundationTypes();
     RegisterDataTypes();

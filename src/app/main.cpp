@@ -2,6 +2,7 @@
 #include "app/WindowSize.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/render/Display.h"
+#include "platform/services/Browser.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         App app(options);
         Display display(window);
         AudioOutput::Open();
+        Browser::Replace<SystemBrowser>();
         app.Start();
         display.Run(app.TheEngine());
         return 0;

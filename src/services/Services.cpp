@@ -13,7 +13,8 @@
 namespace Stonefray {
 
 void RegisterServiceTypes() {
-    RegisterTypes<Quillmark::Analytics::EventEmitter, Analytics::FacebookAnalyticsService, Analytics::AppsFlyerAnalyticsService, AttributionConfig, AttributionSystem, FirebaseManager>();
+    RegisterTypes<Quillmark::Analytics::EventEmitter, Analytics::FacebookAnalyticsService,
+                  Analytics::AppsFlyerAnalyticsService, AttributionConfig, AttributionSystem, FirebaseManager>();
 }
 
 void StartServices() {

@@ -88,9 +88,12 @@ TEST_F(AnalyticsTest, WritesOwnFieldsBeforeThoseOfTheBases) {
 
     const std::vector<Json> lines = Written();
     const std::string build = fmt::format(R"("game_sku":"GooglePlay","game_version":"{}",)", Application::Version());
-    EXPECT_THAT(lines.at(2)["data"].dump(), testing::StartsWith(R"({"currency_type":"coins","quantity":500,"source":"card_upgrade","custom_info":)"
-              R"([{"key":"card_id","value":"1003"},{"key":"new_card_level","value":"4"}],)" + build + R"("player_level":)"));
-    EXPECT_EQ(lines.at(3)["data"].dump(), R"({"analytics_id":"id","tutorial_name":"name",)" + build + R"("sequence_id_start":2,"sequence_id_end":4,"duration":0.25})");
+    EXPECT_THAT(lines.at(2)["data"].dump(),
+                testing::StartsWith(R"({"currency_type":"coins","quantity":500,"source":"card_upgrade","custom_info":)"
+                                    R"([{"key":"card_id","value":"1003"},{"key":"new_card_level","value":"4"}],)" +
+                                    build + R"("player_level":)"));
+    EXPECT_EQ(lines.at(3)["data"].dump(), R"({"analytics_id":"id","tutorial_name":"name",)" + build +
+                                              R"("sequence_id_start":2,"sequence_id_end":4,"duration":0.25})");
     EXPECT_EQ(lines.at(3)["sequence"], 4);
 }
 
@@ -135,7 +138,8 @@ TEST_F(AnalyticsTest, ForwardsAFewKindsToTheOutsideServicesThatExist) {
     Step();
     calls.clear();
     tutorial_begin::Submit("id", "intro");
-    EXPECT_THAT(calls, ElementsAre("app_services log_event intro_begin", "social_network log_event intro_begin", "attribution log_event af_tutorial_completion af_level=intro_begin"));
+    EXPECT_THAT(calls, ElementsAre("app_services log_event intro_begin", "social_network log_event intro_begin",
+                                   "attribution log_event af_tutorial_completion af_level=intro_begin"));
 }
 
 TEST_F(AnalyticsTest, OnboardingStepsAreToldOncePerInstallOrLostIfTheServicesAreNotReady) {
@@ -156,10 +160,11 @@ TEST_F(AnalyticsTest, TheDependencyCheckIsCarriedToTheMainThread) {
     };
     auto& services = AppServices::Replace<OutdatedServices>();
     FirebaseManager::Result result;
-    FirebaseManager::OnInitialiseResult.Add(this, [&, mainThread = std::this_thread::get_id()](const FirebaseManager::Result& error) {
-        EXPECT_EQ(std::this_thread::get_id(), mainThread);
-        result = error;
-    });
+    FirebaseManager::OnInitialiseResult.Add(
+        this, [&, mainThread = std::this_thread::get_id()](const FirebaseManager::Result& error) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            result = error;
+        });
     Spawn("FirebaseManager: {}").GetComponent<FirebaseManager>()->Init();
     Step();
     services.check.join();
@@ -186,7 +191,10 @@ TEST_F(AnalyticsTest, TheMirrorKeepsMessagesUntilTheViewerAnswers) {
     connection.MirrorUpload("{\"session_id\":\"s\",\"sequence\":7}\n{\"sequence\":8}\n", {{"bad", 1}, {"beyond", 2}});
     connection.Update();
     connection.Update();
-    EXPECT_THAT(viewer.received, ElementsAre(std::string(1, '\0'), HasSubstr("DebugEventMessage<probe>"), HasSubstr(R"({"SessionId":"s","SequenceIds":[7,8],"Errors":[{"SequenceId":8,"Error":"bad"}]})")));
+    EXPECT_THAT(
+        viewer.received,
+        ElementsAre(std::string(1, '\0'), HasSubstr("DebugEventMessage<probe>"),
+                    HasSubstr(R"({"SessionId":"s","SequenceIds":[7,8],"Errors":[{"SequenceId":8,"Error":"bad"}]})")));
 }
 
 } // namespace

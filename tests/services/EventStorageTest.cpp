@@ -34,10 +34,12 @@ TEST(EventEncoding, WritesEachKindOfValueInPureAscii) {
 TEST(EventValidation, NamesTheFirstBrokenRuleAndTheWayToIt) {
     const Rules level = RequiredWithin(0, 100);
     EXPECT_EQ(Validator::Execute(RecordWith(std::vector{RecordWith(0, level), RecordWith(100, level)})), std::nullopt);
-    EXPECT_EQ(Validator::Execute(RecordWith(std::optional<int>(), level)), "Validation failed! Member v is invalid! Required field not set");
+    EXPECT_EQ(Validator::Execute(RecordWith(std::optional<int>(), level)),
+              "Validation failed! Member v is invalid! Required field not set");
 
     const std::vector<std::optional<Record>> cards{RecordWith(1, level), std::nullopt, RecordWith(101, level)};
-    EXPECT_EQ(Validator::Execute(RecordWith(cards)), "Validation failed! Member v is invalid! Index 1 is invalid! Member v is invalid! Integer value 101 out of range (0,100)");
+    EXPECT_EQ(Validator::Execute(RecordWith(cards)), "Validation failed! Member v is invalid! Index 1 is invalid! "
+                                                     "Member v is invalid! Integer value 101 out of range (0,100)");
 }
 
 class EventStorage : public EngineTest {

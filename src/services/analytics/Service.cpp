@@ -5,7 +5,8 @@
 namespace Stonefray::Analytics::Service {
 
 std::vector<Object*> Submitters() {
-    std::vector<Object*> services{&FirebaseAnalyticsService::Instance(), FacebookAnalyticsService::Instance(), AppsFlyerAnalyticsService::Instance()};
+    std::vector<Object*> services{&FirebaseAnalyticsService::Instance(), FacebookAnalyticsService::Instance(),
+                                  AppsFlyerAnalyticsService::Instance()};
     std::erase(services, nullptr);
     return services;
 }

@@ -8,11 +8,22 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "platform/NetworkActivity.h"
+#include "services/analytics/library/AnalyticsService.h"
 
 #include <algorithm>
 #include <thread>
 
 namespace Stonefray {
+
+namespace {
+
+/// The game itself says nothing when an analytics event fails its validation.
+void ReportDroppedEvents() {
+    for (const std::string& reason : Quillmark::Analytics::AnalyticsService::DroppedEvents())
+        Log::Error("Dropped the analytics event {}", reason);
+}
+
+} // namespace
 
 Puppet::Puppet(const std::vector<std::string>& settings) {
     for (const std::string& setting : settings) {
@@ -37,6 +48,8 @@ int Puppet::Run() {
             break;
         director.Send(Answer([&] { return PlayCommand(*this, Words(*line)); }));
     }
+    Quillmark::Analytics::AnalyticsService::Shutdown();
+    ReportDroppedEvents();
     m_Display.reset();
     m_App.reset();
     return m_Errors.empty() ? 0 : 1;
@@ -61,6 +74,7 @@ void Puppet::Start() {
 std::string Puppet::Answer(const std::function<std::string()>& action) {
     try {
         const std::string answer = action();
+        ReportDroppedEvents();
         if (!m_Errors.empty())
             throw std::runtime_error("the game logged an error: " + m_Errors.front());
         return "+" + answer;

@@ -16,15 +16,23 @@ void audio_settings::Fields(Record& record) const {
     base_event::Fields(record);
 }
 
-notification_settings::notification_settings(bool enabled, bool chestEnabled, bool miningEnabled, bool questEnabled, bool shopEnabled, bool leaderboardEnabled)
- : notifications_enabled(enabled), chest_notifications(chestEnabled), mining_notifications(miningEnabled), quest_notifications(questEnabled), shop_notifications(shopEnabled), leaderboard_notifications(leaderboardEnabled) {}
+notification_settings::notification_settings(bool enabled, bool chestEnabled, bool miningEnabled, bool questEnabled,
+                                             bool shopEnabled, bool leaderboardEnabled)
+    : notifications_enabled(enabled), chest_notifications(chestEnabled), mining_notifications(miningEnabled),
+      quest_notifications(questEnabled), shop_notifications(shopEnabled),
+      leaderboard_notifications(leaderboardEnabled) {}
 
 void notification_settings::Submit() const {
     Service::Submit(*this);
 }
 
 void notification_settings::Fields(Record& record) const {
-    record.Add("notifications_enabled", notifications_enabled).Add("chest_notifications", chest_notifications).Add("mining_notifications", mining_notifications).Add("quest_notifications", quest_notifications).Add("shop_notifications", shop_notifications).Add("leaderboard_notifications", leaderboard_notifications);
+    record.Add("notifications_enabled", notifications_enabled)
+        .Add("chest_notifications", chest_notifications)
+        .Add("mining_notifications", mining_notifications)
+        .Add("quest_notifications", quest_notifications)
+        .Add("shop_notifications", shop_notifications)
+        .Add("leaderboard_notifications", leaderboard_notifications);
     base_event::Fields(record);
 }
 
@@ -54,7 +62,8 @@ void network_error::Fields(Record& record) const {
 }
 
 cross_promo::cross_promo(XpromoAction promoAction, OptionalText adSpace, OptionalText adId, OptionalText error)
- : action(EnumName(promoAction)), ad_space(std::move(adSpace)), creative(std::move(adId)), load_error(std::move(error)) {}
+    : action(EnumName(promoAction)), ad_space(std::move(adSpace)), creative(std::move(adId)),
+      load_error(std::move(error)) {}
 
 void cross_promo::Submit() const {
     Service::Submit(*this);

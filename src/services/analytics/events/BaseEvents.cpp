@@ -8,7 +8,9 @@ namespace Stonefray::Analytics::Events {
 
 using Quillmark::Analytics::AnalyticsLoadedSettings::Settings;
 
-base_event::base_event() : game_sku(Settings().SkuName), game_version(Application::Version()), player_level(StonefrayUser::GetLocalUser().RawLevel()) {}
+base_event::base_event()
+    : game_sku(Settings().SkuName), game_version(Application::Version()),
+      player_level(StonefrayUser::GetLocalUser().RawLevel()) {}
 
 void base_event::Fields(Record& record) const {
     record.Add("game_sku", game_sku).Add("game_version", game_version).Add("player_level", player_level);

@@ -95,7 +95,19 @@ void inventory::Submit(source_type sourceType) {
 }
 
 void inventory::Fields(Record& record) const {
-    record.Add("source", source).Add("wins", wins).Add("draws", draws).Add("losses", losses).Add("coin_balance", coin_balance).Add("gem_balance", gem_balance).Add("current_arena", current_arena).Add("current_arena_exp", current_arena_exp).Add("inventory_items", inventory_items).Add("chest_states", chest_states).Add("cards", cards).Add("experience", experience).Add("elo", elo);
+    record.Add("source", source)
+        .Add("wins", wins)
+        .Add("draws", draws)
+        .Add("losses", losses)
+        .Add("coin_balance", coin_balance)
+        .Add("gem_balance", gem_balance)
+        .Add("current_arena", current_arena)
+        .Add("current_arena_exp", current_arena_exp)
+        .Add("inventory_items", inventory_items)
+        .Add("chest_states", chest_states)
+        .Add("cards", cards)
+        .Add("experience", experience)
+        .Add("elo", elo);
     base_event::Fields(record);
 }
 

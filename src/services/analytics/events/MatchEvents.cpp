@@ -39,12 +39,25 @@ void match::Submit() const {
 }
 
 void match::Fields(Record& record) const {
-    record.Add("vs_ai", vs_ai, Required).Add("result", result, Required).Add("normal_bricks_earn", normal_bricks_earn, Required).Add("mana_bricks_earn", mana_bricks_earn, Required).Add("arena_xp_earn", arena_xp_earn, Required).Add("player", player).Add("opponent", opponent).Add("player_cards", player_cards).Add("opponent_cards", opponent_cards).Add("game_mode", game_mode);
+    record.Add("vs_ai", vs_ai, Required)
+        .Add("result", result, Required)
+        .Add("normal_bricks_earn", normal_bricks_earn, Required)
+        .Add("mana_bricks_earn", mana_bricks_earn, Required)
+        .Add("arena_xp_earn", arena_xp_earn, Required)
+        .Add("player", player)
+        .Add("opponent", opponent)
+        .Add("player_cards", player_cards)
+        .Add("opponent_cards", opponent_cards)
+        .Add("game_mode", game_mode);
     base_event::Fields(record);
 }
 
 void match::PlayerStats::Fields(Record& record) const {
-    record.Add("wins", wins).Add("losses", losses).Add("draws", draws).Add("elo", elo).Add("block_combo_count", block_combo_count);
+    record.Add("wins", wins)
+        .Add("losses", losses)
+        .Add("draws", draws)
+        .Add("elo", elo)
+        .Add("block_combo_count", block_combo_count);
 }
 
 void match::Card::Fields(Record& record) const {
@@ -59,7 +72,9 @@ void matchmaking::Submit(event_type eventType, int arenaId) {
 }
 
 void matchmaking::Fields(Record& record) const {
-    record.Add("type", type, Required).Add("arena_id", arena_id, ArenaId).Add("network_connection", network_connection, Required);
+    record.Add("type", type, Required)
+        .Add("arena_id", arena_id, ArenaId)
+        .Add("network_connection", network_connection, Required);
     base_event::Fields(record);
 }
 
@@ -84,7 +99,11 @@ void replay::Submit(event_type eventType, int arenaId, OptionalText replayId, in
 }
 
 void replay::Fields(Record& record) const {
-    record.Add("type", type, Required).Add("arena_id", arena_id, ArenaId).Add("replay_id", replay_id, Required).Add("seconds_played", seconds_played, RequiredCount).Add("speed_factor", speed_factor, RequiredCount);
+    record.Add("type", type, Required)
+        .Add("arena_id", arena_id, ArenaId)
+        .Add("replay_id", replay_id, Required)
+        .Add("seconds_played", seconds_played, RequiredCount)
+        .Add("speed_factor", speed_factor, RequiredCount);
     base_event::Fields(record);
 }
 

@@ -31,19 +31,28 @@ namespace Stonefray::Analytics::Events {
 
 using namespace Quillmark::Analytics::FieldRules;
 
-open_chest::open_chest(chest_type chestType, int chestId, const PlayerRewardUpdate& reward, std::optional<int> timeRemaining, std::optional<int> chestSlot)
- : type(EnumName(chestType)), reward_items(Reward::GetItemList(reward)), reward_currencies(Reward::GetCurrencyList(reward)), time_remaining(timeRemaining), chest_slot(chestSlot), chest_id(chestId) {}
+open_chest::open_chest(chest_type chestType, int chestId, const PlayerRewardUpdate& reward,
+                       std::optional<int> timeRemaining, std::optional<int> chestSlot)
+    : type(EnumName(chestType)), reward_items(Reward::GetItemList(reward)),
+      reward_currencies(Reward::GetCurrencyList(reward)), time_remaining(timeRemaining), chest_slot(chestSlot),
+      chest_id(chestId) {}
 
 void open_chest::Submit() const {
     Service::Submit(*this);
 }
 
 void open_chest::Fields(Record& record) const {
-    record.Add("type", type, Required).Add("reward_items", reward_items, Required).Add("reward_currencies", reward_currencies).Add("time_remaining", time_remaining).Add("chest_slot", chest_slot).Add("chest_id", chest_id, Within(4000, 4999));
+    record.Add("type", type, Required)
+        .Add("reward_items", reward_items, Required)
+        .Add("reward_currencies", reward_currencies)
+        .Add("time_remaining", time_remaining)
+        .Add("chest_slot", chest_slot)
+        .Add("chest_id", chest_id, Within(4000, 4999));
     base_event::Fields(record);
 }
 
-quest_complete::quest_complete(int questId, OptionalText referenceValue) : quest_id(questId), reference_value(std::move(referenceValue)) {}
+quest_complete::quest_complete(int questId, OptionalText referenceValue)
+    : quest_id(questId), reference_value(std::move(referenceValue)) {}
 
 void quest_complete::Submit() const {
     Service::Submit(*this);
@@ -62,7 +71,9 @@ void forge::Submit(event_type eventType, int recipeId, int recipeQuantity) {
 }
 
 void forge::Fields(Record& record) const {
-    record.Add("type", type, Required).Add("recipe_id", recipe_id, RequiredWithin(3000, 3999)).Add("recipe_quantity", recipe_quantity, RequiredCount);
+    record.Add("type", type, Required)
+        .Add("recipe_id", recipe_id, RequiredWithin(3000, 3999))
+        .Add("recipe_quantity", recipe_quantity, RequiredCount);
     base_event::Fields(record);
 }
 
@@ -71,7 +82,11 @@ void block_mined::Submit(bool success, OptionalText failureReason, int x, int y,
 }
 
 void block_mined::Fields(Record& record) const {
-    record.Add("success", success).Add("failure_reason", failure_reason).Add("x", x).Add("y", y).Add("block_type", block_type);
+    record.Add("success", success)
+        .Add("failure_reason", failure_reason)
+        .Add("x", x)
+        .Add("y", y)
+        .Add("block_type", block_type);
     base_event::Fields(record);
 }
 

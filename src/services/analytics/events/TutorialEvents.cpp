@@ -5,7 +5,8 @@
 
 namespace Stonefray::Analytics::Events {
 
-tutorial_base::tutorial_base(std::string analyticId, std::string name) : analytics_id(std::move(analyticId)), tutorial_name(std::move(name)) {}
+tutorial_base::tutorial_base(std::string analyticId, std::string name)
+    : analytics_id(std::move(analyticId)), tutorial_name(std::move(name)) {}
 
 void tutorial_base::Fields(Record& record) const {
     record.Add("analytics_id", analytics_id).Add("tutorial_name", tutorial_name);

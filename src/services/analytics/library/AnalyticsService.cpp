@@ -31,7 +31,8 @@ constexpr float TrackingEventFrequency = 1;
 std::string LocalUtcOffset() {
     const DateTime now = DateTime::UtcNow();
     const TimeSpan offset = now.ToLocalTime() - now;
-    return fmt::format("{}{:02}:{:02}", offset < TimeSpan() ? '-' : '+', std::abs(offset.Hours()), std::abs(offset.Minutes()));
+    return fmt::format("{}{:02}:{:02}", offset < TimeSpan() ? '-' : '+', std::abs(offset.Hours()),
+                       std::abs(offset.Minutes()));
 }
 
 bool IsGuid(std::string_view text) {
@@ -138,7 +139,8 @@ void Initialise() {
     const SettingsValuesAsset& settings = AnalyticsLoadedSettings::Settings();
     Log::Info("Analytics for {} go to '{}'", settings.SkuName, settings.ServerUrl);
     if (Application::IsDevelopmentBuild())
-        Debugger::EditorConnection::Instance().SetLink(Debugger::EditorLink::ToFile(GetNoBackupDirectory() / "mirror.log"));
+        Debugger::EditorConnection::Instance().SetLink(
+            Debugger::EditorLink::ToFile(GetNoBackupDirectory() / "mirror.log"));
 
     const bool isNewInstall = session.LoadInstallId();
     RecoverInterruptedUploads();
@@ -176,7 +178,14 @@ bool Emit(EventType type, Record eventInfo) {
         Log::Info("Invalid install id. Aborting event emission.");
         return false;
     }
-    EventData record{type, session.SessionId, session.SequenceCounter++, session.ForegroundSequenceId, session.InstallId, Time::WallClock(), session.UtcOffset, std::move(eventInfo)};
+    EventData record{type,
+                     session.SessionId,
+                     session.SequenceCounter++,
+                     session.ForegroundSequenceId,
+                     session.InstallId,
+                     Time::WallClock(),
+                     session.UtcOffset,
+                     std::move(eventInfo)};
     Debugger::EditorConnection::Instance().MirrorEvent(record);
     session.Processor->Enqueue(std::move(record));
     return true;

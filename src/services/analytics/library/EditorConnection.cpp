@@ -18,7 +18,9 @@ public:
 
     bool IsConnected() const override { return true; }
     bool HasAnswered() const override { return true; }
-    void Send(std::string_view type, std::string_view data) override { m_File.Append(fmt::format("{}{}\n", type, data)); }
+    void Send(std::string_view type, std::string_view data) override {
+        m_File.Append(fmt::format("{}{}\n", type, data));
+    }
 
 private:
     BackgroundFile m_File;
@@ -66,7 +68,8 @@ void EditorConnection::MirrorEvent(const EventData& eventData) {
         return;
     Record message;
     message.Add("event_data", eventData).Add("stack_trace", StackTrace());
-    SendMessage(DebugMessageGuid::EventEmitted, Serialize(fmt::format("DebugEventMessage<{}>", eventData.type.Name), message));
+    SendMessage(DebugMessageGuid::EventEmitted,
+                Serialize(fmt::format("DebugEventMessage<{}>", eventData.type.Name), message));
 }
 
 void EditorConnection::MirrorUpload(std::string_view uploadedLines, const std::vector<RejectedLine>& rejected) {
@@ -76,7 +79,11 @@ void EditorConnection::MirrorUpload(std::string_view uploadedLines, const std::v
     std::vector<int> sequenceIds;
     for (const std::string& line : Text::SplitLines(uploadedLines)) {
         DebugEventMetadata metadata;
-        Guarded([&] { JsonSerializer::Parse(line, metadata); });
+        try {
+            JsonSerializer::Parse(line, metadata);
+        } catch (const std::runtime_error& failure) {
+            Log::Warning("An uploaded line is not an event: {}", failure.what());
+        }
         sequenceIds.push_back(metadata.sequence);
         if (sessionId.empty())
             sessionId = metadata.session_id;

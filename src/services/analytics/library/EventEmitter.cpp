@@ -87,7 +87,8 @@ void EventEmitter::ReportRejectedLines(const std::string& replyBody) const {
     JsonSerializer::Parse(replyBody, reply);
     std::string lines;
     for (const RejectedLine& rejected : reply.invalid)
-        lines += fmt::format("{} (line {}){}\n", rejected.error, rejected.line, lines.empty() && reply.invalid.size() > 1 ? " (more..)" : "");
+        lines += fmt::format("{} (line {}){}\n", rejected.error, rejected.line,
+                             lines.empty() && reply.invalid.size() > 1 ? " (more..)" : "");
     if (!lines.empty())
         Log::Error("Analytics Ingress server returned errors:\n{}", lines);
     Debugger::EditorConnection::Instance().MirrorUpload(m_sentLines, reply.invalid);

@@ -1,0 +1,79 @@
+#include "engine/core/Scenes.h"
+#include "engine/core/Text.h"
+#include "services/Services.h"
+#include "services/analytics/library/AnalyticsService.h"
+#include "services/analytics/library/EventEmitter.h"
+#include "services/analytics/library/EventFiles.h"
+#include "support/EngineTest.h"
+#include "support/TestServer.h"
+
+namespace Stonefray::Quillmark::Analytics {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class EventUpload : public EngineTest {
+protected:
+    EventUpload() { ServerAddress::SetCurrent(server.Address()); }
+    ~EventUpload() override { ServerAddress::SetCurrent({}); }
+
+    static void AddFile(const std::string& folder, int number, std::string_view moreLines = {}) {
+        const Json line{{"data", Json::object()}, {"session_id", "old"}, {"sequence", number}, {"event_type", "probe"}};
+        Files::Write(AnalyticsService::GetDirectory(folder) / fmt::format("{}.json", number),
+                     line.dump() + '\n' + std::string(moreLines));
+    }
+
+    /// The numbers of the files from AddFile, in the order in which the server got them.
+    std::vector<int> Received() const {
+        std::vector<int> numbers;
+        for (const std::string& line : Text::SplitLines(server.Admin({"analytics"})))
+            if (const Json event = Json::parse(line); event["event_type"] == "probe")
+                numbers.push_back(event["sequence"]);
+        return numbers;
+    }
+
+    bool Await(const std::function<bool()>& condition) {
+        return Eventually([&] {
+            Advance(0.5f);
+            return condition();
+        });
+    }
+
+    TestServer server;
+};
+
+TEST_F(EventUpload, FilesWaitOutAnOutageAndThenGoOldestFirst) {
+    server.Kill();
+    AddFile("pending", 12);
+    AddFile("pending", 5);
+    AddFile("uploading", 7);
+    Files::Write(AnalyticsService::GetDirectory("pending") / "notes.txt", "not ours");
+    StartServices();
+
+    const EventEmitter& uploader = *Scenes::Find<EventEmitter>();
+    ASSERT_TRUE(Await([&] { return uploader.RetryWait().has_value(); }));
+    EXPECT_NEAR(*uploader.RetryWait(), 22.5f, 2.5f);
+    ASSERT_TRUE(Await([&] { return uploader.RetryWait() > 25; }));
+    EXPECT_NEAR(*uploader.RetryWait(), 47.5f, 7.5f);
+
+    server.Restart();
+    ASSERT_TRUE(Await([&] { return !uploader.RetryWait() && Received().size() == 3; }));
+    EXPECT_THAT(Received(), ElementsAre(5, 7, 12));
+    EXPECT_TRUE(Await([&] { return Text::Contains(server.Admin({"analytics"}), "SessionHeartbeat"); }));
+}
+
+TEST_F(EventUpload, NeitherRejectedLinesNorAFileThatWillNotMoveHoldUpTheRest) {
+    StartServices();
+    AddFile("uploading", 100);
+    AddFile("pending", 100);
+    AddFile("pending", 101, "broken\nalso broken\n");
+    AddFile("pending", 102);
+
+    ASSERT_TRUE(Await([&] { return Received().size() == 2; }));
+    EXPECT_THAT(Received(), ElementsAre(101, 102));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("(line 1) (more..)\n"), HasSubstr("(line 2)\n"))));
+}
+
+} // namespace
+} // namespace Stonefray::Quillmark::Analytics
