@@ -1,18 +1,16 @@
 #include "app/GameTypes.h"
 
 #include "audio/AudioTypes.h"
+#include "backend/BackendTypes.h"
 #include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "platform/PlatformTypes.h"
+#include "services/Services.h"
+#include "ui/UIFrameworkTypes.h"
 #include "ui/scroll/ScrollTypes.h"
 #include "ui/widgets/effects/UIEffectTypes.h"
 #include "ui/widgets/input/InputWidgetTypes.h"
-#include "ui/UIFrameworkTypes.h"
-#include "backend/BackendTypes.h"
-#include "engine/EngineTypes.h"
-#include "foundation/FoundationTypes.h"
-#include "services/Services.h"
 
 namespace Stonefray {
 
