@@ -23,6 +23,11 @@ Typeface Bolder(Typeface face) {
     return face == Typeface::Body ? Typeface::Heading : Typeface::Heavy;
 }
 
+/// The heading face has smaller letters than the body face, whose bold it is.
+float ScaleOf(Typeface face, Typeface base) {
+    return base == Typeface::Body && face == Typeface::Heading ? 1.12f : 1;
+}
+
 std::vector<Typeface> ChooseFaces(const RichText& text, Typeface base) {
     std::vector<Typeface> faces;
     for (std::size_t i = 0; i < text.characters.size(); ++i) {
@@ -43,8 +48,11 @@ bool IsIcon(const PlacedGlyph& glyph) {
     return glyph.kind == Kind::Emoji || glyph.kind == Kind::Sprite;
 }
 
-float Em(const PlacedGlyph& glyph) {
-    return IsIcon(glyph) ? glyph.size / Font::IconSize : glyph.size;
+/// The size that its style asked for.
+float Em(const PlacedGlyph& glyph, Typeface base) {
+    if (IsIcon(glyph))
+        return glyph.size / Font::IconSize;
+    return glyph.size / ScaleOf(glyph.face, base);
 }
 
 } // namespace
@@ -72,6 +80,7 @@ ShapedText::ShapedText(const RichText& text, Typeface face, float size, float le
 void ShapedText::ShapeRun(const RichText& text, std::size_t begin, std::size_t end, Typeface face,
                           float letterSpacing) {
     const float em = text.styles[begin].size;
+    const float letterSize = em * ScaleOf(face, m_Face);
     const float side = em * Font::IconSize;
     const int first = static_cast<int>(begin);
     const auto addIcon = [&](Kind kind, std::uint32_t id, int character) {
@@ -80,7 +89,7 @@ void ShapedText::ShapeRun(const RichText& text, std::size_t begin, std::size_t e
     };
 
     if (m_Characters[begin] == U'\n')
-        return m_Glyphs.push_back({Kind::LineBreak, face, 0, first, {}, em});
+        return m_Glyphs.push_back({Kind::LineBreak, m_Face, 0, first, {}, em});
     if (m_Characters[begin] == RichText::SpriteMarker)
         return addIcon(Kind::Sprite, 0, first);
 
@@ -89,7 +98,7 @@ void ShapedText::ShapeRun(const RichText& text, std::size_t begin, std::size_t e
         const int character = first + glyph.character;
         if (face != Typeface::Emoji)
             m_Glyphs.push_back({m_Characters[character] == U' ' ? Kind::Space : Kind::Letter, face, glyph.id, character,
-                                glyph.offset * em, em, glyph.advance > 0 ? (glyph.advance + letterSpacing) * em : 0,
+                                glyph.offset * letterSize, letterSize, glyph.advance > 0 ? (glyph.advance + letterSpacing) * letterSize : 0,
                                 text.styles[character].colour});
         else if (glyph.advance > 0)
             addIcon(Kind::Emoji, glyph.id, character);
@@ -123,7 +132,7 @@ ShapedText::Line ShapedText::NextLine(std::size_t begin, float width) const {
         pen += glyph.advance;
         if (takesRoom)
             line.width = pen;
-        line.em = std::max(line.em, Em(glyph));
+        line.em = std::max(line.em, Em(glyph, m_Face));
         ++line.end;
         if (glyph.kind == Kind::LineBreak)
             break;

@@ -98,6 +98,8 @@ std::string ReadProperty(const std::string& text) {
     case Variant::Kind::Int: return fmt::to_string(*value.As<int>());
     case Variant::Kind::Float: return fmt::format("{:g}", *value.As<float>());
     case Variant::Kind::Text: return *value.As<std::string>();
+    case Variant::Kind::Vector2:
+        return fmt::format("{},{}", RoundToInt(value.As<Vector2>()->x), RoundToInt(value.As<Vector2>()->y));
     default: return "none";
     }
 }
