@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 
 namespace Stonefray::CanvasPainter {
 namespace {
@@ -138,6 +139,8 @@ private:
 } // namespace
 
 void DrawOverlay(DrawList& list) {
+    // Routines that wait for the end of the frame run after its layout, and may have added to the UI.
+    Layout::Flush();
     Painter painter(list);
     for (const Canvas* layer : Canvas::Layers())
         if (layer->IsOverlay())

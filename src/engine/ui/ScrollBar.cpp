@@ -1,6 +1,12 @@
 #include "engine/ui/ScrollBar.h"
 
 namespace Stonefray {
+namespace {
+
+/// However long the list, the handle can be seen and grabbed.
+constexpr float SmallestHandle = 0.08f;
+
+} // namespace
 
 void ScrollBar::SetValue(float value) {
     if (Clamp01(value) == m_Value)
@@ -11,7 +17,7 @@ void ScrollBar::SetValue(float value) {
 
 void ScrollBar::Show(float value, float handleSize) {
     m_Value = Clamp01(value);
-    m_HandleSize = Clamp01(handleSize);
+    m_HandleSize = std::max(Clamp01(handleSize), SmallestHandle);
     if (!m_Handle)
         return;
     Vector2 min(0), max(1);

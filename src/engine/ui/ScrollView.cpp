@@ -199,6 +199,8 @@ Vector2 ScrollView::Coast(Vector2 offset, float elapsed) {
             speed = 0;
         if (!springs)
             position[axis] += speed * elapsed;
+        else if (std::abs(start[axis] + offset[axis] - position[axis]) < 2 * Negligible)
+            position[axis] = start[axis] + offset[axis];
     }
     if (m_MovementType == MovementType::Clamped) {
         offset = CalculateOffset(position - start);
