@@ -7,6 +7,8 @@
 #include <hb.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+
 namespace Stonefray {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "engine/render/Atlas.h"
 
 #include <cstring>
+#include <map>
+#include <utility>
 
 namespace Stonefray::GlyphAtlas {
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <numeric>
+#include <algorithm>
 
 namespace Stonefray {
 namespace {

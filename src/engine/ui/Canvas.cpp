@@ -5,6 +5,8 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasPainter.h"
 
+#include <algorithm>
+
 namespace Stonefray {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 
+#include <algorithm>
+
 namespace Stonefray::CanvasPainter {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 namespace Stonefray {
 namespace {
 

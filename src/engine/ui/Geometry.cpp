@@ -2,6 +2,8 @@
 
 #include "engine/core/Codec.h"
 
+#include <map>
+
 namespace Stonefray {
 
 Vector2 FractionOf(Alignment alignment) {

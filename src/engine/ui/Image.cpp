@@ -3,6 +3,8 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+
 namespace Stonefray {
 namespace {
 

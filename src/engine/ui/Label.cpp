@@ -6,6 +6,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
+
 namespace Stonefray {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/EngineLocal.h"
 
+#include <algorithm>
+
 namespace Stonefray {
 namespace {
 

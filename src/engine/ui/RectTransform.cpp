@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 
+#include <algorithm>
+
 namespace Stonefray {
 namespace {
 

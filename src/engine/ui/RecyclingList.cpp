@@ -3,6 +3,8 @@
 #include "engine/core/Lint.h"
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
+
 namespace Stonefray {
 
 void RecyclingList::LateUpdate() {

@@ -1,5 +1,7 @@
 #include "engine/ui/UIMesh.h"
 
+#include <algorithm>
+
 namespace Stonefray {
 namespace {
 

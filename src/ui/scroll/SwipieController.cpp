@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "ui/screens/MainFrameController.h"
 
 namespace Stonefray {
 namespace {
@@ -13,7 +14,8 @@ constexpr float DragDistanceFrac = 0.15f;
 } // namespace
 
 bool SwipieController::IsFrameInputEnabled() {
-    return true;
+    const MainFrameController* frame = MainFrameController::Instance();
+    return !frame || frame->IsInputEnabled();
 }
 
 void SwipieController::FixedUpdate() {

@@ -94,6 +94,11 @@ TEST_F(Pager, AReleaseMovesAtMostOnePageInTheDirectionOfTheDrag) {
     EXPECT_EQ(PageAfterDrag({200, 0}), 1);
 }
 
+TEST_F(Pager, ItHearsNothingWhileTheMainFrameBlocksInput) {
+    Spawn("MainFrameController: {globalInputBlocker: Blocker}\n/Blocker: {}").Find("Blocker")->SetActive(true);
+    EXPECT_EQ(PageAfterDrag({-200, 0}), 0);
+}
+
 TEST_F(Pager, ASnapIsClampedAndHeardTwice) {
     pager->SnapToPage(10);
     Step();

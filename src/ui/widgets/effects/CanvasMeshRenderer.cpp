@@ -4,6 +4,8 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/models/Mesh.h"
 
+#include <algorithm>
+
 namespace Stonefray {
 namespace {
 

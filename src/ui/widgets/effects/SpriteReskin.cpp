@@ -4,6 +4,8 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+
 namespace Stonefray {
 
 void SpriteReskin::SetSpriteAtlas() {

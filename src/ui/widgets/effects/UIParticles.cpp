@@ -3,6 +3,8 @@
 #include "engine/core/Scenes.h"
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 namespace Stonefray {
 
 void UIParticlesImage::AddParticles(UIParticles& particles) {
