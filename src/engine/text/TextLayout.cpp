@@ -1,7 +1,7 @@
 #include "engine/text/TextLayout.h"
 
-#include <numeric>
 #include <algorithm>
+#include <numeric>
 
 namespace Stonefray {
 namespace {
@@ -99,7 +99,8 @@ void ShapedText::ShapeRun(const RichText& text, std::size_t begin, std::size_t e
         const int character = first + glyph.character;
         if (face != Typeface::Emoji)
             m_Glyphs.push_back({m_Characters[character] == U' ' ? Kind::Space : Kind::Letter, face, glyph.id, character,
-                                glyph.offset * letterSize, letterSize, glyph.advance > 0 ? (glyph.advance + letterSpacing) * letterSize : 0,
+                                glyph.offset * letterSize, letterSize,
+                                glyph.advance > 0 ? (glyph.advance + letterSpacing) * letterSize : 0,
                                 text.styles[character].colour});
         else if (glyph.advance > 0)
             addIcon(Kind::Emoji, glyph.id, character);
