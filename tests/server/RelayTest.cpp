@@ -136,10 +136,13 @@ TEST_F(Relay, AnnouncesAPlayerWhoFallsSilent) {
     EXPECT_THAT(ann.heard, ElementsAre("left 2"));
 }
 
-TEST_F(Relay, AConnectThatStallsFallsBackAndTheTokenOutlivesTheServer) {
+TEST_F(Relay, AClientNoticesThatTheRelayHasGoneAndItsTokenOutlivesIt) {
+    bob.Join(bobsMatch);
+    ASSERT_TRUE(RunUntil([&] { return !bob.heard.empty(); }));
     server.Kill();
     ann.Join(annsMatch);
     ASSERT_TRUE(RunUntil([&] { return ann.relay.State() == RelayState::Disconnected; }));
+    ASSERT_TRUE(RunUntil([&] { return bob.relay.State() == RelayState::Disconnected; }));
     server.Restart();
     ann.relay.Connect();
     ASSERT_TRUE(RunUntil([&] { return ann.acknowledgements > 0; }));

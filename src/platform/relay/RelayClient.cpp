@@ -12,6 +12,8 @@ using namespace RelayProtocol;
 
 /// Two round trips and a lost datagram or two. After that a fresh attempt is quicker than ENet's doubling pauses.
 constexpr std::chrono::milliseconds ConnectLimit{2500};
+/// The owner reconnects much sooner, but only from a relay that has acknowledged it at least once.
+constexpr std::chrono::seconds SilenceLimit{3};
 
 } // namespace
 
@@ -40,7 +42,7 @@ void RelayClient::Connect() {
     m_Relay = m_Host->Connect(m_Configuration->Host, static_cast<std::uint16_t>(m_Configuration->Port));
     m_Host->Flush();
     m_State = RelayState::Connecting;
-    m_ConnectDeadline = std::chrono::steady_clock::now() + ConnectLimit;
+    m_Deadline = std::chrono::steady_clock::now() + ConnectLimit;
     m_Activity.Set(true);
 }
 
@@ -60,7 +62,7 @@ void RelayClient::Update() {
         case EnetHost::Event::Type::Received: Guarded([&] { Receive(event->frame); }); break;
         }
     }
-    if (m_State == RelayState::Connecting && (!m_Relay || std::chrono::steady_clock::now() > m_ConnectDeadline))
+    if (m_Host && (!m_Relay || std::chrono::steady_clock::now() > m_Deadline))
         Fail();
 }
 
@@ -87,6 +89,7 @@ void RelayClient::SendHello() {
 void RelayClient::Receive(std::span<const std::uint8_t> frame) {
     if (frame.size() < 2)
         return;
+    m_Deadline = std::chrono::steady_clock::now() + SilenceLimit;
     // Callbacks are copied before they are called, since one may configure this client anew.
     const auto kind = static_cast<Frame>(frame[0]);
     if (m_State == RelayState::Connecting) {

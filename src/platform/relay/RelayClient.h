@@ -48,7 +48,8 @@ public:
 
     /// Replaces any earlier configuration, and drops its connection.
     void Configure(Configuration configuration);
-    /// An attempt that fails or stalls falls back to Disconnected. Does nothing unless disconnected.
+    /// An attempt that fails, or a relay that falls silent, leads back to Disconnected. Does nothing unless
+    /// disconnected.
     void Connect();
     /// Calls no callback.
     void Disconnect();
@@ -73,7 +74,8 @@ private:
     unsigned m_Relay = 0;
     RelayState m_State = RelayState::Disconnected;
     std::vector<int> m_ActivePeers;
-    std::chrono::steady_clock::time_point m_ConnectDeadline;
+    /// When to give up, unless the relay is heard from.
+    std::chrono::steady_clock::time_point m_Deadline;
     NetworkActivity m_Activity;
 };
 
