@@ -22,6 +22,9 @@ set(STONEFRAY_SANITIZERS "" CACHE STRING "Sanitizers to build with, separated by
 if(STONEFRAY_SANITIZERS)
     add_compile_options(-fsanitize=${STONEFRAY_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${STONEFRAY_SANITIZERS})
+    if(STONEFRAY_SANITIZERS MATCHES address)
+        add_compile_definitions(STONEFRAY_LEAK_CHECKS)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -8,6 +8,11 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
+
+#ifdef STONEFRAY_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace Stonefray {
 namespace {
@@ -19,10 +24,18 @@ constexpr std::chrono::microseconds FramePeriod{1'000'000 / 60};
 
 Display* s_Current = nullptr;
 
+/// The graphics driver loses a few bytes of its own when it is unloaded, which are not ours to answer for.
+std::unique_ptr<Window> OpenWindow(const DisplayOptions& options) {
+#ifdef STONEFRAY_LEAK_CHECKS
+    const __lsan::ScopedDisabler ignoreLeaks;
+#endif
+    return std::make_unique<Window>(options);
+}
+
 } // namespace
 
 Display::Display(const DisplayOptions& options)
-    : m_Window(std::make_unique<Window>(options)), m_Device(std::make_unique<GraphicsDevice>()),
+    : m_Window(OpenWindow(options)), m_Device(std::make_unique<GraphicsDevice>()),
       m_Frame(std::make_unique<Frame>()) {
     s_Current = this;
     Screen::SetSize(m_Window->Size());

@@ -11,7 +11,7 @@ constexpr Vector3 TowardsLight{-0.48f, 0.57f, -0.667f};
 /// In the brightest tone, short of the highlight.
 constexpr std::uint8_t GlowLight = 215;
 /// A model is in close-up when one of its units covers more pixels than this.
-constexpr float CloseUpPixels = 75;
+constexpr float CloseUpPixels = 100;
 /// Below this volume a model has shrunk to nothing, and its matrix has no usable inverse.
 constexpr float SmallestVolume = 1e-9f;
 
