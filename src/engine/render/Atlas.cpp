@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineLocal.h"
 
+#include <utility>
 #include <deque>
 
 namespace Stonefray::Atlas {

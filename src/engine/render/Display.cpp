@@ -11,7 +11,10 @@
 #include <utility>
 
 #ifdef STONEFRAY_LEAK_CHECKS
-#include <sanitizer/lsan_interface.h>
+// Keeps the graphics driver loaded. Once it is unloaded, what its own globals point at would be reported as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
 #endif
 
 namespace Stonefray {
@@ -24,18 +27,10 @@ constexpr std::chrono::microseconds FramePeriod{1'000'000 / 60};
 
 Display* s_Current = nullptr;
 
-/// The graphics driver loses a few bytes of its own when it is unloaded, which are not ours to answer for.
-std::unique_ptr<Window> OpenWindow(const DisplayOptions& options) {
-#ifdef STONEFRAY_LEAK_CHECKS
-    const __lsan::ScopedDisabler ignoreLeaks;
-#endif
-    return std::make_unique<Window>(options);
-}
-
 } // namespace
 
 Display::Display(const DisplayOptions& options)
-    : m_Window(OpenWindow(options)), m_Device(std::make_unique<GraphicsDevice>()),
+    : m_Window(std::make_unique<Window>(options)), m_Device(std::make_unique<GraphicsDevice>()),
       m_Frame(std::make_unique<Frame>()) {
     s_Current = this;
     Screen::SetSize(m_Window->Size());

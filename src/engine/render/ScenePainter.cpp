@@ -4,6 +4,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
 
+#include <algorithm>
+
 namespace Stonefray {
 
 void ScenePainter::Paint(const std::vector<Renderer*>& renderers, const View& view, DrawList& triangles) {

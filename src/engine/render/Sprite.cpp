@@ -9,6 +9,8 @@
 #include "engine/render/sprites/Svg.h"
 #include "engine/text/Font.h"
 
+#include <algorithm>
+
 namespace Stonefray {
 namespace {
 

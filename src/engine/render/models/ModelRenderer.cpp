@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/models/ModelPainter.h"
 
+#include <utility>
+
 namespace Stonefray {
 
 /// Most of a scene stands still under a still camera, so a model that is painted the same twice keeps its triangles.

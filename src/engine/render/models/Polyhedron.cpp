@@ -1,5 +1,6 @@
 #include "engine/render/models/Polyhedron.h"
 
+#include <algorithm>
 #include <numbers>
 #include <numeric>
 
