@@ -2,8 +2,8 @@
 
 #include "engine/core/EngineLocal.h"
 
-#include <utility>
 #include <deque>
+#include <utility>
 
 namespace Stonefray::Atlas {
 namespace {

@@ -53,7 +53,8 @@ SpriteQuad SpriteRenderer::Place(const View& view) const {
 SpriteQuad BlobShadow::Place(const View& view) const {
     constexpr float shrinkPerHeight = 0.3f;
     const Vector3 position = Owner().Position();
-    const float scale = std::abs(Owner().WorldScale().x) / (1 + shrinkPerHeight * std::max(position.y - m_Ground, 0.0f));
+    const float scale =
+        std::abs(Owner().WorldScale().x) / (1 + shrinkPerHeight * std::max(position.y - m_Ground, 0.0f));
     SpriteQuad quad = SpriteQuad::Turned(Facing::Floor, view, {position.x, m_Ground, position.z}, Vector2(scale));
     quad.centre += quad.across * m_Offset.x + quad.up * m_Offset.y;
     quad.across *= m_Size.x;
