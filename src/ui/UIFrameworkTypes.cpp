@@ -24,6 +24,7 @@
 #include "ui/screens/StandardPopups.h"
 #include "ui/screens/ToastManager.h"
 #include "ui/screens/UIInputController.h"
+#include "ui/scroll/Swipie.h"
 #include "ui/widgets/AnimCallback.h"
 #include "ui/widgets/AnimatorBindings.h"
 #include "ui/widgets/BasicButton.h"

@@ -1,6 +1,7 @@
 #include "dev/LintCommand.h"
 
 #include "app/GameTypes.h"
+#include "dev/KitGallery.h"
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -54,6 +55,8 @@ void CheckUnplaced(Lint& lint) {
 int RunLint(const std::vector<fs::path>& extraContent) {
     const ScratchFolder dataFolder;
     RegisterGameTypes();
+    if (!extraContent.empty())
+        RegisterKitGallery();
     const Engine engine({.dataFolder = dataFolder.Path(), .extraContent = extraContent, .seed = 1});
     // The mistakes are printed below, each once.
     Log::SetConsoleLevel(LogType::Exception);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "services/analytics/events/UiEvents.h"
+#include "ui/scroll/Swipie.h"
 
 namespace Stonefray {
 namespace {
@@ -23,9 +24,15 @@ void ShelfButton::Update() {
 void ShelfController::Start() {
     if (m_Buttons.empty())
         std::ranges::copy(GetComponentsInChildren<ShelfButton>(), std::back_inserter(m_Buttons));
+    if (m_ControllingSwipie) {
+        m_CurrentPage = m_ControllingSwipie->ActivePage();
+        m_ControllingSwipie->OnActivePageChanged.Add(this, [this](int, int page) { m_CurrentPage = page; });
+    }
 }
 
 void ShelfController::Update() {
+    if (m_ControllingSwipie)
+        return HighlightButton(m_ControllingSwipie->CurrentPage());
     const auto lit = std::ranges::find_if(m_Buttons, [](const ShelfButton* tab) { return tab && tab->Highlight; });
     if (lit != m_Buttons.end()) {
         const auto index = static_cast<float>(lit - m_Buttons.begin());
@@ -34,7 +41,7 @@ void ShelfController::Update() {
 }
 
 void ShelfController::HighlightButton(float position) {
-    const int target = m_CurrentPage;
+    const int target = m_ControllingSwipie ? m_ControllingSwipie->TargetPage() : m_CurrentPage;
     for (int i = 0; i < std::ssize(m_Buttons); ++i)
         if (m_Buttons[i])
             m_Buttons[i]->Highlight = i == m_CurrentPage && i == target;
@@ -55,6 +62,7 @@ void ShelfController::MoveMarker(float position) {
     marker->Owner().SetLocalPosition(place);
 }
 
-void ShelfController::UI_OnButtonClicked(int section) {}
+void ShelfController::UI_OnButtonClicked(int section) {
+}
 
 } // namespace Stonefray

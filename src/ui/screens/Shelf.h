@@ -37,13 +37,14 @@ private:
 
     /// In page order. All beneath it unless set.
     std::vector<Ref<ShelfButton>> m_Buttons;
+    Ref<Swipie> m_ControllingSwipie;
     Ref<RectTransform> m_SelectedIndicatorSlider;
     int m_CurrentPage = 2;
 
     std::optional<float> m_MarkerPosition;
 
-    DESCRIBE(ShelfController, Component, m_Buttons, m_SelectedIndicatorSlider, m_CurrentPage, HighlightButton,
-             UI_OnButtonClicked);
+    DESCRIBE(ShelfController, Component, m_Buttons, m_ControllingSwipie, m_SelectedIndicatorSlider, m_CurrentPage,
+             HighlightButton, UI_OnButtonClicked);
 };
 
 } // namespace Stonefray

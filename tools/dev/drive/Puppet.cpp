@@ -4,6 +4,7 @@
 #include "dev/drive/Channel.h"
 #include "dev/drive/Commands.h"
 #include "dev/drive/Sight.h"
+#include "dev/KitGallery.h"
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -65,6 +66,7 @@ void Puppet::Start() {
     const Vector2Int size = m_Settings.contains("size") ? ParseWindowSize(m_Settings["size"]) : Screen::DefaultSize;
 
     m_App.emplace(options);
+    RegisterKitGallery();
     Screen::SetSize(size);
     if (m_Settings.contains("shots"))
         m_Display.emplace(DisplayOptions{.size = size, .offscreen = true});
