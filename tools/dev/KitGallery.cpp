@@ -58,7 +58,8 @@ public:
     }
 
     void Reload() {
-        LoadingScreen::Instance()->TransitionToScene("scn_Gallery", LoadingScreen::TransitionOptions::AutoTransitionOut);
+        LoadingScreen::Instance()->TransitionToScene("scn_Gallery",
+                                                     LoadingScreen::TransitionOptions::AutoTransitionOut);
     }
 
     void SetLoadingProgress(float fraction) { LoadingScreen::Instance()->SetProgress(fraction); }

@@ -2,11 +2,6 @@
 
 namespace Stonefray {
 
-void Button::UseClickEvent(Object& holder, AuthoredEvent& event) {
-    m_Holder = &holder;
-    m_Borrowed = &event;
-}
-
 void Button::OnPointerClick(const PointerEvent& event) {
     if (IsInteractable())
         OnClick()();

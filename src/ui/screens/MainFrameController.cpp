@@ -144,6 +144,9 @@ void MainFrameController::SetInputOverride(bool inputEnabled, bool showProcessin
     ActivateSceneObject(GlobalProcessingOverlay, showProcessing);
 }
 
-void MainFrameController::UI_OnXPPressed() {}
+void MainFrameController::UI_OnXPPressed() {
+    using Analytics::Events::ui_interact_topbar;
+    ui_interact_topbar::Submit(ui_interact_topbar::location::xp);
+}
 
 } // namespace Stonefray

@@ -63,6 +63,8 @@ void ShelfController::MoveMarker(float position) {
 }
 
 void ShelfController::UI_OnButtonClicked(int section) {
+    using Analytics::Events::ui_interact_shelf;
+    ui_interact_shelf::Submit(static_cast<ui_interact_shelf::location>(section));
 }
 
 } // namespace Stonefray

@@ -56,20 +56,13 @@ public:
 TEST(ValueConversionTest, ConvertsBetweenKinds) {
     const Variant three = DataSourceList(3);
     const std::tuple<Variant, Kind, ConversionOptions, std::string> cases[] = {
-        {{}, Kind::Text, {"{0}%"}, ""},
-        {{}, Kind::Bool, {}, "null"},
-        {75, Kind::Text, {"{0}%"}, "75%"},
-        {2.99f, Kind::Text, {"{0:T1}"}, "2.9"},
-        {0, Kind::Bool, {}, "False"},
-        {0, Kind::Bool, {"", Utils::Operator::LessThan, 2}, "True"},
-        {-2.9f, Kind::Int, {}, "-2"},
-        {1.0f, Kind::Bool, {}, "null"},
-        {"", Kind::Bool, {}, "False"},
-        {"12", Kind::Int, {}, "12"},
-        {true, Kind::Float, {}, "1"},
-        {three, Kind::Text, {}, "3"},
-        {three, Kind::Int, {}, "3"},
-        {DataSourceList(), Kind::Bool, {}, "False"}};
+        {{}, Kind::Text, {"{0}%"}, ""},    {{}, Kind::Bool, {}, "null"},
+        {75, Kind::Text, {"{0}%"}, "75%"}, {2.99f, Kind::Text, {"{0:T1}"}, "2.9"},
+        {0, Kind::Bool, {}, "False"},      {0, Kind::Bool, {"", Utils::Operator::LessThan, 2}, "True"},
+        {-2.9f, Kind::Int, {}, "-2"},      {1.0f, Kind::Bool, {}, "null"},
+        {"", Kind::Bool, {}, "False"},     {"12", Kind::Int, {}, "12"},
+        {true, Kind::Float, {}, "1"},      {three, Kind::Text, {}, "3"},
+        {three, Kind::Int, {}, "3"},       {DataSourceList(), Kind::Bool, {}, "False"}};
     for (const auto& [from, to, options, expected] : cases) {
         const Variant result = ConvertFromTo(from, to, options);
         EXPECT_EQ(result.IsNull() ? "null" : *ConvertFromTo(result, Kind::Text).As<std::string>(), expected);
@@ -90,8 +83,8 @@ TEST_F(BindingTest, WritingValuesChangesALabelAPictureAndASwitch) {
     Probe().Count.SetValue(75);
     Probe().Icon.SetValue(Sprite::Load("Icons/Coin"));
     EXPECT_EQ(At<Label>("Label").Text(), "75%");
-    EXPECT_THAT(At("Pictures").GetComponents<Image>(),
-                ElementsAre(testing::Property(&Image::GetSprite, IsNull()), testing::Property(&Image::GetSprite, NotNull())));
+    EXPECT_THAT(At("Pictures").GetComponents<Image>(), ElementsAre(testing::Property(&Image::GetSprite, IsNull()),
+                                                                   testing::Property(&Image::GetSprite, NotNull())));
     EXPECT_TRUE(At<Toggle>("Switch").IsOn());
     EXPECT_FALSE(At("Empty").Owner().ActiveSelf());
     Probe().Count.SetValue(0);
@@ -208,7 +201,8 @@ TEST_F(BindingTest, TheLintFindsEveryNameThatLeadsNowhere) {
         {"DataBinding: Label/Text = Probe/count", "names no value"},
         {"DataBinding: Label/Colour = Probe/Count", "cannot take"},
         {"DataBinding: {Bind: Label/Text = Probe/Count, StringFormat: '{1}'}", "does not suit"},
-        {"/A: {DataBindingArrayEntry: {DataPath: Probe/Lines}, Label: , DataBinding: Label/Text = ^/Count}", "no value"},
+        {"/A: {DataBindingArrayEntry: {DataPath: Probe/Lines}, Label: , DataBinding: Label/Text = ^/Count}",
+         "no value"},
         {"/A: {Canvas: , Label: , DataBinding: Label/Text = ^/Name}", "names no source"},
         {"/A: {active: false, DataBinding: SceneObject/SetActive() = Probe/Count}", "must start active"},
         {"DataBindingArrayChild: Probe/Count", "names no array"},

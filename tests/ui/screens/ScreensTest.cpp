@@ -1,7 +1,7 @@
+#include "engine/core/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
-#include "engine/core/Scenes.h"
 #include "support/UITest.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MainFrameController.h"
@@ -108,10 +108,12 @@ TEST_F(ScreensTest, HidesAndRevealsWaitForTheAnimation) {
 TEST_F(ScreensTest, APopupAskedForWhileItClosesIsShownNext) {
     std::vector<bool> answers;
     auto& confirm = Popup<ConfirmPopup>();
-    confirm.Show("One?", "BUTTON_YES", "BUTTON_NO", {this, [&](bool yes) {
-                     answers.push_back(yes);
-                     confirm.Show("Two?", "BUTTON_YES", "BUTTON_NO", {this, [&](bool again) { answers.push_back(again); }});
-                 }});
+    confirm.Show(
+        "One?", "BUTTON_YES", "BUTTON_NO",
+        {this, [&](bool yes) {
+             answers.push_back(yes);
+             confirm.Show("Two?", "BUTTON_YES", "BUTTON_NO", {this, [&](bool again) { answers.push_back(again); }});
+         }});
     Settle();
     confirm.UI_Yes();
     Settle();

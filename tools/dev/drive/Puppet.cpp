@@ -1,10 +1,10 @@
 #include "dev/drive/Puppet.h"
 
 #include "app/WindowSize.h"
+#include "dev/KitGallery.h"
 #include "dev/drive/Channel.h"
 #include "dev/drive/Commands.h"
 #include "dev/drive/Sight.h"
-#include "dev/KitGallery.h"
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
