@@ -2,6 +2,9 @@
 
 #include "audio/AudioTypes.h"
 #include "backend/BackendTypes.h"
+#include "battle/ai/AITypes.h"
+#include "battle/sim/SimTypes.h"
+#include "battle/units/UnitTypes.h"
 #include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
@@ -21,6 +24,9 @@ void RegisterGameTypes() {
     RegisterFoundationTypes();
     RegisterDataTypes();
     RegisterPlatformTypes();
+    RegisterSimTypes();
+    RegisterUnitTypes();
+    RegisterAITypes();
     RegisterScrollTypes();
     RegisterInputWidgetTypes();
     RegisterUIEffectTypes();

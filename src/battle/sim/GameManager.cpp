@@ -1,0 +1,307 @@
+#include "battle/sim/GameManager.h"
+
+#include "audio/AudioManager.h"
+#include "audio/SoundCue.h"
+#include "battle/ai/PlayerAI.h"
+#include "battle/sim/GameManagerInitialiser.h"
+#include "battle/sim/Player.h"
+#include "battle/sim/board/GameBoard.h"
+#include "battle/sim/commands/SpawnCommands.h"
+#include "battle/sim/features/GameClock.h"
+#include "battle/sim/turns/SerialisableState.h"
+#include "battle/units/blocks/BlockControl.h"
+#include "data/AI_Persona.h"
+#include "data/GlobalConfig.h"
+#include "data/profile/StonefrayUser.h"
+#include "engine/core/Lint.h"
+#include "engine/core/Scenes.h"
+#include "engine/render/Desktop.h"
+#include "foundation/LogFile.h"
+#include "foundation/ReleaseAssert.h"
+#include "net/MatchInstance.h"
+#include "services/analytics/events/MatchEvents.h"
+#include "ui/binding/PlayerProfileDataSource.h"
+#include "ui/screens/LoadingScreen.h"
+
+namespace Stonefray {
+namespace {
+
+Ref<GameManager> s_instance;
+
+/// A battle scene that was opened without matchmaking is played against the computer.
+std::shared_ptr<MatchInstance> TakeMatch() {
+    if (GameManagerInitialiser* carrier = GameManagerInitialiser::Get()) {
+        std::shared_ptr<MatchInstance> match = std::move(carrier->Match);
+        carrier->Destroy();
+        return match;
+    }
+    const AI_Persona& persona = *GlobalConfig::WithShippedTables().m_DefaultAIPersona;
+    return std::make_shared<MatchInstance>(
+        MatchDetails::CreateOfflineMatch(StonefrayUser::GetLocalUser(), persona, Constants::Tutorial_ArenaId, "arena"));
+}
+
+bool IsLocal(const MatchParticipant& participant) {
+    return participant.m_PlayerId == StonefrayUser::GetLocalUser().PlayerId;
+}
+
+bool HasBothSides(const MatchDetails& details) {
+    const MatchParticipant* first = details.ParticipantWithPlayerIndex(0);
+    const MatchParticipant* second = details.ParticipantWithPlayerIndex(1);
+    return details.m_participants.size() == 2 && first && second && IsLocal(*first) != IsLocal(*second);
+}
+
+AI_Persona LoadPersona(int personaId) {
+    const Ref<GlobalConfig> config = GlobalConfig::Instance();
+    const PersonaRow* row = config->GetAIPersona(personaId);
+    AI_Persona persona;
+    return row && persona.LoadFromTable(*row) ? persona : *config->m_DefaultAIPersona;
+}
+
+} // namespace
+
+Ref<GameManager> GameManager::Instance() {
+    if (!s_instance)
+        s_instance = Scenes::Find<GameManager>();
+    return s_instance;
+}
+
+Ref<Simulation> GameManager::Sim() {
+    const Ref<GameManager> game = Instance();
+    return game ? &game->m_Simulation : nullptr;
+}
+
+GameModesTable::GameMode& GameManager::GameMode() {
+    if (!Instance()->m_gameMode)
+        throw std::logic_error("The battle has no game mode");
+    return *s_instance->m_gameMode;
+}
+
+void GameManager::Awake() {
+    s_instance = this;
+    if (StonefrayUser::GetLocalUser().IsDeveloper)
+        LogFile::Msg("Enter Game with Developer Flag set.");
+    OnPlayerTakeDamage.Clear();
+    OnPlayerAddedToGame.Clear();
+    m_Simulation.OnSimulationCatchup.Add(this, [this](bool catchingUp) { m_isSimulationCatchingUp = catchingUp; });
+    m_Simulation.OnSimulateFrame.Add(this, &GameManager::OnSimulateFrame);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->FollowBattle(*this, m_Simulation.OnSimulationCatchup);
+    IRelayLink::OnConnectionLost.Add(this, &GameManager::OnConnectionLost);
+    IMatchBackend::OnLoginComplete.Add(this, &GameManager::OnLoginComplete);
+    Player::ClearCachedPlayerReferences();
+
+    m_currentMatch = TakeMatch();
+    if (!CheckMatch()) {
+        m_currentMatch.reset();
+        return;
+    }
+    ApplyGameMode();
+    BlockControl::Instance()->LoadConfig();
+
+    // All are listed before any is initialised, since they look each other up.
+    const std::vector<IGameFeature*> features = Scenes::FindAll<IGameFeature>();
+    m_features.assign(features.begin(), features.end());
+    m_gameClock = GetFeature<GameClock>();
+    for (IGameFeature* feature : features)
+        Guarded([&] { feature->Init(m_Simulation); });
+    m_Simulation.Init(m_currentMatch->Details->m_matchId, SharedRandomSeed());
+}
+
+void GameManager::Start() {
+    using Analytics::Events::matchmaking;
+    if (!m_currentMatch)
+        return;
+    LogFile::Msg("Start GameManager");
+    Desktop::KeepScreenAwake(true);
+    for (const auto& [id, participant] : m_currentMatch->Details->m_participants)
+        CreatePlayer(participant);
+    OpponentPlayerProfileDataSource::Instance().Bind(Player::GetRemotePlayer()->Profile());
+    ResumeSavedState();
+
+    OnPlayersReady();
+    matchmaking().Submit(matchmaking::event_type::game_start, m_currentMatch->EquippedArenaId);
+    m_currentMatch->OnJoinedGame(*Player::GetLocalPlayer(), *Player::GetRemotePlayer(), false);
+    if (LoadingScreen* loadingScreen = LoadingScreen::Existing())
+        loadingScreen->Dismiss();
+}
+
+void GameManager::FixedUpdate() {
+    if (!m_currentMatch)
+        return;
+    const bool needsRelay = !Player::GetRemotePlayer()->m_IsAI && !m_Simulation.PlayingReplay;
+    if (needsRelay && !(IRelayLink::Current && IRelayLink::Current->IsConnectedToServer()))
+        m_Simulation.DiscardPendingUserCommands();
+    else
+        m_Simulation.Tick(m_Simulate || !m_Simulation.HasEstablishedSync(),
+                          Time::FixedDelta * GlobalConfig::Debug::SimulationTimeScale());
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    LogFile::MsgFormat("GameManager.OnApplicationPaused({0})", paused);
+    if (!m_currentMatch)
+        return;
+    IMatchBackend* backend = IMatchBackend::Current;
+    const std::string matchId = m_currentMatch->Details->m_matchId;
+    if (paused && IsGamePlaying()) {
+        if (!matchId.empty())
+            Simulation::SaveState(m_Simulation.CaptureState(*m_currentMatch), Simulation::SimulationStateFileName());
+        if (backend)
+            backend->UpdatePlayerGameState(*m_currentMatch);
+    } else if (!paused && m_gameState <= GameState::GAME && backend) {
+        backend->GetCurrentMatch({this, [this, matchId](const std::string& current) {
+                                      // The match may have ended here too while the reply was on its way.
+                                      if (m_gameState <= GameState::GAME && (current.empty() || current != matchId))
+                                          IMatchBackend::Current->RestartApp();
+                                  }});
+    }
+}
+
+void GameManager::OnDestroy() {
+    m_Simulation.Destroy();
+    Desktop::KeepScreenAwake(false);
+    Player::ClearCachedPlayerReferences();
+    CardDetails::SetMatchModifiers(std::nullopt);
+}
+
+void GameManager::Validate(Lint& lint) const {
+    if (GamePlayStartTime <= Fixed64::One / Simulation::SimulationRateHtz)
+        lint.Error(*this, "GamePlayStartTime must lie beyond the first frame, or play never begins");
+}
+
+bool GameManager::IsGameOver() const {
+    return m_gameState == GameState::GAME_OVER && !GlobalConfig::Debug::DisableEndGame();
+}
+
+std::uint32_t GameManager::SharedRandomSeed() const {
+    return m_currentMatch ? m_currentMatch->RandomSeed() : 0;
+}
+
+Fixed64 GameManager::GameTime() const {
+    return m_gameClock ? m_gameClock->GameTime() : 0;
+}
+
+Fixed64 GameManager::GameTimeRemaining() const {
+    return m_gameClock ? m_gameClock->GameTimeRemaining() : 0;
+}
+
+void GameManager::AddFeature(IGameFeature& feature) {
+    m_features.emplace_back(&feature);
+    feature.Init(m_Simulation);
+}
+
+void GameManager::TakeDamage(int amountOfDamage, int attackingPlayer, int fromLane) {
+    if (!IsGamePlaying())
+        return;
+    if (!GlobalConfig::Debug::DisableEndGame()) {
+        Player& attacker = *GetPlayerWithId(attackingPlayer);
+        Player& victim = *GetPlayerWithId(1 - attackingPlayer);
+        attacker.ScoreDamage(amountOfDamage);
+        victim.TakeDamage(amountOfDamage);
+        OnPlayerTakeDamage(victim, attacker, amountOfDamage);
+    }
+    if (fromLane >= 0 && !m_isSimulationCatchingUp)
+        Guarded([&] { ShowWallHit(amountOfDamage, attackingPlayer, fromLane); });
+}
+
+void GameManager::ScreenShake(bool stackDuration, float duration) {
+    if (!m_isSimulationCatchingUp)
+        OnScreenShake(stackDuration, duration);
+}
+
+void GameManager::RemoveDeployMarker(int playerId, int markerId, float withDelaySeconds) {
+    // Each device numbers its own markers, so the opponent's commands must not remove ours.
+    const bool isOurs = playerId == s_LocalPlayerIndex || GlobalConfig::Debug::AllowPlacingEnemyUnits() ||
+                        GlobalConfig::Debug::AllowPlacingEnemyBlocks();
+    if (markerId != UserCommandSpawn::NoMarker && isOurs)
+        Guarded([&] { OnRemoveDeployMarker(markerId, withDelaySeconds); });
+}
+
+bool GameManager::CheckMatch() const {
+    const auto require = [](bool condition, std::string_view message) {
+        ReleaseAssert::Assert(condition, message);
+        return condition;
+    };
+    const MatchInstance* match = m_currentMatch.get();
+    return require(match && match->Details, "Trying to start game with null match details") &&
+           require(match->GameMode && match->Features().game && match->Features().bricks,
+                   "Trying to start game without a playable game mode") &&
+           require(HasBothSides(*match->Details), "Trying to start game without the local player and one opponent");
+}
+
+void GameManager::ApplyGameMode() {
+    m_gameMode = m_currentMatch->GameMode;
+    const GameModesTable::Game& rules = m_gameMode->Game();
+    StartingMana = rules.starting_mana;
+    MaxMana = rules.max_mana;
+    ManaRegenPerSecond = rules.mana_regen_rate;
+    StartingPlayerHitPoints = rules.hearts_start;
+    BrickFormationRechargeTimeSeconds = m_gameMode->Bricks().charge_time;
+    CardDetails::SetMatchModifiers(m_gameMode->features.units);
+}
+
+void GameManager::CreatePlayer(const MatchParticipant& participant) {
+    const bool local = IsLocal(participant);
+    const std::optional<int> personaId = participant.AIPersonaId();
+    const std::string name = Format("Player [{0}]", local ? "Local" : "Remote");
+    LogFile::MsgFormat("CreatePlayer(peer:{0}, name:{1}, local:{2}, bot:{3}, spec:{4})", participant.m_PeerId, name, local,
+                       personaId.has_value(), false);
+
+    Player& player = *GameObject::Create("Player " + name, &Owner())->AddComponent<Player>();
+    player.Init(participant, participant.m_Profile->CreateDeck(), local, SharedRandomSeed());
+    player.m_IsAI = personaId.has_value();
+    m_Simulation.SetPlayerFlags(player.PlayerIndex(), player.m_IsAI, false);
+    m_players[player.PlayerIndex()] = &player;
+    if (local)
+        s_LocalPlayerIndex = player.PlayerIndex();
+    if (personaId) {
+        player.MakeAI();
+        player.AI()->SetPersona(LoadPersona(*personaId));
+    }
+    OnPlayerAddedToGame(player);
+}
+
+void GameManager::ResumeSavedState() {
+    // A peer who is still there has all the turns, and newer ones.
+    if (const int peers = IRelayLink::Current ? IRelayLink::Current->ActivePeerCount() : 0; peers > 0) {
+        LogFile::MsgFormat("Not loading state from disk, have {0} active peers.", peers);
+        return;
+    }
+    const std::optional<SerialisableState> saved = Simulation::LoadState(Simulation::SimulationStateFileName());
+    if (saved && saved->matchId == m_currentMatch->Details->m_matchId)
+        m_Simulation.ResumeState(*saved);
+}
+
+void GameManager::SetGameState(GameState state) {
+    if (std::exchange(m_gameState, state) == state)
+        return;
+    LogFile::MsgFormat("GameManager change to {0}", EnumName(state));
+    Guarded([&] { OnGameStateChanged(state); });
+}
+
+void GameManager::OnSimulateFrame(const SimulationTick& tick) {
+    UpdateGameState();
+    // By index, since a feature may add another.
+    for (size_t i = 0; i < m_features.size(); ++i)
+        if (IGameFeature* feature = m_features[i])
+            Guarded([&] { feature->SimUpdate(tick); });
+}
+
+void GameManager::UpdateGameState() {
+    if (m_Simulation.SimClock() < GamePlayStartTime && m_gameState == GameState::NONE)
+        SetGameState(GameState::GAME_INTRO_SEQUENCE);
+    if (m_Simulation.SimClock() >= GamePlayStartTime && m_gameState == GameState::GAME_INTRO_SEQUENCE)
+        SetGameState(GameState::GAME);
+    const bool wallIsDown = m_players[0]->HitPoints <= 0 || m_players[1]->HitPoints <= 0;
+    if (IsGamePlaying() && wallIsDown && !GlobalConfig::Debug::DisableEndGame())
+        EndGame();
+}
+
+void GameManager::ShowWallHit(int amount, int attackingPlayer, int lane) {
+    ScreenShake(true, -1);
+    PlaySound(attackingPlayer == s_LocalPlayerIndex ? BreakOpponentHeartSound : LoseHeartSound);
+    GameBoard& board = *GameBoard::Instance();
+    if (const BoardCell* wall = board.GetCell(lane, attackingPlayer == 0 ? board.TotalRows() - 1 : 0))
+        OnWallHit(wall->Owner().Position(), amount);
+}
+
+} // namespace Stonefray

@@ -1,0 +1,153 @@
+#include "battle/sim/Player.h"
+
+#include "battle/ai/PlayerAI.h"
+#include "battle/sim/GameManager.h"
+#include "battle/units/blocks/BlockControl.h"
+#include "battle/units/blocks/BlockLayout.h"
+#include "data/GlobalConfig.h"
+#include "engine/core/Scenes.h"
+#include "foundation/MathFixed.h"
+
+namespace Stonefray {
+namespace {
+
+Ref<Player> s_localPlayer, s_remotePlayer;
+
+Player* FindPlayer(bool (*matches)(const Player&)) {
+    for (Player* player : Scenes::FindAll<Player>())
+        if (player->Details.m_Profile && matches(*player))
+            return player;
+    return nullptr;
+}
+
+} // namespace
+
+Ref<Player> Player::GetLocalPlayer() {
+    if (!s_localPlayer)
+        s_localPlayer = FindPlayer([](const Player& player) { return player.IsLocalPlayer() && !player.AI(); });
+    return s_localPlayer;
+}
+
+Ref<Player> Player::GetRemotePlayer() {
+    if (!s_remotePlayer)
+        s_remotePlayer = FindPlayer([](const Player& player) { return !player.IsLocalPlayer(); });
+    return s_remotePlayer;
+}
+
+Ref<Player> Player::GetPlayerForPlayerIndex(int playerIndex) {
+    for (const Ref<Player>& player : {GetLocalPlayer(), GetRemotePlayer()})
+        if (player && player->PlayerIndex() == playerIndex)
+            return player;
+    return nullptr;
+}
+
+Ref<Player> Player::GetPlayerForNetworkPeerId(int peerId) {
+    return peerId > 0 ? GetPlayerForPlayerIndex(peerId - 1) : nullptr;
+}
+
+std::vector<Ref<Player>> Player::GetOpponents(int forPlayerIndex) {
+    if (GetLocalPlayer()->PlayerIndex() == forPlayerIndex)
+        return {GetRemotePlayer()};
+    if (GetRemotePlayer()->PlayerIndex() == forPlayerIndex)
+        return {GetLocalPlayer()};
+    return {};
+}
+
+Ref<Player> Player::GetAIPlayer() {
+    return FindPlayer([](const Player& player) { return static_cast<bool>(player.AI()); });
+}
+
+void Player::ClearCachedPlayerReferences() {
+    s_localPlayer = s_remotePlayer = nullptr;
+}
+
+void Player::Init(MatchParticipant details, std::optional<Deck> useDeck, bool isLocalPlayer, std::uint32_t randomSeed) {
+    m_IsLocalPlayer = isLocalPlayer;
+    (isLocalPlayer ? s_localPlayer : s_remotePlayer) = this;
+    SetMana(GameManager::Instance()->StartingMana);
+    HitPoints = MaxHitPoints = GameManager::Instance()->StartingPlayerHitPoints;
+    Details = std::move(details);
+    FinalSkillRating = RoundToInt(Profile().SkillRating);
+    m_BlockRandomSource = m_CardRandomSource = fgRandom(randomSeed);
+    if (useDeck)
+        SetDeck(std::move(*useDeck));
+}
+
+void Player::Tick(const SimulationTick& tick) {
+    if (tick.m_GameManager->IsGamePlaying())
+        Recharge(tick);
+    if (m_IsLocalPlayer && GlobalConfig::Debug::InstantBlocks())
+        FormationTimer = 0;
+    if (m_IsLocalPlayer && GlobalConfig::Debug::InstantUnits())
+        SetMana(Fixed64::MaxValue);
+    if (m_AI)
+        m_AI->Tick(tick);
+}
+
+void Player::SimGatherState(IBinarySerialiser& serialiser) const {
+    serialiser.Serialise(HitPoints);
+}
+
+void Player::Update() {
+    if (!GameManager::Instance())
+        return;
+    if (m_IsAI)
+        MakeAI();
+    else if (m_AI)
+        Destroy(std::exchange(m_AI, nullptr));
+}
+
+void Player::SetMana(Fixed64 mana) {
+    m_mana = MathFixed::Clamp(mana, 0, GameManager::Instance()->MaxMana);
+}
+
+void Player::TakeDamage(int amount) {
+    HitPoints = std::max(HitPoints - amount, 0);
+    if (m_AI)
+        m_AI->OnTakeDamage();
+}
+
+void Player::ScoreDamage(int amount) {
+    if (m_AI)
+        m_AI->OnDoDamage();
+}
+
+void Player::SetDeck(Deck newDeck) {
+    CurrentDeck = std::make_shared<Deck>(std::move(newDeck));
+    CurrentDeck->Shuffle(m_CardRandomSource);
+    CurrentHand = std::make_shared<Hand>(CurrentDeck, m_CardRandomSource);
+    GenerateBlockLayout();
+}
+
+void Player::GenerateBlockLayout() {
+    const auto layout = std::make_shared<BlockLayout>();
+    layout->Configure(BlockControl::Instance()->GenerateRandomFormation(this, CurrentHand.get(), &m_BlockRandomSource), m_IsAI);
+    CurrentBlockLayout = layout;
+}
+
+bool Player::IsSpecialBlockDue() const {
+    const auto& manaBricks = GameManager::FeatureConfig().formation_mana_bricks;
+    if (!manaBricks || !manaBricks->enabled || m_SpecialBlockSequence >= manaBricks->schedule.size())
+        return false;
+    const Fixed64 elapsed = GameManager::GameMode().Game().game_time - GameManager::Instance()->GameTimeRemaining();
+    return elapsed >= manaBricks->schedule[m_SpecialBlockSequence];
+}
+
+void Player::MakeAI() {
+    if (m_AI)
+        return;
+    m_AI = Owner().AddComponent<PlayerAI>();
+    m_AI->Attach(*this);
+}
+
+void Player::Recharge(const SimulationTick& tick) {
+    const GameManager& game = *tick.m_GameManager;
+    FormationTimer = MathFixed::Clamp(FormationTimer - game.BrickRechargeMultiplier * tick.m_FixedDeltaTime, 0, FormationTimer);
+    // A mode without a rate has no regeneration.
+    if (game.ManaRegenPerSecond == 0)
+        return;
+    const Fixed64 factor = m_AI ? m_AI->ManaRegenMultiplier : 1;
+    SetMana(m_mana + tick.m_FixedDeltaTime * game.ManaRechargeMultiplier * factor / game.ManaRegenPerSecond);
+}
+
+} // namespace Stonefray

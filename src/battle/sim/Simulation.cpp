@@ -1,0 +1,204 @@
+#include "battle/sim/Simulation.h"
+
+#include "battle/sim/GameManager.h"
+#include "battle/sim/Player.h"
+#include "engine/core/Text.h"
+#include "foundation/LogFile.h"
+#include "foundation/ReleaseAssert.h"
+#include "net/packets/PeerUpdatePacket.h"
+#include "services/analytics/events/AppEvents.h"
+
+#include <charconv>
+
+namespace Stonefray {
+namespace {
+
+/// Four seconds behind is too far to make up at normal speed.
+constexpr int CatchUpThresholdFrames = 120;
+/// More than any match lasts, so that only the turns in hand limit a catch-up.
+constexpr float CatchUpSeconds = 100'000;
+
+void ExecuteUserCommand(const UserCommand& command) {
+    try {
+        command.Execute();
+    } catch (const std::exception& error) {
+        Log::Error("Error executing user command: {}", command.Describe());
+        Log::Error(" {}", error.what());
+    }
+}
+
+} // namespace
+
+void Simulation::Init(std::string_view matchId, std::uint32_t randomSeed) {
+    m_MatchIdCheck = CalcMatchIdCheck(matchId);
+    m_State.SetRandomSeed(randomSeed);
+    LogFile::MsgFormat("Initialise Simulation for Match: {0}", m_MatchIdCheck);
+    m_SimulationTick = {.m_DeltaTime = 1.0f / SimulationRateHtz,
+                        .m_FixedDeltaTime = Fixed64::One / SimulationRateHtz,
+                        .m_Simulation = this,
+                        .m_GameManager = GameManager::Instance()};
+    PeerUpdatePacket::OnPeerUpdatePacket.Add(this, &Simulation::OnPeerUpdatePacket);
+    IRelayLink::OnPeerConnectionStateChanged.Add(this, &Simulation::OnPeerConnectionStateChanged);
+
+    m_Peers.clear();
+    for (int playerIndex = 0; playerIndex < MaxPeers; ++playerIndex)
+        AddOpeningTurns(m_Peers.emplace_back(playerIndex, playerIndex + 1));
+}
+
+void Simulation::Destroy() {
+    PeerUpdatePacket::OnPeerUpdatePacket.RemoveAll(this);
+    IRelayLink::OnPeerConnectionStateChanged.RemoveAll(this);
+}
+
+void Simulation::Tick(bool advanceSimulation, float timeDelta) {
+    const int target = TargetSimulationFrame();
+    const bool catchUp = advanceSimulation && !PlayingReplay && target - LocalSimulationFrame() > CatchUpThresholdFrames;
+    SetCatchingUp(catchUp);
+    if (advanceSimulation) {
+        if (catchUp)
+            m_SimulationTickAccumulator = CatchUpSeconds;
+        m_SimulationTickAccumulator += TimeScale * timeDelta;
+        RunFrames(target);
+    }
+    SendPeerUpdate();
+    UpdatePeerTimeout();
+}
+
+bool Simulation::AddUserCommand(UserCommandPtr command) {
+    if (!command->IsEncodable()) {
+        Log::Error("Refusing a user command with a value out of range: {}", command->Describe());
+        // An instant command has done nothing yet, but a spawn has left its marker on the board.
+        if (!command->IsInstantUserCommand())
+            command->OnDiscarded();
+        return false;
+    }
+    if (command->IsInstantUserCommand())
+        ExecuteUserCommand(*command);
+    m_PendingCommands.push_back(command);
+    OnUserCommandAdded(*command);
+    return true;
+}
+
+void Simulation::DiscardPendingUserCommands() {
+    if (m_PendingCommands.empty())
+        return;
+    LogFile::MsgFormat("Discarding {0} pending UserCommands...", m_PendingCommands.size());
+    for (const UserCommandPtr& command : std::exchange(m_PendingCommands, {}))
+        command->OnDiscarded();
+}
+
+int Simulation::TargetSimulationFrame() const {
+    const int turn = GetHighestCommonPeerTurn();
+    return turn == INT_MAX ? -1 : (turn + 1) * SimulationFramesPerTurn - 1;
+}
+
+int Simulation::GetHighestCommonPeerTurn() const {
+    int turn = INT_MAX;
+    for (const Peer& peer : m_Peers)
+        if (peer.WaitForTurns())
+            turn = std::min(turn, peer.HighestTurn());
+    return turn;
+}
+
+void Simulation::SetPlayerFlags(int playerIndex, bool isBot, bool isSpectator) {
+    ReleaseAssert::Assert(GetPeer(playerIndex), "Trying to set simulation peer flags for unknown player index");
+    if (GetPeer(playerIndex)) {
+        m_Peers[playerIndex].m_IsAI = isBot;
+        m_Peers[playerIndex].m_IsSpectator = isSpectator;
+    }
+}
+
+const Simulation::Peer* Simulation::GetPeer(int playerIndex) const {
+    return playerIndex >= 0 && playerIndex < std::ssize(m_Peers) ? &m_Peers[playerIndex] : nullptr;
+}
+
+std::uint16_t Simulation::CalcMatchIdCheck(std::string_view matchId) {
+    constexpr size_t Digits = 16;
+    const std::string_view tail = Text::Trim(matchId.substr(matchId.size() - std::min(matchId.size(), Digits)));
+    std::uint64_t value = 0;
+    const char* end = tail.data() + tail.size();
+    // Modulo 65535, not 65536: the other device does the same.
+    return std::from_chars(tail.data(), end, value, 16).ptr == end ? value % UINT16_MAX : 0;
+}
+
+void Simulation::AddOpeningTurns(Peer& peer) {
+    for (int number = 0; number < TurnBuffer; ++number)
+        peer.AddTurn({number});
+}
+
+Simulation::Peer& Simulation::LocalPeer() {
+    return m_Peers.at(Player::GetLocalPlayer()->PlayerIndex());
+}
+
+void Simulation::SetCatchingUp(bool catchingUp) {
+    m_SimulationTick.m_IsReadOnly = catchingUp || PlayingReplay;
+    if (std::exchange(m_SimulationTick.m_IsCatchingUp, catchingUp) != catchingUp)
+        OnSimulationCatchup(catchingUp);
+}
+
+void Simulation::RunFrames(int targetFrame) {
+    while (m_SimulationTickAccumulator >= m_SimulationTick.m_DeltaTime) {
+        m_SimulationTickAccumulator -= m_SimulationTick.m_DeltaTime;
+        const int frame = LocalSimulationFrame();
+        if (frame >= targetFrame) {
+            // Banking the time spent waiting would make a late turn cause a burst.
+            m_SimulationTickAccumulator = 0;
+            return;
+        }
+        const bool startsTurn = frame % SimulationFramesPerTurn == 0;
+        if (startsTurn)
+            ExecutePeerTurns(frame / SimulationFramesPerTurn);
+        m_State.SimulateFrame(m_SimulationTick);
+        if (startsTurn)
+            GenerateNextLocalTurn(frame / SimulationFramesPerTurn + TurnBuffer);
+    }
+}
+
+void Simulation::ExecutePeerTurns(int turnNumber) {
+    const Turn* localTurn = LocalPeer().GetTurn(turnNumber);
+    if (!localTurn)
+        return;
+    const std::uint32_t localChecksum = localTurn->m_SimulationCRC;
+    for (Peer& peer : m_Peers) {
+        if (!peer.WaitForTurns())
+            peer.AddTurn({turnNumber});
+        const Turn* turn = peer.GetTurn(turnNumber);
+        if (!turn)
+            return;
+
+        // Once play is over, the closing sequence changes each device's world on its own time.
+        const bool comparable = localChecksum != 0 && turn->m_SimulationCRC != 0 && m_SimulationTick.m_GameManager->IsGamePlaying();
+        if (comparable && turn->m_SimulationCRC != localChecksum && !m_IsDesyncd)
+            ReportDesync(localChecksum, turn->m_SimulationCRC);
+
+        for (const UserCommandPtr& command : turn->m_UserCommands)
+            if (m_SimulationTick.m_IsCatchingUp || !command->IsInstantUserCommand())
+                ExecuteUserCommand(*command);
+    }
+}
+
+void Simulation::GenerateNextLocalTurn(int turnNumber) {
+    if (LocalSimulationFrame() >= TargetSimulationFrame()) {
+        LogFile::Msg("Discarding pending UserCommands, cannot simulate now");
+        DiscardPendingUserCommands();
+    }
+    Peer& local = LocalPeer();
+    if (local.GetTurn(turnNumber)) {
+        DiscardPendingUserCommands();
+        if (!m_SimulationTick.m_IsReadOnly)
+            Log::Warning("Already has turn, but not doing catch-up");
+        return;
+    }
+    local.AddTurn({turnNumber, SimulationStateCRC(), std::exchange(m_PendingCommands, {})});
+    local.m_TimeSinceLastUpdateRecieved = 0;
+}
+
+void Simulation::ReportDesync(std::uint32_t localChecksum, std::uint32_t peerChecksum) {
+    using Analytics::Events::network_error;
+    LogFile::MsgFormat("Desync detected: {0} != {1}", localChecksum, peerChecksum);
+    network_error().Submit(network_error::error_type::desync, 0);
+    m_IsDesyncd = true;
+    m_State.Dump();
+}
+
+} // namespace Stonefray

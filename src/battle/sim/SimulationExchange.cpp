@@ -1,0 +1,85 @@
+// The simulation's side of the conversation with the other device.
+
+#include "battle/sim/Player.h"
+#include "battle/sim/Simulation.h"
+#include "foundation/LogFile.h"
+#include "net/packets/PeerUpdatePacket.h"
+
+namespace Stonefray {
+namespace {
+
+/// Keeps a packet to a peer who is a whole match behind within its 16-bit length.
+constexpr int MaxTurnsPerStream = 1025;
+constexpr float TimeoutSeconds = 3;
+/// A step this long means that we were away, not the peer.
+constexpr float StallSeconds = 0.5f;
+
+} // namespace
+
+void Simulation::SendPeerUpdate() {
+    if (m_SendUpdateTimer > 0) {
+        m_SendUpdateTimer -= Time::Delta();
+        return;
+    }
+    m_SendUpdateTimer = 1.0f / SendUpdateHtz;
+
+    const Peer& local = LocalPeer();
+    for (const Peer& destination : m_Peers) {
+        if (&destination == &local || destination.m_IsAI || !destination.IsConnected() || !IRelayLink::Current)
+            continue;
+        PeerUpdatePacket packet;
+        packet.m_MatchIdCheck = m_MatchIdCheck;
+        packet.m_FromPlayerIndex = static_cast<std::uint8_t>(local.PlayerIndex);
+        packet.m_SimClock = SimClock();
+        for (int index = 0; index < MaxPeers; ++index) {
+            const int acknowledged = destination.m_AcknowledgedTurns[index];
+            packet.m_TurnStreams[index] = m_Peers[index].Stream(acknowledged + 1, acknowledged + MaxTurnsPerStream);
+            packet.m_AcknowledgedTurns[index] = static_cast<std::uint16_t>(m_Peers[index].HighestTurn());
+        }
+        IRelayLink::Current->SendToPeer(packet, destination.PeerId, IRelayLink::Reliability::Unreliable);
+    }
+}
+
+void Simulation::UpdatePeerTimeout() {
+    const Peer& local = LocalPeer();
+    for (Peer& peer : m_Peers) {
+        if (&peer == &local || peer.m_IsAI || peer.m_IsSpectator || peer.m_IsTimedOut)
+            continue;
+        peer.m_TimeSinceLastUpdateRecieved += Time::Delta() < StallSeconds ? Time::Delta() : 0;
+        if (peer.m_TimeSinceLastUpdateRecieved > TimeoutSeconds) {
+            peer.m_IsTimedOut = true;
+            OnPeerConnectionTimeout(peer);
+        }
+    }
+}
+
+void Simulation::OnPeerUpdatePacket(const PeerUpdatePacket& packet) {
+    const Ref<Player> localPlayer = Player::GetLocalPlayer();
+    if (!localPlayer)
+        return Log::Warning("null localPlayer in OnPeerUpdatePacket");
+    if (packet.m_FromPlayerIndex == localPlayer->PlayerIndex())
+        return Log::Error("Got peerUpdatePacket from self");
+    if (packet.m_MatchIdCheck != m_MatchIdCheck)
+        return LogFile::MsgFormat("Ignore peer update from wrong match ({0} != {1})", packet.m_MatchIdCheck, m_MatchIdCheck);
+    if (!GetPeer(packet.m_FromPlayerIndex))
+        return Log::Error("Unexpected playerId in PeerUpdatePacket");
+
+    Peer& sender = m_Peers[packet.m_FromPlayerIndex];
+    for (int index = 0; index < MaxPeers; ++index) {
+        // Our own turns too: that is how a player who rejoins gets them back.
+        for (const Turn& turn : packet.m_TurnStreams[index].m_Turns)
+            m_Peers[index].AddTurn(turn);
+        sender.m_AcknowledgedTurns[index] = packet.m_AcknowledgedTurns[index];
+    }
+    sender.m_TimeSinceLastUpdateRecieved = 0;
+    if (std::exchange(sender.m_IsTimedOut, false))
+        OnPeerConnectionTimeout(sender);
+}
+
+void Simulation::OnPeerConnectionStateChanged(int peerId, IRelayLink::PeerConnectionState state) {
+    for (Peer& peer : m_Peers)
+        if (peer.PeerId == peerId)
+            peer.m_ConnectionState = state;
+}
+
+} // namespace Stonefray

@@ -1,0 +1,41 @@
+#include "battle/sim/commands/InstantCommands.h"
+
+#include "battle/sim/Player.h"
+
+namespace Stonefray {
+
+void UserCommandChargeMana::Execute() const {
+    if (const Ref<Player> player = Player::GetPlayerForPlayerIndex(m_PlayerIndex))
+        player->ChargeMana(m_Amount);
+}
+
+void UserCommandChargeMana::OnDiscarded() const {
+    if (const Ref<Player> player = Player::GetPlayerForPlayerIndex(m_PlayerIndex))
+        player->SetMana(player->Mana() + m_Amount);
+}
+
+void UserCommandChargeBlockTime::Execute() const {
+    if (const Ref<Player> player = Player::GetPlayerForPlayerIndex(m_PlayerIndex))
+        player->ChargeBlockTime(m_BlockTimeMS / 1000);
+}
+
+void UserCommandChargeBlockTime::OnDiscarded() const {
+    if (const Ref<Player> player = Player::GetPlayerForPlayerIndex(m_PlayerIndex))
+        player->CreditBlockTime(m_BlockTimeMS / 1000);
+}
+
+void UserCommandDrawUnitCard::Execute() const {
+    Player& player = *Player::GetPlayerForPlayerIndex(m_PlayerIndex);
+    if (!player.CurrentHand)
+        throw std::invalid_argument("The player has no hand");
+    const Deck::Card* drawn = player.CurrentHand->DrawUnitCard(m_CardSlot, player.CardRandomSource());
+    OnExecuted(m_PlayerIndex, drawn, player.CurrentHand->GetNextUnitCard(), m_CardSlot);
+}
+
+void UserCommandDrawBlockCard::Execute() const {
+    Player& player = *Player::GetPlayerForPlayerIndex(m_PlayerIndex);
+    player.GenerateBlockLayout();
+    OnExecuted(m_PlayerIndex, *player.CurrentBlockLayout);
+}
+
+} // namespace Stonefray

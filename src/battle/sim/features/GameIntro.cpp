@@ -1,0 +1,69 @@
+#include "battle/sim/features/GameIntro.h"
+
+#include "audio/SoundCue.h"
+#include "battle/sim/Simulation.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "foundation/SceneObjects.h"
+
+namespace Stonefray {
+namespace {
+
+void Trigger(Animator* animator, std::string_view trigger) {
+    if (animator)
+        animator->SetTrigger(trigger);
+}
+
+} // namespace
+
+void GameIntro::Init(Simulation& sim) {
+    DeactivateSceneObject(IntroObject);
+    DeactivateSceneObject(HUDObject);
+}
+
+void GameIntro::SimUpdate(const SimulationTick& tick) {
+    const Fixed64 now = tick.m_Simulation->SimClock();
+    const Fixed64 before = std::exchange(m_prevTime, now);
+    const auto crossed = [&](Fixed64 time) { return before <= time && now > time; };
+
+    if (crossed(StartTime)) {
+        ActivateSceneObject(IntroObject);
+        Trigger(IntroAnimator, "intro");
+    }
+    if (crossed(HUDAppearTime) && HUDObject) {
+        ActivateSceneObject(HUDObject);
+        Trigger(HUDObject->GetComponentInChildren<Animator>(), "game_start");
+    }
+    if (crossed(EndTime))
+        Trigger(IntroAnimator, "outro");
+    if (TargetCamera)
+        TargetCamera->m_OrthographicSize = Lerp(StartSize, EndSize, (now - EndTime).ToFloat() / CameraDollyTime);
+    if (crossed(ObjectDisableTime))
+        DeactivateSceneObject(IntroObject);
+}
+
+void IntroCountdown::SimUpdate(const SimulationTick& tick) {
+    const Fixed64 now = tick.m_Simulation->SimClock();
+    const bool visible = now >= StartTime && now < EndTime;
+    ActivateSceneObject(RootUI, visible);
+    if (!visible)
+        return;
+    const int number = FloorToInt((EndTime - now).ToFloat());
+    if (std::exchange(m_prevShowTime, number) != number)
+        Show(number, !tick.m_IsCatchingUp);
+}
+
+void IntroCountdown::Begin() {
+    DeactivateSceneObject(RootUI);
+}
+
+void IntroCountdown::Show(int number, bool withSound) {
+    if (withSound)
+        PlaySound(number > 0 ? NumberSound : StartSound);
+    if (NumberText)
+        NumberText->SetText(number > 0 ? std::to_string(number) : "Fight!");
+    Trigger(Animator, number > 0 ? "number_pop_in" : "fight_and_dismiss");
+}
+
+} // namespace Stonefray

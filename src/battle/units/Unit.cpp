@@ -1,0 +1,31 @@
+#include "battle/units/Unit.h"
+
+#include "battle/sim/GameManager.h"
+#include "battle/units/UnitBehaviour.h"
+#include "data/cards/CardPropertiesAsset.h"
+
+namespace Stonefray {
+
+void Unit::Init(int x, int z, int ownerPlayerIndex, const Deck::Card& card) {
+    FixedTransform = GetComponentInChildren<Stonefray::FixedTransform>();
+    Health = GetComponentInChildren<HealthComponent>();
+    Team = GetComponentInChildren<TeamComponent>();
+    CardDetails = GetComponentInChildren<CardDetailsComponent>();
+    FixedCollider = GetComponentInChildren<FixedBoxCollider>();
+    UnitBehaviour = GetComponentInChildren<Stonefray::UnitBehaviour>();
+
+    Health->HitPoints = Health->MaxHitPoints = card.HitPoints;
+    Health->TakeDamageFlags = DamageUtils::TakeDamageFlags::TakeDamageAsUnit;
+    Team->SetOwnerPlayerIndex(ownerPlayerIndex);
+    CardDetails->m_Card = card;
+
+    m_CurrentLane = m_TargetLane = x;
+    m_CurrentRow = m_TargetRow = z;
+    m_TargetPosition = FixedTransform->m_Position;
+    m_Duration = CardDetails->Stat("duration", m_Duration);
+    m_IgnoreQueues = card.Details()->PlacementOptions().m_IgnoreUnitQueue;
+    m_WallDamage = CardDetails->Stat("wall_damage", m_WallDamage).ToInt();
+    m_MoveSpeed = GameManager::GameMode().Units().base_speed * CardDetails->Stat("move_speed", m_MoveSpeed);
+}
+
+} // namespace Stonefray

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "battle/sim/Deck.h"
+#include "battle/units/blocks/BlockLayout.h"
+#include "engine/core/GameObject.h"
+
+namespace Stonefray {
+
+class Block;
+class Hand;
+class Player;
+class SoundCue;
+
+/// One type of block.
+struct BlockData {
+    std::string m_BlockName = "BLOCK";
+    /// Spawned in place of the plain block's template.
+    Ref<Block> TemplateOverride;
+    Ref<GameObject> m_DeathEffect;
+    /// Left on every cell within the radius.
+    Ref<GameObject> m_DeathResidual;
+    int m_DeathResidualRadius = 0;
+    float m_AIDefenceFactor = 0;
+    Ref<SoundCue> m_DestroyedSound, m_DamagedSound, m_SpawnSound;
+
+    DESCRIBE_RECORD(BlockData, m_BlockName, TemplateOverride, m_DeathEffect, m_DeathResidual, m_DeathResidualRadius,
+                    m_AIDefenceFactor, m_DestroyedSound, m_DamagedSound, m_SpawnSound);
+};
+
+/// The battle's block types, and the formations in which players receive them.
+class BlockControl : public Component {
+public:
+    using BlockData = Stonefray::BlockData;
+    struct FormationData {
+        int m_NumBlocks = 0;
+        /// The chance of a special block, in percent.
+        int m_Weight = 10;
+        BlockLayout::Cells m_Blocks;
+    };
+
+    /// None outside a battle.
+    static Ref<BlockControl> Instance();
+    static int GetBlockTypeFromCardId(int blockCardId) { return blockCardId - Constants::NormalBlockId; }
+    static int GetCardIdForBlockType(int blockType) { return blockType + Constants::NormalBlockId; }
+
+    /// Reads the game mode's formations.
+    void LoadConfig();
+    BlockLayout::Cells GenerateRandomFormation(Player* forPlayer, const Hand* fromHand, fgRandom* randomSource) const;
+
+    /// -1 for an unknown name.
+    int GetBlockType(std::string_view name) const;
+    const BlockData& GetBlockData(int type) const { return m_BlockDictionary.at(type); }
+    /// For the board, which then places it. None for an unknown type.
+    Block* InstantiateBlock(const Deck::Card& card, int type, int ownerPlayerIndex) const;
+
+private:
+    int DrawSpecialBlock(Player* forPlayer, const Hand* fromHand, fgRandom& randomSource) const;
+
+    Ref<Block> m_BlockTemplate;
+    /// By type.
+    std::vector<BlockData> m_BlockDictionary;
+    std::vector<FormationData> m_formations;
+
+    DESCRIBE(BlockControl, Component, m_BlockTemplate, m_BlockDictionary);
+};
+
+} // namespace Stonefray
