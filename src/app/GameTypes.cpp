@@ -1,7 +1,6 @@
 #include "app/GameTypes.h"
 
 #include "audio/AudioTypes.h"
-#include "backend/BackendTypes.h"
 #include "battle/ai/AITypes.h"
 #include "battle/sim/SimTypes.h"
 #include "battle/units/UnitTypes.h"

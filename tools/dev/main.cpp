@@ -1,4 +1,5 @@
 #include "dev/LintCommand.h"
+#include "dev/SoakCommand.h"
 #include "dev/drive/Director.h"
 #include "dev/drive/Puppet.h"
 
@@ -22,6 +23,13 @@ int main(int argc, char** argv) {
     drive->add_option("file", journey, "The journey")->required()->check(CLI::ExistingFile);
     drive->add_option("--shots", shots, "Turn pictures on, and save the journey's screenshots here");
     drive->callback([&] { exitCode = Director(shots).Run(journey); });
+
+    int matches = 10;
+    std::uint32_t seed = 1;
+    CLI::App* soak = command.add_subcommand("soak", "Play random matches, replay them and compare their checksums");
+    soak->add_option("--matches", matches, "How many to play")->check(CLI::PositiveNumber)->capture_default_str();
+    soak->add_option("--seed", seed, "The first match's seed; the others count up")->capture_default_str();
+    soak->callback([&] { exitCode = RunSoak(matches, seed); });
 
     std::vector<std::string> settings;
     CLI::App* puppet = command.add_subcommand("puppet", "One client of a journey")->group("");

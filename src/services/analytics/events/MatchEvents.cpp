@@ -1,5 +1,6 @@
 #include "services/analytics/events/MatchEvents.h"
 
+#include "battle/sim/Player.h"
 #include "services/analytics/Service.h"
 #include "services/analytics/Utils.h"
 
@@ -19,7 +20,24 @@ void Count(std::vector<match::Card>& cards, int cardId, int match::Card::*counte
             ++(card.*counter);
 }
 
+match::PlayerStats StatsOf(const Player& side) {
+    const PublicUserProfile::BasicStats& stats = side.Profile().Stats;
+    return {stats.WinCount, stats.LoseCount, stats.DrawCount, side.StartingSkillRating()};
+}
+
+std::vector<match::Card> CardsOf(const Player& side) {
+    std::vector<match::Card> cards;
+    if (side.CurrentDeck)
+        for (const Deck::Card& card : side.CurrentDeck->m_Cards)
+            cards.push_back({card.CardId(), card.Level()});
+    return cards;
+}
+
 } // namespace
+
+match::match(const Player& localPlayer, const Player& remotePlayer, bool isAIGame, std::optional<std::string> gameMode)
+    : vs_ai(isAIGame), player(StatsOf(localPlayer)), opponent(StatsOf(remotePlayer)), player_cards(CardsOf(localPlayer)),
+      opponent_cards(CardsOf(remotePlayer)), game_mode(std::move(gameMode)) {}
 
 void match::AddCardUsed(bool localPlayer, int cardId, int cardLevel) {
     Count(localPlayer ? player_cards : opponent_cards, cardId, &Card::used_count);

@@ -1,0 +1,85 @@
+#include "devtools/HeadlessMatch.h"
+
+#include "battle/sim/GameManagerInitialiser.h"
+#include "data/GlobalConfig.h"
+#include "data/profile/StonefrayUser.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scenes.h"
+#include "net/MatchInstance.h"
+
+namespace Stonefray {
+namespace {
+
+std::string PlayerIdOf(int playerIndex) {
+    return fmt::format("player-{}", playerIndex);
+}
+
+MatchParticipant ParticipantOf(const MatchSetup& setup, int playerIndex) {
+    if (playerIndex != setup.localPlayerIndex && setup.opponent == MatchSetup::Opponent::Computer) {
+        const AIDetails ai{.name = "Computer", .persona_id = setup.personaId, .skill = 1000};
+        return {std::to_string(setup.personaId), playerIndex + 1, PublicUserProfile::FromAIDetails(ai)};
+    }
+    const auto profile = std::make_shared<PublicUserProfile>();
+    profile->DisplayName = profile->PlayerId = PlayerIdOf(playerIndex);
+    profile->SetCurrentDeck(setup.decks[playerIndex]);
+    return {profile->PlayerId, playerIndex + 1, profile};
+}
+
+std::shared_ptr<MatchDetails> DetailsOf(const MatchSetup& setup) {
+    const auto details = std::make_shared<MatchDetails>();
+    details->m_matchId = setup.matchId;
+    details->m_data.m_gameMode = setup.gameMode;
+    for (const int playerIndex : {0, 1}) {
+        const MatchParticipant participant = ParticipantOf(setup, playerIndex);
+        details->m_participants.Set(participant.m_PlayerId, participant);
+    }
+    return details;
+}
+
+} // namespace
+
+PublicUserProfile::CardLevels MatchSetup::StarterDeck() {
+    PublicUserProfile::CardLevels deck;
+    for (const int cardId : Constants::DefaultDeck)
+        deck.Set(cardId, 1);
+    return deck;
+}
+
+HeadlessMatch::HeadlessMatch(Engine& engine, const MatchSetup& setup) : m_Engine(engine) {
+    GlobalConfig::WithShippedTables();
+    StonefrayUser& user = StonefrayUser::GetLocalUser();
+    user.PlayerId = PlayerIdOf(setup.localPlayerIndex);
+    user.OnUserInventoryUpdated(setup.decks[setup.localPlayerIndex]);
+
+    GameManagerInitialiser::Create(std::make_shared<MatchInstance>(DetailsOf(setup)));
+    Scenes::LoadNow(Constants::GameplaySceneName);
+    m_Engine.Step(0);
+    if (setup.opponent == MatchSetup::Opponent::Idle) {
+        Current = this;
+        GameManager::Sim()->SetPlayerFlags(1 - setup.localPlayerIndex, true, false);
+    }
+}
+
+void HeadlessMatch::RunFrames(int count) {
+    constexpr int PatienceInSteps = 250;
+    const Ref<Simulation> simulation = GameManager::Sim();
+    for (int done = 0; done < count; ++done) {
+        // A fixed step is shorter than a frame, so none is skipped.
+        const int frame = simulation->LocalSimulationFrame();
+        for (int steps = 0; simulation->LocalSimulationFrame() == frame; ++steps) {
+            if (steps == PatienceInSteps)
+                throw std::runtime_error(fmt::format("The simulation stands still at frame {}", frame));
+            m_Engine.Step(Time::FixedDelta);
+        }
+    }
+}
+
+void HeadlessMatch::RunUntil(GameManager::GameState state, float maxSeconds) {
+    for (float elapsed = 0; GameManager::Instance()->CurrentGamestate() < state; elapsed += Time::MaxDelta) {
+        if (elapsed > maxSeconds)
+            throw std::runtime_error(fmt::format("The match did not reach {}", EnumName(state)));
+        m_Engine.Step(Time::MaxDelta);
+    }
+}
+
+} // namespace Stonefray

@@ -1,0 +1,25 @@
+#include "support/MatchTest.h"
+
+#include "data/GlobalConfig.h"
+#include "data/Identifiers.h"
+
+namespace Stonefray {
+
+void MatchTest::Begin(const MatchSetup& setup) {
+    Load(setup);
+    while (!Game().IsGamePlaying())
+        RunFrames(1);
+}
+
+GameModesTable::GameMode::Features& MatchTest::Rules(std::string_view mode) {
+    return GlobalConfig::WithShippedTables().GetGameMode(mode)->features;
+}
+
+void MatchTest::Play(int playerIndex, int cardId, int x, int z, int level) {
+    if (Identifiers::IsBlockCardLevelId(cardId))
+        Sim().AddUserCommand(UserCommandSpawnBlock(playerIndex, cardId, level, x, z));
+    else
+        Sim().AddUserCommand(UserCommandSpawnUnit(playerIndex, cardId, level, x, z));
+}
+
+} // namespace Stonefray

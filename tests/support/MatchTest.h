@@ -1,0 +1,42 @@
+#pragma once
+
+#include "battle/sim/Player.h"
+#include "battle/sim/board/GameBoard.h"
+#include "battle/sim/commands/InstantCommands.h"
+#include "battle/sim/commands/SpawnCommands.h"
+#include "devtools/HeadlessMatch.h"
+#include "support/EngineTest.h"
+
+namespace Stonefray {
+
+/// A test inside the real battle scene. By default the opponent is idle, and the test plays both sides by commands.
+class MatchTest : public EngineTest {
+public:
+    using GameState = GameManager::GameState;
+    /// A command has run after at most this many frames.
+    static constexpr int CommandDelay = (Simulation::TurnBuffer + 1) * Simulation::SimulationFramesPerTurn;
+
+    /// Loads the battle; no frame has run yet.
+    void Load(const MatchSetup& setup = {}) { m_Match.emplace(TheEngine(), setup); }
+    /// Loads the battle and runs to the first frame of play.
+    void Begin(const MatchSetup& setup = {});
+    /// A mode's rules, to be changed before the battle is loaded.
+    static GameModesTable::GameMode::Features& Rules(std::string_view mode = "arena");
+
+    void RunFrames(int count) { m_Match->RunFrames(count); }
+    void RunSeconds(int seconds) { RunFrames(seconds * Simulation::SimulationRateHtz); }
+    void RunUntil(GameState state) { m_Match->RunUntil(state); }
+
+    /// Adds the command that plays a unit, spell or block, free of charge. It runs within CommandDelay frames.
+    static void Play(int playerIndex, int cardId, int x, int z, int level = 1);
+
+    static GameManager& Game() { return *GameManager::Instance(); }
+    static Simulation& Sim() { return *GameManager::Sim(); }
+    static GameBoard& Board() { return *GameBoard::Instance(); }
+    static Player& Side(int playerIndex) { return *Game().GetPlayerWithId(playerIndex); }
+
+private:
+    std::optional<HeadlessMatch> m_Match;
+};
+
+} // namespace Stonefray

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Stonefray {
+
+/// Plays whole matches with the seeds from `firstSeed` upwards, replays each twice, and compares the checksums of
+/// every frame of play. Gives the exit code.
+int RunSoak(int matches, std::uint32_t firstSeed);
+
+} // namespace Stonefray
