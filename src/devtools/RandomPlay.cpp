@@ -22,8 +22,11 @@ BoardCell& RandomCell(fgRandom& random) {
 /// Where the card would land if it were dropped on that cell; none if it may not go there.
 BoardCell* LandingCell(const UnitPlacementOptions& options, const BoardCell& dropped, int playerIndex) {
     using enum GameBoard::PositionClampType;
-    const auto side = !options.m_CanPlaceOnEnemySide ? ClampToPlayerSide : options.m_CanPlaceOnOwnSide ? NoClamp : ClampToEnemySide;
-    BoardCell* cell = GameBoard::Instance()->GetClampPositionCell(dropped.Position(), side, playerIndex == 1, options.m_Borders);
+    const auto side = !options.m_CanPlaceOnEnemySide ? ClampToPlayerSide
+                      : options.m_CanPlaceOnOwnSide  ? NoClamp
+                                                     : ClampToEnemySide;
+    BoardCell* cell =
+        GameBoard::Instance()->GetClampPositionCell(dropped.Position(), side, playerIndex == 1, options.m_Borders);
     const bool allowed = cell && !cell->HasAttribute(BoardCell::Attributes::DisablePlacingUnits) &&
                          (cell->m_Block ? options.m_CanPlaceOnBlocks : options.m_CanPlaceOnCellWithoutBlock);
     return allowed ? cell : nullptr;

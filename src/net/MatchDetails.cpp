@@ -108,8 +108,8 @@ std::shared_ptr<MatchDetails> MatchDetails::Create(const Json& message) {
     details->m_server = MatchServer::FromGSData(message);
     details->m_data = MatchData::FromGSData(wire.matchData).value_or(MatchData{});
     for (const WireParticipant& participant : wire.participants)
-        details->m_participants.Set(
-            participant.id, {participant.id, participant.peerId, PublicUserProfile::FromGSData(participant.participantData)});
+        details->m_participants.Set(participant.id, {participant.id, participant.peerId,
+                                                     PublicUserProfile::FromGSData(participant.participantData)});
     if (details->m_participants.size() == 1)
         details->AddAIParticipant();
     return details;
@@ -137,7 +137,8 @@ std::uint32_t MatchDetails::RandomSeed() const {
 }
 
 bool MatchDetails::IsVsAI() const {
-    return std::ranges::any_of(m_participants, [](const auto& entry) { return entry.second.AIPersonaId().has_value(); });
+    return std::ranges::any_of(m_participants,
+                               [](const auto& entry) { return entry.second.AIPersonaId().has_value(); });
 }
 
 int MatchDetails::MaxPeerId() const {

@@ -19,13 +19,15 @@ MatchInstance::MatchInstance(std::shared_ptr<MatchDetails> details) : Details(st
         return;
     GameMode = GlobalConfig::Instance()->GetGameMode(Details->m_data.m_gameMode);
     const int forced = Details->m_data.m_forcedArenaId;
-    EquippedArenaId = forced != 0 ? forced : StonefrayUser::PickRandomArena(StonefrayUser::GetLocalUser(), RandomSeed());
+    EquippedArenaId =
+        forced != 0 ? forced : StonefrayUser::PickRandomArena(StonefrayUser::GetLocalUser(), RandomSeed());
     OnArenaChosen(EquippedArenaId);
 }
 
 MatchInstance::~MatchInstance() = default;
 
-void MatchInstance::OnJoinedGame(const Player& localPlayer, const Player& opponent, bool isReplay, const Callback<>& onReady) {
+void MatchInstance::OnJoinedGame(const Player& localPlayer, const Player& opponent, bool isReplay,
+                                 const Callback<>& onReady) {
     m_LocalPlayerIndex = localPlayer.PlayerIndex();
     LocalPlayerResult = Constants::Result::Draw;
     NormalBlocksDestroyed = SpecialBlocksDestroyed = RowsComplete = 0;
@@ -40,11 +42,13 @@ void MatchInstance::OnJoinedGame(const Player& localPlayer, const Player& oppone
     UserCommandSpawnBlock::OnBlockSpawned.Add(this, &MatchInstance::OnCardUsed);
     Unit::OnUnitScored.Add(this, &MatchInstance::OnCardScore);
     if (GameBoard* board = GameBoard::Instance())
-        board->OnColumnCompleted.Add(this, [this](int player, const auto&) { RowsComplete += player == m_LocalPlayerIndex; });
+        board->OnColumnCompleted.Add(this,
+                                     [this](int player, const auto&) { RowsComplete += player == m_LocalPlayerIndex; });
 
     if (isReplay)
         return;
-    m_MatchEvent = std::make_unique<Analytics::Events::match>(localPlayer, opponent, Details->IsVsAI(), Details->m_data.m_gameMode);
+    m_MatchEvent = std::make_unique<Analytics::Events::match>(localPlayer, opponent, Details->IsVsAI(),
+                                                              Details->m_data.m_gameMode);
     OnJoinedMatch();
     onReady();
 }

@@ -77,7 +77,8 @@ private:
         m_Outcomes.Serialise(trace.Checksums().back());
 
         for (const bool catchUp : {false, true}) {
-            if (const auto frame = ChecksumTrace::FirstDifference(trace.Checksums(), Replay(engine, setup, record, catchUp))) {
+            if (const auto frame =
+                    ChecksumTrace::FirstDifference(trace.Checksums(), Replay(engine, setup, record, catchUp))) {
                 fmt::print("seed {} ({}): {} differs from frame {}\n", m_Seed, setup.gameMode,
                            catchUp ? "the catch-up" : "the replay", *frame);
                 ++m_Desyncs;
@@ -86,7 +87,8 @@ private:
         }
     }
 
-    static ChecksumTrace::Values Replay(Engine& engine, const MatchSetup& setup, const SerialisableState& record, bool catchUp) {
+    static ChecksumTrace::Values Replay(Engine& engine, const MatchSetup& setup, const SerialisableState& record,
+                                        bool catchUp) {
         HeadlessMatch match(engine, setup);
         const ChecksumTrace trace;
         GameManager::Sim()->PlayingReplay = !catchUp;

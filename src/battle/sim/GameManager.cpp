@@ -243,8 +243,8 @@ void GameManager::CreatePlayer(const MatchParticipant& participant) {
     const bool local = IsLocal(participant);
     const std::optional<int> personaId = participant.AIPersonaId();
     const std::string name = Format("Player [{0}]", local ? "Local" : "Remote");
-    LogFile::MsgFormat("CreatePlayer(peer:{0}, name:{1}, local:{2}, bot:{3}, spec:{4})", participant.m_PeerId, name, local,
-                       personaId.has_value(), false);
+    LogFile::MsgFormat("CreatePlayer(peer:{0}, name:{1}, local:{2}, bot:{3}, spec:{4})", participant.m_PeerId, name,
+                       local, personaId.has_value(), false);
 
     Player& player = *GameObject::Create("Player " + name, &Owner())->AddComponent<Player>();
     player.Init(participant, participant.m_Profile->CreateDeck(), local, SharedRandomSeed());

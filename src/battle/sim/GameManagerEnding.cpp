@@ -33,8 +33,8 @@ std::vector<Ref<T>> AllInScene() {
 
 int GameManager::GetPlayerInLead() const {
     const auto& [first, second] = m_players;
-    ReleaseAssert::AssertFormat(first && second, "Failed to get player in lead. {0}{1}", first ? "" : "Player 0 is null. ",
-                                second ? "" : "Player 1 is null.");
+    ReleaseAssert::AssertFormat(first && second, "Failed to get player in lead. {0}{1}",
+                                first ? "" : "Player 0 is null. ", second ? "" : "Player 1 is null.");
     if (!first || !second || first->HitPoints == second->HitPoints)
         return -1;
     return first->HitPoints > second->HitPoints ? 0 : 1;
@@ -52,7 +52,8 @@ void GameManager::EndGame() {
 
     // The blocks that still stand count as destroyed by the winner.
     for (const Block* block : Scenes::FindAll<Block>())
-        m_currentMatch->OnBlockDestroyed(block->CardDetails->Card(), block->Team->OwnerPlayerIndex(), GetPlayerInLead());
+        m_currentMatch->OnBlockDestroyed(block->CardDetails->Card(), block->Team->OwnerPlayerIndex(),
+                                         GetPlayerInLead());
     const SerialisableState replay = m_Simulation.CaptureState(*m_currentMatch);
     SendCompleteMatch(LocalPlayerResult(), {this, [](const auto& response) {
                                                 StonefrayUser::GetLocalUser().AddPendingReward(response.Reward);
@@ -85,10 +86,12 @@ void GameManager::ExitGame() {
                                       }});
 }
 
-void GameManager::SendCompleteMatch(Constants::Result result, Callback<const Stonefray::GameCompleteResponse&> onComplete) {
+void GameManager::SendCompleteMatch(Constants::Result result,
+                                    Callback<const Stonefray::GameCompleteResponse&> onComplete) {
     DeleteSavedState();
     m_currentMatch->OnCompletedMatch(result);
-    const auto onReply = [this, match = m_currentMatch, result, onComplete](const Stonefray::GameCompleteResponse& response) {
+    const auto onReply = [this, match = m_currentMatch, result,
+                          onComplete](const Stonefray::GameCompleteResponse& response) {
         GameCompleteResponse = response;
         match->ProcessGameCompleteResponse(response, result);
         onComplete(response);

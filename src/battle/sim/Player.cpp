@@ -121,7 +121,8 @@ void Player::SetDeck(Deck newDeck) {
 
 void Player::GenerateBlockLayout() {
     const auto layout = std::make_shared<BlockLayout>();
-    layout->Configure(BlockControl::Instance()->GenerateRandomFormation(this, CurrentHand.get(), &m_BlockRandomSource), m_IsAI);
+    layout->Configure(BlockControl::Instance()->GenerateRandomFormation(this, CurrentHand.get(), &m_BlockRandomSource),
+                      m_IsAI);
     CurrentBlockLayout = layout;
 }
 
@@ -142,7 +143,8 @@ void Player::MakeAI() {
 
 void Player::Recharge(const SimulationTick& tick) {
     const GameManager& game = *tick.m_GameManager;
-    FormationTimer = MathFixed::Clamp(FormationTimer - game.BrickRechargeMultiplier * tick.m_FixedDeltaTime, 0, FormationTimer);
+    FormationTimer =
+        MathFixed::Clamp(FormationTimer - game.BrickRechargeMultiplier * tick.m_FixedDeltaTime, 0, FormationTimer);
     // A mode without a rate has no regeneration.
     if (game.ManaRegenPerSecond == 0)
         return;

@@ -24,7 +24,8 @@ namespace Stonefray {
 void RegisterSimTypes() {
     RegisterTypes<GameManager, GameManagerInitialiser, Player, CardDetailsComponent, SimLog>();
     RegisterTypes<GameBoard, BoardCell, CellAttributeComponent, FixedTransform, FixedBoxCollider>();
-    RegisterTypes<GameClock, SuddenDeath, RushPeriod, DeckModifiers, GamePlayerStats, GameIntro, IntroCountdown, GameOutro>();
+    RegisterTypes<GameClock, SuddenDeath, RushPeriod, DeckModifiers, GamePlayerStats, GameIntro, IntroCountdown,
+                  GameOutro>();
 }
 
 } // namespace Stonefray

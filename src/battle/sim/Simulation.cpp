@@ -52,7 +52,8 @@ void Simulation::Destroy() {
 
 void Simulation::Tick(bool advanceSimulation, float timeDelta) {
     const int target = TargetSimulationFrame();
-    const bool catchUp = advanceSimulation && !PlayingReplay && target - LocalSimulationFrame() > CatchUpThresholdFrames;
+    const bool catchUp =
+        advanceSimulation && !PlayingReplay && target - LocalSimulationFrame() > CatchUpThresholdFrames;
     SetCatchingUp(catchUp);
     if (advanceSimulation) {
         if (catchUp)
@@ -167,7 +168,8 @@ void Simulation::ExecutePeerTurns(int turnNumber) {
             return;
 
         // Once play is over, the closing sequence changes each device's world on its own time.
-        const bool comparable = localChecksum != 0 && turn->m_SimulationCRC != 0 && m_SimulationTick.m_GameManager->IsGamePlaying();
+        const bool comparable =
+            localChecksum != 0 && turn->m_SimulationCRC != 0 && m_SimulationTick.m_GameManager->IsGamePlaying();
         if (comparable && turn->m_SimulationCRC != localChecksum && !m_IsDesyncd)
             ReportDesync(localChecksum, turn->m_SimulationCRC);
 

@@ -60,7 +60,8 @@ void Simulation::OnPeerUpdatePacket(const PeerUpdatePacket& packet) {
     if (packet.m_FromPlayerIndex == localPlayer->PlayerIndex())
         return Log::Error("Got peerUpdatePacket from self");
     if (packet.m_MatchIdCheck != m_MatchIdCheck)
-        return LogFile::MsgFormat("Ignore peer update from wrong match ({0} != {1})", packet.m_MatchIdCheck, m_MatchIdCheck);
+        return LogFile::MsgFormat("Ignore peer update from wrong match ({0} != {1})", packet.m_MatchIdCheck,
+                                  m_MatchIdCheck);
     if (!GetPeer(packet.m_FromPlayerIndex))
         return Log::Error("Unexpected playerId in PeerUpdatePacket");
 

@@ -46,7 +46,8 @@ std::optional<SimulationPeer> PeerOf(const SerialisableState::Peer& record, int 
 } // namespace
 
 SerialisableState Simulation::CaptureState(const MatchInstance& match) const {
-    SerialisableState state{match.Details->m_matchId, GlobalConfig::Instance()->Version.Version(), match.EquippedArenaId};
+    SerialisableState state{match.Details->m_matchId, GlobalConfig::Instance()->Version.Version(),
+                            match.EquippedArenaId};
     for (const Peer& peer : m_Peers)
         state.peerDetails.push_back(RecordOf(peer));
     return state;

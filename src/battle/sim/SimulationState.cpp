@@ -22,7 +22,8 @@ void SimulationState::SetRandomSeed(std::uint32_t seed) {
 }
 
 GameObject* SimulationState::Spawn(const GameObject* original, const FixVector3& position, Quaternion rotation) {
-    GameObject* clone = Instantiate(original, position.ToVector3(), rotation, GameManager::Instance()->m_DynamicObjectsRoot);
+    GameObject* clone =
+        Instantiate(original, position.ToVector3(), rotation, GameManager::Instance()->m_DynamicObjectsRoot);
     if (!clone)
         return nullptr;
     if (auto* transform = clone->GetComponent<FixedTransform>())
@@ -109,7 +110,8 @@ void SimulationState::CountDownDeferredDestroys(Fixed64 deltaTime) {
     for (DeferredDestroy& record : m_DeferredDestroy)
         if ((record.m_Delay -= deltaTime) <= 0)
             Destroy(record.object);
-    std::erase_if(m_DeferredDestroy, [](const DeferredDestroy& record) { return record.m_Delay <= 0 || !record.object; });
+    std::erase_if(m_DeferredDestroy,
+                  [](const DeferredDestroy& record) { return record.m_Delay <= 0 || !record.object; });
 }
 
 void SimulationState::EmptyDeathRow() {

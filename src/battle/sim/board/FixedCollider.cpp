@@ -50,7 +50,8 @@ void IFixedCollider::ColliderUpdate() {
 void IFixedCollider::OnRemoved() {
     for (BoardCell* cell : m_CurrentCells)
         if (cell)
-            std::erase_if(cell->m_Objects, [&](const Ref<IFixedCollider>& entry) { return entry.Id() == InstanceId(); });
+            std::erase_if(cell->m_Objects,
+                          [&](const Ref<IFixedCollider>& entry) { return entry.Id() == InstanceId(); });
     m_CurrentCells.clear();
 }
 

@@ -77,8 +77,10 @@ GameBoard::CellCoord GameBoard::GetCellCoordForPosition(const FixVector3& positi
 BoardCell* GameBoard::GetClampPositionCell(const FixVector3& position, PositionClampType clampType, bool flippedPlayer,
                                            const PlacementBorders& borders) const {
     const int lastRow = TotalRows() - 1;
-    const int nearest = (clampType == PositionClampType::ClampToEnemySide ? RowsPerPlayer() + m_NoMansDepth : 0) + borders.Bottom;
-    const int furthest = (clampType == PositionClampType::ClampToPlayerSide ? m_NumRowsPerPlayer : lastRow) - borders.Top;
+    const int nearest =
+        (clampType == PositionClampType::ClampToEnemySide ? RowsPerPlayer() + m_NoMansDepth : 0) + borders.Bottom;
+    const int furthest =
+        (clampType == PositionClampType::ClampToPlayerSide ? m_NumRowsPerPlayer : lastRow) - borders.Top;
     const auto [x, z] = GetCellCoordForPosition(position);
     return GetCell(Clamp(x, borders.Left, NumLanes() - 1 - borders.Right),
                    flippedPlayer ? Clamp(z, lastRow - furthest, lastRow - nearest) : Clamp(z, nearest, furthest));
@@ -92,7 +94,9 @@ FixVector3 GameBoard::SnapPositionToGrid(const FixVector3& position, SnapToGridO
 }
 
 bool GameBoard::IsPositionOnBoard(const FixVector3& position, PositionOnBoardOptions options) const {
-    const auto asks = [&](PositionOnBoardOptions flag) { return (static_cast<int>(options) & static_cast<int>(flag)) != 0; };
+    const auto asks = [&](PositionOnBoardOptions flag) {
+        return (static_cast<int>(options) & static_cast<int>(flag)) != 0;
+    };
     const FixVector3 offset = position - m_Centre;
     return (!asks(PositionOnBoardOptions::Horizontally) || Fixed64::Abs(offset.x) <= m_HalfExtents.x) &&
            (!asks(PositionOnBoardOptions::Vertically) || Fixed64::Abs(offset.z) <= m_HalfExtents.z);
@@ -134,7 +138,8 @@ bool GameBoard::CanPlaceBlockInCell(const BoardCell* cell, int forPlayerIndex) c
         return false;
     if (GlobalConfig::Debug::AllowPlacingEnemyBlocks())
         return true;
-    return cell->m_OwnerPlayerIndex == forPlayerIndex && (!cell->m_Block || GameManager::GameMode().Bricks().allow_overlap) &&
+    return cell->m_OwnerPlayerIndex == forPlayerIndex &&
+           (!cell->m_Block || GameManager::GameMode().Bricks().allow_overlap) &&
            !cell->HasAttribute(BoardCell::Attributes::DisablePlacingBlocks);
 }
 
@@ -158,7 +163,8 @@ bool GameBoard::IsColumnComplete(int column, int forPlayerIndex, Cells* cells) c
     if (!GetCell(column, 0) || (forPlayerIndex != 0 && forPlayerIndex != 1))
         return false;
     for (int z = 0; z < TotalRows(); ++z)
-        if (BoardCell* cell = GetCell(column, z); cell->m_OwnerPlayerIndex == forPlayerIndex && !CollectBlock(cell, cells))
+        if (BoardCell* cell = GetCell(column, z);
+            cell->m_OwnerPlayerIndex == forPlayerIndex && !CollectBlock(cell, cells))
             return false;
     return true;
 }

@@ -27,7 +27,8 @@ Deck::Card UserCommandSpawn::CheckedCard(int cardId) const {
     // Hidden cards too: who may see a card differs between the devices.
     CardDetails* details = GlobalConfig::Instance()->GetAnyCardDetails(cardId);
     if (!details || m_CardLevel < 1 || m_PlayerIndex < 0 || m_PlayerIndex >= Simulation::MaxPeers)
-        throw std::invalid_argument(fmt::format("Player {} cannot play that card at level {}", m_PlayerIndex, m_CardLevel));
+        throw std::invalid_argument(
+            fmt::format("Player {} cannot play that card at level {}", m_PlayerIndex, m_CardLevel));
     return {details, m_CardLevel};
 }
 
@@ -41,7 +42,8 @@ void UserCommandSpawnUnit::Execute() const {
     const BoardCell* cell = GameBoard::Instance()->GetCell(m_CellX, m_CellZ);
     if (!cell)
         return Log::Error("UserCommandSpawnUnit trying to spawn at {},{}", m_CellX, m_CellZ);
-    GameObject* spawned = GameManager::Sim()->Spawn(GlobalConfig::Instance()->CardSceneObject(m_UnitCardId), cell->Position());
+    GameObject* spawned =
+        GameManager::Sim()->Spawn(GlobalConfig::Instance()->CardSceneObject(m_UnitCardId), cell->Position());
     if (!spawned)
         throw std::invalid_argument("The card has no template");
 
@@ -74,7 +76,8 @@ void UserCommandSpawnBlock::Execute() const {
     if (!block)
         throw std::invalid_argument(fmt::format("No such block can be placed at {},{}", m_CellX, m_CellZ));
     board.CheckFullLines(m_PlayerIndex);
-    OnBlockSpawned(*block->GetComponentInChildren<TeamComponent>(), *block->GetComponentInChildren<CardDetailsComponent>());
+    OnBlockSpawned(*block->GetComponentInChildren<TeamComponent>(),
+                   *block->GetComponentInChildren<CardDetailsComponent>());
 }
 
 void UserCommandSpawnBlock::VisitFields(FieldVisitor& visitor) {

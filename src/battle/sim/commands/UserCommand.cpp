@@ -28,7 +28,9 @@ class UserCommand::Writer : public FieldVisitor {
 public:
     explicit Writer(IBinarySerialiser& serialiser) : m_Out(serialiser) {}
 
-    void Packed(int& value, int bits, int base) override { m_Out.Serialise(static_cast<std::uint32_t>(value) - base, bits); }
+    void Packed(int& value, int bits, int base) override {
+        m_Out.Serialise(static_cast<std::uint32_t>(value) - base, bits);
+    }
     void Whole(int& value) override { m_Out.Serialise(value); }
 
 private:
@@ -93,8 +95,9 @@ bool UserCommand::IsEncodable() const {
 }
 
 std::string UserCommand::Describe() const {
-    constexpr std::string_view Names[] = {"Invalid",      "SpawnUnit",     "SpawnBlock",   "ChargeMana", "ChargeBlockTime",
-                                          "DrawUnitCard", "DrawBlockCard", "SelectedCard", "Taunt"};
+    constexpr std::string_view Names[] = {"Invalid",       "SpawnUnit",       "SpawnBlock",
+                                          "ChargeMana",    "ChargeBlockTime", "DrawUnitCard",
+                                          "DrawBlockCard", "SelectedCard",    "Taunt"};
     return fmt::format("Type: {}", Names[static_cast<int>(m_Type) + 1]);
 }
 

@@ -11,7 +11,8 @@ namespace {
 Deck DeckOf(const std::vector<int>& cardIds) {
     Deck deck;
     for (const int cardId : cardIds)
-        if (const Deck::Card card(cardId, std::max(1, StonefrayUser::GetLocalUser().GetCardLevel(cardId))); card.Details())
+        if (const Deck::Card card(cardId, std::max(1, StonefrayUser::GetLocalUser().GetCardLevel(cardId)));
+            card.Details())
             deck.m_Cards.push_back(card);
     return deck;
 }

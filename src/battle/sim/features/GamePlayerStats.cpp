@@ -20,7 +20,8 @@ void GamePlayerStats::Init(Simulation& sim) {
     GameManager::OnPlayerAddedToGame.Add(this, [this](Player& player) { PlayerStats.Set(player.PlayerIndex(), {}); });
     GameManager::OnPlayerTakeDamage.Add(this, &GamePlayerStats::OnWallHit);
     if (GameBoard* board = GameBoard::Instance()) {
-        board->OnColumnCompleted.Add(this, [this](int player, const auto&) { Count(player, &Stats::ColumnsCompleted); });
+        board->OnColumnCompleted.Add(this,
+                                     [this](int player, const auto&) { Count(player, &Stats::ColumnsCompleted); });
         board->OnRowCompleted.Add(this, [this](int player, const auto&) { Count(player, &Stats::RowsCompleted); });
     }
     HealthComponent::OnDamageDone.Add(this, &GamePlayerStats::OnDamageDone);
@@ -29,8 +30,9 @@ void GamePlayerStats::Init(Simulation& sim) {
         Count(team.OwnerPlayerIndex(), &Stats::CardsPlayed);
         Count(team.OwnerPlayerIndex(), &Stats::ManaSpent, card.Details()->ManaCost());
     });
-    UserCommandSpawnBlock::OnBlockSpawned.Add(
-        this, [this](TeamComponent& team, CardDetailsComponent&) { Count(team.OwnerPlayerIndex(), &Stats::BricksPlaced); });
+    UserCommandSpawnBlock::OnBlockSpawned.Add(this, [this](TeamComponent& team, CardDetailsComponent&) {
+        Count(team.OwnerPlayerIndex(), &Stats::BricksPlaced);
+    });
 }
 
 void GamePlayerStats::Count(int playerIndex, int Stats::*counter, int amount) {

@@ -50,7 +50,8 @@ bool TurnStream::Deserialise(IBinarySerialiser& serialiser) {
     Clear();
     bool consecutive = false, withChecksums = false;
     std::uint16_t count = 0, number = 0;
-    if (!serialiser.Deserialise(consecutive) || !serialiser.Deserialise(withChecksums) || !serialiser.Deserialise(count))
+    if (!serialiser.Deserialise(consecutive) || !serialiser.Deserialise(withChecksums) ||
+        !serialiser.Deserialise(count))
         return false;
     for (int i = 0; i < count; ++i) {
         if ((!consecutive || i == 0) && !serialiser.Deserialise(number))

@@ -37,7 +37,7 @@ void Block::OnDeath(GameObject* attacker, DamageUtils::Flags flags) {
     const TeamComponent* destroyer = attacker ? attacker->GetComponentInParent<TeamComponent>() : nullptr;
     if (const auto& match = GameManager::Instance()->Match())
         match->OnBlockDestroyed(CardDetails->Card(), Team->OwnerPlayerIndex(),
-                                                       destroyer ? destroyer->OwnerPlayerIndex() : TeamComponent::Uninitialised);
+                                destroyer ? destroyer->OwnerPlayerIndex() : TeamComponent::Uninitialised);
     GameBoard::Instance()->DestroyBlock(this, !Has(flags, DamageUtils::Flags::NoDeathResidual), true);
 }
 

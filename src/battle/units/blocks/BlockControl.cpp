@@ -30,7 +30,8 @@ void BlockControl::LoadConfig() {
     m_formations = {FormationOf({11, 12, 13}), FormationOf({16, 12, 8})};
 }
 
-BlockLayout::Cells BlockControl::GenerateRandomFormation(Player* forPlayer, const Hand* fromHand, fgRandom* randomSource) const {
+BlockLayout::Cells BlockControl::GenerateRandomFormation(Player* forPlayer, const Hand* fromHand,
+                                                         fgRandom* randomSource) const {
     if (!randomSource)
         return FormationOf({12}).m_Blocks;
     const FormationData& formation = m_formations.at(randomSource->NextInt(0, static_cast<int>(m_formations.size())));
@@ -55,7 +56,8 @@ Block* BlockControl::InstantiateBlock(const Deck::Card& card, int type, int owne
         return nullptr;
     }
     const BlockData& data = m_BlockDictionary[type];
-    const Ref<Block> block = GameManager::Sim()->Spawn(data.TemplateOverride ? data.TemplateOverride : m_BlockTemplate, {});
+    const Ref<Block> block =
+        GameManager::Sim()->Spawn(data.TemplateOverride ? data.TemplateOverride : m_BlockTemplate, {});
     block->Owner().SetName("Block (" + data.m_BlockName + ")");
     block->m_Type = type;
     block->Init(data, card, ownerPlayerIndex);

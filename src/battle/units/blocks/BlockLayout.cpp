@@ -26,7 +26,8 @@ bool BlockLayout::CanPlaceAt(const BoardCell* pivotCell, int playerIndex) const 
         return false;
     const GameBoard& board = *GameBoard::Instance();
     for (int cell = 0; cell < Size * Size; ++cell) {
-        const BoardCell* target = board.GetCell(pivotCell->m_CellX + cell % Size - Pivot, pivotCell->m_CellZ + cell / Size - Pivot);
+        const BoardCell* target =
+            board.GetCell(pivotCell->m_CellX + cell % Size - Pivot, pivotCell->m_CellZ + cell / Size - Pivot);
         if (m_Blocks[cell] != Empty && !board.CanPlaceBlockInCell(target, playerIndex))
             return false;
     }

@@ -41,8 +41,10 @@ constexpr bool Has(T flags, T flag) {
 
 constexpr bool ShouldTakeDamage(TakeDamageFlags target, Flags hit, bool areSameTeam) {
     using enum Flags;
-    return (Has(target, TakeDamageFlags::TakeDamageAsBlock) && Has(hit, areSameTeam ? DamageFriendlyBlocks : DamageEnemyBlocks)) ||
-           (Has(target, TakeDamageFlags::TakeDamageAsUnit) && Has(hit, areSameTeam ? DamageFriendlyUnits : DamageEnemyUnits));
+    return (Has(target, TakeDamageFlags::TakeDamageAsBlock) &&
+            Has(hit, areSameTeam ? DamageFriendlyBlocks : DamageEnemyBlocks)) ||
+           (Has(target, TakeDamageFlags::TakeDamageAsUnit) &&
+            Has(hit, areSameTeam ? DamageFriendlyUnits : DamageEnemyUnits));
 }
 
 } // namespace Stonefray::DamageUtils

@@ -36,8 +36,8 @@ std::vector<match::Card> CardsOf(const Player& side) {
 } // namespace
 
 match::match(const Player& localPlayer, const Player& remotePlayer, bool isAIGame, std::optional<std::string> gameMode)
-    : vs_ai(isAIGame), player(StatsOf(localPlayer)), opponent(StatsOf(remotePlayer)), player_cards(CardsOf(localPlayer)),
-      opponent_cards(CardsOf(remotePlayer)), game_mode(std::move(gameMode)) {}
+    : vs_ai(isAIGame), player(StatsOf(localPlayer)), opponent(StatsOf(remotePlayer)),
+      player_cards(CardsOf(localPlayer)), opponent_cards(CardsOf(remotePlayer)), game_mode(std::move(gameMode)) {}
 
 void match::AddCardUsed(bool localPlayer, int cardId, int cardLevel) {
     Count(localPlayer ? player_cards : opponent_cards, cardId, &Card::used_count);
