@@ -1,0 +1,176 @@
+// A process holds one battle, so the second world is a child process. The two swap their packets after every step,
+// which makes each run repeat exactly.
+
+#include "battle/sim/features/GamePlayerStats.h"
+#include "devtools/ChecksumTrace.h"
+#include "devtools/RandomPlay.h"
+#include "engine/core/Text.h"
+#include "foundation/LogFile.h"
+#include "net/packets/PeerUpdatePacket.h"
+#include "support/MatchTest.h"
+
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Stonefray {
+namespace {
+
+using namespace testing;
+
+/// Loses a quarter of the packets, doubles a quarter, and delays each by up to 0.6 s.
+class BadLink : public Object, public IRelayLink {
+public:
+    BadLink(int socket, std::uint32_t seed) : m_Socket(socket), m_Random(seed) { Current = this; }
+
+    bool IsConnectedToServer() const override { return true; }
+    int ActivePeerCount() const override { return 1; }
+    void CloseConnections(std::string_view) override {}
+    void SendToPeer(const IPacket& packet, int, Reliability) override {
+        RawBinarySerialiser payload;
+        packet.Serialise(payload);
+        for (int copies = (m_Random.NextInt(4) + 1) / 2; copies > 0; --copies)
+            m_InFlight.emplace(m_Step + m_Random.NextInt(30),
+                               Bytes(payload.GetData().begin(), payload.GetData().end()));
+    }
+
+    void Step() {
+        RawBinarySerialiser due;
+        for (; !m_InFlight.empty() && m_InFlight.begin()->first <= m_Step; m_InFlight.erase(m_InFlight.begin()))
+            due.Serialise(m_InFlight.begin()->second);
+        ++m_Step;
+        RawBinarySerialiser arrived = Swap(due);
+        for (Bytes payload; arrived.Deserialise(payload);) {
+            RawBinarySerialiser in(payload);
+            if (PeerUpdatePacket packet; packet.Deserialise(in))
+                packet.TriggerReceivedEvent();
+        }
+    }
+
+    RawBinarySerialiser Swap(RawBinarySerialiser ours) const {
+        // An empty message would read as the other side having gone.
+        ours.Serialise(false);
+        send(m_Socket, ours.GetData().data(), ours.GetData().size(), MSG_NOSIGNAL);
+        Bytes theirs(1 << 15);
+        const ssize_t size = recv(m_Socket, theirs.data(), theirs.size(), 0);
+        if (size <= 0)
+            throw std::runtime_error("The other world has ended");
+        return RawBinarySerialiser(ByteSpan(theirs).first(size - 1));
+    }
+
+private:
+    int m_Socket;
+    fgRandom m_Random;
+    int m_Step = 0;
+    std::multimap<int, Bytes> m_InFlight;
+};
+
+class TwoWorlds : public MatchTest {
+public:
+    struct Outcome {
+        ChecksumTrace::Values ours, theirs;
+        bool theyDesynced = false;
+    };
+
+    /// Both sides play at random. `meddle` is called in this world alone, half way through.
+    Outcome PlayTogether(const std::function<void()>& meddle) {
+        Rules().game->game_time = 20;
+        Rules().game->enable_overtime = false;
+        int sockets[2];
+        socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sockets);
+        const pid_t child = fork();
+        const int side = child == 0 ? 1 : 0;
+        close(sockets[1 - side]);
+        Outcome outcome;
+        Guarded([&] {
+            outcome = PlaySide(
+                side, sockets[side], side == 0 ? meddle : [] {});
+        });
+        if (child == 0)
+            _exit(0);
+        close(sockets[side]);
+        waitpid(child, nullptr, 0);
+        return outcome;
+    }
+
+private:
+    Outcome PlaySide(int side, int socket, const std::function<void()>& meddle) {
+        constexpr int Steps = 2000;
+        BadLink link(socket, side);
+        Load({.opponent = MatchSetup::Opponent::Remote, .localPlayerIndex = side});
+        const ChecksumTrace trace;
+        RandomPlay play(side, side);
+        for (int step = 0; step < Steps; ++step) {
+            TheEngine().Step(Time::FixedDelta);
+            link.Step();
+            if (step == Steps / 4)
+                meddle();
+        }
+
+        RawBinarySerialiser report;
+        report.Serialise(Sim().IsDesync());
+        for (const std::uint32_t checksum : trace.Checksums())
+            report.Serialise(checksum);
+        report = link.Swap(report);
+        Outcome outcome{trace.Checksums()};
+        report.Deserialise(outcome.theyDesynced);
+        for (std::uint32_t checksum = 0; report.Deserialise(checksum);)
+            outcome.theirs.push_back(checksum);
+        return outcome;
+    }
+};
+
+TEST_F(TwoWorlds, StayIdenticalOverABadConnection) {
+    const Outcome outcome = PlayTogether([] {});
+    EXPECT_GT(Game().CurrentGamestate(), GameState::GAME);
+    EXPECT_GT(Game().GetFeature<GamePlayerStats>()->GetStats(1)->BricksPlaced, 0);
+    EXPECT_EQ(ChecksumTrace::FirstDifference(outcome.ours, outcome.theirs), std::nullopt);
+    EXPECT_FALSE(Sim().IsDesync() || outcome.theyDesynced);
+}
+
+TEST_F(TwoWorlds, OneChangedHitPointIsReportedOnceOnEachSide) {
+    const Outcome outcome = PlayTogether([] { --Side(1).HitPoints; });
+    EXPECT_TRUE(Sim().IsDesync() && outcome.theyDesynced);
+    // Both worlds write to the one log.
+    const std::vector<std::string> log = Text::SplitLines(LogFile::GetLogContent());
+    EXPECT_THAT(log, Contains(HasSubstr("Desync detected")).Times(2));
+    EXPECT_THAT(log, Contains(HasSubstr("State at frame")).Times(2));
+}
+
+struct SilentLink : Object, IRelayLink {
+    bool connected = true;
+
+    SilentLink() { Current = this; }
+    bool IsConnectedToServer() const override { return connected; }
+    int ActivePeerCount() const override { return 1; }
+    void SendToPeer(const IPacket&, int, Reliability) override {}
+    void CloseConnections(std::string_view) override {}
+};
+
+TEST_F(TwoWorlds, ASilentPeerIsAwaitedForThreeSecondsAndWelcomedBack) {
+    SilentLink link;
+    Load({.opponent = MatchSetup::Opponent::Remote});
+    std::vector<bool> timedOut;
+    Sim().OnPeerConnectionTimeout.Add(this,
+                                      [&](const Simulation::Peer& peer) { timedOut.push_back(peer.m_IsTimedOut); });
+    Advance(2.9f);
+    EXPECT_EQ(Sim().LocalSimulationFrame(), 29);
+    Advance(1.1f);
+    EXPECT_NEAR(Sim().LocalSimulationFrame(), 59, 2) << "the time spent waiting is not made up";
+
+    PeerUpdatePacket packet;
+    packet.m_FromPlayerIndex = 1;
+    packet.TriggerReceivedEvent();
+    EXPECT_THAT(timedOut, ElementsAre(true)) << "that was another match's packet";
+    packet.m_MatchIdCheck = Simulation::CalcMatchIdCheck(MatchSetup().matchId);
+    packet.TriggerReceivedEvent();
+    EXPECT_THAT(timedOut, ElementsAre(true, false));
+
+    link.connected = false;
+    Play(0, Constants::NormalBlockId, 1, 1);
+    Step(2);
+    EXPECT_EQ(Sim().PendingCommandsCount(), 0);
+}
+
+} // namespace
+} // namespace Stonefray
