@@ -1,9 +1,11 @@
 #include "devtools/HeadlessMatch.h"
 
+#include "audio/AudioManager.h"
 #include "battle/sim/GameManagerInitialiser.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "net/MatchInstance.h"
 
@@ -47,6 +49,8 @@ PublicUserProfile::CardLevels MatchSetup::StarterDeck() {
 
 HeadlessMatch::HeadlessMatch(Engine& engine, const MatchSetup& setup) : m_Engine(engine) {
     GlobalConfig::WithShippedTables();
+    if (!AudioManager::Instance())
+        Instantiate(Resources::Load<GameObject>("Audio/Managers"));
     StonefrayUser& user = StonefrayUser::GetLocalUser();
     user.PlayerId = PlayerIdOf(setup.localPlayerIndex);
     user.OnUserInventoryUpdated(setup.decks[setup.localPlayerIndex]);

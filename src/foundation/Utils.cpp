@@ -1,6 +1,8 @@
 #include "foundation/Utils.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "foundation/JsonSerializer.h"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +22,16 @@ Vector2 Utils::RandomOnUnitCircle() {
 
 Vector2 Utils::CoordinatesOnUnitCircle(float degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
+
+void Utils::SetBoolParamOnAnimatorInHierarchy(const GameObject* object, int paramId, bool value) {
+    if (Animator* animator = object ? object->GetComponentInChildren<Animator>() : nullptr)
+        animator->SetBool(paramId, value);
+}
+
+void Utils::StopAllPFXInHierarchy(const GameObject& object) {
+    for (ParticleSystem* particles : object.GetComponentsInChildren<ParticleSystem>())
+        particles->Stop();
 }
 
 std::vector<int> Utils::GetIntListOrEmpty(const Json& data, std::string_view name) {
