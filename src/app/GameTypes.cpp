@@ -4,11 +4,14 @@
 #include "battle/ai/AITypes.h"
 #include "battle/sim/SimTypes.h"
 #include "battle/units/UnitTypes.h"
+#include "backend/BackendTypes.h"
+#include "backend/BackendTypes.h"
 #include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "platform/PlatformTypes.h"
 #include "services/Services.h"
+#include "tutorial/TutorialTypes.h"
 #include "ui/UIFrameworkTypes.h"
 #include "ui/scroll/ScrollTypes.h"
 #include "ui/widgets/effects/UIEffectTypes.h"
@@ -19,7 +22,9 @@ namespace Stonefray {
 void RegisterGameTypes() {
     RegisterEngineTypes();
     RegisterAudioTypes();
+    RegisterBackendTypes();
     RegisterServiceTypes();
+    RegisterTutorialTypes();
     RegisterFoundationTypes();
     RegisterDataTypes();
     RegisterPlatformTypes();

@@ -20,6 +20,7 @@ public:
 
     /// One of the game's own events.
     explicit GameRequest(std::string_view eventKey, Attributes attributes = {});
+    GameRequest(const BackendRequest& request, std::string_view name, Attributes attributes = {});
     /// One of the backend's standard requests, by its class.
     static GameRequest Stock(std::string_view requestClass, Attributes attributes = {});
 
@@ -42,11 +43,12 @@ public:
     void Apply(RewardCallback onComplete) const;
 
 private:
-    GameRequest(const BackendRequest& request, std::string_view name, Attributes attributes);
-
     BackendRequest m_Request;
     std::string m_Name;
     Callback<> m_OnSoftError;
 };
+
+/// For requests whose errors the player is not shown: applies a reply that has none, and says whether it did.
+bool ApplyQuietly(const BackendResponse& response);
 
 } // namespace Stonefray

@@ -137,7 +137,7 @@ public:
     int InvitesSent = 0, InvitesVested = 0;
     int MineLevel = 0, PickAxeLevel = 0;
     int ArenaXP = 0;
-    const DateTime SessionStartTime = DateTime::Now();
+    DateTime SessionStartTime = DateTime::Now();
     /// A match that the backend says is still running.
     std::shared_ptr<MatchDetails> CurrentMatch;
 

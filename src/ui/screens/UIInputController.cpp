@@ -1,5 +1,6 @@
 #include "ui/screens/UIInputController.h"
 
+#include "backend/startup/UpdateAvailablePopup.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/BehaviourSingleton.h"
 #include "ui/screens/LoadingScreen.h"
@@ -13,7 +14,7 @@ UIInputController* UIInputController::Instance() {
 
 bool UIInputController::InputEnabled() const {
     const LoadingScreen* loading = LoadingScreen::Existing();
-    return m_InputEnabled && (!loading || !loading->IsShowing() || ConnectionErrorPopup::IsShowing());
+    return m_InputEnabled && (!loading || !loading->IsShowing() || ConnectionErrorPopup::IsShowing() || UpdateAvailablePopup::IsShowing());
 }
 
 void UIInputController::Update() {

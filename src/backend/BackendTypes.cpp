@@ -1,0 +1,32 @@
+#include "backend/BackendTypes.h"
+
+#include "backend/auth/GooglePlayButton.h"
+#include "backend/auth/PlatformAuthProvider.h"
+#include "backend/core/GameSparksManager.h"
+#include "backend/core/GameSparksMessageCentre.h"
+#include "backend/startup/Emberkeep.h"
+#include "backend/startup/FileDownloader.h"
+#include "backend/startup/FileUploader.h"
+#include "backend/startup/LoginManager.h"
+#include "backend/startup/MaintenanceModeWatcher.h"
+#include "backend/startup/RemoteConfigManager.h"
+#include "backend/startup/UpdateAvailablePopup.h"
+#include "backend/startup/VersionStringComponent.h"
+#include "engine/core/Types.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Label.h"
+#include "frontend/settings/GDPRPopup.h"
+#include "platform/backend/BackendSdk.h"
+#include "ui/screens/MenuScreen.h"
+#include "ui/widgets/BasicButton.h"
+
+namespace Stonefray {
+
+void RegisterBackendTypes() {
+    RegisterTypes<BackendEnvironment, GameSparksManager, GameSparksMessageCentre>();
+    RegisterTypes<Emberkeep, LoginManager, RemoteConfigManager, MaintenanceModeWatcher, FileDownloader, FileUploader>();
+    RegisterTypes<UpdateAvailablePopup, AccountSuspendedPopup, GDPRPopup, VersionStringComponent>();
+    RegisterTypes<PlatformAuthPlayGames, PlatformAuthGameCenter, GooglePlayButton>();
+}
+
+} // namespace Stonefray

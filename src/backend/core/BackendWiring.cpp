@@ -1,0 +1,72 @@
+// Who handles what: the sections of a reply, and what the profile wants sent.
+
+#include "backend/core/Backend.h"
+
+#include "backend/core/GameSparksMessageCentre.h"
+#include "backend/wrappers/Chests.h"
+#include "backend/wrappers/Deck.h"
+#include "backend/wrappers/Friends.h"
+#include "backend/wrappers/Game.h"
+#include "backend/wrappers/Guild.h"
+#include "backend/wrappers/Inbox.h"
+#include "backend/wrappers/Inventory.h"
+#include "backend/wrappers/Mine.h"
+#include "backend/wrappers/News.h"
+#include "backend/wrappers/PlayerDetails.h"
+#include "backend/wrappers/Popups.h"
+#include "backend/wrappers/Purchasing.h"
+#include "backend/wrappers/Quests.h"
+#include "data/profile/StonefrayUser.h"
+#include "platform/services/AppServices.h"
+#include "services/analytics/events/CurrencyEvents.h"
+
+namespace Stonefray {
+
+using namespace BackendWrapper;
+
+void Backend::RegisterSections() {
+    m_UpdateHandlers = {
+        {"inventoryUpdate", Inventory::HandleInventoryUpdate},
+        {"playerDecks", BackendWrapper::Deck::HandleDecksUpdated},
+        {"currentMatch", Game::HandleCurrentMatchUpdated},
+        {"quests", Quests::HandleQuestsUpdated},
+        {"playerMiningMap", Mine::HandleMiningMapUpdated},
+        {"playerMiningState", Mine::HandleMineStateUpdated},
+        {"playerChests", Chests::HandlePlayerChests},
+        {"chestReward", Chests::HandleChestReward},
+        {"playerDetails", PlayerDetails::HandlePlayerDetailsUpdated},
+        {"progression", PlayerDetails::HandlePlayerArenaProgressionUpdated},
+        {"guildData", Guild::HandleGuildDataUpdated},
+        {"guildPermissions", Guild::HandlePermissions},
+        {"inbox", Inbox::HandleInboxUpdate},
+        {"acceptFriendResult", Friends::HandleAcceptFriendResult},
+        {"newsItems", News::HandleNewsItemUpdate},
+        {"newsState", News::HandleNewsStateUpdate},
+        {"offers", BackendWrapper::Purchasing::HandleAvailableOffersUpdated},
+        {"popups", Popups::HandlePopupsUpdated},
+        {"season_rewards", Quests::HandleSeasonPassPendingRewards},
+        {"completed_challenges", Quests::HandleSeasonPassCompletedChallenges},
+        {"bankUpdate", Inventory::HandleBankUpdate},
+        {"arenaReward", PlayerDetails::HandleArenaReward},
+        {"cardSkins", Inventory::HandleCardSkinUpdate},
+        {"tutorialState", [](const Json& section, PlayerUpdate&) { OnTutorialStateUpdated(section); }},
+        {"prefs", [](const Json& section, PlayerUpdate& update) { update.User.OnUserPreferencesUpdated(section); }},
+    };
+    GameSparksMessageCentre::OnGuildDetailsUpdated.Add({this, Guild::OnGuildDataChangedMessage});
+    GameSparksMessageCentre::OnInboxMessage.Add({this, Inbox::OnInboxMessage});
+    GameSparksMessageCentre::OnChatMessage.Add(this, [](const BackendMessage& message) { StonefrayUser::GetLocalUser().OnChatMessage(message.Data()); });
+}
+
+void Backend::ServeProfile() {
+    ProfileOutbox& outbox = StonefrayUser::GetLocalUser().Outbox;
+    outbox.ChangeDeck.Add(this, [](int slot, const std::vector<int>& cards) { BackendWrapper::Deck::ChangeDeck(slot, cards); });
+    outbox.ChangeDeckSlot.Add(this, [](int slot) { BackendWrapper::Deck::ChangeDeckSlot(slot); });
+    outbox.SavePreferences.Add(this, [](const Json& prefs) { PlayerDetails::SavePreferences(prefs); });
+    outbox.ActionInboxMessage.Add({this, Inbox::ActionInboxMessage});
+    outbox.SetPopupShown.Add({this, Popups::SetShown});
+    outbox.SetPopupDismissed.Add({this, Popups::SetDismissed});
+    outbox.LevelReached.Add(this, [](int level) { Analytics::Events::earn_player_level("player_level", level).Submit(); });
+    outbox.PlayerIdentified.Add(this, [](const std::string& id) { AppServices::Instance().SetUserId(id); });
+}
+
+} // namespace Stonefray

@@ -1,0 +1,151 @@
+#include "backend/wrappers/Guild.h"
+
+#include "backend/core/BackendDataCache.h"
+#include "backend/core/GameRequest.h"
+#include "data/GlobalConfig.h"
+#include "data/profile/StonefrayUser.h"
+#include "engine/core/EngineLocal.h"
+#include "engine/core/Log.h"
+
+namespace Stonefray::BackendWrapper::Guild {
+
+using namespace BackendData;
+
+namespace {
+
+constexpr char UnreadableGuild[] = "Failed to parse guildData object: ";
+
+struct GuildCache : BackendDataCache<std::string, GuildData> {
+    GuildCache() : BackendDataCache(TimeSpan::FromSeconds(5)) {}
+};
+
+/// Keeps and announces a guild's record. True if it is the player's own guild.
+bool OnGuildDataUpdated(const Json& data) {
+    std::optional<GuildData> guild = Parse<GuildData>(data, UnreadableGuild);
+    if (!guild)
+        return false;
+    for (auto& [playerId, member] : guild->meta.players)
+        member.id = playerId;
+
+    EngineLocal<GuildCache>().Cache(guild->id, *guild);
+    StonefrayUser& user = StonefrayUser::GetLocalUser();
+    user.OnUserGuildDataUpdated(*guild);
+    OnGuildDataChanged(*guild);
+    return guild->id == user.GuildId();
+}
+
+/// Whatever messages came are handed on even if the reply is an error.
+void RequestChat(const GameRequest& request, const std::string& name, const ChatCallback& onComplete) {
+    request.Send([=](const BackendResponse& response) {
+        Backend::Instance().CheckError(response, name);
+        if (!response.ScriptData().is_object())
+            return;
+        const Json& messages = At(response.ScriptData(), "messages");
+        onComplete(messages.is_array() ? std::optional(GetMessageList(messages)) : std::nullopt);
+    });
+}
+
+} // namespace
+
+void GetGuildData(const std::string& guildId, Callback<const std::optional<GuildData>&> onComplete, Callback<> onSoftError) {
+    if (const std::optional<GuildData> cached = EngineLocal<GuildCache>().Get(guildId))
+        return onComplete(cached);
+    GameRequest("GetGuildData", {{"GuildId", guildId}}).Log("Send GetGuildDetails").OnSoftError(onSoftError).Apply([=](const Json&, const PlayerRewardUpdate&) { onComplete(EngineLocal<GuildCache>().Get(guildId)); });
+}
+
+void CreateGuild(const GuildData::Metadata& metadata, Callback<const std::string&> onComplete, Callback<> onSoftError) {
+    GameRequest request("CreateGuild", {{"GuildName", metadata.name}, {"Description", metadata.desc}, {"Location", metadata.location}, {"InvitePolicy", metadata.invite}, {"Badge", JsonSerializer::Write(metadata.badge)}});
+    request.Log("Send CreateGuild").OnSoftError(onSoftError).Apply([=](const Json& scriptData, const PlayerRewardUpdate&) { onComplete(ValueAt<std::string>(scriptData, "guildId")); });
+}
+
+void UpdateGuildDetails(const std::string& guildId, const GuildData::Metadata& metadata, Callback<> onComplete, Callback<> onSoftError) {
+    GameRequest request("GuildUpdateDetails", {{"GuildId", guildId}, {"Description", metadata.desc}, {"Location", metadata.location}, {"InvitePolicy", metadata.invite}, {"Badge", JsonSerializer::Write(metadata.badge)}});
+    request.Log("Send UpdateGuildDetails").Named("UpdateGuildDetails").OnSoftError(onSoftError).Apply(onComplete);
+}
+
+void AssignPlayerRole(const std::string& guildId, const std::string& playerId, const std::string& role, Callback<> onComplete) {
+    GameRequest("GuildAssignRole", {{"GuildId", guildId}, {"PlayerId", playerId}, {"TargetRole", role}}).Log("Send AssignPlayerRole").Named("AssignPlayerRole").Apply(onComplete);
+}
+
+void KickPlayer(const std::string& guildId, const std::string& playerId, Callback<> onComplete) {
+    GameRequest("GuildKickPlayer", {{"GuildId", guildId}, {"PlayerId", playerId}}).Log("Send KickPlayer").Named("KickPlayer").Apply(onComplete);
+}
+
+void JoinGuild(const std::string& guildId, Callback<> onComplete, Callback<> onSoftError) {
+    GameRequest("JoinGuild", {{"GuildId", guildId}}).Log("Send JoinGuild").OnSoftError(onSoftError).Apply(onComplete);
+}
+
+void LeaveGuild(Callback<> onComplete, Callback<> onSoftError) {
+    GameRequest("LeaveGuild").Log("Send LeaveGuild").OnSoftError(onSoftError).Apply(onComplete);
+}
+
+void ActionJoinRequest(const std::string& fromPlayerId, bool accept, Callback<> onComplete) {
+    GameRequest("GuildActionJoinRequest", {{"FromPlayerId", fromPlayerId}, {"Accept", int{accept}}}).Log("Send ActionJoinRequest").Named("ActionJoinRequest").Apply(onComplete);
+}
+
+void Search(const GuildSearchParams& searchParams, Callback<const std::vector<GuildSearchResult>&> onComplete) {
+    GameRequest request("FindGuilds", {{"GuildNameOrId", searchParams.nameOrId}, {"InvitePolicy", searchParams.policy}, {"Location", searchParams.location}, {"MinMembers", searchParams.min_members}, {"MaxMembers", searchParams.max_members}, {"MinScore", searchParams.min_score}});
+    request.Log("Send Guild Search").Named("Search").Apply([=](const Json& scriptData, const PlayerRewardUpdate&) {
+        std::vector<GuildSearchResult> results;
+        for (const Json& entry : ListAt(scriptData, "guilds"))
+            if (auto result = Parse<GuildSearchResult>(entry, UnreadableGuild))
+                results.push_back(std::move(*result));
+        onComplete(results);
+    });
+}
+
+void SendGuildInvite(const std::string& toGuildId, const std::string& toPlayerId, Callback<> onComplete, Callback<> onSoftError) {
+    GameRequest("SendGuildInvite", {{"GuildId", toGuildId}, {"PlayerId", toPlayerId}}).Log("Send SendGuildInvite").OnSoftError(onSoftError).Apply(onComplete);
+}
+
+void SendGuildJoinRequest(const std::string& toGuildId, const std::string& withMessageText, Callback<> onComplete) {
+    GameRequest("SendGuildJoinRequest", {{"GuildId", toGuildId}, {"MessageText", withMessageText}}).Log("Send GuildJoinRequest").Apply(onComplete);
+}
+
+void SendGuildMessage(const Json& messagePayload, const std::string& messageType) {
+    GameRequest("SendGuildChat", {{"MessagePayload", messagePayload}, {"MessageType", messageType}}).Log("Send Guild Text Chat").Send([](const BackendResponse& response) {
+        if (response.HasErrors())
+            Log::Error("{}", response.Errors().dump());
+    });
+}
+
+void GetMissingMessages(const std::vector<int>& messages, int messageLimit, ChatCallback onComplete) {
+    GameRequest request("RequestChatMessages", {{"Messages", Json::object({{"indices", messages}})}, {"MessageLimit", messageLimit}});
+    RequestChat(request.Log("GetMissingMessages"), "RequestChatMessages", onComplete);
+}
+
+void GetNewerMessages(int lastKnownMessage, int messageLimit, ChatCallback onComplete) {
+    GameRequest request("RequestNewerMessages", {{"LastKnownMessage", lastKnownMessage}, {"MessageLimit", messageLimit}});
+    RequestChat(request.Log("GetNewerMessages"), "RequestNewerMessages", onComplete);
+}
+
+std::vector<ChatData> GetMessageList(const Json& messages) {
+    std::vector<ChatData> list;
+    for (const Json& entry : messages) {
+        const Json& metadata = At(entry, "metadata");
+        const Json& payload = At(entry, "payload");
+        if (metadata.is_object() && payload.is_object())
+            list.push_back({JsonSerializer::ReadOrDefault<ChatMetadata>(metadata), payload.dump()});
+    }
+    return list;
+}
+
+void ExpireCachedGuildData(const std::string& guildId) {
+    EngineLocal<GuildCache>().Expire(guildId);
+}
+
+void HandleGuildDataUpdated(const Json& section, PlayerUpdate& update) {
+    if (OnGuildDataUpdated(section))
+        update.Callbacks.push_back(&StonefrayUser::InvokeGuildDataChanged);
+}
+
+void HandlePermissions(const Json& section, PlayerUpdate& update) {
+    GlobalConfig::Instance()->SetGuildPermissions(GuildPermissions::FromGSData(section));
+}
+
+void OnGuildDataChangedMessage(const BackendMessage& message) {
+    if (const Json& data = At(message.Data(), "guildData"); data.is_object() && OnGuildDataUpdated(data))
+        StonefrayUser::GetLocalUser().InvokeGuildDataChanged();
+}
+
+} // namespace Stonefray::BackendWrapper::Guild
