@@ -1,11 +1,10 @@
 #include "app/GameTypes.h"
 
 #include "audio/AudioTypes.h"
+#include "backend/BackendTypes.h"
 #include "battle/ai/AITypes.h"
 #include "battle/sim/SimTypes.h"
 #include "battle/units/UnitTypes.h"
-#include "backend/BackendTypes.h"
-#include "backend/BackendTypes.h"
 #include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/FoundationTypes.h"

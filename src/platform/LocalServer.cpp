@@ -85,6 +85,11 @@ LocalServer::~LocalServer() {
     Kill();
 }
 
+void LocalServer::Freeze() const {
+    if (m_ProcessId > 0)
+        kill(m_ProcessId, SIGSTOP);
+}
+
 void LocalServer::Kill() {
     if (m_ProcessId > 0) {
         kill(m_ProcessId, SIGKILL);

@@ -15,7 +15,8 @@ namespace Stonefray {
 
 void RegisterServiceTypes() {
     RegisterTypes<Quillmark::Analytics::EventEmitter, Analytics::FacebookAnalyticsService,
-                  Analytics::AppsFlyerAnalyticsService, AttributionConfig, AttributionSystem, FirebaseManager, GameAnalyticsManager>();
+                  Analytics::AppsFlyerAnalyticsService, AttributionConfig, AttributionSystem, FirebaseManager,
+                  GameAnalyticsManager>();
 }
 
 void StartServices() {

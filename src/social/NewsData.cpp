@@ -10,7 +10,8 @@ namespace {
 std::string UrlDecode(std::string_view coded) {
     std::string text;
     for (size_t i = 0; i < coded.size(); ++i) {
-        const auto byte = coded[i] == '%' && i + 2 < coded.size() ? Text::ParseHex(coded.substr(i + 1, 2)) : std::nullopt;
+        const auto byte =
+            coded[i] == '%' && i + 2 < coded.size() ? Text::ParseHex(coded.substr(i + 1, 2)) : std::nullopt;
         if (byte) {
             text += static_cast<char>(*byte);
             i += 2;

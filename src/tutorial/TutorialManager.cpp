@@ -11,7 +11,9 @@ void TutorialManager::Awake() {
     if (!ClaimPersistentInstance(*this))
         return;
     SkipAll = !Emberkeep::LoadedViaBootstrap();
-    Backend::OnTutorialStateUpdated.Add(this, [this](const Json& records) { m_completed = JsonSerializer::ReadOrDefault<decltype(m_completed)>(records); });
+    Backend::OnTutorialStateUpdated.Add(this, [this](const Json& records) {
+        m_completed = JsonSerializer::ReadOrDefault<decltype(m_completed)>(records);
+    });
 }
 
 } // namespace Stonefray

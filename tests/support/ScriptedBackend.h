@@ -25,9 +25,10 @@ protected:
             sent.push_back({request, std::move(onResponse)});
         };
         namespace Library = Quillmark::Analytics;
-        Library::AnalyticsService::OnEmitted().Add(this, [this](Library::EventType type, const Library::Record& fields) {
-            events.push_back(fmt::format("{} {}", type.Name, Library::Encode(fields)));
-        });
+        Library::AnalyticsService::OnEmitted().Add(
+            this, [this](Library::EventType type, const Library::Record& fields) {
+                events.push_back(fmt::format("{} {}", type.Name, Library::Encode(fields)));
+            });
     }
 
     /// Answers the oldest request with a whole reply, such as {"error": {...}}, and gives what it had asked.
@@ -37,7 +38,9 @@ protected:
         oldest.onResponse(BackendResponse(Json::parse(reply)));
         return oldest.request.Body();
     }
-    Json Succeed(std::string_view scriptData = "{}") { return Answer(fmt::format(R"({{"scriptData": {}}})", scriptData)); }
+    Json Succeed(std::string_view scriptData = "{}") {
+        return Answer(fmt::format(R"({{"scriptData": {}}})", scriptData));
+    }
 
     static PlayerRewardUpdate Apply(std::string_view scriptData) {
         return Backend::Instance().HandlePlayerUpdates(Json::parse(scriptData), false);

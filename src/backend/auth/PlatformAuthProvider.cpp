@@ -27,7 +27,8 @@ PlatformAuthProvider::UserDetails SwitchTarget(const BackendResponse& response, 
     return {ValueAt<std::string>(summary, "id"), name.empty() ? fallbackName : name};
 }
 
-void FinishSwitch(const PlatformAuthProvider::ResultCallback& onComplete, std::string_view service, const BackendResponse& response) {
+void FinishSwitch(const PlatformAuthProvider::ResultCallback& onComplete, std::string_view service,
+                  const BackendResponse& response) {
     if (response.HasErrors())
         LogFile::MsgFormat("Errors switching to {0} user: {1}", service, response.Errors().dump());
     else
@@ -38,7 +39,15 @@ void FinishSwitch(const PlatformAuthProvider::ResultCallback& onComplete, std::s
 void SendSignedIdentity(const std::string& displayName, bool errorOnSwitch, const ResponseCallback& onReply) {
     const GamesService& service = GamesService::Instance();
     const GamesService::Identity identity = service.SignedIdentity();
-    GameRequest request = GameRequest::Stock("GameCenterConnectRequest", {{"errorOnSwitch", errorOnSwitch}, {"displayName", displayName}, {"syncDisplayName", false}, {"externalPlayerId", service.UserId()}, {"publicKeyUrl", identity.PublicKey}, {"salt", identity.Salt}, {"signature", identity.Signature}, {"timestamp", Text::ParseLong(identity.Timestamp).value_or(0)}});
+    GameRequest request = GameRequest::Stock("GameCenterConnectRequest",
+                                             {{"errorOnSwitch", errorOnSwitch},
+                                              {"displayName", displayName},
+                                              {"syncDisplayName", false},
+                                              {"externalPlayerId", service.UserId()},
+                                              {"publicKeyUrl", identity.PublicKey},
+                                              {"salt", identity.Salt},
+                                              {"signature", identity.Signature},
+                                              {"timestamp", Text::ParseLong(identity.Timestamp).value_or(0)}});
     request.Limited().Send(onReply);
 }
 
@@ -114,8 +123,14 @@ Routine PlatformAuthPlayGames::Switch(SignIn signIn, bool alreadyLinked) {
     SendConnect(code.Value(), false, {this, std::bind_front(FinishSwitch, signIn.onComplete, "PlayGames")});
 }
 
-void PlatformAuthPlayGames::SendConnect(const std::string& code, bool errorOnSwitch, const ResponseCallback& onReply) const {
-    GameRequest request = GameRequest::Stock("GooglePlayConnectRequest", {{"errorOnSwitch", errorOnSwitch}, {"displayName", GamesService::Instance().UserName()}, {"syncDisplayName", false}, {"code", code}, {"redirectUri", RedirectURL}});
+void PlatformAuthPlayGames::SendConnect(const std::string& code, bool errorOnSwitch,
+                                        const ResponseCallback& onReply) const {
+    GameRequest request =
+        GameRequest::Stock("GooglePlayConnectRequest", {{"errorOnSwitch", errorOnSwitch},
+                                                        {"displayName", GamesService::Instance().UserName()},
+                                                        {"syncDisplayName", false},
+                                                        {"code", code},
+                                                        {"redirectUri", RedirectURL}});
     request.Limited().Send(onReply);
 }
 
@@ -130,7 +145,8 @@ void PlatformAuthGameCenter::Begin(const SignIn& signIn) {
     LogFile::Msg(" GameCenter Auth...");
     const auto onAuthenticated = [this, signIn](bool success, const std::string& reason) {
         if (success)
-            return SendSignedIdentity(Constants::DefaultDisplayName, true, {this, std::bind_front(&PlatformAuthGameCenter::OnConnected, this, signIn)});
+            return SendSignedIdentity(Constants::DefaultDisplayName, true,
+                                      {this, std::bind_front(&PlatformAuthGameCenter::OnConnected, this, signIn)});
         LogFile::MsgFormat("  failed to connect to GameCentre ({0})", reason);
         signIn.onComplete(Failed);
     };
@@ -150,7 +166,8 @@ void PlatformAuthGameCenter::OnConnected(const SignIn& signIn, const BackendResp
     const UserDetails target = SwitchTarget(response, Constants::DefaultDisplayName);
     const auto onAnswer = [this, signIn, target](bool wantSwitch) {
         if (wantSwitch)
-            SendSignedIdentity(target.m_DisplayName, false, {this, std::bind_front(FinishSwitch, signIn.onComplete, "gameCentre")});
+            SendSignedIdentity(target.m_DisplayName, false,
+                               {this, std::bind_front(FinishSwitch, signIn.onComplete, "gameCentre")});
         else
             signIn.onComplete(Success);
     };

@@ -24,7 +24,9 @@ public:
     using SwitchPrompt = Callback<const UserDetails&, Callback<bool>>;
 
     /// Calls `onComplete` exactly once.
-    void Authenticate(ResultCallback onComplete, SwitchPrompt onWantSwitchUser) { Begin({std::move(onComplete), std::move(onWantSwitchUser)}); }
+    void Authenticate(ResultCallback onComplete, SwitchPrompt onWantSwitchUser) {
+        Begin({std::move(onComplete), std::move(onWantSwitchUser)});
+    }
     virtual void Disconnect() = 0;
 
 protected:
@@ -50,7 +52,8 @@ private:
     Routine Connect(SignIn signIn);
     void OnConnected(const SignIn& signIn, const BackendResponse& response);
     Routine Switch(SignIn signIn, bool alreadyLinked);
-    void SendConnect(const std::string& code, bool errorOnSwitch, const Callback<const BackendResponse&>& onReply) const;
+    void SendConnect(const std::string& code, bool errorOnSwitch,
+                     const Callback<const BackendResponse&>& onReply) const;
 
     /// The backend's OAuth redirect address.
     std::string RedirectURL;

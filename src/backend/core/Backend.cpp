@@ -84,7 +84,8 @@ PlayerRewardUpdate Backend::HandlePlayerUpdates(const Json& rootData, bool isLog
 
 void Backend::ReadInstallVersion(const Json& rootData) {
     Version version;
-    for (const std::string& part : Text::Split(Text::Replace(ValueAt<std::string>(rootData, "installVersion"), "_", "."), '.'))
+    for (const std::string& part :
+         Text::Split(Text::Replace(ValueAt<std::string>(rootData, "installVersion"), "_", "."), '.'))
         version.push_back(Text::ParseInt(part).value_or(-1));
     if (version.size() >= 2 && version.size() <= 4 && std::ranges::min(version) >= 0)
         InstallVersion = std::move(version);
@@ -113,11 +114,13 @@ void Backend::OnError(const BackendResponse* response, std::string_view customRe
     OnError(ConnectionLostText, response, customRequestType);
 }
 
-void Backend::OnError(const std::string& displayMessage, const BackendResponse* response, std::string_view customRequestType) {
+void Backend::OnError(const std::string& displayMessage, const BackendResponse* response,
+                      std::string_view customRequestType) {
     OnError(displayMessage, TryAgainButton, response, customRequestType);
 }
 
-void Backend::OnError(const std::string& displayMessage, const std::string& buttonMessage, const BackendResponse* response, std::string_view customRequestType) {
+void Backend::OnError(const std::string& displayMessage, const std::string& buttonMessage,
+                      const BackendResponse* response, std::string_view customRequestType) {
     LogFile::MsgFormat("Showing connection lost message ({0})", customRequestType.empty() ? "null" : customRequestType);
     if (response && response->HasErrors())
         LogFile::Msg("Error: " + response->Errors().dump());
@@ -166,17 +169,24 @@ void Backend::GotoStore(const std::string& storeUrl) {
 
 void Backend::UpgradeCard(int cardLevelId, Callback<> onComplete) {
     using Analytics::Events::card_management;
-    GameRequest("UpgradeCard", {{"CardId", cardLevelId}}).Log("Send UpgradeCard").Limited().Apply([=](const Json&, const PlayerRewardUpdate&) {
-        card_management().Submit(card_management::event_type::upgrade, cardLevelId);
-        onComplete();
-    });
+    GameRequest("UpgradeCard", {{"CardId", cardLevelId}})
+        .Log("Send UpgradeCard")
+        .Limited()
+        .Apply([=](const Json&, const PlayerRewardUpdate&) {
+            card_management().Submit(card_management::event_type::upgrade, cardLevelId);
+            onComplete();
+        });
 }
 
 void Backend::ForgeItem(int recipeId, int quantity, RewardCallback onComplete) {
-    GameRequest("ForgeItem", {{"RecipeId", recipeId}, {"RecipeQuantity", quantity}}).Log("Send ForgeItem").Limited().Apply(onComplete);
+    GameRequest("ForgeItem", {{"RecipeId", recipeId}, {"RecipeQuantity", quantity}})
+        .Log("Send ForgeItem")
+        .Limited()
+        .Apply(onComplete);
 }
 
-void Backend::GetDownloadableRequest(const std::string& shortCode, Callback<const std::optional<std::string>&> onComplete) {
+void Backend::GetDownloadableRequest(const std::string& shortCode,
+                                     Callback<const std::optional<std::string>&> onComplete) {
     GameRequest::Stock("GetDownloadableRequest", {{"shortCode", shortCode}}).Send([=](const BackendResponse& response) {
         if (!response.HasErrors())
             return onComplete(response.Text("url"));
@@ -186,9 +196,10 @@ void Backend::GetDownloadableRequest(const std::string& shortCode, Callback<cons
 }
 
 void Backend::RegisterFirebasePush(const std::string& token, Callback<const std::optional<std::string>&> onComplete) {
-    GameRequest::Stock("PushRegistrationRequest", {{"deviceOS", "FCM"}, {"pushId", token}}).Send([=](const BackendResponse& response) {
-        onComplete(response.HasErrors() ? std::optional(response.Errors().dump()) : std::nullopt);
-    });
+    GameRequest::Stock("PushRegistrationRequest", {{"deviceOS", "FCM"}, {"pushId", token}})
+        .Send([=](const BackendResponse& response) {
+            onComplete(response.HasErrors() ? std::optional(response.Errors().dump()) : std::nullopt);
+        });
 }
 
 } // namespace Stonefray

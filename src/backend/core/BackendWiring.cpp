@@ -54,18 +54,21 @@ void Backend::RegisterSections() {
     };
     GameSparksMessageCentre::OnGuildDetailsUpdated.Add({this, Guild::OnGuildDataChangedMessage});
     GameSparksMessageCentre::OnInboxMessage.Add({this, Inbox::OnInboxMessage});
-    GameSparksMessageCentre::OnChatMessage.Add(this, [](const BackendMessage& message) { StonefrayUser::GetLocalUser().OnChatMessage(message.Data()); });
+    GameSparksMessageCentre::OnChatMessage.Add(
+        this, [](const BackendMessage& message) { StonefrayUser::GetLocalUser().OnChatMessage(message.Data()); });
 }
 
 void Backend::ServeProfile() {
     ProfileOutbox& outbox = StonefrayUser::GetLocalUser().Outbox;
-    outbox.ChangeDeck.Add(this, [](int slot, const std::vector<int>& cards) { BackendWrapper::Deck::ChangeDeck(slot, cards); });
+    outbox.ChangeDeck.Add(
+        this, [](int slot, const std::vector<int>& cards) { BackendWrapper::Deck::ChangeDeck(slot, cards); });
     outbox.ChangeDeckSlot.Add(this, [](int slot) { BackendWrapper::Deck::ChangeDeckSlot(slot); });
     outbox.SavePreferences.Add(this, [](const Json& prefs) { PlayerDetails::SavePreferences(prefs); });
     outbox.ActionInboxMessage.Add({this, Inbox::ActionInboxMessage});
     outbox.SetPopupShown.Add({this, Popups::SetShown});
     outbox.SetPopupDismissed.Add({this, Popups::SetDismissed});
-    outbox.LevelReached.Add(this, [](int level) { Analytics::Events::earn_player_level("player_level", level).Submit(); });
+    outbox.LevelReached.Add(this,
+                            [](int level) { Analytics::Events::earn_player_level("player_level", level).Submit(); });
     outbox.PlayerIdentified.Add(this, [](const std::string& id) { AppServices::Instance().SetUserId(id); });
 }
 

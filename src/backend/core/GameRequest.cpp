@@ -4,12 +4,14 @@
 
 namespace Stonefray {
 
-GameRequest::GameRequest(const BackendRequest& request, std::string_view name, Attributes attributes) : m_Request(request), m_Name(name) {
+GameRequest::GameRequest(const BackendRequest& request, std::string_view name, Attributes attributes)
+    : m_Request(request), m_Name(name) {
     for (const auto& [attribute, value] : attributes)
         m_Request.Set(attribute, value);
 }
 
-GameRequest::GameRequest(std::string_view eventKey, Attributes attributes) : GameRequest(BackendRequest::LogEvent(eventKey), eventKey, attributes) {}
+GameRequest::GameRequest(std::string_view eventKey, Attributes attributes)
+    : GameRequest(BackendRequest::LogEvent(eventKey), eventKey, attributes) {}
 
 GameRequest GameRequest::Stock(std::string_view requestClass, Attributes attributes) {
     return {BackendRequest(requestClass), requestClass, attributes};

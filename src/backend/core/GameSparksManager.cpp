@@ -28,7 +28,8 @@ constexpr float ForcedLoginInterval = 0.5f;
 
 void UploadLogFile(const BackendMessage&) {
     Log::Info("Uploading Log File...");
-    FileUploader::NewUploader().UploadToGameSparks(LogFile::FileName().filename(), LogFile::GetLogContent(), FileUploader::Mime_Text);
+    FileUploader::NewUploader().UploadToGameSparks(LogFile::FileName().filename(), LogFile::GetLogContent(),
+                                                   FileUploader::Mime_Text);
 }
 
 } // namespace
@@ -51,8 +52,10 @@ void GameSparksManager::Awake() {
     IMatchBackend::Current = &EngineLocal<MatchBackend>();
 
     BackendConnection& connection = BackendConnection::Instance();
-    connection.OnAvailable.Add(this, [](bool available) { LogFile::Msg(available ? "GameSparks available" : "GameSparks unavailable"); });
-    connection.OnAuthenticated.Add(this, [](const std::string& playerId) { LogFile::Msg("GameSparks authenticated as " + playerId); });
+    connection.OnAvailable.Add(
+        this, [](bool available) { LogFile::Msg(available ? "GameSparks available" : "GameSparks unavailable"); });
+    connection.OnAuthenticated.Add(
+        this, [](const std::string& playerId) { LogFile::Msg("GameSparks authenticated as " + playerId); });
     Messages::OnForceReloginMessage.Add(this, &GameSparksManager::OnForceReloginMessage);
     Messages::OnPushUpdateMessage.Add(this, &GameSparksManager::OnPushUpdateMessage);
     Messages::OnConsoleCommandMessage.Add(this, &GameSparksManager::OnConsoleCommandMessage);
@@ -73,7 +76,8 @@ void GameSparksManager::ListenToFriends() {
             to(FriendDetails::FromGSData(message.Data()));
         });
     };
-    Messages::OnFriendRequestMessage.Add(this, [](const BackendMessage&) { Analytics::Events::friend_request_receieved().Submit(); });
+    Messages::OnFriendRequestMessage.Add(
+        this, [](const BackendMessage&) { Analytics::Events::friend_request_receieved().Submit(); });
     forward(Messages::OnFriendRequestMessage, Friends::OnFriendRequestReceived);
     forward(Messages::OnFriendStatusChangedMessage, Friends::OnFriendStatusChanged);
     forward(Messages::OnFriendRemovedMessage, Friends::OnFriendRemoved);
@@ -94,7 +98,13 @@ void GameSparksManager::LoadGameSparksEnvironment() {
     Environment* shipped = Resources::Find<Environment>("Environment");
     if (!shipped)
         return;
-    const std::array<Environment*, 7> choices{shipped, ForcedDevEnvironment, ForcedStagEnvironment, ForcedProdEnvironment, ForcedLocal1Environment, ForcedLocal2Environment, ForcedLocal3Environment};
+    const std::array<Environment*, 7> choices{shipped,
+                                              ForcedDevEnvironment,
+                                              ForcedStagEnvironment,
+                                              ForcedProdEnvironment,
+                                              ForcedLocal1Environment,
+                                              ForcedLocal2Environment,
+                                              ForcedLocal3Environment};
     const ForcedEnvironment::Env forced = ForcedEnvironment::GetForcedEnvironment();
     Environment* chosen = choices.at(static_cast<size_t>(forced));
     if (!chosen)
@@ -145,7 +155,8 @@ void GameSparksManager::OnSessionTerminated(const BackendMessage& message) {
 void GameSparksManager::ConnectWithFacebook() {
     const auto logIn = [this] {
         if (!SocialNetwork::Instance().AccessToken())
-            SocialNetwork::Instance().LogInWithReadPermissions({"public_profile", "email", "user_friends"}, {this, &GameSparksManager::OnSocialNetworkLogIn});
+            SocialNetwork::Instance().LogInWithReadPermissions({"public_profile", "email", "user_friends"},
+                                                               {this, &GameSparksManager::OnSocialNetworkLogIn});
     };
     if (SocialNetwork::Instance().IsInitialised())
         logIn();
@@ -166,9 +177,12 @@ void GameSparksManager::OnSocialNetworkLogIn() {
 }
 
 void GameSparksManager::DisconnectFacebook() {
-    GameRequest::Stock("SocialDisconnectRequest", {{"systemId", "FB"}}).Durable().Send([](const BackendResponse& response) {
-        Log::Info("Disconnecting from the social network: {}", response.HasErrors() ? response.Errors().dump() : "success");
-    });
+    GameRequest::Stock("SocialDisconnectRequest", {{"systemId", "FB"}})
+        .Durable()
+        .Send([](const BackendResponse& response) {
+            Log::Info("Disconnecting from the social network: {}",
+                      response.HasErrors() ? response.Errors().dump() : "success");
+        });
 }
 
 } // namespace Stonefray

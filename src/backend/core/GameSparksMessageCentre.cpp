@@ -19,9 +19,11 @@ struct Polling {
 };
 
 void Dismiss(const std::vector<std::string>& messageIds) {
-    GameRequest::Stock("DismissMultipleMessagesRequest", {{"messageIds", messageIds}}).Send([](const BackendResponse& response) {
-        LogFile::MsgFormat("MessageCentre dismissed {0} messages.", ValueAt<int>(response.BaseData(), "messagesDismissed"));
-    });
+    GameRequest::Stock("DismissMultipleMessagesRequest", {{"messageIds", messageIds}})
+        .Send([](const BackendResponse& response) {
+            LogFile::MsgFormat("MessageCentre dismissed {0} messages.",
+                               ValueAt<int>(response.BaseData(), "messagesDismissed"));
+        });
 }
 
 } // namespace
@@ -63,7 +65,9 @@ void GameSparksMessageCentre::Awake() {
         if (IsNew(message))
             Backend::Instance().HandlePlayerUpdates(message.Data(), false);
     });
-    connection.OnMessage(Protocol::SessionTerminatedMessage).Add(this, [](const BackendMessage& message) { OnSessionTerminated(message); });
+    connection.OnMessage(Protocol::SessionTerminatedMessage).Add(this, [](const BackendMessage& message) {
+        OnSessionTerminated(message);
+    });
 }
 
 void GameSparksMessageCentre::Update() {
@@ -78,7 +82,9 @@ void GameSparksMessageCentre::Update() {
 }
 
 void GameSparksMessageCentre::PollForMessages() {
-    GameRequest::Stock("ListMessageDetailRequest").Limited(PollLimitMS).Send(ResponseCallback(this, &GameSparksMessageCentre::OnPolled));
+    GameRequest::Stock("ListMessageDetailRequest")
+        .Limited(PollLimitMS)
+        .Send(ResponseCallback(this, &GameSparksMessageCentre::OnPolled));
 }
 
 void GameSparksMessageCentre::OnPolled(const BackendResponse& response) {

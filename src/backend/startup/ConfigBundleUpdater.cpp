@@ -63,7 +63,8 @@ void OnDownloadable(const Refresh& refresh, const BackendResponse& response) {
     FileDownloader* downloader = FileDownloader::Instance();
     if (!downloader)
         return Fail(refresh);
-    downloader->DownloadFile(response.Text("url"), CachedZipFileName().concat(".new"), true, {downloader, std::bind_front(OnDownloaded, refresh)});
+    downloader->DownloadFile(response.Text("url"), CachedZipFileName().concat(".new"), true,
+                             {downloader, std::bind_front(OnDownloaded, refresh)});
 }
 
 } // namespace
@@ -72,7 +73,8 @@ fs::path CachedZipFileName() {
     return DataFolders::Persistent() / "ConfigBundle.zip";
 }
 
-void RefreshConfigBundle(const ConfigBundleUpdate& configBundle, Callback<float> onProgress, Callback<BundleUpdateResult> onComplete) {
+void RefreshConfigBundle(const ConfigBundleUpdate& configBundle, Callback<float> onProgress,
+                         Callback<BundleUpdateResult> onComplete) {
     if (IsLoaded(configBundle))
         return onComplete(BundleUpdateResult::UpToDate);
 
@@ -84,7 +86,8 @@ void RefreshConfigBundle(const ConfigBundleUpdate& configBundle, Callback<float>
     if (LoadingScreen* screen = LoadingScreen::Existing())
         screen->SetLoadingStateText(LoadingScreenText::Text_Updating);
     onProgress(0.25f);
-    GameRequest::Stock("GetDownloadableRequest", {{"shortCode", configBundle.m_ShortCode}}).Send(std::bind_front(OnDownloadable, refresh));
+    GameRequest::Stock("GetDownloadableRequest", {{"shortCode", configBundle.m_ShortCode}})
+        .Send(std::bind_front(OnDownloadable, refresh));
 }
 
 bool HasConfigBundleCached(const ConfigBundleUpdate& configBundle) {

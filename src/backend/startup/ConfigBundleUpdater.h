@@ -26,7 +26,8 @@ std::filesystem::path CachedZipFileName();
 
 /// `onComplete` runs exactly once, inside this call if nothing has to be downloaded. The player has been told of a
 /// failure.
-void RefreshConfigBundle(const ConfigBundleUpdate& configBundle, Callback<float> onProgress, Callback<BundleUpdateResult> onComplete);
+void RefreshConfigBundle(const ConfigBundleUpdate& configBundle, Callback<float> onProgress,
+                         Callback<BundleUpdateResult> onComplete);
 bool HasConfigBundleCached(const ConfigBundleUpdate& configBundle);
 /// Empty for a file that cannot be read.
 std::string CalculateMD5(const std::filesystem::path& file);

@@ -39,7 +39,8 @@ void Emberkeep::Start() {
 }
 
 void Emberkeep::LogMessageReceived(LogType type, const std::string& condition) {
-    if (type < LogType::Error || m_LoggedMessages.size() >= MaxReportedMessages || !m_LoggedMessages.insert(condition).second)
+    if (type < LogType::Error || m_LoggedMessages.size() >= MaxReportedMessages ||
+        !m_LoggedMessages.insert(condition).second)
         return;
     Guarded([&] {
         LogFile::MsgFormat("{0} - {1}", NameOf(type), condition);

@@ -22,7 +22,8 @@ public:
     static std::filesystem::path GetCacheFilePath(std::string_view url);
 
     /// Whoever joins a transfer gets the first caller's file. A file that is to be kept is answered inside this call.
-    void DownloadFile(const std::string& url, const std::filesystem::path& filename, bool overrideExisting, DownloadFileCallback onComplete);
+    void DownloadFile(const std::string& url, const std::filesystem::path& filename, bool overrideExisting,
+                      DownloadFileCallback onComplete);
     void DownloadFileCached(const std::string& url, bool overrideExisting, DownloadFileCallback onComplete);
 
     void Awake() override;

@@ -11,10 +11,12 @@ FileUploader& FileUploader::NewUploader() {
     return *object->AddComponent<FileUploader>();
 }
 
-void FileUploader::UploadToGameSparks(std::string fileName, std::string data, std::string mimetype, Callback<bool> onComplete) {
+void FileUploader::UploadToGameSparks(std::string fileName, std::string data, std::string mimetype,
+                                      Callback<bool> onComplete) {
     m_File = {"file", std::move(fileName), std::move(mimetype), std::move(data)};
     m_OnComplete = std::move(onComplete);
-    GameRequest::Stock("GetUploadUrlRequest", {{"uploadData", Json::object({{"metaTest", "so meta"}})}}).Send(ResponseCallback(this, &FileUploader::OnUploadUrl));
+    GameRequest::Stock("GetUploadUrlRequest", {{"uploadData", Json::object({{"metaTest", "so meta"}})}})
+        .Send(ResponseCallback(this, &FileUploader::OnUploadUrl));
 }
 
 void FileUploader::OnUploadUrl(const BackendResponse& response) {

@@ -18,7 +18,8 @@ public:
     /// On an object of its own, which survives scene changes.
     static FileUploader& NewUploader();
 
-    void UploadToGameSparks(std::string fileName, std::string data, std::string mimetype, Callback<bool> onComplete = {});
+    void UploadToGameSparks(std::string fileName, std::string data, std::string mimetype,
+                            Callback<bool> onComplete = {});
 
 private:
     void OnUploadUrl(const BackendResponse& response);

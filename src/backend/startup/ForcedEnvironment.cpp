@@ -30,7 +30,8 @@ Env ForcedRemotely() {
         LogFile::Msg("Null RemoteConfigManager when fetching preview environment override");
         return Env::NotForced;
     }
-    const std::string previewBuild = RemoteConfigManager::GetStringValue(RemoteConfigManager::Value::force_preview_build_number);
+    const std::string previewBuild =
+        RemoteConfigManager::GetStringValue(RemoteConfigManager::Value::force_preview_build_number);
     const std::string thisBuild = GlobalConfig::Instance()->Version.BuildNumber();
     LogFile::MsgFormat("Remote Config - PreviewBuild: {0}. This Build: {1}", previewBuild, thisBuild);
     if (previewBuild != thisBuild)

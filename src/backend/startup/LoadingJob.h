@@ -12,7 +12,8 @@ class LoadingJob : public Object {
 public:
     enum class State { Waiting, Started, Done, Failed };
 
-    LoadingJob(std::string_view name, std::vector<Ref<LoadingJob>> dependencies) : m_Name(name), m_Dependencies(std::move(dependencies)) {}
+    LoadingJob(std::string_view name, std::vector<Ref<LoadingJob>> dependencies)
+        : m_Name(name), m_Dependencies(std::move(dependencies)) {}
 
     std::string_view Name() const { return m_Name; }
     State GetState() const { return m_State; }

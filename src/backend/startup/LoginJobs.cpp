@@ -34,7 +34,8 @@ void LoadingJob_RemoteConfig::OnFirebaseInitResult(const FirebaseManager::Result
     const std::string codeName(error ? EnumName(error->Code) : "no error");
     LogFile::MsgFormat("[RemoteConfigJob] OnFirebaseInitResult: {0}", codeName);
 
-    if (error && (error->Code == UnavailableMissing || error->Code == UnavailableUpdateRequired || error->Code == UnavailableUpdating)) {
+    if (error && (error->Code == UnavailableMissing || error->Code == UnavailableUpdateRequired ||
+                  error->Code == UnavailableUpdating)) {
         Backend::Instance().OnError("TEXT_MUST_UPDATE_FIREBASE", nullptr, "FirebaseError_" + codeName);
         Fail();
     } else if (error) {
@@ -52,7 +53,8 @@ void LoadingJob_RemoteConfig::OnFirebaseInitResult(const FirebaseManager::Result
 
 void LoadingJob_RemoteConfig::OnRemoteConfigFetchResult(const RemoteConfigManager::FetchResult& error) {
     RemoteConfigManager::OnFetchResult.RemoveAll(this);
-    LogFile::MsgFormat("[RemoteConfigJob] OnRemoteConfigFetchResult with message '{0}'", error ? error->Message : "no error");
+    LogFile::MsgFormat("[RemoteConfigJob] OnRemoteConfigFetchResult with message '{0}'",
+                       error ? error->Message : "no error");
     m_Progress = 1;
     Complete();
 }
@@ -83,12 +85,14 @@ void LoadingJob_GameSparks::Begin() {
     SetStateText(LoadingScreenText::Text_Connecting);
     Ref(GameSparksManager::Instance())->StartGameSparks();
     const BackendConnection& connection = BackendConnection::Instance();
-    LogFile::MsgFormat("GameSparks: Authenticated: {0}, Available: {1}", connection.IsAuthenticated(), connection.IsAvailable());
+    LogFile::MsgFormat("GameSparks: Authenticated: {0}, Available: {1}", connection.IsAuthenticated(),
+                       connection.IsAvailable());
 }
 
 void LoadingJob_GameSparks::OnUpdate() {
     const BackendConnection& connection = BackendConnection::Instance();
-    if (MaintenanceModeWatcher::IsInMaintenance() && !std::filesystem::exists(DataFolders::Persistent() / "ignoreMaintMode.txt")) {
+    if (MaintenanceModeWatcher::IsInMaintenance() &&
+        !std::filesystem::exists(DataFolders::Persistent() / "ignoreMaintMode.txt")) {
         LogFile::Msg("Servers are in maintenance mode. Cannot start.");
         MaintenanceModeWatcher::ShowNotice();
         Fail();
@@ -144,7 +148,8 @@ void LoadingJob_GameSparks::AuthenticateDevice() {
 
 void LoadingJob_Login::Begin() {
     SetStateText(LoadingScreenText::Text_LoggingIn);
-    BackendWrapper::Login::SendLogin("loading", {this, &LoadingJob_Login::OnFailed}, {this, &LoadingJob_Login::OnLoggedIn});
+    BackendWrapper::Login::SendLogin("loading", {this, &LoadingJob_Login::OnFailed},
+                                     {this, &LoadingJob_Login::OnLoggedIn});
 }
 
 void LoadingJob_Login::OnFailed() {

@@ -30,7 +30,8 @@ void LoadingJob_Scene::Begin() {
 }
 
 void LoadingJob_Scene::LoadFrontEnd(Callback<> onLoaded) {
-    LoadingScreen::Instance()->TransitionToScene(Constants::FrontEndSceneName, LoadingScreen::TransitionOptions::AutoTransitionOut, std::move(onLoaded));
+    LoadingScreen::Instance()->TransitionToScene(
+        Constants::FrontEndSceneName, LoadingScreen::TransitionOptions::AutoTransitionOut, std::move(onLoaded));
 }
 
 } // namespace Stonefray

@@ -8,7 +8,8 @@
 namespace Stonefray {
 
 bool MaintenanceModeWatcher::IsInMaintenance() {
-    return RemoteConfigManager::GetBoolValue(RemoteConfigManager::Value::maintenance_mode) && !GlobalConfig::Instance()->m_DebugParams->m_IgnoreMaintenanceMode;
+    return RemoteConfigManager::GetBoolValue(RemoteConfigManager::Value::maintenance_mode) &&
+           !GlobalConfig::Instance()->m_DebugParams->m_IgnoreMaintenanceMode;
 }
 
 void MaintenanceModeWatcher::ShowNotice() {

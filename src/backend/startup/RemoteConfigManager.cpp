@@ -49,7 +49,8 @@ RemoteConfigManager::FetchResult ResultOf(const RemoteConfigService::FetchInfo& 
 std::vector<std::string> RemoteConfigManager::Candidates(Value key) {
     std::vector<std::string> texts;
     const RemoteConfigManager* manager = Instance();
-    if (const std::string* forced = manager && manager->m_overrides ? manager->m_overrides->Find(EnumName(key)) : nullptr)
+    if (const std::string* forced =
+            manager && manager->m_overrides ? manager->m_overrides->Find(EnumName(key)) : nullptr)
         texts.push_back(*forced);
     if (const std::optional<std::string> fetched = RemoteConfigService::Instance().GetValue(EnumName(key)))
         texts.push_back(*fetched);

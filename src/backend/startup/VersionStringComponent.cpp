@@ -23,7 +23,9 @@ void VersionStringComponent::Refresh() {
     const GameSparksManager* session = GameSparksManager::Instance();
     const BackendEnvironment* environment = session ? session->CurrentEnvironment() : nullptr;
     const bool testMode = Quillmark::Analytics::AnalyticsLoadedSettings::Settings().TestMode;
-    m_Text->SetText(fmt::format("{}.{}/{} ({}) {}", version.Version(), version.BuildNumber(), version.DataVersionShort(), environment ? environment->DisplayName : "", testMode ? "analytics test mode" : ""));
+    m_Text->SetText(fmt::format("{}.{}/{} ({}) {}", version.Version(), version.BuildNumber(),
+                                version.DataVersionShort(), environment ? environment->DisplayName : "",
+                                testMode ? "analytics test mode" : ""));
 }
 
 } // namespace Stonefray

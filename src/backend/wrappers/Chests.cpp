@@ -8,7 +8,10 @@ namespace Stonefray::BackendWrapper::Chests {
 using namespace BackendData;
 
 void BeginUnlockingSlotChest(int slotIndex, Callback<> onComplete) {
-    GameRequest("BeginSlotChestUnlock", {{"SlotIndex", slotIndex}}).Log("BeginUnlockingSlotChest").Named("BeginUnlockingSlotChest").Apply(onComplete);
+    GameRequest("BeginSlotChestUnlock", {{"SlotIndex", slotIndex}})
+        .Log("BeginUnlockingSlotChest")
+        .Named("BeginUnlockingSlotChest")
+        .Apply(onComplete);
 }
 
 void OpenSlotChest(int slotIndex, RewardCallback onComplete) {

@@ -6,7 +6,6 @@
 
 namespace Stonefray::BackendWrapper::Deck {
 
-
 namespace {
 
 using Analytics::Events::deck_management;
@@ -34,7 +33,10 @@ void ChangeDeckSlot(int selectedDeckIndex, Callback<> onComplete) {
 }
 
 void SaveEquips(const PublicUserProfileEquips& equips, Callback<> onComplete) {
-    GameRequest("EquipItems", {{"Equips", PublicUserProfileEquipsSerialization::ToGSData(equips)}}).Log("Send SaveEquips").Named("SaveEquips").Apply(onComplete);
+    GameRequest("EquipItems", {{"Equips", PublicUserProfileEquipsSerialization::ToGSData(equips)}})
+        .Log("Send SaveEquips")
+        .Named("SaveEquips")
+        .Apply(onComplete);
 }
 
 void HandleDecksUpdated(const Json& section, PlayerUpdate& update) {

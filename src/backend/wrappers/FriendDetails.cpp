@@ -26,7 +26,8 @@ FriendDetails Read(std::string playerId, const Json& data, const Keys& keys) {
 } // namespace
 
 FriendDetails FriendDetails::FromGSData(const Json& data) {
-    return Read(ValueAt<std::string>(data, "PlayerId"), data, {"DisplayName", "Status", "RequestStatus", "VersionHash", "Avatar"});
+    return Read(ValueAt<std::string>(data, "PlayerId"), data,
+                {"DisplayName", "Status", "RequestStatus", "VersionHash", "Avatar"});
 }
 
 FriendDetails FriendDetails::FromListEntry(std::string playerId, const Json& data) {

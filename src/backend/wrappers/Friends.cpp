@@ -25,32 +25,45 @@ std::string MessageOf(const BackendResponse& response) {
 } // namespace
 
 void RequestFriendsStatus(Callback<const std::vector<FriendDetails>&> onComplete) {
-    GameRequest("GetFriendsStatus").Log("RequestFriendsStatus").Named("RequestFriendStatus").Apply([=](const Json& scriptData, const PlayerRewardUpdate&) {
-        std::vector<FriendDetails> friends;
-        for (const auto& [playerId, entry] : ObjectAt(scriptData, "friendsStatus").items())
-            if (entry.is_object())
-                friends.push_back(FriendDetails::FromListEntry(playerId, entry));
-        onComplete(friends);
-    });
+    GameRequest("GetFriendsStatus")
+        .Log("RequestFriendsStatus")
+        .Named("RequestFriendStatus")
+        .Apply([=](const Json& scriptData, const PlayerRewardUpdate&) {
+            std::vector<FriendDetails> friends;
+            for (const auto& [playerId, entry] : ObjectAt(scriptData, "friendsStatus").items())
+                if (entry.is_object())
+                    friends.push_back(FriendDetails::FromListEntry(playerId, entry));
+            onComplete(friends);
+        });
 }
 
 void RequestFriendInviteURL(Callback<const std::string&, const std::string&, const std::string&> onComplete) {
-    GameRequest("GenerateFriendInviteURL").Log("RequestFriendInviteURL").Named("RequestFriendInviteURL").Apply([=](const Json& scriptData, const PlayerRewardUpdate&) {
-        onComplete(GetTranslationIfAvailable(ValueAt<std::string>(scriptData, "inviteSubject")), GetTranslationIfAvailable(ValueAt<std::string>(scriptData, "inviteMessage")), ValueAt<std::string>(scriptData, "inviteUrl"));
-    });
+    GameRequest("GenerateFriendInviteURL")
+        .Log("RequestFriendInviteURL")
+        .Named("RequestFriendInviteURL")
+        .Apply([=](const Json& scriptData, const PlayerRewardUpdate&) {
+            onComplete(GetTranslationIfAvailable(ValueAt<std::string>(scriptData, "inviteSubject")),
+                       GetTranslationIfAvailable(ValueAt<std::string>(scriptData, "inviteMessage")),
+                       ValueAt<std::string>(scriptData, "inviteUrl"));
+        });
 }
 
 void AcceptFriendUrl(const std::string& requestId, Callback<> onComplete) {
-    GameRequest("AcceptFriendUrl", {{"FriendRequestId", requestId}}).Log("AcceptFriendUrl").Named("AcceptFriendURL").Apply(onComplete);
+    GameRequest("AcceptFriendUrl", {{"FriendRequestId", requestId}})
+        .Log("AcceptFriendUrl")
+        .Named("AcceptFriendURL")
+        .Apply(onComplete);
 }
 
 void SendFriendRequest(const std::string& friendPlayerId, RefusalCallback onComplete, Callback<> onSoftError) {
-    GameRequest("CreateFriendRequest", {{"targetPlayer", friendPlayerId}}).Log("SendFriendRequest").Send([=](const BackendResponse& response) {
-        if (IsRefusal(response))
-            onComplete(MessageOf(response));
-        else if (!Backend::Instance().CheckError(response, "SendFriendRequest", onSoftError))
-            onComplete(std::nullopt);
-    });
+    GameRequest("CreateFriendRequest", {{"targetPlayer", friendPlayerId}})
+        .Log("SendFriendRequest")
+        .Send([=](const BackendResponse& response) {
+            if (IsRefusal(response))
+                onComplete(MessageOf(response));
+            else if (!Backend::Instance().CheckError(response, "SendFriendRequest", onSoftError))
+                onComplete(std::nullopt);
+        });
 }
 
 void AcceptFriendRequest(const std::string& friendId, Callback<> onComplete) {
@@ -58,15 +71,17 @@ void AcceptFriendRequest(const std::string& friendId, Callback<> onComplete) {
 }
 
 void RejectFriendRequest(const std::string& friendPlayerId, RefusalCallback onComplete) {
-    GameRequest("RejectFriendRequest", {{"FriendId", friendPlayerId}}).Log("RejectFriendRequest").Send([=](const BackendResponse& response) {
-        if (IsRefusal(response))
-            return onComplete(MessageOf(response));
-        if (Backend::Instance().CheckError(response, "RejectFriendRequest"))
-            return;
-        ApplyQuietly(response);
-        FriendsList::Instance().RemovePendingFriend(friendPlayerId);
-        onComplete(std::nullopt);
-    });
+    GameRequest("RejectFriendRequest", {{"FriendId", friendPlayerId}})
+        .Log("RejectFriendRequest")
+        .Send([=](const BackendResponse& response) {
+            if (IsRefusal(response))
+                return onComplete(MessageOf(response));
+            if (Backend::Instance().CheckError(response, "RejectFriendRequest"))
+                return;
+            ApplyQuietly(response);
+            FriendsList::Instance().RemovePendingFriend(friendPlayerId);
+            onComplete(std::nullopt);
+        });
 }
 
 void RemoveFriend(const std::string& friendPlayerId, Callback<> onComplete) {
@@ -77,16 +92,21 @@ void GetFriendRequestStatus(const std::string& friendPlayerId, Callback<FriendDe
     using Status = FriendDetails::RequestStatus;
     if (FriendsList::Instance().PlayerIdIsFriend(friendPlayerId))
         return onComplete(Status::Accepted);
-    GameRequest("GetFriendRequestStatus", {{"friendId", friendPlayerId}}).Log("GetFriendRequestStatus").Send([=](const BackendResponse& response) {
-        if (response.HasErrors())
-            Log::Error("{}", MessageOf(response));
-        onComplete(response.HasErrors() ? Status::None : ValueAt<Status>(response.ScriptData(), "friendStatusResult"));
-    });
+    GameRequest("GetFriendRequestStatus", {{"friendId", friendPlayerId}})
+        .Log("GetFriendRequestStatus")
+        .Send([=](const BackendResponse& response) {
+            if (response.HasErrors())
+                Log::Error("{}", MessageOf(response));
+            onComplete(response.HasErrors() ? Status::None
+                                            : ValueAt<Status>(response.ScriptData(), "friendStatusResult"));
+        });
 }
 
 void HandleAcceptFriendResult(const Json& section, PlayerUpdate& update) {
     const FriendDetails added = FriendDetails::FromGSData(section);
-    ToastManager::Instance()->AddToastWithAvatar(GetFormattedTranslation("TOAST_ACCEPTED_FRIEND_REQUEST", added.m_DisplayName), added.m_AvatarId, added.m_AvatarBorderId);
+    ToastManager::Instance()->AddToastWithAvatar(
+        GetFormattedTranslation("TOAST_ACCEPTED_FRIEND_REQUEST", added.m_DisplayName), added.m_AvatarId,
+        added.m_AvatarBorderId);
     OnFriendAdded(added);
 }
 

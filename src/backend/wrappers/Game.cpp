@@ -35,7 +35,8 @@ void SendAgainDurably(GameRequest report, const std::string& matchId) {
 
 } // namespace
 
-void GameComplete(const std::string& matchId, Constants::Result result, const Json& playerState, Callback<const GameCompleteResponse&> onComplete) {
+void GameComplete(const std::string& matchId, Constants::Result result, const Json& playerState,
+                  Callback<const GameCompleteResponse&> onComplete) {
     LogFile::MsgFormat("Send GameComplete (available: {0})", BackendConnection::Instance().IsAvailable());
     const GameRequest report("GameComplete", {{"MatchId", matchId}, {"Result", result}, {"PlayerState", playerState}});
     GameRequest(report).Limited().Send([=](const BackendResponse& response) {

@@ -39,7 +39,8 @@ void AddCardUse(Json& state, const MatchInstance& match) {
     Json cards = Json::object();
     OrderedMap<Constants::CardTypes, int> placed;
     for (const auto& [cardId, use] : match.LocalPlayerCardStats) {
-        cards[std::to_string(cardId)] = {{"plays", use.TimesUsedThisGame}, {"wins", use.WinCount}, {"level", use.Level}};
+        cards[std::to_string(cardId)] = {
+            {"plays", use.TimesUsedThisGame}, {"wins", use.WinCount}, {"level", use.Level}};
         // Everyone is dealt these two, so they say nothing about the player's choices.
         const bool isBasicBlock = cardId == Constants::NormalBlockId || cardId == Constants::ManaBlockId;
         if (const CardDetails* details = GlobalConfig::Instance()->GetCardDetails(cardId); details && !isBasicBlock)
@@ -74,11 +75,15 @@ Json PlayerGameStateFromMatch(const MatchInstance& match) {
 }
 
 void GameComplete(const MatchInstance& match, Callback<const GameCompleteResponse&> onComplete) {
-    GameComplete(match.Details->m_matchId, match.LocalPlayerResult, PlayerGameStateFromMatch(match), std::move(onComplete));
+    GameComplete(match.Details->m_matchId, match.LocalPlayerResult, PlayerGameStateFromMatch(match),
+                 std::move(onComplete));
 }
 
 void UpdatePlayerGameState(const MatchInstance& match, Callback<> onComplete) {
-    GameRequest("UpdatePlayerState", {{"MatchId", match.Details->m_matchId}, {"PlayerState", PlayerGameStateFromMatch(match)}}).Log("Send UpdatePlayerState").Check(onComplete);
+    GameRequest("UpdatePlayerState",
+                {{"MatchId", match.Details->m_matchId}, {"PlayerState", PlayerGameStateFromMatch(match)}})
+        .Log("Send UpdatePlayerState")
+        .Check(onComplete);
 }
 
 } // namespace Stonefray::BackendWrapper::Game

@@ -47,28 +47,52 @@ void RequestChat(const GameRequest& request, const std::string& name, const Chat
 
 } // namespace
 
-void GetGuildData(const std::string& guildId, Callback<const std::optional<GuildData>&> onComplete, Callback<> onSoftError) {
+void GetGuildData(const std::string& guildId, Callback<const std::optional<GuildData>&> onComplete,
+                  Callback<> onSoftError) {
     if (const std::optional<GuildData> cached = EngineLocal<GuildCache>().Get(guildId))
         return onComplete(cached);
-    GameRequest("GetGuildData", {{"GuildId", guildId}}).Log("Send GetGuildDetails").OnSoftError(onSoftError).Apply([=](const Json&, const PlayerRewardUpdate&) { onComplete(EngineLocal<GuildCache>().Get(guildId)); });
+    GameRequest("GetGuildData", {{"GuildId", guildId}})
+        .Log("Send GetGuildDetails")
+        .OnSoftError(onSoftError)
+        .Apply([=](const Json&, const PlayerRewardUpdate&) { onComplete(EngineLocal<GuildCache>().Get(guildId)); });
 }
 
 void CreateGuild(const GuildData::Metadata& metadata, Callback<const std::string&> onComplete, Callback<> onSoftError) {
-    GameRequest request("CreateGuild", {{"GuildName", metadata.name}, {"Description", metadata.desc}, {"Location", metadata.location}, {"InvitePolicy", metadata.invite}, {"Badge", JsonSerializer::Write(metadata.badge)}});
-    request.Log("Send CreateGuild").OnSoftError(onSoftError).Apply([=](const Json& scriptData, const PlayerRewardUpdate&) { onComplete(ValueAt<std::string>(scriptData, "guildId")); });
+    GameRequest request("CreateGuild", {{"GuildName", metadata.name},
+                                        {"Description", metadata.desc},
+                                        {"Location", metadata.location},
+                                        {"InvitePolicy", metadata.invite},
+                                        {"Badge", JsonSerializer::Write(metadata.badge)}});
+    request.Log("Send CreateGuild")
+        .OnSoftError(onSoftError)
+        .Apply([=](const Json& scriptData, const PlayerRewardUpdate&) {
+            onComplete(ValueAt<std::string>(scriptData, "guildId"));
+        });
 }
 
-void UpdateGuildDetails(const std::string& guildId, const GuildData::Metadata& metadata, Callback<> onComplete, Callback<> onSoftError) {
-    GameRequest request("GuildUpdateDetails", {{"GuildId", guildId}, {"Description", metadata.desc}, {"Location", metadata.location}, {"InvitePolicy", metadata.invite}, {"Badge", JsonSerializer::Write(metadata.badge)}});
+void UpdateGuildDetails(const std::string& guildId, const GuildData::Metadata& metadata, Callback<> onComplete,
+                        Callback<> onSoftError) {
+    GameRequest request("GuildUpdateDetails", {{"GuildId", guildId},
+                                               {"Description", metadata.desc},
+                                               {"Location", metadata.location},
+                                               {"InvitePolicy", metadata.invite},
+                                               {"Badge", JsonSerializer::Write(metadata.badge)}});
     request.Log("Send UpdateGuildDetails").Named("UpdateGuildDetails").OnSoftError(onSoftError).Apply(onComplete);
 }
 
-void AssignPlayerRole(const std::string& guildId, const std::string& playerId, const std::string& role, Callback<> onComplete) {
-    GameRequest("GuildAssignRole", {{"GuildId", guildId}, {"PlayerId", playerId}, {"TargetRole", role}}).Log("Send AssignPlayerRole").Named("AssignPlayerRole").Apply(onComplete);
+void AssignPlayerRole(const std::string& guildId, const std::string& playerId, const std::string& role,
+                      Callback<> onComplete) {
+    GameRequest("GuildAssignRole", {{"GuildId", guildId}, {"PlayerId", playerId}, {"TargetRole", role}})
+        .Log("Send AssignPlayerRole")
+        .Named("AssignPlayerRole")
+        .Apply(onComplete);
 }
 
 void KickPlayer(const std::string& guildId, const std::string& playerId, Callback<> onComplete) {
-    GameRequest("GuildKickPlayer", {{"GuildId", guildId}, {"PlayerId", playerId}}).Log("Send KickPlayer").Named("KickPlayer").Apply(onComplete);
+    GameRequest("GuildKickPlayer", {{"GuildId", guildId}, {"PlayerId", playerId}})
+        .Log("Send KickPlayer")
+        .Named("KickPlayer")
+        .Apply(onComplete);
 }
 
 void JoinGuild(const std::string& guildId, Callback<> onComplete, Callback<> onSoftError) {
@@ -80,11 +104,19 @@ void LeaveGuild(Callback<> onComplete, Callback<> onSoftError) {
 }
 
 void ActionJoinRequest(const std::string& fromPlayerId, bool accept, Callback<> onComplete) {
-    GameRequest("GuildActionJoinRequest", {{"FromPlayerId", fromPlayerId}, {"Accept", int{accept}}}).Log("Send ActionJoinRequest").Named("ActionJoinRequest").Apply(onComplete);
+    GameRequest("GuildActionJoinRequest", {{"FromPlayerId", fromPlayerId}, {"Accept", int{accept}}})
+        .Log("Send ActionJoinRequest")
+        .Named("ActionJoinRequest")
+        .Apply(onComplete);
 }
 
 void Search(const GuildSearchParams& searchParams, Callback<const std::vector<GuildSearchResult>&> onComplete) {
-    GameRequest request("FindGuilds", {{"GuildNameOrId", searchParams.nameOrId}, {"InvitePolicy", searchParams.policy}, {"Location", searchParams.location}, {"MinMembers", searchParams.min_members}, {"MaxMembers", searchParams.max_members}, {"MinScore", searchParams.min_score}});
+    GameRequest request("FindGuilds", {{"GuildNameOrId", searchParams.nameOrId},
+                                       {"InvitePolicy", searchParams.policy},
+                                       {"Location", searchParams.location},
+                                       {"MinMembers", searchParams.min_members},
+                                       {"MaxMembers", searchParams.max_members},
+                                       {"MinScore", searchParams.min_score}});
     request.Log("Send Guild Search").Named("Search").Apply([=](const Json& scriptData, const PlayerRewardUpdate&) {
         std::vector<GuildSearchResult> results;
         for (const Json& entry : ListAt(scriptData, "guilds"))
@@ -94,28 +126,38 @@ void Search(const GuildSearchParams& searchParams, Callback<const std::vector<Gu
     });
 }
 
-void SendGuildInvite(const std::string& toGuildId, const std::string& toPlayerId, Callback<> onComplete, Callback<> onSoftError) {
-    GameRequest("SendGuildInvite", {{"GuildId", toGuildId}, {"PlayerId", toPlayerId}}).Log("Send SendGuildInvite").OnSoftError(onSoftError).Apply(onComplete);
+void SendGuildInvite(const std::string& toGuildId, const std::string& toPlayerId, Callback<> onComplete,
+                     Callback<> onSoftError) {
+    GameRequest("SendGuildInvite", {{"GuildId", toGuildId}, {"PlayerId", toPlayerId}})
+        .Log("Send SendGuildInvite")
+        .OnSoftError(onSoftError)
+        .Apply(onComplete);
 }
 
 void SendGuildJoinRequest(const std::string& toGuildId, const std::string& withMessageText, Callback<> onComplete) {
-    GameRequest("SendGuildJoinRequest", {{"GuildId", toGuildId}, {"MessageText", withMessageText}}).Log("Send GuildJoinRequest").Apply(onComplete);
+    GameRequest("SendGuildJoinRequest", {{"GuildId", toGuildId}, {"MessageText", withMessageText}})
+        .Log("Send GuildJoinRequest")
+        .Apply(onComplete);
 }
 
 void SendGuildMessage(const Json& messagePayload, const std::string& messageType) {
-    GameRequest("SendGuildChat", {{"MessagePayload", messagePayload}, {"MessageType", messageType}}).Log("Send Guild Text Chat").Send([](const BackendResponse& response) {
-        if (response.HasErrors())
-            Log::Error("{}", response.Errors().dump());
-    });
+    GameRequest("SendGuildChat", {{"MessagePayload", messagePayload}, {"MessageType", messageType}})
+        .Log("Send Guild Text Chat")
+        .Send([](const BackendResponse& response) {
+            if (response.HasErrors())
+                Log::Error("{}", response.Errors().dump());
+        });
 }
 
 void GetMissingMessages(const std::vector<int>& messages, int messageLimit, ChatCallback onComplete) {
-    GameRequest request("RequestChatMessages", {{"Messages", Json::object({{"indices", messages}})}, {"MessageLimit", messageLimit}});
+    GameRequest request("RequestChatMessages",
+                        {{"Messages", Json::object({{"indices", messages}})}, {"MessageLimit", messageLimit}});
     RequestChat(request.Log("GetMissingMessages"), "RequestChatMessages", onComplete);
 }
 
 void GetNewerMessages(int lastKnownMessage, int messageLimit, ChatCallback onComplete) {
-    GameRequest request("RequestNewerMessages", {{"LastKnownMessage", lastKnownMessage}, {"MessageLimit", messageLimit}});
+    GameRequest request("RequestNewerMessages",
+                        {{"LastKnownMessage", lastKnownMessage}, {"MessageLimit", messageLimit}});
     RequestChat(request.Log("GetNewerMessages"), "RequestNewerMessages", onComplete);
 }
 

@@ -17,7 +17,10 @@ std::optional<InboxMessage> ParseMessage(const Json& message) {
 } // namespace
 
 void ActionInboxMessage(const std::string& messageId, const std::string& action, RewardCallback onComplete) {
-    GameRequest("ActionInboxItem", {{"Id", messageId}, {"Action", action}}).Log("Send ActionInboxMessage").Named("ActionInboxMessage").Apply(onComplete);
+    GameRequest("ActionInboxItem", {{"Id", messageId}, {"Action", action}})
+        .Log("Send ActionInboxMessage")
+        .Named("ActionInboxMessage")
+        .Apply(onComplete);
 }
 
 void HandleInboxUpdate(const Json& section, PlayerUpdate& update) {

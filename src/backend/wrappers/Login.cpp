@@ -74,7 +74,9 @@ void OnReply(const Attempt& attempt, const BackendResponse& response) {
     const auto bundle = ValueAt<ConfigBundleUpdate>(scriptData, "configBundle");
     if (bundle.m_Hash.empty())
         return Refuse(attempt, response);
-    const auto finish = [attempt, response](BundleUpdateResult result) { Finish(attempt, response.ScriptData(), result); };
+    const auto finish = [attempt, response](BundleUpdateResult result) {
+        Finish(attempt, response.ScriptData(), result);
+    };
     ConfigBundleUpdater::RefreshConfigBundle(bundle, {}, {&Backend::Instance(), finish});
 }
 
@@ -83,17 +85,18 @@ void OnReply(const Attempt& attempt, const BackendResponse& response) {
 void SendLogin(const std::string& reason, Callback<> onFailed, Callback<bool> onComplete) {
     using enum RemoteConfigManager::Value;
     const GameVersion& version = GlobalConfig::Instance()->Version;
-    LogFile::MsgFormat("Send Login Version: {0} BuildNum: {1} VersionHash: {2}", version.Version(), version.BuildNumber(), version.VersionHash());
+    LogFile::MsgFormat("Send Login Version: {0} BuildNum: {1} VersionHash: {2}", version.Version(),
+                       version.BuildNumber(), version.VersionHash());
     const Json remoteConfig{{"churn_predicted", RemoteConfigManager::GetBoolValue(churn_predicted)},
                             {"tutorial_track", RemoteConfigManager::GetStringValue(tutorial_track)}};
     GameRequest request("PlayerLogin", {{"ClientVersion", Text::Replace(version.Version(), ".", "_")},
-                                {"ClientSKU", GlobalConfig::SKU},
-                                {"VersionHash", version.VersionHash()},
-                                {"BuildNumber", version.BuildNumber()},
-                                {"Reason", reason},
-                                {"TimeZone", TimeZoneMinutes()},
-                                {"Info", GsLogin::GetLoginInfo()},
-                                {"RemoteConfig", remoteConfig}});
+                                        {"ClientSKU", GlobalConfig::SKU},
+                                        {"VersionHash", version.VersionHash()},
+                                        {"BuildNumber", version.BuildNumber()},
+                                        {"Reason", reason},
+                                        {"TimeZone", TimeZoneMinutes()},
+                                        {"Info", GsLogin::GetLoginInfo()},
+                                        {"RemoteConfig", remoteConfig}});
     request.Limited().Send(std::bind_front(OnReply, Attempt{reason, onFailed, onComplete}));
 }
 
@@ -104,7 +107,8 @@ void DeviceAuthentication(const std::string& displayName, Callback<> onComplete)
             LogFile::Msg("Device Authentication Failed");
             return Backend::Instance().OnError(&response, "deviceAuthRequest");
         }
-        LogFile::MsgFormat("Device Authentication success displayName: {0} newPlayer: {1}", response.Text("displayName"), ValueAt<bool>(response.BaseData(), "newPlayer"));
+        LogFile::MsgFormat("Device Authentication success displayName: {0} newPlayer: {1}",
+                           response.Text("displayName"), ValueAt<bool>(response.BaseData(), "newPlayer"));
         Backend::Instance().HandlePlayerUpdates(response.ScriptData(), false);
         onComplete();
     });

@@ -24,7 +24,8 @@ void Dig(int cellX, int cellZ, Callback<DigResult, const PlayerRewardUpdate&> on
             StonefrayUser::GetLocalUser().OnMinedCell(cellX, cellZ);
         for (const PlayerRewardUpdate::Currency& currency : reward.m_Currencies)
             Analytics::Events::earn_mining(currency.Code, currency.Quantity).Submit();
-        Analytics::Events::block_mined::Submit(success, As<std::string>(At(result, "reason")), cellX, cellZ, originalContent);
+        Analytics::Events::block_mined::Submit(success, As<std::string>(At(result, "reason")), cellX, cellZ,
+                                               originalContent);
         onComplete(success ? DigResult::DigSuccess : DigResult::DigFailed, reward);
     });
 }
@@ -34,7 +35,9 @@ void NextMineLevel(Callback<bool> onComplete) {
 }
 
 void UpgradePickaxe(int targetLevel, Callback<bool> onComplete) {
-    GameRequest("UpgradePickAxe", {{"ToLevel", targetLevel}}).Named("UpgradePickaxe").Apply([=](const Json&, const PlayerRewardUpdate&) { onComplete(true); });
+    GameRequest("UpgradePickAxe", {{"ToLevel", targetLevel}})
+        .Named("UpgradePickaxe")
+        .Apply([=](const Json&, const PlayerRewardUpdate&) { onComplete(true); });
 }
 
 void HandleMiningMapUpdated(const Json& section, PlayerUpdate& update) {

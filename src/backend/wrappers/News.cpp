@@ -15,7 +15,8 @@ void RefreshNews(Callback<> onComplete) {
 }
 
 void UpdateNewsState(int newsId, bool isRead, bool isLiked) {
-    GameRequest("UpdateNewsState", {{"Id", newsId}, {"HasRead", int{isRead}}, {"HasLiked", int{isLiked}}}).Send(ApplyQuietly);
+    GameRequest("UpdateNewsState", {{"Id", newsId}, {"HasRead", int{isRead}}, {"HasLiked", int{isLiked}}})
+        .Send(ApplyQuietly);
 }
 
 void HandleNewsItemUpdate(const Json& section, PlayerUpdate& update) {

@@ -11,7 +11,8 @@ namespace Stonefray::BackendWrapper::PlayerDetails {
 using namespace BackendData;
 
 void UpdateUserDetails(const std::string& displayName, int newAvatarId, Callback<bool, const std::string&> onComplete) {
-    const GameRequest request("UpdatePlayerDetails", {{"DisplayName", Text::Trim(displayName)}, {"AvatarId", newAvatarId}});
+    const GameRequest request("UpdatePlayerDetails",
+                              {{"DisplayName", Text::Trim(displayName)}, {"AvatarId", newAvatarId}});
     request.Send([=](const BackendResponse& response) {
         if (ApplyQuietly(response))
             return onComplete(true, "");
@@ -21,7 +22,10 @@ void UpdateUserDetails(const std::string& displayName, int newAvatarId, Callback
 }
 
 void ChangeDisplayName(const std::string& newDisplayName, Callback<bool> onComplete) {
-    GameRequest::Stock("ChangeUserDetailsRequest", {{"displayName", newDisplayName}}).Log("Send ChangeDisplayName").Limited().Send([=](const BackendResponse& response) { onComplete(ApplyQuietly(response)); });
+    GameRequest::Stock("ChangeUserDetailsRequest", {{"displayName", newDisplayName}})
+        .Log("Send ChangeDisplayName")
+        .Limited()
+        .Send([=](const BackendResponse& response) { onComplete(ApplyQuietly(response)); });
 }
 
 void ChangeAvatar(int newAvatarId, Callback<> onComplete) {

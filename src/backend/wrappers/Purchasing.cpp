@@ -20,13 +20,15 @@ std::optional<PurchaseError> OutcomeOf(const BackendResponse& response) {
     const Json& errors = response.Errors();
     if (std::find(errors.begin(), errors.end(), "INSUFFICIENT_FUNDS") != errors.end())
         return PurchaseError{"Cannot afford this item", PurchaseError::ErrorType::CannotAfford};
-    return PurchaseError{ValueAt<std::string>(errors, "message", PlayerDetails::GenericErrorMessage), PurchaseError::ErrorType::Other};
+    return PurchaseError{ValueAt<std::string>(errors, "message", PlayerDetails::GenericErrorMessage),
+                         PurchaseError::ErrorType::Other};
 }
 
 void SendPurchase(const GameRequest& request, const std::string& offerId, const PurchaseCallback& onComplete) {
     request.Send([=](const BackendResponse& response) {
         // Even a refusal may correct the balances.
-        SendAnalytics(Backend::Instance().HandlePlayerUpdates(response.ScriptData(), false), "virtual_currency", offerId);
+        SendAnalytics(Backend::Instance().HandlePlayerUpdates(response.ScriptData(), false), "virtual_currency",
+                      offerId);
         onComplete(OutcomeOf(response));
     });
 }
@@ -56,12 +58,18 @@ void GetOffers(Callback<const AvailableOffersTable*> onComplete) {
 void ProcessDailyDealPurchase(const OfferRow& offer, PurchaseCallback onComplete) {
     const auto [currency, cost] = PriceOf(offer);
     const auto [itemId, quantity] = ContentOf(offer);
-    GameRequest request("DailyDealPurchase", {{"OfferId", offer.offer_id}, {"ItemId", itemId}, {"Quantity", quantity}, {"Currency", currency}, {"Cost", cost}});
+    GameRequest request("DailyDealPurchase", {{"OfferId", offer.offer_id},
+                                              {"ItemId", itemId},
+                                              {"Quantity", quantity},
+                                              {"Currency", currency},
+                                              {"Cost", cost}});
     SendPurchase(request.Log("ProcessDailyDealPurchase"), offer.offer_id, onComplete);
 }
 
 void ProcessCurrencyPurchase(const OfferRow& offer, int qty, PurchaseCallback onComplete) {
-    GameRequest request = GameRequest::Stock("BuyVirtualGoodsRequest", {{"shortCode", offer.offer_id}, {"currencyShortCode", PriceOf(offer).first}, {"quantity", qty}});
+    GameRequest request = GameRequest::Stock(
+        "BuyVirtualGoodsRequest",
+        {{"shortCode", offer.offer_id}, {"currencyShortCode", PriceOf(offer).first}, {"quantity", qty}});
     SendPurchase(request.Log("ProcessCurrencyPurchase"), offer.offer_id, onComplete);
 }
 

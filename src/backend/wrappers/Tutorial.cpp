@@ -8,7 +8,9 @@ namespace Stonefray::BackendWrapper::Tutorial {
 using namespace BackendData;
 
 void CompleteTutorial(const std::string& tutorialId, Callback<> onComplete) {
-    GameRequest("CompleteTutorial", {{"TutorialId", tutorialId}, {"GameVersion", Application::Version()}}).Limited().Check(onComplete);
+    GameRequest("CompleteTutorial", {{"TutorialId", tutorialId}, {"GameVersion", Application::Version()}})
+        .Limited()
+        .Check(onComplete);
 }
 
 void GetTutorialState(Callback<const std::string&> onComplete) {

@@ -28,7 +28,8 @@ private:
 
     Callback<> m_OnClosed;
 
-    DESCRIBE(GDPRPopup, Component, m_Screen, PrivacyPolicyURL, TermsOfServiceURL, m_PrivacyPolicyButton, m_TermsOfServiceButton, UI_Accept, UI_PrivacyPolicy, UI_TermsOfService);
+    DESCRIBE(GDPRPopup, Component, m_Screen, PrivacyPolicyURL, TermsOfServiceURL, m_PrivacyPolicyButton,
+             m_TermsOfServiceButton, UI_Accept, UI_PrivacyPolicy, UI_TermsOfService);
 };
 
 } // namespace Stonefray

@@ -14,7 +14,8 @@ UIInputController* UIInputController::Instance() {
 
 bool UIInputController::InputEnabled() const {
     const LoadingScreen* loading = LoadingScreen::Existing();
-    return m_InputEnabled && (!loading || !loading->IsShowing() || ConnectionErrorPopup::IsShowing() || UpdateAvailablePopup::IsShowing());
+    return m_InputEnabled && (!loading || !loading->IsShowing() || ConnectionErrorPopup::IsShowing() ||
+                              UpdateAvailablePopup::IsShowing());
 }
 
 void UIInputController::Update() {

@@ -86,12 +86,14 @@ void Director::ControlServer(const Words& words) {
         RunShell(
             fmt::format(R"("$BIN/stonefray-server" --data-dir "$SERVER" admin '{}')", fmt::join(words.From(1), "' '")),
             0);
+    } else if (m_Server && words[0] == "freeze") {
+        m_Server->Freeze();
     } else if (m_Server && (words[0] == "stop" || words[0] == "kill")) {
         if (words[0] == "kill")
             m_Server->Kill();
         m_Server.reset();
     } else {
-        throw std::invalid_argument("expected start, admin, or for a running server stop or kill");
+        throw std::invalid_argument("expected start, admin, or for a running server stop, freeze or kill");
     }
 }
 
