@@ -1,7 +1,10 @@
 #include "battle/units/Unit.h"
 
 #include "battle/sim/GameManager.h"
+#include "battle/sim/board/GameBoard.h"
 #include "battle/units/UnitBehaviour.h"
+#include "battle/units/UnitControl.h"
+#include "battle/units/attacks/AttackingSubBehaviour.h"
 #include "data/cards/CardPropertiesAsset.h"
 
 namespace Stonefray {
@@ -26,6 +29,23 @@ void Unit::Init(int x, int z, int ownerPlayerIndex, const Deck::Card& card) {
     m_IgnoreQueues = card.Details()->PlacementOptions().m_IgnoreUnitQueue;
     m_WallDamage = CardDetails->Stat("wall_damage", m_WallDamage).ToInt();
     m_MoveSpeed = GameManager::GameMode().Units().base_speed * CardDetails->Stat("move_speed", m_MoveSpeed);
+}
+
+void Unit::AddHealthBar() {}
+
+BoardCell* Unit::GetCell() const {
+    return GameBoard::Instance()->GetCell(m_CurrentLane, m_CurrentRow);
+}
+
+BoardCell* Unit::GetTargetCell() const {
+    return GameBoard::Instance()->GetCell(m_TargetLane, m_TargetRow);
+}
+
+Fixed64 Unit::DamagePerSecond() const {
+    if (UnitBehaviour->Attacks().empty())
+        return 0;
+    const IUnitAttackMethod& method = UnitBehaviour->Attacks().front()->Method();
+    return method.AttackCooldown() > 0 ? method.Attack() / method.AttackCooldown() : 0;
 }
 
 } // namespace Stonefray

@@ -30,12 +30,24 @@ public:
     Fixed64 m_MoveSpeed;
     int m_WallDamage = 1;
     bool m_IgnoreQueues = false;
+    float m_HealthBarHeight = 2;
 
     /// Right after it is spawned.
     void Init(int x, int z, int ownerPlayerIndex, const Deck::Card& card);
     void OnScored() { OnUnitScored(*this); }
+    void AddHealthBar();
 
-    DESCRIBE(Unit, Component, m_Duration, m_MoveSpeed, m_WallDamage);
+    /// Both are 0 before Init.
+    int CardId() const { return CardDetails ? CardDetails->Id() : 0; }
+    int CardLevel() const { return CardDetails ? CardDetails->Level() : 0; }
+    /// Both are none off the board.
+    BoardCell* GetCell() const;
+    BoardCell* GetTargetCell() const;
+    int GetDirection() const { return Team->GetDirection(); }
+    /// Of its first attack; 0 without one, or without a cooldown.
+    Fixed64 DamagePerSecond() const;
+
+    DESCRIBE(Unit, Component, m_Duration, m_MoveSpeed, m_WallDamage, m_HealthBarHeight);
 };
 
 } // namespace Stonefray

@@ -1,15 +1,44 @@
 #include "battle/units/UnitTypes.h"
 
 #include "audio/SoundCue.h"
-#include "battle/units/UnitBehaviour.h"
+#include "battle/units/UnitControl.h"
+#include "battle/units/attacks/AttackAreaDamage.h"
+#include "battle/units/attacks/AttackMethodMelee.h"
+#include "battle/units/attacks/AttackingSubBehaviour.h"
+#include "battle/units/attacks/Lightning.h"
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
+#include "battle/units/conditions/ConditionManager.h"
+#include "battle/units/conditions/ConfuseOnContact.h"
+#include "battle/units/conditions/ConfuseVisuals.h"
+#include "battle/units/conditions/DisguiseBehaviour.h"
+#include "battle/units/conditions/Shieldable.h"
+#include "battle/units/conditions/UnitFrozenEffect.h"
+#include "battle/units/spells/Smokescreen.h"
+#include "battle/units/states/UnitState_DodgeBlocks.h"
+#include "battle/units/states/UnitState_HealUnits.h"
+#include "battle/units/states/UnitState_JumpBlocks.h"
+#include "battle/units/states/UnitState_LayEgg.h"
+#include "battle/units/states/UnitState_RepairBlock.h"
 #include "engine/core/Types.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/models/ModelRenderer.h"
+#include "foundation/ObjectPooler.h"
 
 namespace Stonefray {
 
 void RegisterUnitTypes() {
-    RegisterTypes<TeamComponent, HealthComponent, Unit, UnitBehaviour, Block, BlockControl>();
+    RegisterTypes<Block, BlockControl>();
+    RegisterTypes<TeamComponent, HealthComponent, Unit, UnitBehaviour, UnitBehaviourStatModifiers, UnitSkinner,
+                  UnitControl>();
+    RegisterTypes<AttackingSubBehaviour, AttackingSubBehaviourNoAnimator, AttackMethodMelee,
+                  AttackMethodMeleeFixedBlockHits, AttackMethodInstant, AttackAreaDamage>();
+    RegisterTypes<LightningBehaviour, ChainLightning, LightningTrail>();
+    RegisterTypes<UnitState_DodgeBlocks, UnitState_HealUnits, UnitState_JumpBlocks, UnitState_LayEgg,
+                  UnitState_RepairBlock>();
+    RegisterTypes<ConditionManager, Confusable, Shieldable, Pushable, ConfuseOnContact, ConfuseVisuals,
+                  UnitFrozenEffect, DisguiseBehaviour, Smokescreen>();
 }
 
 } // namespace Stonefray

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/sim/Deck.h"
 #include "engine/core/Describe.h"
 
 namespace Stonefray::DamageUtils {
@@ -45,6 +46,23 @@ constexpr bool ShouldTakeDamage(TakeDamageFlags target, Flags hit, bool areSameT
             Has(hit, areSameTeam ? DamageFriendlyBlocks : DamageEnemyBlocks)) ||
            (Has(target, TakeDamageFlags::TakeDamageAsUnit) &&
             Has(hit, areSameTeam ? DamageFriendlyUnits : DamageEnemyUnits));
+}
+
+constexpr bool IsDPS(Flags flags) {
+    return Has(flags, Flags::IsDamagePerSecond);
+}
+
+constexpr bool IsNoDeathResidual(Flags flags) {
+    return Has(flags, Flags::NoDeathResidual);
+}
+
+/// Empty for a type that nothing resists.
+std::string_view GetResistStatForType(Type type);
+/// The share of a hit, or of a freeze, that gets through.
+Fixed64 GetResistMultiplier(Type type, const Deck::Card& card);
+
+inline Fixed64 AdjustDamageAmount(Fixed64 baseDamage, Type type, const Deck::Card& card) {
+    return baseDamage * GetResistMultiplier(type, card);
 }
 
 } // namespace Stonefray::DamageUtils

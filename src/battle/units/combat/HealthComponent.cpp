@@ -38,7 +38,7 @@ bool HealthComponent::Damage(GameObject* attacker, Fixed64 baseDamage, DamageUti
     if (amount <= 0)
         return false;
     if (ShieldHitsRemaining > 0) {
-        --ShieldHitsRemaining;
+        DecrementShieldValue();
         return false;
     }
 

@@ -41,6 +41,18 @@ public:
     /// Nothing prevents this, and the statistics do not count it.
     void Kill(GameObject* attacker, DamageUtils::Flags flags);
 
+    /// Shields do not stack.
+    void SetShieldValueWhenZero(int hits) {
+        if (ShieldHitsRemaining == 0)
+            ShieldHitsRemaining = hits;
+    }
+    void DecrementShieldValue() { --ShieldHitsRemaining; }
+
+    /// The one on an object or below it.
+    static HealthComponent* Of(const GameObject* object) {
+        return object ? object->GetComponentInChildren<HealthComponent>() : nullptr;
+    }
+
     DESCRIBE(HealthComponent, SimBehaviour, HitPoints, MaxHitPoints, TakeDamageFlags);
 };
 

@@ -1,0 +1,30 @@
+#include "battle/units/Effects.h"
+
+#include "battle/sim/GameManager.h"
+#include "engine/core/Lint.h"
+
+namespace Stonefray::Effects {
+
+GameObject* Show(const GameObject* effect, Vector3 position) {
+    const GameManager& game = *GameManager::Instance();
+    if (!effect || game.IsSimulationCatchingUp())
+        return nullptr;
+    GameObject* copy = Instantiate(effect, position, effect->LocalRotation(), game.m_DynamicObjectsRoot);
+    Destroy(copy, Seconds);
+    return copy;
+}
+
+void ShowDamageArea(Vector3 centre, int width, int depth) {
+    Show(GameManager::Instance()->m_AoEDamageIndicatorTemplate, centre);
+}
+
+Quaternion FacingOf(int playerIndex) {
+    return FromEuler({0, playerIndex == 0 ? 0 : 180, 0});
+}
+
+void RequireLookOnly(Lint& lint, const Object& user, const GameObject* effect) {
+    if (effect && effect->GetComponentInChildren<ISimulatedObject>(Search::IncludeInactive))
+        lint.Error(user, "'" + effect->Name() + "' is only for show, and must not carry a simulated component");
+}
+
+} // namespace Stonefray::Effects
