@@ -25,7 +25,7 @@ TEST_F(WebEndpoints, ServeTheBundleThatTheLoginNamesEvenAfterItChanges) {
         Json bundle = player.LogIn()["configBundle"];
         const auto lookup = BackendRequest("GetDownloadableRequest").Set("shortCode", bundle["short_code"]);
         std::string zip = WebRequest::Get(player.Send(lookup).Text("url")).Body();
-        EXPECT_EQ(Crypto::Md5Hex(zip), bundle["hash"]);
+        EXPECT_EQ(Crypto::Md5Hex(zip), bundle["hash"].get<std::string>());
         return zip;
     };
     // An archive ends with the length of its comment; giving it one makes another that is as valid.

@@ -49,11 +49,7 @@ class Record {
 public:
     /// `T` has a `Fields(Record&) const` that adds them.
     template <class T>
-    static Record Of(const T& source) {
-        Record record;
-        source.Fields(record);
-        return record;
-    }
+    static Record Of(const T& source);
 
     /// The name must be a literal: the record outlives the call.
     template <class T>
@@ -95,6 +91,13 @@ Value Value::Of(const T& source) {
         return {std::move(elements)};
     }
 }
+
+template <class T>
+Record Record::Of(const T& source) {
+        Record record;
+        source.Fields(record);
+        return record;
+    }
 
 template <class T>
 Record& Record::Add(std::string_view name, const T& value, Rules rules) {
