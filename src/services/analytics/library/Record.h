@@ -94,10 +94,10 @@ Value Value::Of(const T& source) {
 
 template <class T>
 Record Record::Of(const T& source) {
-        Record record;
-        source.Fields(record);
-        return record;
-    }
+    Record record;
+    source.Fields(record);
+    return record;
+}
 
 template <class T>
 Record& Record::Add(std::string_view name, const T& value, Rules rules) {
