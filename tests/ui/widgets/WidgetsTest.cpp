@@ -174,6 +174,21 @@ TEST_F(WidgetsTest, AColourSetterPaintsByNameAndMayKeepTheAlpha) {
     EXPECT_EQ(At<Label>("A").Colour(), ColourLibrary::Missing.WithAlpha(0.5f));
 }
 
+TEST_F(WidgetsTest, EnablersFollowTheirConditions) {
+    Show(R"(
+/Notice: {EnableWithRemoteConfig: {UseValue: maintenance_mode, WithEnabled: true}}
+/Play: {EnableWithRemoteConfig: {UseValue: maintenance_mode, WithEnabled: false}}
+/Watcher: {EnableIfChildrenEnabled: Box}
+/Box: {Label: , /Item: {Label: }})");
+    EXPECT_FALSE(IsActive("Notice"));
+    EXPECT_TRUE(IsActive("Play"));
+    for (const bool active : {false, true}) {
+        At<Label>("Box/Item").Owner().SetActive(active);
+        Step();
+        EXPECT_EQ(IsActive("Box"), active);
+    }
+}
+
 TEST_F(WidgetsTest, APanelFollowsTheSafeArea) {
     Show("/Panel: {PanelSafeArea: Stretch}");
     Screen::SetSafeArea({54, 48, 432, 864});
