@@ -5,6 +5,7 @@
 #include "battle/ai/AITypes.h"
 #include "battle/sim/SimTypes.h"
 #include "battle/units/UnitTypes.h"
+#include "battle/view/BattleViewTypes.h"
 #include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
     RegisterSimTypes();
     RegisterUnitTypes();
     RegisterAITypes();
+    RegisterBattleViewTypes();
     RegisterScrollTypes();
     RegisterInputWidgetTypes();
     RegisterUIEffectTypes();

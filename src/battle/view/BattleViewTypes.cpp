@@ -1,0 +1,38 @@
+#include "battle/view/BattleViewTypes.h"
+
+#include "audio/SoundCue.h"
+#include "battle/view/actors/ActorHealthBar.h"
+#include "battle/view/actors/CharacterAnimationCallbacks.h"
+#include "battle/view/actors/ScaleToBoardCell.h"
+#include "battle/view/actors/ShieldVisuals.h"
+#include "battle/view/actors/TeamMaterialSetter.h"
+#include "battle/view/arena/ArenaScenery.h"
+#include "battle/view/arena/GlobalLightingSettings.h"
+#include "battle/view/arena/InGameArenaDecalComponent.h"
+#include "battle/view/camera/GameCamera.h"
+#include "battle/view/camera/Shake.h"
+#include "battle/view/effects/AoEDamageIndicator.h"
+#include "battle/view/effects/AutoDestroyNoSim.h"
+#include "battle/view/effects/CloudRotator.h"
+#include "battle/view/effects/DropShadowBehaviour.h"
+#include "battle/view/effects/FaceCamera.h"
+#include "battle/view/effects/HealRadiusSoundController.h"
+#include "battle/view/effects/ParticleBurster.h"
+#include "battle/view/effects/ParticleColour.h"
+#include "engine/core/Types.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/models/ModelRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace Stonefray {
+
+void RegisterBattleViewTypes() {
+    RegisterTypes<GameCamera, Shake, ArenaScenery, GlobalLightingSettings, InGameArenaDecalComponent>();
+    RegisterTypes<ActorHealthBar, TeamMaterialSetter, CharacterAnimationCallbacks, ShieldVisuals, ScaleToBoardCell>();
+    RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
+                  DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController>();
+}
+
+} // namespace Stonefray

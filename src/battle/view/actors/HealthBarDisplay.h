@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace Stonefray {
+
+class HealthComponent;
+class Image;
+class Label;
+class Sprite;
+
+/// The parts of a health bar: a badge with the card's level, and beside it a bar that shows once its owner is hurt.
+class HealthBarDisplay : public Component {
+public:
+    void ShowLevel(int level);
+
+protected:
+    void Hide();
+    void ShowHealth(const HealthComponent& health);
+    void ShowSide(bool isLocalPlayer);
+
+private:
+    Ref<Image> m_Bar;
+    Ref<Label> m_CardLevelText;
+    Ref<GameObject> m_HealthBarRoot, m_NumberRoot;
+    Ref<Sprite> m_RedPlayerBar, m_RedPlayerNumberBacking, m_BluePlayerBar, m_BluePlayerNumberBacking;
+    Ref<Image> m_BarImage, m_NumberBackingImage;
+
+    DESCRIBE(HealthBarDisplay, Component, m_Bar, m_CardLevelText, m_HealthBarRoot, m_NumberRoot, m_RedPlayerBar,
+             m_RedPlayerNumberBacking, m_BluePlayerBar, m_BluePlayerNumberBacking, m_BarImage, m_NumberBackingImage);
+};
+
+} // namespace Stonefray
