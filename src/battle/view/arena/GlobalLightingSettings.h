@@ -12,7 +12,8 @@ public:
     void OnDisable() override { Lighting::Current() = {}; }
 
     void ApplySettings() const {
-        Lighting::Current() = {.sky = m_AmbientSkyColour, .equator = m_AmbientEquatorColour, .ground = m_AmbientGroundColour};
+        Lighting::Current() = {
+            .sky = m_AmbientSkyColour, .equator = m_AmbientEquatorColour, .ground = m_AmbientGroundColour};
     }
 
 private:
