@@ -1,0 +1,49 @@
+#include "battle/view/input/BlockCardScene.h"
+
+#include "battle/view/input/BlockFormation.h"
+#include "engine/core/Scenes.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+
+namespace Stonefray {
+namespace {
+
+Ref<BlockCardScene> s_Instance;
+
+void SetLayerAllChildren(GameObject& root, int layer) {
+    root.SetLayer(layer);
+    for (const auto& child : root.Children())
+        SetLayerAllChildren(*child, layer);
+}
+
+} // namespace
+
+Ref<BlockCardScene> BlockCardScene::Instance() {
+    if (!s_Instance)
+        s_Instance = Scenes::Find<BlockCardScene>();
+    return s_Instance;
+}
+
+void BlockCardScene::Start() {
+    m_Camera->Owner().SetActive(false);
+}
+
+void BlockCardScene::LateUpdate() {
+    if (std::exchange(m_SceneDirty, false))
+        m_Camera->Render();
+}
+
+void BlockCardScene::SetBlockLayout(const BlockLayout& layout) {
+    m_BlockFormation->Configure(layout.AsFlatArray(), {});
+    // The camera looks from player 0's side, for whom blocks are turned round.
+    m_BlockFormation->TurnBlocks(FromEuler({0, 180, 0}));
+    SetLayerAllChildren(m_BlockFormation->Owner(), LayerNamed("BlockPreviewScene"));
+    m_SceneDirty = true;
+}
+
+void UIFormationLayout::Start() {
+    for (Image* image : m_LayoutBlocks)
+        image->SetEnabled(false);
+}
+
+} // namespace Stonefray

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace Stonefray {
+
+class Block;
+class ModelRenderer;
+struct BlockData;
+struct SimulationTick;
+
+/// The look of a block, real or previewed: its model, its damage, its flashes and its fall onto the board. The fall
+/// moves and scales this component's own object.
+class BlockVisual : public Component {
+public:
+    /// Fades it, so that a unit inside can be seen.
+    bool ShowTransparent = false;
+
+    void Update() override;
+
+    /// A preview has no block.
+    void Init(Block* block, const BlockData& blockData, bool usePreviewVisual, bool setupForSpawnAnim,
+              bool rotateForPlayer);
+    void SetTextureCoords(Vector2Int coords);
+    void SetVisual(float healthFrac);
+    void SimUpdate(const SimulationTick& tick);
+    void OnSpawned();
+    void HurtFlash() { m_HurtFlashTime = FlashSeconds; }
+    void HealFlash() { m_HealFlashTime = FlashSeconds; }
+
+private:
+    static constexpr float FlashSeconds = 0.25f;
+    static constexpr float FallSeconds = 0.5f;
+
+    Ref<GameObject> m_BlockShadow;
+    /// Used in place of the block type's model.
+    Ref<GameObject> ExistingVisual;
+
+    Ref<Block> m_Block;
+    Ref<GameObject> m_CurrentVisual;
+    Ref<ModelRenderer> m_renderer;
+    float m_SpawnTime = FallSeconds;
+    float m_HurtFlashTime = 0, m_HealFlashTime = 0;
+    float m_Alpha = 1;
+
+    DESCRIBE(BlockVisual, Component, m_BlockShadow, ExistingVisual);
+};
+
+} // namespace Stonefray

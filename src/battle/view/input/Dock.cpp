@@ -1,0 +1,40 @@
+#include "battle/view/input/Dock.h"
+
+#include "battle/sim/Player.h"
+#include "battle/view/input/BlockButton.h"
+#include "battle/view/input/UnitButton.h"
+
+namespace Stonefray {
+
+void Dock::Awake() {
+    s_Instance = this;
+    GameManager::Instance()->OnPlayersReady.Add(this, &Dock::PopulateUI);
+    GameManager::Instance()->OnGameStateChanged.Add(this, &Dock::OnGameStateChanged);
+}
+
+void Dock::PopulateUI() {
+    const Player& player = *Player::GetLocalPlayer();
+    for (int slot = 0; slot < std::ssize(m_UnitButtons); ++slot)
+        m_UnitButtons[slot]->Configure(BaseDeployButton::CardInSlot(slot));
+    m_NextUnitButton->Configure(player.CurrentHand ? player.CurrentHand->GetNextUnitCard() : nullptr);
+    if (player.CurrentBlockLayout)
+        BlockButton::RefreshBlockPreview(player.PlayerIndex(), *player.CurrentBlockLayout);
+}
+
+BaseDeployButton* Dock::ButtonForSlot(int slot) const {
+    if (slot == BaseDeployButton::BrickCardSlot)
+        return m_BlockButton;
+    return slot >= 0 && slot < std::ssize(m_UnitButtons) ? m_UnitButtons[slot].Get() : nullptr;
+}
+
+void Dock::OnGameStateChanged(GameManager::GameState state) {
+    if (state != GameManager::GameState::GAME_OVER_SEQUENCE)
+        return;
+    for (UnitButton* button : m_UnitButtons)
+        button->SetForceUnavailable(true);
+    // Takes the shading off the board. The match is over, so this is no command.
+    UserCommandSelectCard::OnCardSlotSelected(BaseDeployButton::PlayerIndex(), {});
+    OnGameOver();
+}
+
+} // namespace Stonefray
