@@ -6,6 +6,7 @@
 #include "battle/sim/SimTypes.h"
 #include "battle/units/UnitTypes.h"
 #include "battle/view/BattleViewTypes.h"
+#include "battle/view/input/BattleInputTypes.h"
 #include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     RegisterUnitTypes();
     RegisterAITypes();
     RegisterBattleViewTypes();
+    RegisterBattleInputTypes();
     RegisterScrollTypes();
     RegisterInputWidgetTypes();
     RegisterUIEffectTypes();

@@ -4,7 +4,7 @@
 #include "battle/units/UnitControl.h"
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
-#include "battle/view/hud/TeamMaterialSetter.h"
+#include "battle/view/actors/TeamMaterialSetter.h"
 #include "battle/view/input/BoardPointing.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "foundation/SceneObjects.h"
@@ -24,7 +24,7 @@ void BlockVisual::Init(Block* block, const BlockData& blockData, bool usePreview
     const GameObject* look = usePreviewVisual ? blockData.m_PlacementTemplate : blockData.m_Template;
     m_CurrentVisual = ExistingVisual ? ExistingVisual.Get() : Instantiate(look, &Owner());
     m_renderer = m_CurrentVisual ? m_CurrentVisual->GetComponentInChildren<ModelRenderer>() : nullptr;
-    SetTextureCoords(blockData.m_TextureCoords);
+    SetTextureCoords(blockData.m_textureCoordinates);
     SetVisual(1);
     if (blockData.m_DisableBlockShadow)
         DeactivateSceneObject(m_BlockShadow);
@@ -44,9 +44,9 @@ void BlockVisual::SetTextureCoords(Vector2Int coords) {
 }
 
 void BlockVisual::SetVisual(float healthFrac) {
-    if (m_Block && m_renderer)
-        for (const TeamMaterialSetter* setter : GetComponentsInChildren<TeamMaterialSetter>())
-            setter->SetTeam(m_Block->Team->OwnerPlayerIndex(), *m_renderer);
+    if (m_Block)
+        for (TeamMaterialSetter* setter : GetComponentsInChildren<TeamMaterialSetter>())
+            setter->SetTeam(m_Block->Team->OwnerPlayerIndex());
     if (healthFrac <= 0)
         DeactivateSceneObject(m_BlockShadow);
     if (m_renderer)

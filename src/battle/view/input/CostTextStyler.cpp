@@ -16,7 +16,7 @@ void CostTextStyler::StyleText(bool canAfford) {
     SetColour(_ColourSetter.Get(), colour.m_ColourName);
     TargetText->SetColour(colour.Colour());
     if (!style.empty())
-        TargetText->SetStyle(style);
+        TargetText->TypeDescription().FindProperty("Style")->Set(*TargetText, style);
 }
 
 } // namespace Stonefray

@@ -4,7 +4,7 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/units/UnitBehaviour.h"
-#include "battle/view/hud/ActorView.h"
+#include "battle/view/actors/ActorView.h"
 #include "battle/view/input/BoardPointing.h"
 #include "battle/view/input/GameInputManager.h"
 #include "battle/view/input/ShortfallLabels.h"

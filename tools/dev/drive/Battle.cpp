@@ -1,0 +1,103 @@
+#include "dev/drive/Battle.h"
+
+#include "battle/sim/Player.h"
+#include "battle/sim/board/GameBoard.h"
+#include "battle/units/Unit.h"
+#include "battle/view/input/BlockButton.h"
+#include "battle/view/input/Dock.h"
+#include "battle/view/input/UnitButton.h"
+#include "dev/drive/Puppet.h"
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace Stonefray {
+namespace {
+
+constexpr float DragSeconds = 0.15f;
+constexpr float ThinkingSeconds = 0.25f;
+
+BoardCell* CellAsSeen(int lane, int row) {
+    const GameBoard& board = *GameBoard::Instance();
+    return GameManager::s_LocalPlayerIndex == 0
+               ? board.GetCell(lane, row)
+               : board.GetCell(board.NumLanes() - 1 - lane, board.TotalRows() - 1 - row);
+}
+
+/// What stands in the way of a unit that marches up a lane.
+int Resistance(int lane) {
+    const GameBoard& board = *GameBoard::Instance();
+    int resistance = 0;
+    for (int row = 0; const BoardCell* cell = CellAsSeen(lane, row); ++row) {
+        resistance += cell->m_Block && row >= board.RowsPerPlayer() ? 2 : 0;
+        for (const Unit* unit : board.GetCellOccupancy(cell->m_CellX, cell->m_CellZ).m_Units)
+            resistance += unit->Team->IsLocalPlayer() ? 0 : 1;
+    }
+    return resistance;
+}
+
+int WeakestLane() {
+    std::vector<int> lanes(GameBoard::Instance()->NumLanes());
+    std::iota(lanes.begin(), lanes.end(), 0);
+    return std::ranges::min(lanes, {}, Resistance);
+}
+
+/// The place nearest to the wall where the formation fits.
+std::optional<Vector2> PlaceForFormation() {
+    const GameBoard& board = *GameBoard::Instance();
+    const Player& player = *Player::GetLocalPlayer();
+    BlockLayout layout;
+    layout.Configure(player.CurrentBlockLayout->AsFlatArray(), player.PlayerIndex() != 0);
+    for (int row = 0; row < board.RowsPerPlayer(); ++row)
+        for (int lane = 0; lane < board.NumLanes(); ++lane)
+            if (layout.CanPlaceAt(CellAsSeen(lane, row), player.PlayerIndex()))
+                return LocateCell(lane, row);
+    return std::nullopt;
+}
+
+void DragButton(Puppet& puppet, const BaseDeployButton& button, std::optional<Vector2> to) {
+    if (!to || !button.Owner().IsActive() || !button.CanUse())
+        return;
+    puppet.Press(button.Owner().Position());
+    puppet.MoveTo(*to, DragSeconds);
+    puppet.Release();
+}
+
+/// Units start at the front of the weakest lane, and spells that can reach the other side fall further up it.
+std::optional<Vector2> PlaceForCard(const Deck::Card& card) {
+    const int front = GameBoard::Instance()->RowsPerPlayer() - 1;
+    return LocateCell(WeakestLane(), card.Details()->PlacementOptions().m_CanPlaceOnEnemySide ? 2 * front : front);
+}
+
+bool IsOver() {
+    return !Dock::Instance() || GameManager::Instance()->IsGameOver();
+}
+
+} // namespace
+
+std::optional<Vector2> LocateCell(int lane, int row) {
+    const BoardCell* cell = GameBoard::Instance() && Camera::Main() ? CellAsSeen(lane, row) : nullptr;
+    return cell ? std::optional<Vector2>(Camera::Main()->WorldToScreenPoint(cell->Owner().Position())) : std::nullopt;
+}
+
+void PlayMatch(Puppet& puppet, const Words& words) {
+    puppet.WaitUntil([] { return Dock::Instance() && GameManager::Instance()->IsGamePlaying(); }, words.Patience(),
+                     "no match has begun");
+    constexpr float LongestMatch = 600;
+    const double end = Time::Realtime() + (words.Count() > 0 ? words.Number(0) : LongestMatch);
+    // Slots take turns, and each waits for its mana, so that cheap cards do not crowd out the dear ones.
+    for (int slot = 0; !IsOver() && Time::Realtime() < end; puppet.Wait(ThinkingSeconds)) {
+        const UnitButton& button = *Dock::Instance()->m_UnitButtons.at(slot);
+        if (!button.DeckCard() || button.CanAffordToUse() || !button.IsInputEnabled())
+            slot = (slot + 1) % Hand::NumUnitCards();
+        if (button.DeckCard())
+            DragButton(puppet, button, PlaceForCard(*button.DeckCard()));
+        if (!IsOver())
+            DragButton(puppet, *Dock::Instance()->m_BlockButton, PlaceForFormation());
+    }
+    if (words.Count() == 0 && !IsOver())
+        throw std::runtime_error("the match has not ended");
+}
+
+} // namespace Stonefray
