@@ -1,6 +1,7 @@
 #include "dev/drive/Commands.h"
 
 #include "backend/core/GameRequest.h"
+#include "dev/drive/Battle.h"
 #include "dev/drive/Puppet.h"
 #include "dev/drive/Sight.h"
 #include "engine/core/ContentLoader.h"
@@ -137,6 +138,7 @@ const std::map<std::string_view, void (*)(Puppet&, const Words&)> Commands{
     {"type", Type},
     {"wheel", Wheel},
     {"monkey", Monkey},
+    {"play-match", PlayMatch},
     {"call", Call},
     {"request", [](Puppet&, const Words& words) { GameRequest(words[0]).Apply(Callback<>()); }},
     {"pause", [](Puppet& puppet, const Words&) { puppet.TheEngine().SetPaused(true); }},

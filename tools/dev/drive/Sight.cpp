@@ -1,5 +1,6 @@
 #include "dev/drive/Sight.h"
 
+#include "dev/drive/Battle.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -74,6 +75,8 @@ std::optional<Vector2> Locate(const std::string& target, bool isText, bool press
         const Vector2 share = point / Vector2(Screen::DefaultSize);
         return Vector2{share.x, 1 - share.y} * Vector2(Screen::Size());
     }
+    if (int lane = 0, row = 0; !isText && std::sscanf(target.c_str(), "cell:%d,%d", &lane, &row) == 2)
+        return LocateCell(lane, row);
 
     const size_t bracket = !isText && target.ends_with(']') ? target.rfind('[') : std::string::npos;
     const bool indexed = bracket != std::string::npos;
