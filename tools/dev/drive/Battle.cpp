@@ -3,6 +3,7 @@
 #include "battle/sim/Player.h"
 #include "battle/sim/board/GameBoard.h"
 #include "battle/units/Unit.h"
+#include "battle/units/blocks/BlockLayout.h"
 #include "battle/view/input/BlockButton.h"
 #include "battle/view/input/Dock.h"
 #include "battle/view/input/UnitButton.h"

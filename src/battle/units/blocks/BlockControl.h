@@ -16,6 +16,10 @@ struct BlockData {
     std::string m_BlockName = "BLOCK";
     /// Spawned in place of the plain block's template.
     Ref<Block> TemplateOverride;
+    /// Its model, and the one shown while it is dragged.
+    Ref<GameObject> m_Template, m_PlacementTemplate;
+    Vector2Int m_textureCoordinates{0, 0};
+    bool m_DisableBlockShadow = false;
     Ref<GameObject> m_DeathEffect;
     /// Left on every cell within the radius.
     Ref<GameObject> m_DeathResidual;
@@ -23,7 +27,7 @@ struct BlockData {
     float m_AIDefenceFactor = 0;
     Ref<SoundCue> m_DestroyedSound, m_DamagedSound, m_SpawnSound;
 
-    DESCRIBE_RECORD(BlockData, m_BlockName, TemplateOverride, m_DeathEffect, m_DeathResidual, m_DeathResidualRadius,
+    DESCRIBE_RECORD(BlockData, m_BlockName, TemplateOverride, m_Template, m_PlacementTemplate, m_textureCoordinates, m_DisableBlockShadow, m_DeathEffect, m_DeathResidual, m_DeathResidualRadius,
                     m_AIDefenceFactor, m_DestroyedSound, m_DamagedSound, m_SpawnSound);
 };
 
@@ -37,6 +41,8 @@ public:
         int m_Weight = 10;
         BlockLayout::Cells m_Blocks;
     };
+
+    Ref<GameObject> m_PreviewTemplate, m_CannotPlaceBlockIndicatorObject, m_SpawnEffectTemplate;
 
     /// None outside a battle.
     static Ref<BlockControl> Instance();
@@ -61,7 +67,7 @@ private:
     std::vector<BlockData> m_BlockDictionary;
     std::vector<FormationData> m_formations;
 
-    DESCRIBE(BlockControl, Component, m_BlockTemplate, m_BlockDictionary);
+    DESCRIBE(BlockControl, Component, m_BlockTemplate, m_PreviewTemplate, m_CannotPlaceBlockIndicatorObject, m_SpawnEffectTemplate, m_BlockDictionary);
 };
 
 } // namespace Stonefray

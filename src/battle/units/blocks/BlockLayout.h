@@ -1,10 +1,13 @@
 #pragma once
 
+#include "battle/sim/Deck.h"
+
 #include <array>
 
 namespace Stonefray {
 
 class BoardCell;
+class UnitDeployMarker;
 
 /// A player's current formation: up to 25 blocks on a 5 by 5 grid, dropped around a pivot cell.
 class BlockLayout {
@@ -23,9 +26,21 @@ public:
     const Cells& AsFlatArray() const { return m_Blocks; }
     int At(int column, int row) const { return m_Blocks[row * Size + column]; }
     bool CanPlaceAt(const BoardCell* pivotCell, int playerIndex) const;
+    /// False if it does not fit. The local player's blocks are marked on the board first.
+    bool SpawnBlocks(BoardCell* pivotCell, int playerIndex, bool isDeferred);
+    /// Sends the blocks that SpawnBlocks has held back, if they still fit.
+    void DoDeferredSpawn(int forPlayerIndex);
 
 private:
+    struct DeferredBlock {
+        Ref<BoardCell> Cell;
+        Deck::Card Card;
+        Ref<UnitDeployMarker> Marker;
+    };
+
     Cells m_Blocks{};
+    std::vector<DeferredBlock> m_deferredBlocks;
+    Ref<BoardCell> m_pivotCell;
 };
 
 } // namespace Stonefray

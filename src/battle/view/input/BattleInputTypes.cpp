@@ -35,6 +35,7 @@ void RegisterBattleInputTypes() {
                   FormationManaBrick>();
     RegisterTypes<Dock, UnitButton, BlockButton, NextCardAnimator, CardTransitionLine, DeselectAllCards>();
     RegisterTypes<ManaBarController, PlayerManaBoostDisplay, CostIndicator, BlockTimeToCastIndicator, CostTextStyler>();
+    RegisterTypes<CardBorderSetter, CardBorderSettingsAsset>();
     RegisterTypes<GenericIndicatorBehaviour, SpendManaIndicatorBehaviour, UIHurtFlash>();
 }
 

@@ -71,7 +71,7 @@ void BlockVisual::SimUpdate(const SimulationTick& tick) {
 }
 
 void BlockVisual::OnSpawned() {
-    Effects::Show(BlockControl::Instance()->m_SpawnEffect, Owner().Position());
+    Effects::Show(BlockControl::Instance()->m_SpawnEffectTemplate, Owner().Position());
 }
 
 } // namespace Stonefray

@@ -4,7 +4,6 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/units/UnitBehaviour.h"
-#include "battle/view/actors/ActorView.h"
 #include "battle/view/input/BoardPointing.h"
 #include "battle/view/input/GameInputManager.h"
 #include "battle/view/input/ShortfallLabels.h"
@@ -56,8 +55,6 @@ void SetUpLooks(GameObject& preview, const Deck::Card& card) {
         part->SimAwake();
     if (auto* behaviour = preview.GetComponent<UnitBehaviour>())
         behaviour->SetEnabled(false);
-    if (auto* view = preview.GetComponentInChildren<ActorView>())
-        view->ViewAsPreview();
 }
 
 } // namespace
