@@ -27,8 +27,9 @@ struct BlockData {
     float m_AIDefenceFactor = 0;
     Ref<SoundCue> m_DestroyedSound, m_DamagedSound, m_SpawnSound;
 
-    DESCRIBE_RECORD(BlockData, m_BlockName, TemplateOverride, m_Template, m_PlacementTemplate, m_textureCoordinates, m_DisableBlockShadow, m_DeathEffect, m_DeathResidual, m_DeathResidualRadius,
-                    m_AIDefenceFactor, m_DestroyedSound, m_DamagedSound, m_SpawnSound);
+    DESCRIBE_RECORD(BlockData, m_BlockName, TemplateOverride, m_Template, m_PlacementTemplate, m_textureCoordinates,
+                    m_DisableBlockShadow, m_DeathEffect, m_DeathResidual, m_DeathResidualRadius, m_AIDefenceFactor,
+                    m_DestroyedSound, m_DamagedSound, m_SpawnSound);
 };
 
 /// The battle's block types, and the formations in which players receive them.
@@ -67,7 +68,8 @@ private:
     std::vector<BlockData> m_BlockDictionary;
     std::vector<FormationData> m_formations;
 
-    DESCRIBE(BlockControl, Component, m_BlockTemplate, m_PreviewTemplate, m_CannotPlaceBlockIndicatorObject, m_SpawnEffectTemplate, m_BlockDictionary);
+    DESCRIBE(BlockControl, Component, m_BlockTemplate, m_PreviewTemplate, m_CannotPlaceBlockIndicatorObject,
+             m_SpawnEffectTemplate, m_BlockDictionary);
 };
 
 } // namespace Stonefray

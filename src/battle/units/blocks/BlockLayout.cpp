@@ -89,7 +89,8 @@ void BlockLayout::DoDeferredSpawn(int forPlayerIndex) {
         if (marker)
             marker->StartClock();
         sim.AddUserCommand(UserCommandSpawnBlock(cell->m_OwnerPlayerIndex, card.CardId(), card.Level(), cell->m_CellX,
-                                                 cell->m_CellZ, marker ? marker->MarkerID() : UserCommandSpawn::NoMarker));
+                                                 cell->m_CellZ,
+                                                 marker ? marker->MarkerID() : UserCommandSpawn::NoMarker));
     }
     // The draw may replace this very layout.
     sim.AddUserCommand(UserCommandDrawBlockCard(forPlayerIndex));

@@ -10,6 +10,8 @@ class ModelRenderer;
 class TeamMaterialSetter : public Component {
 public:
     void SetTeam(int team);
+    /// For a model that is added in code.
+    void AddRenderer(Ref<ModelRenderer> renderer) { m_renderers.push_back(renderer); }
 
 private:
     Color HomeTeamColour, OpponentTeamColour;

@@ -15,7 +15,10 @@ class Image;
 class Player;
 class SoundCue;
 
-class BaseDeployButton : public Component, public IPointerDownHandler, public IPointerClickHandler, public IDragHandler {
+class BaseDeployButton : public Component,
+                         public IPointerDownHandler,
+                         public IPointerClickHandler,
+                         public IDragHandler {
 public:
     static constexpr int NextUnitCardSlot = -1;
     static constexpr int BrickCardSlot = -2;

@@ -38,7 +38,8 @@ void BlockFormation::Configure(const BlockLayout::Cells& formationData, const St
         if (auto* visual = preview->GetComponentInChildren<BlockVisual>())
             visual->Init(nullptr, blocks.GetBlockData(type), style.usePreviewVisual, style.setupForSpawnAnim,
                          style.rotateForPlayer);
-        GameObject* cross = style.haveCannotPlaceIndicators ? AddChild(blocks.m_CannotPlaceBlockIndicatorObject, lane, row) : nullptr;
+        GameObject* cross =
+            style.haveCannotPlaceIndicators ? AddChild(blocks.m_CannotPlaceBlockIndicatorObject, lane, row) : nullptr;
         m_Pieces.push_back({lane, row, preview, cross});
     }
     OnFormationChanged(*this);

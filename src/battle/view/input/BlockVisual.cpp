@@ -24,6 +24,8 @@ void BlockVisual::Init(Block* block, const BlockData& blockData, bool usePreview
     const GameObject* look = usePreviewVisual ? blockData.m_PlacementTemplate : blockData.m_Template;
     m_CurrentVisual = ExistingVisual ? ExistingVisual.Get() : Instantiate(look, &Owner());
     m_renderer = m_CurrentVisual ? m_CurrentVisual->GetComponentInChildren<ModelRenderer>() : nullptr;
+    if (auto* setter = GetComponent<TeamMaterialSetter>())
+        setter->AddRenderer(m_renderer);
     SetTextureCoords(blockData.m_textureCoordinates);
     SetVisual(1);
     if (blockData.m_DisableBlockShadow)

@@ -17,7 +17,8 @@ namespace Stonefray {
 
 Sprite* UnitButton::SpriteForCard(int cardId) {
     const CardSkinAsset* skin = CardSkinAsset::LoadCardSkin(cardId, Player::GetLocalPlayer()->GetCardSkin(cardId));
-    return skin && skin->CardImage ? skin->CardImage.Get() : GlobalConfig::Instance()->GetAnyCardDetails(cardId)->Card();
+    return skin && skin->CardImage ? skin->CardImage.Get()
+                                   : GlobalConfig::Instance()->GetAnyCardDetails(cardId)->Card();
 }
 
 void UnitButton::Awake() {
@@ -37,7 +38,8 @@ void UnitButton::Configure(const Deck::Card* card) {
     for (CardBorderSetter* setter : {m_BorderSetter, m_BackSetter})
         if (setter)
             setter->SetRarity(static_cast<int>(details.Rarity()));
-    SetSprite(SelectedImage, details.CardType() == CardDetails::CardTypeMagic ? SpellSelectedSprite : UnitSelectedSprite);
+    SetSprite(SelectedImage,
+              details.CardType() == CardDetails::CardTypeMagic ? SpellSelectedSprite : UnitSelectedSprite);
     RefreshState();
 }
 

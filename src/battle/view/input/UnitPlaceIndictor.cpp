@@ -108,8 +108,9 @@ bool UnitPlaceIndictor::Place() {
     const GameBoard& board = *GameBoard::Instance();
     const auto [lane, row] = board.GetCellCoordForPosition(FixVector3::FromVector3(Owner().Position()));
     const BoardCell* cell = board.GetCell(TakeForced(ForcePositionCellX, lane), TakeForced(ForcePositionCellZ, row));
-    const bool isPlaced = cell && GameInputManager::Instance()->TryPlaceUnit(m_Player, cell->Owner().Position(),
-                                                                             &*m_DeckCard, m_PreviewObject, m_FromCardSlot);
+    const bool isPlaced =
+        cell && GameInputManager::Instance()->TryPlaceUnit(m_Player, cell->Owner().Position(), &*m_DeckCard,
+                                                           m_PreviewObject, m_FromCardSlot);
     if (isPlaced) {
         PlaySound(m_PlacementSound, cell->Owner().Position());
         m_PreviewObject = nullptr;
