@@ -1,6 +1,7 @@
 #include "battle/units/Effects.h"
 
 #include "battle/sim/GameManager.h"
+#include "battle/view/effects/AoEDamageIndicator.h"
 #include "engine/core/Lint.h"
 
 namespace Stonefray::Effects {
@@ -15,7 +16,9 @@ GameObject* Show(const GameObject* effect, Vector3 position) {
 }
 
 void ShowDamageArea(Vector3 centre, int width, int depth) {
-    Show(GameManager::Instance()->m_AoEDamageIndicatorTemplate, centre);
+    if (const GameObject* marker = Show(GameManager::Instance()->m_AoEDamageIndicatorTemplate, centre))
+        if (auto* indicator = marker->GetComponent<AoEDamageIndicator>())
+            indicator->Spawn(centre, width, depth);
 }
 
 Quaternion FacingOf(int playerIndex) {

@@ -5,6 +5,7 @@
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/UnitControl.h"
 #include "battle/units/attacks/AttackingSubBehaviour.h"
+#include "battle/view/actors/ActorHealthBar.h"
 #include "data/cards/CardPropertiesAsset.h"
 
 namespace Stonefray {
@@ -31,7 +32,12 @@ void Unit::Init(int x, int z, int ownerPlayerIndex, const Deck::Card& card) {
     m_MoveSpeed = GameManager::GameMode().Units().base_speed * CardDetails->Stat("move_speed", m_MoveSpeed);
 }
 
-void Unit::AddHealthBar() {}
+void Unit::AddHealthBar() {
+    if (GetComponentInChildren<ActorHealthBar>())
+        return;
+    if (ActorHealthBar* bar = Instantiate(UnitControl::Instance()->ActorHealthBarTemplate, &Owner()))
+        bar->Attach(Owner(), m_HealthBarHeight);
+}
 
 BoardCell* Unit::GetCell() const {
     return GameBoard::Instance()->GetCell(m_CurrentLane, m_CurrentRow);

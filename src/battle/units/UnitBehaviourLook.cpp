@@ -5,6 +5,8 @@
 #include "battle/units/Effects.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/UnitControl.h"
+#include "battle/view/actors/ActorHealthBar.h"
+#include "battle/view/effects/DropShadowBehaviour.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/models/ModelRenderer.h"
@@ -83,6 +85,8 @@ void UnitBehaviour::PoseForDropIn(Fixed64 timeLeft) {
 void UnitBehaviour::ShowScore() {
     UnitControl::Instance()->ShowWallHit(Position().ToVector3(), Team->IsLocalPlayer());
     DeactivateSceneObject(m_ModelSceneObject.Get());
+    DeactivateSceneObject(GetComponentInChildren<ActorHealthBar>());
+    DeactivateSceneObject(GetComponentInChildren<DropShadowBehaviour>());
 }
 
 void UnitBehaviour::HurtFlash() {

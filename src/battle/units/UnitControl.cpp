@@ -3,6 +3,8 @@
 #include "battle/sim/GameManager.h"
 #include "battle/units/Effects.h"
 #include "battle/units/conditions/ConfuseVisuals.h"
+#include "battle/view/actors/ActorHealthBar.h"
+#include "battle/view/effects/ParticleColour.h"
 #include "engine/core/Scenes.h"
 #include "foundation/ObjectPooler.h"
 
@@ -38,6 +40,8 @@ void UnitControl::ShowSpawnEffect(Vector3 position, bool forLocalPlayer) const {
     if (!effect)
         return;
     effect->SetLocalScale(Vector3(0.5f));
+    if (auto* colour = effect->GetComponent<ParticleColour>())
+        colour->SetPlayerOne(forLocalPlayer);
 }
 
 void UnitControl::ShowWallHit(Vector3 position, bool byLocalPlayer) const {

@@ -14,6 +14,7 @@ class UnitFrozenEffect;
 /// The looks and sounds that all units share. The battle scene has one.
 class UnitControl : public Component {
 public:
+    Ref<ActorHealthBar> ActorHealthBarTemplate;
     Ref<GameObject> m_UnitSpawnParticleEffect;
     /// Takes a dead unit's place at once. Without one, the unit plays its death and sinks into the ground.
     Ref<GameObject> m_DeathEffect;
@@ -45,12 +46,12 @@ public:
     void ShowSpawnEffect(Vector3 position, bool forLocalPlayer) const;
     void ShowWallHit(Vector3 position, bool byLocalPlayer) const;
 
-    DESCRIBE(UnitControl, Component, m_UnitSpawnParticleEffect, m_DeathEffect, m_UnitConfusedParticleEffect,
-             m_UnitConfusedActiveEffect, m_UnitShieldedActiveEffect, m_FrozenEffect, m_FrozenColour,
-             m_LocalPlayerColour, m_RemotePlayerColour, m_LocalPlayerHurtFlashColour, m_RemotePlayerHurtFlashColour,
-             m_TiltUnitsAmount, m_UnitFallHeightCurve, m_UnitFallXZCurve, m_UnitFallYCurve, m_DefaultActivateSound,
-             m_DefaultHurtSound, m_DefaultDeathSound, m_DefaultRunSound, m_ShieldSound, m_ShieldHitSound,
-             LocalUnitHitEffect, OpponentUnitHitEffect);
+    DESCRIBE(UnitControl, Component, ActorHealthBarTemplate, m_UnitSpawnParticleEffect, m_DeathEffect,
+             m_UnitConfusedParticleEffect, m_UnitConfusedActiveEffect, m_UnitShieldedActiveEffect, m_FrozenEffect,
+             m_FrozenColour, m_LocalPlayerColour, m_RemotePlayerColour, m_LocalPlayerHurtFlashColour,
+             m_RemotePlayerHurtFlashColour, m_TiltUnitsAmount, m_UnitFallHeightCurve, m_UnitFallXZCurve,
+             m_UnitFallYCurve, m_DefaultActivateSound, m_DefaultHurtSound, m_DefaultDeathSound, m_DefaultRunSound,
+             m_ShieldSound, m_ShieldHitSound, LocalUnitHitEffect, OpponentUnitHitEffect);
 };
 
 } // namespace Stonefray

@@ -1,6 +1,7 @@
 #include "battle/units/UnitTypes.h"
 
 #include "audio/SoundCue.h"
+#include "battle/units/UnitCardLint.h"
 #include "battle/units/UnitControl.h"
 #include "battle/units/attacks/AttackAreaDamage.h"
 #include "battle/units/attacks/AttackMethodMelee.h"
@@ -20,6 +21,8 @@
 #include "battle/units/states/UnitState_JumpBlocks.h"
 #include "battle/units/states/UnitState_LayEgg.h"
 #include "battle/units/states/UnitState_RepairBlock.h"
+#include "battle/view/actors/ActorHealthBar.h"
+#include "engine/core/Lint.h"
 #include "engine/core/Types.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -39,6 +42,7 @@ void RegisterUnitTypes() {
                   UnitState_RepairBlock>();
     RegisterTypes<ConditionManager, Confusable, Shieldable, Pushable, ConfuseOnContact, ConfuseVisuals,
                   UnitFrozenEffect, DisguiseBehaviour, Smokescreen>();
+    Lint::OnCheck.Add(&LintUnitCards);
 }
 
 } // namespace Stonefray

@@ -4,6 +4,7 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/units/Effects.h"
+#include "battle/view/actors/ActorHealthBar.h"
 #include "data/GlobalConfig.h"
 #include "engine/render/effects/ParticleSystem.h"
 
@@ -74,7 +75,10 @@ int DisguiseBehaviour::PretendedLevel() const {
     return count > 0 ? sum / count : own.Level();
 }
 
-void DisguiseBehaviour::ShowLevel(int level) const {}
+void DisguiseBehaviour::ShowLevel(int level) const {
+    if (auto* bar = GetComponentInChildren<ActorHealthBar>())
+        bar->ShowLevel(level);
+}
 
 void DisguiseBehaviour::RemoveDisguisedEffect() {
     constexpr float FadeSeconds = 1;
