@@ -1,21 +1,10 @@
 #pragma once
 
+#include "platform/FolderLock.h"
 #include "server/Sessions.h"
 #include "server/match/Relay.h"
 
 namespace Stonefray::Server {
-
-/// Holds a data folder against other servers, until it is destroyed or its process ends.
-class FolderLock {
-public:
-    /// Throws if another holds it.
-    explicit FolderLock(const std::filesystem::path& folder);
-    FolderLock(const FolderLock&) = delete;
-    ~FolderLock();
-
-private:
-    int m_Descriptor;
-};
 
 /// The backend, its web endpoints and the relay, on one thread.
 class GameServer {

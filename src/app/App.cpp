@@ -10,9 +10,18 @@ namespace Stonefray {
 App::App(const Options& options) : m_FirstScene(options.scene) {
     RegisterGameTypes();
     m_Engine.emplace(options.engine);
-    if (!options.server && options.scene == BootScene)
+    m_FolderLock.emplace(DataFolders::Persistent());
+    if (!options.server && options.scene == BootScene) {
         m_LocalServer.emplace(LocalServer::FolderFor(DataFolders::Persistent()));
+        Scenes::OnLoaded.Add(this, [this](Scene&) { Guarded([this] { ReviveLocalServer(); }); });
+    }
     ServerAddress::SetCurrent(m_LocalServer ? m_LocalServer->Address() : options.server);
+}
+
+void App::ReviveLocalServer() {
+    // A lost connection ends in a new login, which for a server of our own would otherwise never succeed.
+    if (!m_LocalServer || m_LocalServer->HasEnded())
+        m_LocalServer.emplace(LocalServer::FolderFor(DataFolders::Persistent()), ServerAddress::Current()->port);
 }
 
 void App::Start() {

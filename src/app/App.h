@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "platform/FolderLock.h"
 #include "platform/LocalServer.h"
 
 #include <optional>
@@ -10,7 +11,7 @@ namespace Stonefray {
 
 /// One run of the game: its server, its engine and its first scene. The game's main and the journey driver both start
 /// it this way, and then step the engine.
-class App {
+class App : public Object {
 public:
     static constexpr std::string_view BootScene = "scn_Boot";
 
@@ -30,7 +31,10 @@ public:
     Engine& TheEngine() { return *m_Engine; }
 
 private:
+    void ReviveLocalServer();
+
     std::string m_FirstScene;
+    std::optional<FolderLock> m_FolderLock;
     std::optional<LocalServer> m_LocalServer;
     std::optional<Engine> m_Engine;
 };

@@ -85,6 +85,11 @@ LocalServer::~LocalServer() {
     Kill();
 }
 
+bool LocalServer::HasEnded() const {
+    pollfd line{.fd = m_Lifeline};
+    return m_ProcessId == 0 || poll(&line, 1, 0) > 0;
+}
+
 void LocalServer::Freeze() const {
     if (m_ProcessId > 0)
         kill(m_ProcessId, SIGSTOP);

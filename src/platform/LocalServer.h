@@ -29,6 +29,7 @@ public:
     ~LocalServer();
 
     const ServerAddress& Address() const { return m_Address; }
+    bool HasEnded() const;
     /// Stops the server in its tracks, as a hang would. Only Kill gets rid of it after that.
     void Freeze() const;
     /// Ends the server without warning, as a crash would.

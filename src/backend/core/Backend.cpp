@@ -26,6 +26,8 @@ using namespace BackendData;
 namespace {
 
 constexpr char ConnectionLostText[] = "TEXT_CONNECTION_LOST";
+constexpr char SuspendedScreenId[] = "AccountSuspendedPopup";
+constexpr char UpdateScreenId[] = "UpdateAvailablePopup";
 constexpr char TryAgainButton[] = "BUTTON_TRY_AGAIN";
 
 void ReadServerClock(const Json& rootData) {
@@ -138,13 +140,17 @@ void Backend::OnError(const std::string& displayMessage, const std::string& butt
 void Backend::RestartApp() {
     m_ShowingErrorPopup = false;
     LogFile::Msg("Restarting");
+    // These outlive the scene, and the new login will show them again if they still apply.
+    for (const char* screenId : {SuspendedScreenId, UpdateScreenId})
+        if (MenuScreen* screen = ScreenRegistry::Instance()->GetScreen(screenId); screen && screen->IsShowing())
+            screen->UI_Close();
     LoadingScreen::Instance()->TransitionToScene(LoginSceneName, LoadingScreen::TransitionOptions::None,
                                                  {this, [] { LogFile::Msg("Transition to login screen complete"); }});
 }
 
 void Backend::ShowSuspendedPopup() {
     LogFile::Msg("Showing account suspended popup");
-    if (MenuScreen* screen = ScreenRegistry::Instance()->GetScreen("AccountSuspendedPopup"))
+    if (MenuScreen* screen = ScreenRegistry::Instance()->GetScreen(SuspendedScreenId))
         screen->ShowWhenFree();
 }
 

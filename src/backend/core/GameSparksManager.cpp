@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"
+#include "foundation/ReleaseAssert.h"
 #include "platform/backend/BackendConnection.h"
 #include "platform/backend/BackendSdk.h"
 #include "platform/services/SocialNetwork.h"
@@ -26,7 +27,7 @@ using Messages = GameSparksMessageCentre;
 
 constexpr float ForcedLoginInterval = 0.5f;
 
-void UploadLogFile(const BackendMessage&) {
+void UploadLogFile() {
     Log::Info("Uploading Log File...");
     FileUploader::NewUploader().UploadToGameSparks(LogFile::FileName().filename(), LogFile::GetLogContent(),
                                                    FileUploader::Mime_Text);
@@ -60,7 +61,9 @@ void GameSparksManager::Awake() {
     Messages::OnPushUpdateMessage.Add(this, &GameSparksManager::OnPushUpdateMessage);
     Messages::OnConsoleCommandMessage.Add(this, &GameSparksManager::OnConsoleCommandMessage);
     Messages::OnSessionTerminated.Add(this, &GameSparksManager::OnSessionTerminated);
-    Messages::OnRequestLogMessage.Add({this, UploadLogFile});
+    Messages::OnRequestLogMessage.Add(this, [](const BackendMessage&) { UploadLogFile(); });
+    // A desktop has no support desk to write to, so the report is the log.
+    ReleaseAssert::OnSendReport.Add(this, [](std::string_view) { UploadLogFile(); });
     ListenToFriends();
 
     if (!m_SdkComponent)
@@ -95,7 +98,7 @@ void GameSparksManager::StartGameSparks() {
 }
 
 void GameSparksManager::LoadGameSparksEnvironment() {
-    Environment* shipped = Resources::Find<Environment>("Environment");
+    Environment* shipped = Resources::Find<Environment>(Environment::ShippedResource);
     if (!shipped)
         return;
     const std::array<Environment*, 7> choices{shipped,

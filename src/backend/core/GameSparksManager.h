@@ -12,6 +12,8 @@ class BackendSdk;
 /// Which backend to talk to, and how.
 class BackendEnvironment : public Asset {
 public:
+    static constexpr char ShippedResource[] = "Environment";
+
     std::string DisplayName;
     std::string APIKey;
     /// Never shipped in content: it comes from the process's STONEFRAY_API_SECRET unless a developer sets it here.

@@ -18,13 +18,11 @@ void UpdateAvailablePopup::Show(std::string updateUrl) {
 }
 
 void UpdateAvailablePopup::UI_OnUpdate() {
-    m_Popup->UI_Close();
     Backend::Instance().GotoStore(m_UpdateUrl);
     Backend::Instance().RestartApp();
 }
 
 void AccountSuspendedPopup::UI_TryAgain() {
-    GetComponentInParent<MenuScreen>()->UI_Close();
     Backend::Instance().RestartApp();
 }
 

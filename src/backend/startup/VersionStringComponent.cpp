@@ -3,6 +3,7 @@
 #include "backend/core/Backend.h"
 #include "backend/core/GameSparksManager.h"
 #include "data/GlobalConfig.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Label.h"
 #include "platform/backend/BackendConnection.h"
 #include "services/analytics/library/AnalyticsSettings.h"
@@ -22,6 +23,8 @@ void VersionStringComponent::Refresh() {
     const GameVersion& version = GlobalConfig::Instance()->Version;
     const GameSparksManager* session = GameSparksManager::Instance();
     const BackendEnvironment* environment = session ? session->CurrentEnvironment() : nullptr;
+    if (!environment)
+        environment = Resources::Find<BackendEnvironment>(BackendEnvironment::ShippedResource);
     const bool testMode = Quillmark::Analytics::AnalyticsLoadedSettings::Settings().TestMode;
     m_Text->SetText(fmt::format("{}.{}/{} ({}) {}", version.Version(), version.BuildNumber(),
                                 version.DataVersionShort(), environment ? environment->DisplayName : "",
