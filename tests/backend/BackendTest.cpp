@@ -50,7 +50,8 @@ TEST_F(BackendTest, ChangeEventsComeInSectionOrderOnceTheWholeReplyIsApplied) {
     User().OnInventoryChanged.Add(this, note("inventory"));
     User().OnProfileChanged.Add(this, note("profile"));
 
-    const PlayerRewardUpdate reward = Apply(R"({"bankUpdate": {"coins": 100, "gems": "many"}, "playerChests": {}, "chestReward": {"chest_id": 4002},
+    const PlayerRewardUpdate reward =
+        Apply(R"({"bankUpdate": {"coins": 100, "gems": "many"}, "playerChests": {}, "chestReward": {"chest_id": 4002},
         "inventoryUpdate": {"force_refresh": true, "items": {"2000": 4, "season_star": 3}}, "playerDecks": 7,
         "arenaReward": {"arena_xp": {"1": 5, "2": 6, "bonus": 100}}})");
 
@@ -91,7 +92,8 @@ TEST_F(BackendTest, ErrorsAreAllCountedButShownOneAtATime) {
     Backend::Instance().OnError(nullptr, {});
     EXPECT_THAT(TakeErrors(), ConnectionLostOnce);
     EXPECT_THAT(notes, IsEmpty());
-    EXPECT_THAT(events, ElementsAre(StartsWith(R"(network_error {"type":"BeginUnlockingSlotChest")"), StartsWith(R"(network_error {"type":"unknown")")));
+    EXPECT_THAT(events, ElementsAre(StartsWith(R"(network_error {"type":"BeginUnlockingSlotChest")"),
+                                    StartsWith(R"(network_error {"type":"unknown")")));
 }
 
 TEST_F(BackendTest, AReplyReachesTheProfileEvenIfItsScreenHasGone) {
@@ -108,7 +110,8 @@ TEST_F(BackendTest, TheProfilesEditsAreSent) {
     EXPECT_EQ(Succeed()["Decks"].dump(), R"({"0":[1001,0]})");
     User().SetCurrentDeckSlot(3);
     EXPECT_FALSE(Succeed().contains("Decks"));
-    EXPECT_THAT(events, ElementsAre(HasSubstr(R"("deck_slot":0,"result":"save")"), HasSubstr(R"("deck_slot":3,"result":"select")")));
+    EXPECT_THAT(events, ElementsAre(HasSubstr(R"("deck_slot":0,"result":"save")"),
+                                    HasSubstr(R"("deck_slot":3,"result":"select")")));
 }
 
 TEST_F(BackendTest, AResultThatTimesOutIsSentAgainUnchangedAndDurably) {
@@ -125,7 +128,8 @@ TEST_F(BackendTest, AResultNamesItsExperienceAndRatings) {
     GameCompleteResponse result;
     Game::OnGameCompleteResponse.Add(this, [&](const GameCompleteResponse& response) { result = response; });
     Game::GameComplete("m", Constants::Result::Win, Json::object(), {});
-    Succeed(R"({"xp": {"match": 15, "victory": 25, "lines": 0}, "endSkillRating": {"8000": 0}, "playerDetails": {"elo": 12.5}})");
+    Succeed(
+        R"({"xp": {"match": 15, "victory": 25, "lines": 0}, "endSkillRating": {"8000": 0}, "playerDetails": {"elo": 12.5}})");
     EXPECT_THAT(result.PlayerXPRewards.Keys(), ElementsAre("match", "victory"));
     EXPECT_TRUE(result.NewPlayerSkillRating.Contains("8000"));
     EXPECT_EQ(result.Reward.m_SkillRating, 12.5f);
@@ -133,7 +137,10 @@ TEST_F(BackendTest, AResultNamesItsExperienceAndRatings) {
 
 TEST_F(BackendTest, OnlyAPurchaseWithoutErrorsSucceeds) {
     using Type = Stonefray::Purchasing::PurchaseError::ErrorType;
-    const OfferRow deal{.offer_id = "deal", .currency_cost = {{"coins", 50}}, .content_currency = {{"gems", 5}}, .content_items = {{"5001", 2}}};
+    const OfferRow deal{.offer_id = "deal",
+                        .currency_cost = {{"coins", 50}},
+                        .content_currency = {{"gems", 5}},
+                        .content_items = {{"5001", 2}}};
     Apply(R"({"bankUpdate": {"coins": 50}})");
     const std::pair<const char*, Type> cases[] = {
         {R"({"error": {"a": 1, "coins": "INSUFFICIENT_FUNDS"}})", Type::CannotAfford},
@@ -143,16 +150,20 @@ TEST_F(BackendTest, OnlyAPurchaseWithoutErrorsSucceeds) {
     };
     for (const auto& [reply, expected] : cases) {
         std::optional<Type> outcome;
-        BackendWrapper::Purchasing::ProcessDailyDealPurchase(deal, {this, [&](const auto& error) { outcome = error ? error->Type : Type::None; }});
+        BackendWrapper::Purchasing::ProcessDailyDealPurchase(
+            deal, {this, [&](const auto& error) { outcome = error ? error->Type : Type::None; }});
         EXPECT_EQ(Answer(reply)["ItemId"], "5001");
         EXPECT_EQ(outcome, expected) << reply;
     }
-    EXPECT_THAT(events, ElementsAre(StartsWith(R"(spend {"currency_type":"coins","quantity":50)"), StartsWith(R"(earn {"currency_type":"gems","quantity":5)")));
+    EXPECT_THAT(events, ElementsAre(StartsWith(R"(spend {"currency_type":"coins","quantity":50)"),
+                                    StartsWith(R"(earn {"currency_type":"gems","quantity":5)")));
 }
 
 TEST_F(BackendTest, AGuildIsRememberedForFiveSecondsAndABadSearchEntryIsSkipped) {
     const auto ask = [&] {
-        Guild::GetGuildData("g", {this, [&](const std::optional<GuildData>& guild) { notes.push_back(guild->GetPlayerData("p")->id); }});
+        Guild::GetGuildData("g", {this, [&](const std::optional<GuildData>& guild) {
+                                      notes.push_back(guild->GetPlayerData("p")->id);
+                                  }});
     };
     ask();
     Succeed(R"({"guildData": {"id": "g", "meta": {"players": {"p": {"id": "stale"}}}}})");
@@ -171,7 +182,8 @@ TEST_F(BackendTest, AGuildIsRememberedForFiveSecondsAndABadSearchEntryIsSkipped)
 }
 
 TEST_F(BackendTest, SomeRequestsLeaveTheirErrorsToTheCaller) {
-    PlayerDetails::UpdateUserDetails("  Ada ", 2117, {this, [&](bool, const std::string& message) { notes.push_back(message); }});
+    PlayerDetails::UpdateUserDetails("  Ada ", 2117,
+                                     {this, [&](bool, const std::string& message) { notes.push_back(message); }});
     EXPECT_EQ(Answer(Timeout)["DisplayName"], "Ada");
     Friends::SendFriendRequest("p", {this, [&](const auto& refusal) { notes.push_back(refusal.value()); }});
     Answer(R"({"error": {"code": 8001, "message": "Already asked"}})");
@@ -185,14 +197,18 @@ TEST_F(BackendTest, SomeRequestsLeaveTheirErrorsToTheCaller) {
 
 TEST_F(BackendTest, ReadsFriendsNewsAndChatAsTheyTravel) {
     Friends::RequestFriendsStatus({this, [&](const std::vector<FriendDetails>& friends) {
-        for (const FriendDetails& one : friends)
-            notes.push_back(fmt::format("{} {} {} {}", one.m_PlayerId, one.m_DisplayName, one.m_AvatarId, one.m_AvatarBorderId));
-    }});
-    News::OnNewsItemsUpdated.Add(this, [&](const std::vector<NewsItemData>& items) { notes.push_back(items.at(0).m_Subject); });
-    Succeed(R"({"friendsStatus": {"p": {"name": "Ada", "avatar": {"id": 7}}, "q": 1}, "newsItems": {"list": [{"subject": "Caf%C3%A9+100%"}]}})");
+                                       for (const FriendDetails& one : friends)
+                                           notes.push_back(fmt::format("{} {} {} {}", one.m_PlayerId, one.m_DisplayName,
+                                                                       one.m_AvatarId, one.m_AvatarBorderId));
+                                   }});
+    News::OnNewsItemsUpdated.Add(
+        this, [&](const std::vector<NewsItemData>& items) { notes.push_back(items.at(0).m_Subject); });
+    Succeed(
+        R"({"friendsStatus": {"p": {"name": "Ada", "avatar": {"id": 7}}, "q": 1}, "newsItems": {"list": [{"subject": "Caf%C3%A9+100%"}]}})");
     EXPECT_THAT(notes, ElementsAre("Café 100%", "p Ada 7 2146"));
 
-    const auto chat = Guild::GetMessageList(Json::parse(R"([{"payload": {}}, {"metadata": {}}, {"metadata": {"index": 4}, "payload": {"a": 1}}])"));
+    const auto chat = Guild::GetMessageList(
+        Json::parse(R"([{"payload": {}}, {"metadata": {}}, {"metadata": {"index": 4}, "payload": {"a": 1}}])"));
     ASSERT_EQ(chat.size(), 1u);
     EXPECT_EQ(chat[0].metadata.index, 4);
 }
@@ -215,9 +231,12 @@ TEST_F(BackendTest, ADigTellsItsOutcome) {
 }
 
 TEST_F(BackendTest, ALoginFailsWithoutABundleAndOtherwiseForgetsADeadMatch) {
-    const auto logIn = [&] { Login::SendLogin("test", Note("failed"), {this, [&](bool) { notes.push_back("complete"); }}); };
+    const auto logIn = [&] {
+        Login::SendLogin("test", Note("failed"), {this, [&](bool) { notes.push_back("complete"); }});
+    };
     User().CurrentMatch = std::make_shared<MatchDetails>();
-    for (const char* reply : {"{}", R"({"scriptData": {"bankUpdate": {"coins": 5}}})", R"({"scriptData": {"suspended": 1}, "error": {"a": 1}})"}) {
+    for (const char* reply : {"{}", R"({"scriptData": {"bankUpdate": {"coins": 5}}})",
+                              R"({"scriptData": {"suspended": 1}, "error": {"a": 1}})"}) {
         logIn();
         Answer(reply);
     }
@@ -227,7 +246,8 @@ TEST_F(BackendTest, ALoginFailsWithoutABundleAndOtherwiseForgetsADeadMatch) {
 
     GlobalConfig::Instance()->Version.SetDataVersion("loaded");
     logIn();
-    EXPECT_THAT(Succeed(R"({"configBundle": {"hash": "loaded"}})")["ClientVersion"].get<std::string>(), testing::MatchesRegex("[0-9]+_[0-9]+_[0-9]+"));
+    EXPECT_THAT(Succeed(R"({"configBundle": {"hash": "loaded"}})")["ClientVersion"].get<std::string>(),
+                testing::MatchesRegex("[0-9]+_[0-9]+_[0-9]+"));
     EXPECT_EQ(notes.back(), "complete");
     EXPECT_FALSE(User().CurrentMatch);
 }

@@ -52,14 +52,17 @@ TEST_F(MatchReport, AWonBattleIsPaidByTheServerAndReachesAnalytics) {
     Scenes::Load(Constants::GameplaySceneName);
     ASSERT_TRUE(Await([] { return GameManager::Instance() && GameManager::Instance()->IsGamePlaying(); }));
     int experience = 0;
-    BackendWrapper::Game::OnGameCompleteResponse.Add(this, [&](const GameCompleteResponse& response) { experience = response.TotalXPEarned(); });
-    GameManager::Instance()->TakeDamage(Player::GetRemotePlayer()->HitPoints, Player::GetLocalPlayer()->PlayerIndex(), -1);
+    BackendWrapper::Game::OnGameCompleteResponse.Add(
+        this, [&](const GameCompleteResponse& response) { experience = response.TotalXPEarned(); });
+    GameManager::Instance()->TakeDamage(Player::GetRemotePlayer()->HitPoints, Player::GetLocalPlayer()->PlayerIndex(),
+                                        -1);
 
     ASSERT_TRUE(Await([&] { return experience > 0; }));
     EXPECT_EQ(user.WinCount, 1);
     EXPECT_EQ(user.CurrentPlayerXP, experience);
     std::string events;
-    EXPECT_TRUE(Await([&] { return (events = server.Admin({"analytics"})).find(R"("event_type":"match")") != events.npos; }));
+    EXPECT_TRUE(
+        Await([&] { return (events = server.Admin({"analytics"})).find(R"("event_type":"match")") != events.npos; }));
     EXPECT_THAT(events, HasSubstr(R"("vs_ai":true,"result":"win")"));
     EXPECT_THAT(events, HasSubstr("post_tutorial_battle_00"));
     EXPECT_THAT(Quillmark::Analytics::AnalyticsService::DroppedEvents(), testing::IsEmpty());

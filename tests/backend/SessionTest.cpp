@@ -26,17 +26,21 @@ using Key = RemoteConfigManager::Value;
 
 class SessionTest : public ScriptedBackendTest {
 protected:
-    void SpawnSession() { Spawn("{GameSparksManager: {}, GameSparksMessageCentre: {}, /Sdk: {active: false, BackendSdk: {}}}"); }
+    void SpawnSession() {
+        Spawn("{GameSparksManager: {}, GameSparksMessageCentre: {}, /Sdk: {active: false, BackendSdk: {}}}");
+    }
 
     static void Push(const std::string& classTag, const std::string& id, const Json& data = Json::object()) {
-        BackendConnection::Instance().Deliver(BackendMessage({{"@class", classTag}, {"messageId", id}, {"data", data}}));
+        BackendConnection::Instance().Deliver(
+            BackendMessage({{"@class", classTag}, {"messageId", id}, {"data", data}}));
     }
 };
 
 TEST_F(SessionTest, AMessageIsHandledOnceWhetherPushedOrPolled) {
     SpawnSession();
     std::vector<std::string> handled;
-    GameSparksMessageCentre::OnMatchFoundMessage.Add(this, [&](const BackendMessage& message) { handled.push_back(message.MessageId()); });
+    GameSparksMessageCentre::OnMatchFoundMessage.Add(
+        this, [&](const BackendMessage& message) { handled.push_back(message.MessageId()); });
     Push(".MatchFoundMessage", "live");
     Push(".MatchFoundMessage", "live");
 
@@ -105,7 +109,8 @@ struct ScriptedRemoteConfig : RemoteConfigService {
 
 TEST_F(SessionTest, RemoteValuesComeFromTheFileThenTheServiceThenTheDefaults) {
     auto& service = RemoteConfigService::Replace<ScriptedRemoteConfig>();
-    Files::Write(DataFolders::Persistent() / "forceRemoteConfig.json", R"({"values": {"maintenance_mode": "2", "mine_unlock_level": "soon"}})");
+    Files::Write(DataFolders::Persistent() / "forceRemoteConfig.json",
+                 R"({"values": {"maintenance_mode": "2", "mine_unlock_level": "soon"}})");
     auto& manager = *Spawn("RemoteConfigManager: {}").GetComponent<RemoteConfigManager>();
     manager.StartFetch();
     EXPECT_EQ(service.fetches, 0);
@@ -145,7 +150,8 @@ TEST_F(SessionTest, ABundleWithoutItsTablesLeavesTheOldOnes) {
     Files::Write(ConfigBundleUpdater::CachedZipFileName(), "not a zip");
     const std::string loaded = GlobalConfig::Instance()->Version.DataVersion();
     std::vector<BundleUpdateResult> results;
-    ConfigBundleUpdater::RefreshConfigBundle({Crypto::Md5Hex("not a zip")}, {}, {this, [&](BundleUpdateResult result) { results.push_back(result); }});
+    ConfigBundleUpdater::RefreshConfigBundle({Crypto::Md5Hex("not a zip")}, {},
+                                             {this, [&](BundleUpdateResult result) { results.push_back(result); }});
 
     EXPECT_THAT(results, ElementsAre(BundleUpdateResult::Failed));
     EXPECT_THAT(events, ElementsAre(HasSubstr("configDownloadFailed")));
@@ -158,9 +164,10 @@ TEST_F(SessionTest, DownloadsAreSharedAndKept) {
     const TestServer server;
     auto& downloader = *Spawn("FileDownloader: {}").GetComponent<FileDownloader>();
     std::vector<std::string> outcomes;
-    const FileDownloader::DownloadFileCallback note{this, [&](const std::filesystem::path& file, const FileDownloader::Result& error) {
-        outcomes.push_back(file.filename().string() + (error ? " failed" : ""));
-    }};
+    const FileDownloader::DownloadFileCallback note{
+        this, [&](const std::filesystem::path& file, const FileDownloader::Result& error) {
+            outcomes.push_back(file.filename().string() + (error ? " failed" : ""));
+        }};
     const std::string url = server.Address().HttpUrl(Protocol::RemoteConfigPath);
     const std::filesystem::path folder = DataFolders::Temporary();
 
@@ -186,7 +193,9 @@ TEST_F(SessionTest, OnlyWebAddressesAreOpened) {
 
 struct SignedInService : GamesService {
     void Authenticate(const Callback<bool, const std::string&>& onComplete) override { onComplete(true, ""); }
-    void GetAnotherServerAuthCode(std::function<void(std::string)> onComplete) override { std::thread(onComplete, "code").join(); }
+    void GetAnotherServerAuthCode(std::function<void(std::string)> onComplete) override {
+        std::thread(onComplete, "code").join();
+    }
     bool SignsIdentities() const override { return signs; }
 
     bool signs = false;
@@ -200,7 +209,10 @@ TEST_F(SessionTest, AnotherPlayersAccountIsOfferedAsASwitch) {
         for (const bool wantSwitch : {false, true}) {
             bool connected = false;
             SocialLogin::ConnectSocialProviders({this, [&](bool success) { connected = success; }}, true);
-            EXPECT_EQ(Answer(R"({"error": {"errorOnSwitch": "ACCOUNT_SWITCH"}, "switchSummary": {"displayName": "Ada"}})")["errorOnSwitch"], true);
+            EXPECT_EQ(
+                Answer(R"({"error": {"errorOnSwitch": "ACCOUNT_SWITCH"}, "switchSummary": {"displayName": "Ada"}})")
+                    ["errorOnSwitch"],
+                true);
             Advance(1);
             auto* prompt = ScreenRegistry::Instance()->GetScreen<ConfirmPopup>();
             wantSwitch ? prompt->UI_Yes() : prompt->UI_Cancel();

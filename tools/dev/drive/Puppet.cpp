@@ -60,7 +60,8 @@ void Puppet::Start() {
     App::Options options{.engine = {.dataFolder = m_Settings.at("data"),
                                     .extraContent = {Content::DefaultRoot().parent_path() / "tests/content"},
                                     .seed = std::stoull(m_Settings.at("seed"))},
-                         .server = m_Settings["server"] == "own" ? std::nullopt : ServerAddress::Parse(m_Settings["server"])};
+                         .server =
+                             m_Settings["server"] == "own" ? std::nullopt : ServerAddress::Parse(m_Settings["server"])};
     if (m_Settings.contains("scene"))
         options.scene = m_Settings["scene"];
     const Vector2Int size = m_Settings.contains("size") ? ParseWindowSize(m_Settings["size"]) : Screen::DefaultSize;
