@@ -69,8 +69,12 @@ void Player::Init(MatchParticipant details, std::optional<Deck> useDeck, bool is
     Details = std::move(details);
     FinalSkillRating = RoundToInt(Profile().SkillRating);
     m_BlockRandomSource = m_CardRandomSource = fgRandom(randomSeed);
-    if (useDeck)
-        SetDeck(std::move(*useDeck));
+    if (!useDeck)
+        return;
+    // A profile that has never logged in has its cards at level 0, at which none can be played.
+    for (Deck::Card& card : useDeck->m_Cards)
+        card.SetLevel(std::max(card.Level(), 1));
+    SetDeck(std::move(*useDeck));
 }
 
 void Player::Tick(const SimulationTick& tick) {

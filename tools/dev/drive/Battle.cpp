@@ -82,6 +82,28 @@ std::optional<Vector2> LocateCell(int lane, int row) {
     return cell ? std::optional<Vector2>(Camera::Main()->WorldToScreenPoint(cell->Owner().Position())) : std::nullopt;
 }
 
+void Deal(Puppet& puppet, const Words& words) {
+    Player& player = *Player::GetLocalPlayer();
+    const int number = RoundToInt(words.Number(1));
+    if (words[0] == "line") {
+        BlockLayout::Cells cells;
+        cells.fill(BlockLayout::Empty);
+        const int length = Clamp(number, 1, BlockLayout::Size);
+        std::fill_n(cells.begin() + cells.size() / 2 - length / 2, length, 0);
+        player.CurrentBlockLayout->Configure(cells, false);
+        player.FormationTimer = 0;
+    } else {
+        player.CurrentHand->ForceCardInSlot(number, 1, RoundToInt(words.Number(0)));
+    }
+    Dock::Instance()->PopulateUI();
+    puppet.Step();
+}
+
+void SetMana(Puppet& puppet, const Words& words) {
+    Player::GetLocalPlayer()->SetMana(Fixed64::FromFloat(words.Number(0)));
+    puppet.Step();
+}
+
 void PlayMatch(Puppet& puppet, const Words& words) {
     puppet.WaitUntil([] { return Dock::Instance() && GameManager::Instance()->IsGamePlaying(); }, words.Patience(),
                      "no match has begun");

@@ -12,6 +12,10 @@ class Words;
 /// The middle of a cell on the screen. Lanes count from the left and rows from the player's own wall, on either side.
 std::optional<Vector2> LocateCell(int lane, int row);
 
+/// Set a scene up: a card in a slot of the hand or a straight formation that is ready to place, and the player's mana.
+void Deal(Puppet& puppet, const Words& words);
+void SetMana(Puppet& puppet, const Words& words);
+
 /// Drags whatever can be afforded onto the board until the game is over.
 void PlayMatch(Puppet& puppet, const Words& words);
 

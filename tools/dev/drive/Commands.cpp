@@ -138,6 +138,8 @@ const std::map<std::string_view, void (*)(Puppet&, const Words&)> Commands{
     {"type", Type},
     {"wheel", Wheel},
     {"monkey", Monkey},
+    {"deal", Deal},
+    {"mana", SetMana},
     {"play-match", PlayMatch},
     {"call", Call},
     {"request", [](Puppet&, const Words& words) { GameRequest(words[0]).Apply(Callback<>()); }},

@@ -10,6 +10,13 @@ namespace {
 
 Ref<BlockCardScene> s_Instance;
 
+float HalfSideToShow(const BlockLayout& layout) {
+    constexpr int FewestCells = 3;
+    constexpr float Margin = 0.25f;
+    const int cells = std::max({layout.m_MaxX - layout.m_MinX + 1, layout.m_MaxZ - layout.m_MinZ + 1, FewestCells});
+    return static_cast<float>(cells) / 2 + Margin;
+}
+
 void SetLayerAllChildren(GameObject& root, int layer) {
     root.SetLayer(layer);
     for (const auto& child : root.Children())
@@ -38,6 +45,7 @@ void BlockCardScene::SetBlockLayout(const BlockLayout& layout) {
     // The camera looks from player 0's side, for whom blocks are turned round.
     m_BlockFormation->TurnBlocks(FromEuler({0, 180, 0}));
     SetLayerAllChildren(m_BlockFormation->Owner(), LayerNamed("BlockPreviewScene"));
+    m_Camera->m_OrthographicSize = HalfSideToShow(m_BlockFormation->Layout());
     m_SceneDirty = true;
 }
 
