@@ -10,6 +10,7 @@
 #include "data/DataTypes.h"
 #include "engine/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "net/NetTypes.h"
 #include "platform/PlatformTypes.h"
 #include "services/Services.h"
 #include "tutorial/TutorialTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     RegisterFoundationTypes();
     RegisterDataTypes();
     RegisterPlatformTypes();
+    RegisterNetTypes();
     RegisterSimTypes();
     RegisterUnitTypes();
     RegisterAITypes();

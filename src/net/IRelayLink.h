@@ -18,6 +18,8 @@ public:
     static inline Ref<IRelayLink> Current;
     /// Reconnecting has failed for good.
     static inline Event<> OnConnectionLost;
+    /// Raised in every frame of a match: whether reconnecting is taking long enough to tell the player.
+    static inline Event<bool> OnServerConnectionStatusChanged;
     /// The relay's peer id, and whether that peer came or went.
     static inline Event<int, PeerConnectionState> OnPeerConnectionStateChanged;
 

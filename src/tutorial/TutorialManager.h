@@ -22,6 +22,8 @@ public:
     bool SkipAll = false;
 
     bool IsComplete(std::string_view tutorialName) const { return SkipAll || m_completed.Contains(tutorialName); }
+    /// Only a completion is reported to the backend.
+    void SetComplete(const std::string& tutorialName, bool complete);
 
     void Awake() override;
 

@@ -7,6 +7,8 @@
 
 namespace Stonefray {
 
+class MatchInstance;
+
 /// Starts the app services and fetches the remote configuration. Without either, the defaults apply.
 class LoadingJob_RemoteConfig : public LoadingJob {
 public:
@@ -71,6 +73,8 @@ public:
 
 private:
     void Begin() override;
+    void FindTutorialMatch();
+    void Join(const std::shared_ptr<MatchInstance>& match, const char* failureLine);
     void LoadFrontEnd(Callback<> onLoaded = {});
 };
 

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "platform/NetworkActivity.h"
 #include "services/analytics/library/AnalyticsService.h"
+#include "tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <thread>
@@ -72,6 +73,8 @@ void Puppet::Start() {
     if (m_Settings.contains("shots"))
         m_Display.emplace(DisplayOptions{.size = size, .offscreen = true});
     m_App->Start();
+    if (TutorialManager* tutorials = TutorialManager::Instance(); tutorials && m_Settings["tutorial"] != "on")
+        tutorials->SkipAll = true;
 }
 
 std::string Puppet::Answer(const std::function<std::string()>& action) {

@@ -1,0 +1,64 @@
+#include "net/MatchJoiner.h"
+
+#include "audio/SoundCue.h"
+#include "foundation/LogFile.h"
+#include "net/MatchInstance.h"
+#include "net/RealTimeConnectionManager.h"
+#include "services/OnboardingTracker.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/screens/LoadingScreen.h"
+#include "ui/screens/MainFrameController.h"
+
+namespace Stonefray {
+
+bool MatchJoiner::ForceTutorialGameMode() {
+    const TutorialManager* tutorials = TutorialManager::Instance();
+    return tutorials && !tutorials->IsComplete("game_tutorial_0_combined") && !tutorials->IsComplete("game_tutorial_2");
+}
+
+void MatchJoiner::OnApplicationPause(bool paused) {
+    if (!paused)
+        return;
+    LogFile::Msg("Pause app while matchmaking, abandon search");
+    MatchMaking::Instance().CancelMatchMaking();
+    LoadingScreen::Instance()->Dismiss();
+}
+
+void MatchJoiner::FindOpponent(MatchMaking::GameMode gameMode) {
+    LoadingScreen::Instance()->ShowFindingOpponentScreen();
+    if (ForceTutorialGameMode()) {
+        LogFile::Msg("Forcing Tutorial Mode...");
+        gameMode = MatchMaking::GameMode::tutorial;
+    }
+    const std::string modeName(EnumName(gameMode));
+    const auto onFound = [this, modeName](const std::shared_ptr<MatchInstance>& match) {
+        OnboardingTracker::OnFoundMatch(modeName, match->Details->IsVsAI());
+        PlaySound(m_FoundSound);
+        match->ReturnToScreenId = ReturnToScreenId;
+        ConnectToMatch(match);
+    };
+    MatchMaking::Instance().FindMatch(ForcedArenaId, modeName, {}, {this, onFound},
+                                      {this, [this](MatchMaking::ErrorCode) { OnConnectionError(); }});
+}
+
+void MatchJoiner::ConnectToMatch(const std::shared_ptr<MatchInstance>& match) {
+    LogFile::Msg("Connecting to match: " + match->Details->m_matchId);
+    const auto onJoined = [this, match](bool joined) {
+        if (joined)
+            RealTimeConnectionManager::Instance().TransitionToGameplayScene(match);
+        else
+            OnConnectionError();
+    };
+    RealTimeConnectionManager::Instance().JoinMatch(*match, {this, onJoined});
+}
+
+void MatchJoiner::OnConnectionError() {
+    LogFile::Msg("OnConnectionError");
+    if (RealTimeConnectionManager::HasInstance())
+        RealTimeConnectionManager::Instance().CloseConnections("OnStartMatchFailure()");
+    LoadingScreen::Instance()->Dismiss();
+    if (MainFrameController* frame = MainFrameController::Instance())
+        frame->ShowErrorPopup("Failed to join match");
+}
+
+} // namespace Stonefray

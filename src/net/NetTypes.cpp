@@ -1,0 +1,19 @@
+#include "net/NetTypes.h"
+
+#include "audio/SoundCue.h"
+#include "engine/core/Types.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "net/FindingOpponent.h"
+#include "net/MatchJoiner.h"
+#include "net/RealTimeConnectionManager.h"
+#include "net/RematchButton.h"
+#include "ui/widgets/BasicButton.h"
+
+namespace Stonefray {
+
+void RegisterNetTypes() {
+    RegisterTypes<CancelMatchMaking, FindingOpponentStateText, MatchJoiner, RealTimeConnectionManager, RematchButton>();
+}
+
+} // namespace Stonefray

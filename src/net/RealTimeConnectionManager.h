@@ -1,0 +1,94 @@
+#pragma once
+
+// The device's connection to the relay of its match, kept across scenes. The relay acknowledges whoever it hears from;
+// when the acknowledgements stop this reconnects, and in the end gives up. A match against the computer is joined in
+// the same way, but opens no connection.
+
+#include "engine/core/Component.h"
+#include "net/IRelayLink.h"
+#include "platform/relay/RelayClient.h"
+
+namespace Stonefray {
+
+class MatchInstance;
+class ServerAckPacket;
+
+class RealTimeConnectionManager : public Component, public IRelayLink {
+public:
+    /// Sizes are those of the payloads.
+    struct Statistics {
+        int BytesIn = 0, BytesOut = 0;
+        int PacketsIn = 0, PacketsOut = 0;
+        int LargestPacketIn = 0, LargestPacketOut = 0;
+        int PacketsAcknowledged = 0;
+    };
+
+    /// Players' peer ids start at 1.
+    static constexpr int InvalidNetworkPeerId = 0;
+    static constexpr int MaxReconnectAttempts = 15;
+    static constexpr float ReconnectThresholdSeconds = 0.9f;
+    /// The player is not troubled with fewer attempts than this.
+    static constexpr int ConnectionsIssuesAttemptsThreshold = 3;
+    static constexpr int KeepAliveHtz = 5;
+
+    /// After every connect, reconnects included.
+    Event<> OnRTConnectionReady;
+
+    static bool HasInstance();
+    static RealTimeConnectionManager& Instance();
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    /// Answers once, unless the connection is closed first: at once for a match against the computer.
+    void JoinMatch(const MatchInstance& match, Callback<bool> onJoinedMatch);
+    void TransitionToGameplayScene(std::shared_ptr<MatchInstance> match);
+    void Reconnect();
+    /// The reason is for whoever reads the call.
+    void CloseConnections(std::string_view reason) override;
+
+    void SendToPeers(const IPacket& packet, Reliability reliability) { SendToPeers(packet, std::nullopt, reliability); }
+    /// Without ids, to all the others.
+    void SendToPeers(const IPacket& packet, std::optional<std::span<const int>> peerIds, Reliability reliability);
+    void SendToPeer(const IPacket& packet, int toPeerId, Reliability reliability) override;
+    /// Announces a message from the relay through its packet's event, or drops it.
+    void OnPacketReceived(const RelayPacket& message);
+
+    /// From the join of a match against a person until the connection is closed.
+    bool IsActive() const { return m_IsActive; }
+    /// Whether the relay has acknowledged the present connection.
+    bool IsConnectedToServer() const override { return m_IsConnectedToServer; }
+    RelayState SessionState() const { return m_Relay.State(); }
+    int ActivePeerCount() const override;
+    bool IsPeerActive(int peerId) const;
+    const Statistics& Stats() const { return m_Stats; }
+    float TimeSinceLastServerAck() const { return m_TimeSinceLastServerAck; }
+    /// Since the relay last accepted this device.
+    int ReconnectCount() const { return m_ReconnectCount; }
+    int TotalReconnectCount() const { return m_TotalReconnectCount; }
+
+private:
+    void OnPeerChanged(int peerId, PeerConnectionState state);
+    void OnRelayReady(bool ready);
+    void OnServerAck(const ServerAckPacket& packet);
+    void GiveUp();
+    void CheckConnection();
+    void KeepAlive();
+
+    RelayClient m_Relay;
+    Callback<bool> m_OnJoined;
+    Statistics m_Stats;
+    RelayState m_LastSeenState = RelayState::Disconnected;
+    double m_LastFrameTime = 0;
+    float m_TimeSinceLastServerAck = 0;
+    float m_KeepAliveCountdown = 0;
+    int m_ReconnectCount = 0;
+    int m_TotalReconnectCount = 0;
+    bool m_IsConnectedToServer = false;
+    bool m_IsActive = false;
+
+    DESCRIBE(RealTimeConnectionManager, Component, IsActive, IsConnectedToServer, ActivePeerCount, TotalReconnectCount);
+};
+
+} // namespace Stonefray
