@@ -123,7 +123,9 @@ void RematchButton::UpdateButtonVisual() {
 
 void RematchButton::Pulse() {
     if (!std::exchange(m_doingPulseAnim, true))
-        Tweens::PunchScale(Button->Owner(), {0.1f, 0.1f, 0}, 1, 0, 1).OnComplete({this, [this] { m_doingPulseAnim = false; }});
+        Tweens::PunchScale(Button->Owner(), {0.1f, 0.1f, 0}, 1, 0, 1).OnComplete({this, [this] {
+                                                                                      m_doingPulseAnim = false;
+                                                                                  }});
 }
 
 void RematchButton::BeginRematch() {

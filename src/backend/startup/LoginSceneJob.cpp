@@ -29,7 +29,8 @@ void ForgetMatchThatCannotBeRejoined(StonefrayUser& user) {
 
 void LoadingJob_Scene::Begin() {
     SetStateText(LoadingScreenText::Text_Loading);
-    if (TutorialManager* tutorials = TutorialManager::Instance(); tutorials && !tutorials->IsComplete(ForcedTutorialId)) {
+    if (TutorialManager* tutorials = TutorialManager::Instance();
+        tutorials && !tutorials->IsComplete(ForcedTutorialId)) {
         LogFile::Msg("Starting forced tutorial game");
         // At once, so that a match that cannot be joined does not trap the player at every start.
         tutorials->SetComplete(ForcedTutorialId, true);
@@ -40,7 +41,8 @@ void LoadingJob_Scene::Begin() {
     ForgetMatchThatCannotBeRejoined(user);
     if (user.CurrentMatch) {
         LogFile::Msg("Rejoining match on login");
-        return Join(std::make_shared<MatchInstance>(user.CurrentMatch), "Failed to rejoin match on login, returning to frontend");
+        return Join(std::make_shared<MatchInstance>(user.CurrentMatch),
+                    "Failed to rejoin match on login, returning to frontend");
     }
     LogFile::Msg("Loading frontend after login");
     LoadFrontEnd({this, [this] { Complete(); }});
