@@ -4,6 +4,7 @@
 #include "backend/BackendTypes.h"
 #include "battle/ai/AITypes.h"
 #include "battle/sim/SimTypes.h"
+#include "battle/units/BlockAndSpellTypes.h"
 #include "battle/units/UnitTypes.h"
 #include "battle/view/BattleViewTypes.h"
 #include "battle/view/input/BattleInputTypes.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
     RegisterNetTypes();
     RegisterSimTypes();
     RegisterUnitTypes();
+    RegisterBlockAndSpellTypes();
     RegisterAITypes();
     RegisterBattleViewTypes();
     RegisterBattleInputTypes();

@@ -4,7 +4,7 @@
 #include "battle/sim/board/GameBoard.h"
 #include "battle/sim/commands/InstantCommands.h"
 #include "battle/sim/commands/SpawnCommands.h"
-#include "battle/units/blocks/BlockControl.h"
+#include "battle/units/blocks/BlockLayout.h"
 #include "data/GlobalConfig.h"
 
 namespace Stonefray {
@@ -43,7 +43,7 @@ void RandomPlay::OnFrame(const SimulationTick& tick) {
     if (tick.m_IsReadOnly || !tick.m_GameManager->IsGamePlaying() || m_Random.NextInt(MeanFramesBetweenTries) != 0)
         return;
     if (m_Player->FormationTimer <= 0)
-        TryFormation(*tick.m_Simulation);
+        TryFormation();
     TryUnit(*tick.m_Simulation);
 }
 
@@ -62,24 +62,8 @@ void RandomPlay::TryUnit(Simulation& simulation) {
     simulation.AddUserCommand(UserCommandDrawUnitCard(index, slot));
 }
 
-void RandomPlay::TryFormation(Simulation& simulation) {
-    const int index = m_Player->PlayerIndex();
-    const BlockLayout& layout = *m_Player->CurrentBlockLayout;
-    const BoardCell& pivot = RandomCell(m_Random);
-    if (!layout.CanPlaceAt(&pivot, index))
-        return;
-    for (int at = 0; const int type : layout.AsFlatArray()) {
-        const int x = pivot.m_CellX + at % BlockLayout::Size - BlockLayout::Pivot;
-        const int z = pivot.m_CellZ + at++ / BlockLayout::Size - BlockLayout::Pivot;
-        if (type == BlockLayout::Empty)
-            continue;
-        const int cardId = BlockControl::GetCardIdForBlockType(type);
-        const Deck::Card* owned = m_Player->CurrentDeck->GetCardWithId(cardId);
-        simulation.AddUserCommand(UserCommandSpawnBlock(index, cardId, owned ? owned->Level() : 1, x, z));
-    }
-    simulation.AddUserCommand(UserCommandDrawBlockCard(index));
-    simulation.AddUserCommand(
-        UserCommandChargeBlockTime(index, (GameManager::Instance()->BrickFormationRechargeTimeSeconds * 1000).ToInt()));
+void RandomPlay::TryFormation() {
+    m_Player->CurrentBlockLayout->SpawnBlocks(&RandomCell(m_Random), m_Player->PlayerIndex(), false);
 }
 
 } // namespace Stonefray

@@ -14,7 +14,7 @@ public:
 private:
     void OnFrame(const SimulationTick& tick);
     void TryUnit(Simulation& simulation);
-    void TryFormation(Simulation& simulation);
+    void TryFormation();
 
     Ref<Player> m_Player;
     fgRandom m_Random;

@@ -124,9 +124,10 @@ void SimulationState::EmptyDeathRow() {
 }
 
 void SimulationState::RemoveSimObjects(GameObject& root) {
-    // This goes by the registrations, not the hierarchy: a child may have been hidden, moved or replaced since.
+    // This goes by the registrations, not the hierarchy: a child may have been hidden or replaced since. One
+    // that has been moved elsewhere lives on.
     const auto stays = [&](const Registration& entry) {
-        return entry.root != root.InstanceId() && !(entry.component && entry.component->Owner().IsChildOf(&root));
+        return entry.component ? !entry.component->Owner().IsChildOf(&root) : entry.root != root.InstanceId();
     };
     const auto tail = std::ranges::stable_partition(m_SimulatedObjects, stays);
     const std::vector<Registration> leaving(tail.begin(), tail.end());

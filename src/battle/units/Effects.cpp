@@ -4,6 +4,8 @@
 #include "battle/view/effects/AoEDamageIndicator.h"
 #include "engine/core/Lint.h"
 
+#include <numbers>
+
 namespace Stonefray::Effects {
 
 GameObject* Show(const GameObject* effect, Vector3 position) {
@@ -19,6 +21,11 @@ void ShowDamageArea(Vector3 centre, int width, int depth) {
     if (const GameObject* marker = Show(GameManager::Instance()->m_AoEDamageIndicatorTemplate, centre))
         if (auto* indicator = marker->GetComponent<AoEDamageIndicator>())
             indicator->Spawn(centre, width, depth);
+}
+
+void Roll(GameObject* model, float radius, float distance) {
+    if (model)
+        model->SetRotation(FromEuler({distance * 180 / (radius * std::numbers::pi_v<float>), 0, 0}) * model->Rotation());
 }
 
 Quaternion FacingOf(int playerIndex) {

@@ -15,6 +15,8 @@ constexpr Vector3 AboveGround{0, 0.1f, 0};
 GameObject* Show(const GameObject* effect, Vector3 position);
 /// Marks the cells that an area attack covers.
 void ShowDamageArea(Vector3 centre, int width, int depth);
+/// Turns a round model as if it had rolled this far along z. None is ignored.
+void Roll(GameObject* model, float radius, float distance);
 /// No turn for player 0, half a turn for player 1.
 Quaternion FacingOf(int playerIndex);
 

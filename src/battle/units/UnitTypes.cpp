@@ -7,8 +7,6 @@
 #include "battle/units/attacks/AttackMethodMelee.h"
 #include "battle/units/attacks/AttackingSubBehaviour.h"
 #include "battle/units/attacks/Lightning.h"
-#include "battle/units/blocks/Block.h"
-#include "battle/units/blocks/BlockControl.h"
 #include "battle/units/conditions/ConditionManager.h"
 #include "battle/units/conditions/ConfuseOnContact.h"
 #include "battle/units/conditions/ConfuseVisuals.h"
@@ -32,7 +30,6 @@
 namespace Stonefray {
 
 void RegisterUnitTypes() {
-    RegisterTypes<Block, BlockControl>();
     RegisterTypes<TeamComponent, HealthComponent, Unit, UnitBehaviour, UnitBehaviourStatModifiers, UnitSkinner,
                   UnitControl>();
     RegisterTypes<AttackingSubBehaviour, AttackingSubBehaviourNoAnimator, AttackMethodMelee,

@@ -2,6 +2,7 @@
 
 #include "audio/SoundCue.h"
 #include "battle/view/actors/ActorHealthBar.h"
+#include "battle/view/actors/ActorView.h"
 #include "battle/view/actors/CharacterAnimationCallbacks.h"
 #include "battle/view/actors/ScaleToBoardCell.h"
 #include "battle/view/actors/ShieldVisuals.h"
@@ -30,7 +31,7 @@ namespace Stonefray {
 
 void RegisterBattleViewTypes() {
     RegisterTypes<GameCamera, Shake, ArenaScenery, GlobalLightingSettings, InGameArenaDecalComponent>();
-    RegisterTypes<ActorHealthBar, TeamMaterialSetter, CharacterAnimationCallbacks, ShieldVisuals, ScaleToBoardCell>();
+    RegisterTypes<ActorView, ActorHealthBar, TeamMaterialSetter, CharacterAnimationCallbacks, ShieldVisuals, ScaleToBoardCell>();
     RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController>();
 }

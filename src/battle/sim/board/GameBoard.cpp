@@ -4,10 +4,12 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/board/FixedCollider.h"
 #include "battle/sim/commands/SpawnCommands.h"
+#include "battle/units/Effects.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
+#include "battle/view/input/BlockVisual.h"
 #include "data/GlobalConfig.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Lint.h"
@@ -209,7 +211,7 @@ void GameBoard::DestroyBlock(Block* block, bool spawnBlockDeathResidual, bool sp
         IterateCellsInArena(cell.m_CellX, cell.m_CellZ, std::max(data.m_DeathResidualRadius, 0),
                             [&](const BoardCell& around) { SpawnResidualObject(*block, data, around.Position()); });
     if (spawnDeathEffect)
-        GameManager::Sim()->Spawn(data.m_DeathEffect, cell.Position());
+        Effects::Show(data.m_DeathEffect, cell.Owner().Position());
 
     // A newer block may already stand in its place.
     if (cell.m_Block.Get() == block)
@@ -225,6 +227,8 @@ void GameBoard::SpawnResidualObject(const Block& block, const BlockData& blockDa
         card->CopyFrom(*block.CardDetails);
     if (auto* team = residual->GetComponentInChildren<TeamComponent>())
         team->CopyFrom(*block.Team);
+    if (auto* visual = residual->GetComponentInChildren<BlockVisual>())
+        visual->Init(nullptr, blockData, true, false, true);
 }
 
 void GameBoard::BuildCell(int x, int z) {

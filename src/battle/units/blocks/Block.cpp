@@ -1,8 +1,15 @@
 #include "battle/units/blocks/Block.h"
 
+#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/units/UnitBehaviour.h"
 #include "battle/units/blocks/BlockControl.h"
+#include "battle/view/input/BlockVisual.h"
+#include "battle/view/input/GameInputManager.h"
+#include "battle/view/input/UnitDeployMarker.h"
+#include "battle/view/input/UnitPlaceIndictor.h"
+#include "engine/core/Lint.h"
 #include "foundation/SceneObjects.h"
 #include "net/MatchInstance.h"
 
@@ -11,20 +18,35 @@ namespace Stonefray {
 void Block::Init(const BlockData& blockData, const Deck::Card& card, int ownerPlayerIndex) {
     FixedTransform = GetComponentInChildren<Stonefray::FixedTransform>();
     FixedCollider = GetComponentInChildren<IFixedCollider>();
+    m_BlockVisual = GetComponentInChildren<BlockVisual>();
     Team = GetOrCreate<TeamComponent>(*this);
     Health = GetOrCreate<HealthComponent>(*this);
     CardDetails = GetOrCreate<CardDetailsComponent>(*this);
 
+    Team->SetOwnerPlayerIndex(ownerPlayerIndex);
+    CardDetails->m_Card = card;
+    Health->OnDamaged.Add(this, &Block::OnDamaged);
+    Health->OnHealed.Add(this, &Block::OnHealed);
     Health->OnDeath.Add(this, &Block::OnDeath);
     Health->TakeDamageFlags = DamageUtils::TakeDamageFlags::TakeDamageAsBlock;
     Health->HitPoints = Health->MaxHitPoints = card.HitPoints;
-    Team->SetOwnerPlayerIndex(ownerPlayerIndex);
-    CardDetails->m_Card = card;
+    if (const int hits = GameManager::GameMode().Bricks().fixed_num_hits; hits != 0)
+        UseFixedHits(card.CardId() == Constants::StoneBlockId ? hits + 1 : hits);
 
+    m_BlockVisual->Init(this, blockData, false, true, true);
     m_DestroyedSound = blockData.m_DestroyedSound;
     m_DamagedSound = blockData.m_DamagedSound;
     m_SpawnSound = blockData.m_SpawnSound;
     m_AIDefenceFactor = blockData.m_AIDefenceFactor;
+}
+
+void Block::SimStart(const SimulationTick& tick) {
+    m_BlockVisual->OnSpawned();
+}
+
+void Block::SimUpdate(const SimulationTick& tick) {
+    m_BlockVisual->SimUpdate(tick);
+    ++m_FramesSinceDPS;
 }
 
 void Block::SimGatherState(IBinarySerialiser& serialiser) const {
@@ -33,12 +55,72 @@ void Block::SimGatherState(IBinarySerialiser& serialiser) const {
     serialiser.Serialise(m_Type);
 }
 
+void Block::Update() {
+    m_BlockVisual->ShowTransparent = IsFriendlyUnitInBlock();
+}
+
+void Block::Validate(Lint& lint) const {
+    if (!GetComponent<IFixedCollider>() || !GetComponentInChildren<BlockVisual>())
+        lint.Error(*this, "a block needs a collider and a BlockVisual");
+}
+
+bool Block::IsFriendlyUnitInBlock() const {
+    if (!m_Cell)
+        return false;
+    const auto isFriend = [&](const Ref<IFixedCollider>& other) {
+        return other->Owner().Tag() == UnitBehaviour::Tag && TeamComponent::AreSameTeam(Team, &other->Owner());
+    };
+    if (std::ranges::any_of(m_Cell->m_Objects, isFriend))
+        return true;
+
+    const auto isHere = [&](const Component* marker) {
+        return marker && marker->Owner().IsActive() &&
+               GameBoard::Instance()->GetCellForPosition(FixVector3::FromVector3(marker->Owner().Position())) ==
+                   m_Cell.Get();
+    };
+    const GameInputManager* input = GameInputManager::Instance();
+    return input && (isHere(input->UnitPlaceIndicator) || std::ranges::any_of(input->DeployMarkers, isHere));
+}
+
+void Block::UseFixedHits(int hits) {
+    // The share rounds down where it does not divide this evenly, and the block then takes one hit more.
+    constexpr int FixedHitPoints = 100;
+    Health->OnSimStarted.Add(this,
+                             [](HealthComponent& health) { health.HitPoints = health.MaxHitPoints = FixedHitPoints; });
+    Health->GetAdjustedDamage = [this, hits](Fixed64, DamageUtils::Type) {
+        return hits == 0 ? 0 : Health->MaxHitPoints / hits;
+    };
+}
+
+void Block::OnDamaged(GameObject* attacker, Fixed64 amount, DamageUtils::Type type, DamageUtils::Flags flags) {
+    constexpr int QuietFrames = 5;
+    UpdateVisualForHealth();
+    if (attacker == &Owner())
+        return;
+    if (m_DamagedSound && (!DamageUtils::IsDPS(flags) || m_FramesSinceDPS > QuietFrames)) {
+        PlaySound(m_DamagedSound, Owner().Position());
+        m_FramesSinceDPS = 0;
+    }
+    m_BlockVisual->HurtFlash();
+}
+
+void Block::OnHealed(GameObject* healer, Fixed64 amount) {
+    UpdateVisualForHealth();
+    m_BlockVisual->HealFlash();
+}
+
 void Block::OnDeath(GameObject* attacker, DamageUtils::Flags flags) {
+    UpdateVisualForHealth();
     const TeamComponent* destroyer = attacker ? attacker->GetComponentInParent<TeamComponent>() : nullptr;
     if (const auto& match = GameManager::Instance()->Match())
         match->OnBlockDestroyed(CardDetails->Card(), Team->OwnerPlayerIndex(),
                                 destroyer ? destroyer->OwnerPlayerIndex() : TeamComponent::Uninitialised);
-    GameBoard::Instance()->DestroyBlock(this, !Has(flags, DamageUtils::Flags::NoDeathResidual), true);
+    GameBoard::Instance()->DestroyBlock(this, !DamageUtils::IsNoDeathResidual(flags), true);
+    PlaySound(m_DestroyedSound, Owner().Position());
+}
+
+void Block::UpdateVisualForHealth() {
+    m_BlockVisual->SetVisual(InverseLerp(0, Health->MaxHitPoints.ToFloat(), Health->HitPoints.ToFloat()));
 }
 
 } // namespace Stonefray

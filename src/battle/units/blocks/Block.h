@@ -7,10 +7,12 @@
 
 namespace Stonefray {
 
+class BlockVisual;
 class SoundCue;
 struct BlockData;
 
-/// Stands in one cell, stops units and takes their hits. What makes a block special is a further component.
+/// Stands in one cell, stops units and takes their hits. What makes a block special is a further component, or the
+/// residual that its type leaves behind.
 class Block : public SimBehaviour {
 public:
     Ref<BoardCell> m_Cell;
@@ -27,10 +29,25 @@ public:
 
     /// Right after it is spawned.
     void Init(const BlockData& blockData, const Deck::Card& card, int ownerPlayerIndex);
+    void SimStart(const SimulationTick& tick) override;
+    void SimUpdate(const SimulationTick& tick) override;
     void SimGatherState(IBinarySerialiser& serialiser) const override;
+    void Update() override;
+    void Validate(Lint& lint) const override;
+
+    /// A unit of its side is inside it, or the player is about to put one there.
+    bool IsFriendlyUnitInBlock() const;
 
 private:
+    void UseFixedHits(int hits);
+    void OnDamaged(GameObject* attacker, Fixed64 amount, DamageUtils::Type type, DamageUtils::Flags flags);
+    void OnHealed(GameObject* healer, Fixed64 amount);
     void OnDeath(GameObject* attacker, DamageUtils::Flags flags);
+    void UpdateVisualForHealth();
+
+    Ref<BlockVisual> m_BlockVisual;
+    /// Since its damaged sound last played.
+    int m_FramesSinceDPS = 0;
 
     DESCRIBE(Block, SimBehaviour);
 };

@@ -2,32 +2,14 @@
 
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "battle/sim/commands/InstantCommands.h"
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/view/input/GameInputManager.h"
 #include "battle/view/input/UnitDeployMarker.h"
+#include "data/GlobalConfig.h"
 
 namespace Stonefray {
-namespace {
-
-Deck::Card CardForBlock(int type, const Player& player) {
-    const int cardId = BlockControl::GetCardIdForBlockType(type);
-    if (cardId == Constants::NormalBlockId)
-        return {cardId, player.Profile().RawLevel()};
-    const Deck::Card* owned = player.CurrentDeck->GetCardWithId(cardId);
-    return {cardId, owned ? owned->Level() : 1};
-}
-
-UnitDeployMarker* MarkCell(const BoardCell& cell, bool showClock) {
-    const GameInputManager& input = *GameInputManager::Instance();
-    GameObject* object = Instantiate(input.m_UnitDeployMarker, GameManager::Instance()->m_DynamicObjectsRoot);
-    auto* marker = object->GetComponentInChildren<UnitDeployMarker>();
-    marker->Configure(Instantiate(input.m_BlockMarkerPreview, object), showClock, true);
-    object->SetPosition(cell.Owner().Position());
-    return marker;
-}
-
-} // namespace
 
 void BlockLayout::Configure(const Cells& formationData, bool rotate) {
     m_Blocks = formationData;
@@ -36,41 +18,45 @@ void BlockLayout::Configure(const Cells& formationData, bool rotate) {
 
     m_MinX = m_MinZ = 2 * Size;
     m_MaxX = m_MaxZ = -2 * Size;
-    for (int cell = 0; cell < Size * Size; ++cell) {
-        if (m_Blocks[cell] == Empty)
+    for (int index = 0; index < Size * Size; ++index) {
+        if (m_Blocks[index] == Empty)
             continue;
-        m_MinX = std::min(m_MinX, cell % Size - Pivot);
-        m_MaxX = std::max(m_MaxX, cell % Size - Pivot);
-        m_MinZ = std::min(m_MinZ, cell / Size - Pivot);
-        m_MaxZ = std::max(m_MaxZ, cell / Size - Pivot);
+        m_MinX = std::min(m_MinX, LaneOffset(index));
+        m_MaxX = std::max(m_MaxX, LaneOffset(index));
+        m_MinZ = std::min(m_MinZ, RowOffset(index));
+        m_MaxZ = std::max(m_MaxZ, RowOffset(index));
     }
+}
+
+void BlockLayout::GetMagicBlockCoord(int& xOffset, int& zOffset) const {
+    const auto special = std::ranges::find_if(m_Blocks, [](int type) { return type > Plain; });
+    const int index = special == m_Blocks.end() ? Pivot * Size + Pivot : static_cast<int>(special - m_Blocks.begin());
+    xOffset = LaneOffset(index);
+    zOffset = RowOffset(index);
 }
 
 bool BlockLayout::CanPlaceAt(const BoardCell* pivotCell, int playerIndex) const {
     if (!pivotCell)
         return false;
     const GameBoard& board = *GameBoard::Instance();
-    for (int cell = 0; cell < Size * Size; ++cell) {
-        const BoardCell* target =
-            board.GetCell(pivotCell->m_CellX + cell % Size - Pivot, pivotCell->m_CellZ + cell / Size - Pivot);
-        if (m_Blocks[cell] != Empty && !board.CanPlaceBlockInCell(target, playerIndex))
+    for (int index = 0; index < Size * Size; ++index)
+        if (m_Blocks[index] != Empty && !board.CanPlaceBlockInCell(BoardCellAt(*pivotCell, index), playerIndex))
             return false;
-    }
     return true;
 }
 
 bool BlockLayout::SpawnBlocks(BoardCell* pivotCell, int playerIndex, bool isDeferred) {
-    if (!CanPlaceAt(pivotCell, playerIndex))
+    auto blocks = CanPlaceAt(pivotCell, playerIndex) ? BlocksAround(*pivotCell, playerIndex) : std::nullopt;
+    if (!blocks)
         return false;
     m_pivotCell = pivotCell;
-    const Player& player = *GameManager::Instance()->GetPlayerWithId(playerIndex);
-    for (int index = 0; index < Size * Size; ++index) {
-        if (m_Blocks[index] == Empty)
-            continue;
-        BoardCell* cell = GameBoard::Instance()->GetCell(pivotCell->m_CellX + index % Size - Pivot,
-                                                         pivotCell->m_CellZ + index / Size - Pivot);
-        m_deferredBlocks.push_back({cell, CardForBlock(m_Blocks[index], player),
-                                    player.IsLocalPlayer() ? MarkCell(*cell, cell == pivotCell) : nullptr});
+    for (DeferredBlock& block : *blocks) {
+        if (playerIndex == GameManager::s_LocalPlayerIndex) {
+            block.Marker = SpawnSingleBlockPreview(*block.Cell, block.Cell.Get() == pivotCell);
+            m_deferredBlocks.push_back(block);
+        } else {
+            SpawnSingleBlock(block);
+        }
     }
     if (!isDeferred)
         DoDeferredSpawn(playerIndex);
@@ -81,21 +67,61 @@ void BlockLayout::DoDeferredSpawn(int forPlayerIndex) {
     const std::vector<DeferredBlock> blocks = std::exchange(m_deferredBlocks, {});
     if (!CanPlaceAt(m_pivotCell, forPlayerIndex)) {
         for (const DeferredBlock& block : blocks)
-            Destroy(block.Marker ? &block.Marker->Owner() : nullptr);
+            if (block.Marker)
+                Destroy(&block.Marker->Owner());
         return;
     }
-    Simulation& sim = *GameManager::Sim();
-    for (const auto& [cell, card, marker] : blocks) {
-        if (marker)
-            marker->StartClock();
-        sim.AddUserCommand(UserCommandSpawnBlock(cell->m_OwnerPlayerIndex, card.CardId(), card.Level(), cell->m_CellX,
-                                                 cell->m_CellZ,
-                                                 marker ? marker->MarkerID() : UserCommandSpawn::NoMarker));
+    std::ranges::for_each(blocks, SpawnSingleBlock);
+    const float seconds = GameManager::Instance()->BrickFormationRechargeTimeSeconds.ToFloat();
+    // The draw runs at once and may replace this very layout: touch no member from here on.
+    GameManager::Sim()->AddUserCommand(UserCommandDrawBlockCard(forPlayerIndex));
+    GameManager::Sim()->AddUserCommand(UserCommandChargeBlockTime(forPlayerIndex, TruncateToInt(seconds * 1000)));
+}
+
+BoardCell* BlockLayout::BoardCellAt(const BoardCell& pivotCell, int index) {
+    return GameBoard::Instance()->GetCell(pivotCell.m_CellX + LaneOffset(index), pivotCell.m_CellZ + RowOffset(index));
+}
+
+UnitDeployMarker* BlockLayout::SpawnSingleBlockPreview(const BoardCell& cell, bool showClock) {
+    const GameInputManager* input = GameInputManager::Instance();
+    if (!input)
+        return nullptr;
+    GameObject* object = Instantiate(input->m_UnitDeployMarker, GameManager::Instance()->m_DynamicObjectsRoot);
+    const Ref<UnitDeployMarker> marker = object->GetComponent<UnitDeployMarker>();
+    marker->Configure(Instantiate(input->m_BlockMarkerPreview, object), showClock, true);
+    object->SetPosition(cell.Owner().Position());
+    return marker;
+}
+
+void BlockLayout::SpawnSingleBlock(const DeferredBlock& block) {
+    if (block.Marker)
+        block.Marker->StartClock();
+    const int owner = block.Cell->m_OwnerPlayerIndex;
+    const int cardId = block.Card.CardId();
+    const int level = cardId == Constants::NormalBlockId ? BlockControl::PlainBlockLevel(owner) : block.Card.Level();
+    const int markerId = block.Marker ? block.Marker->MarkerID() : UserCommandSpawn::NoMarker;
+    GameManager::Sim()->AddUserCommand(
+        UserCommandSpawnBlock(owner, cardId, level, block.Cell->m_CellX, block.Cell->m_CellZ, markerId));
+}
+
+auto BlockLayout::BlocksAround(const BoardCell& pivotCell, int playerIndex) const
+    -> std::optional<std::vector<DeferredBlock>> {
+    const Deck* deck = GameManager::Instance()->GetPlayerWithId(playerIndex)->CurrentDeck.get();
+    std::vector<DeferredBlock> blocks;
+    for (int index = 0; index < Size * Size; ++index) {
+        if (m_Blocks[index] == Empty)
+            continue;
+        const int cardId = BlockControl::GetCardIdForBlockType(m_Blocks[index]);
+        CardDetails* details = GlobalConfig::Instance()->GetAnyCardDetails(cardId);
+        if (!details) {
+            Log::Error("Missing CardDetails for {}, you may need to run from Bootstrap to update configuration data.",
+                       cardId);
+            return std::nullopt;
+        }
+        const Deck::Card* owned = deck ? deck->GetCardWithId(cardId) : nullptr;
+        blocks.push_back({BoardCellAt(pivotCell, index), Deck::Card(details, owned ? owned->Level() : 1), nullptr});
     }
-    // The draw may replace this very layout.
-    sim.AddUserCommand(UserCommandDrawBlockCard(forPlayerIndex));
-    const Fixed64 recharge = GameManager::Instance()->BrickFormationRechargeTimeSeconds;
-    sim.AddUserCommand(UserCommandChargeBlockTime(forPlayerIndex, (recharge * 1000).ToInt()));
+    return blocks;
 }
 
 } // namespace Stonefray

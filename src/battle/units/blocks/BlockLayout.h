@@ -9,12 +9,13 @@ namespace Stonefray {
 class BoardCell;
 class UnitDeployMarker;
 
-/// A player's current formation: up to 25 blocks on a 5 by 5 grid, dropped around a pivot cell.
+/// A player's current formation: up to 25 blocks on a 5 by 5 grid, dropped around a pivot cell. Placing it changes
+/// nothing by itself: it adds the commands that both devices then run.
 class BlockLayout {
 public:
     static constexpr int Size = 5;
     static constexpr int Pivot = Size / 2;
-    static constexpr int Empty = -1;
+    static constexpr int Empty = -1, Plain = 0;
     /// Row by row; each cell is Empty or a block type.
     using Cells = std::array<int, Size * Size>;
 
@@ -25,10 +26,14 @@ public:
     void Configure(const Cells& formationData, bool rotate);
     const Cells& AsFlatArray() const { return m_Blocks; }
     int At(int column, int row) const { return m_Blocks[row * Size + column]; }
+    /// Where its special block is, counted from the pivot; 0, 0 without one.
+    void GetMagicBlockCoord(int& xOffset, int& zOffset) const;
     bool CanPlaceAt(const BoardCell* pivotCell, int playerIndex) const;
-    /// False if it does not fit. The local player's blocks are marked on the board first.
+
+    /// False, with nothing done, if it does not fit. The local player's blocks wait as previews until
+    /// DoDeferredSpawn, which follows at once unless `isDeferred`. That draws the player a new formation.
     bool SpawnBlocks(BoardCell* pivotCell, int playerIndex, bool isDeferred);
-    /// Sends the blocks that SpawnBlocks has held back, if they still fit.
+    /// Sends the previews and charges for them if they still fit; otherwise they vanish.
     void DoDeferredSpawn(int forPlayerIndex);
 
 private:
@@ -37,6 +42,14 @@ private:
         Deck::Card Card;
         Ref<UnitDeployMarker> Marker;
     };
+
+    static int LaneOffset(int index) { return index % Size - Pivot; }
+    static int RowOffset(int index) { return index / Size - Pivot; }
+    static BoardCell* BoardCellAt(const BoardCell& pivotCell, int index);
+    static UnitDeployMarker* SpawnSingleBlockPreview(const BoardCell& cell, bool showClock);
+    static void SpawnSingleBlock(const DeferredBlock& block);
+    /// None if one of their cards is unknown.
+    std::optional<std::vector<DeferredBlock>> BlocksAround(const BoardCell& pivotCell, int playerIndex) const;
 
     Cells m_Blocks{};
     std::vector<DeferredBlock> m_deferredBlocks;

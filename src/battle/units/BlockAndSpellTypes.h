@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Stonefray {
+
+void RegisterBlockAndSpellTypes();
+
+} // namespace Stonefray

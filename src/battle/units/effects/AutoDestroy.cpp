@@ -1,0 +1,63 @@
+#include "battle/units/effects/AutoDestroy.h"
+
+#include "battle/sim/CardDetailsComponent.h"
+#include "battle/sim/Simulation.h"
+#include "engine/core/Lint.h"
+#include "engine/core/Text.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "foundation/serialisers/IBinarySerialiser.h"
+
+namespace Stonefray {
+
+void AutoDestroy::SimAwake() {
+    const auto* card = GetComponentInChildren<CardDetailsComponent>();
+    if (const auto milliseconds = Text::ParseInt(m_LifeTimeSource))
+        m_Lifetime = Fixed64(*milliseconds) / 1000;
+    else if (card && card->m_Card)
+        m_Lifetime = card->Stat(m_LifeTimeSource, m_Lifetime);
+    if (m_AutoScaleObject)
+        m_scaleObjectOriginalScale = m_AutoScaleObject->LocalScale();
+}
+
+void AutoDestroy::SimStart(const SimulationTick& tick) {
+    if (const auto* container = Owner().Parent()->GetComponentInParent<AutoDestroy>())
+        m_Lifetime = container->m_Lifetime;
+}
+
+void AutoDestroy::SimUpdate(const SimulationTick& tick) {
+    if (m_Timer >= m_Lifetime)
+        return;
+    m_Timer += tick.m_FixedDeltaTime;
+    const Fixed64 timeLeft = m_Lifetime - m_Timer;
+    if (timeLeft <= 0)
+        tick.m_Simulation->Destroy(&Owner());
+    else if (m_AutoScaleOut && timeLeft < AnimOutTime)
+        ShowEnding(timeLeft);
+}
+
+void AutoDestroy::SimGatherState(IBinarySerialiser& serialiser) const {
+    serialiser.Serialise(m_Timer);
+    serialiser.Serialise(m_Lifetime);
+}
+
+void AutoDestroy::Validate(Lint& lint) const {
+    if (m_Lifetime < 0)
+        lint.Error(*this, "a lifetime cannot be negative");
+}
+
+void AutoDestroy::DestroyNow(const SimulationTick& tick) {
+    if (m_AutoScaleOut && m_AutoScaleObject && m_Lifetime - m_Timer > AnimOutTime)
+        m_Timer = m_Lifetime - AnimOutTime;
+    else
+        tick.m_Simulation->Destroy(&Owner());
+}
+
+void AutoDestroy::ShowEnding(Fixed64 timeLeft) const {
+    const float share = (timeLeft / AnimOutTime).ToFloat();
+    if (m_AutoScaleObject)
+        m_AutoScaleObject->SetLocalScale(m_scaleObjectOriginalScale * (share * share));
+    if (m_AutoScaleParticles && m_AutoScaleParticles->IsEmitting())
+        m_AutoScaleParticles->Stop();
+}
+
+} // namespace Stonefray

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "battle/sim/SimBehaviour.h"
+
+namespace Stonefray {
+
+class ParticleSystem;
+
+/// Ends a simulated object after its lifetime. One below another takes over that one's lifetime.
+class AutoDestroy : public SimBehaviour {
+public:
+    void SimAwake() override;
+    void SimStart(const SimulationTick& tick) override;
+    void SimUpdate(const SimulationTick& tick) override;
+    void SimGatherState(IBinarySerialiser& serialiser) const override;
+    void Validate(Lint& lint) const override;
+
+    /// Lets it shrink away first, if it does that.
+    void DestroyNow(const SimulationTick& tick);
+
+private:
+    void ShowEnding(Fixed64 timeLeft) const;
+
+    /// In seconds; 0 is for ever.
+    Fixed64 m_Lifetime;
+    /// Replaces that: a number of milliseconds, or the name of one of the card's stats.
+    std::string m_LifeTimeSource;
+    /// For its last AnimOutTime seconds, the object shrinks and the particles stop.
+    bool m_AutoScaleOut = false;
+    Ref<GameObject> m_AutoScaleObject;
+    Ref<ParticleSystem> m_AutoScaleParticles;
+    Fixed64 AnimOutTime = Fixed64::One / 4;
+
+    Fixed64 m_Timer;
+    Vector3 m_scaleObjectOriginalScale{1};
+
+    DESCRIBE(AutoDestroy, SimBehaviour, m_Lifetime, m_LifeTimeSource, m_AutoScaleOut, m_AutoScaleObject,
+             m_AutoScaleParticles, AnimOutTime);
+};
+
+} // namespace Stonefray
