@@ -25,7 +25,8 @@ void ShowDamageArea(Vector3 centre, int width, int depth) {
 
 void Roll(GameObject* model, float radius, float distance) {
     if (model)
-        model->SetRotation(FromEuler({distance * 180 / (radius * std::numbers::pi_v<float>), 0, 0}) * model->Rotation());
+        model->SetRotation(FromEuler({distance * 180 / (radius * std::numbers::pi_v<float>), 0, 0}) *
+                           model->Rotation());
 }
 
 Quaternion FacingOf(int playerIndex) {

@@ -31,7 +31,8 @@ namespace Stonefray {
 
 void RegisterBattleViewTypes() {
     RegisterTypes<GameCamera, Shake, ArenaScenery, GlobalLightingSettings, InGameArenaDecalComponent>();
-    RegisterTypes<ActorView, ActorHealthBar, TeamMaterialSetter, CharacterAnimationCallbacks, ShieldVisuals, ScaleToBoardCell>();
+    RegisterTypes<ActorView, ActorHealthBar, TeamMaterialSetter, CharacterAnimationCallbacks, ShieldVisuals,
+                  ScaleToBoardCell>();
     RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController>();
 }

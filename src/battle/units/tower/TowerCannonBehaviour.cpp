@@ -75,8 +75,7 @@ const GameObject* TowerCannonBehaviour::FindTarget() {
 void TowerCannonBehaviour::UpdateState(const SimulationTick& tick, const GameObject* target) {
     constexpr int StraightAhead = 180;
     switch (m_State) {
-    case State::Spawning:
-        break;
+    case State::Spawning: break;
     case State::Idle:
         if (target)
             m_State = State::TrackingTarget;
