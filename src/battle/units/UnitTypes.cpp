@@ -5,8 +5,10 @@
 #include "battle/units/UnitControl.h"
 #include "battle/units/attacks/AttackAreaDamage.h"
 #include "battle/units/attacks/AttackMethodMelee.h"
+#include "battle/units/attacks/AttackMethodProjectile.h"
 #include "battle/units/attacks/AttackingSubBehaviour.h"
 #include "battle/units/attacks/Lightning.h"
+#include "battle/units/attacks/Projectiles.h"
 #include "battle/units/conditions/ConditionManager.h"
 #include "battle/units/conditions/ConfuseOnContact.h"
 #include "battle/units/conditions/ConfuseVisuals.h"
@@ -33,7 +35,8 @@ void RegisterUnitTypes() {
     RegisterTypes<TeamComponent, HealthComponent, Unit, UnitBehaviour, UnitBehaviourStatModifiers, UnitSkinner,
                   UnitControl>();
     RegisterTypes<AttackingSubBehaviour, AttackingSubBehaviourNoAnimator, AttackMethodMelee,
-                  AttackMethodMeleeFixedBlockHits, AttackMethodInstant, AttackAreaDamage>();
+                  AttackMethodMeleeFixedBlockHits, AttackMethodProjectile, AttackMethodFiniteProjectile,
+                  AttackMethodInstant, AttackAreaDamage>();
     RegisterTypes<LightningBehaviour, ChainLightning, LightningTrail>();
     RegisterTypes<UnitState_DodgeBlocks, UnitState_HealUnits, UnitState_JumpBlocks, UnitState_LayEgg,
                   UnitState_RepairBlock>();
