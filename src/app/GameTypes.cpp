@@ -12,6 +12,7 @@
 #include "engine/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "net/NetTypes.h"
+#include "frontend/HubTypes.h"
 #include "platform/PlatformTypes.h"
 #include "services/Services.h"
 #include "tutorial/TutorialTypes.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
     RegisterInputWidgetTypes();
     RegisterUIEffectTypes();
     RegisterUIFrameworkTypes();
+    RegisterHubTypes();
 }
 
 } // namespace Stonefray

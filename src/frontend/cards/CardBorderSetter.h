@@ -11,13 +11,13 @@ class Sprite;
 class CardBorderSettingsAsset : public Asset {
 public:
     int LegendaryRarity = 3;
-    /// By rarity.
-    std::vector<Ref<Sprite>> RarityBorders;
+    /// Both by rarity.
+    std::vector<Ref<Sprite>> RarityBorders, RarityBackings;
 
-    DESCRIBE(CardBorderSettingsAsset, Asset, LegendaryRarity, RarityBorders);
+    DESCRIBE(CardBorderSettingsAsset, Asset, LegendaryRarity, RarityBorders, RarityBackings);
 };
 
-/// Frames a card by its rarity: with a sprite, or for a legendary one with an object of its own.
+/// Frames a card in the colours of its rarity. A legendary card has a border of its own.
 class CardBorderSetter : public Component {
 public:
     void SetRarity(int rarity);
@@ -25,9 +25,11 @@ public:
 private:
     Ref<Image> StandardRarityBorder;
     Ref<GameObject> LegendaryBorder;
+    /// Optional: what lies behind the picture.
+    Ref<Image> Backing;
     Ref<CardBorderSettingsAsset> BorderSettings;
 
-    DESCRIBE(CardBorderSetter, Component, StandardRarityBorder, LegendaryBorder, BorderSettings, SetRarity);
+    DESCRIBE(CardBorderSetter, Component, StandardRarityBorder, LegendaryBorder, Backing, BorderSettings, SetRarity);
 };
 
 } // namespace Stonefray
