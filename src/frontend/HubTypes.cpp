@@ -46,10 +46,16 @@ void RegisterCardTypes() {
     RegisterTypes<CardSelectScreenManager, DeckSlotDropTarget, CardSlot, CardFlyout>();
     RegisterTypes<CardVisuals, CardGemColourSetter, CardTabNotificationSetter, EnableByCardDetails>();
     RegisterTypes<CardInfoPopup, CardInfoShowInfoPopup, RefreshCardInfoPopupData, NotEnoughCurrencyPopup>();
-    RegisterTypes<CardInfoStats, SimpleCardStatComponent, ProgresBarStatComponent, MinionCardStatComponent, CardStatComponent>();
-    RegisterTypes<CardUnlockedPopup, CardUpgradedPopup, CardUpgradedAnimation, CardUpgradeFailedPopup, CardSkinPopup, CardSkinSelector, SkinPreview>();
-    RegisterTypes<CardInfoDesaturateIfUnowned, CardInfoDescription, CardInfoEnableIfCanUpgrade, CardInfoEnableIfOwned, CardInfoIcon, CardInfoLevel, CardInfoManaBar, CardInfoManaCostText, CardInfoName, CardInfoRarityIcon, CardInfoRarityText, CardInfoShowManaCost, CardInfoShowMaxLevel, CardInfoUpgradeCost, CardInfoUpgradeCostCardsBar, CardInfoUpgradeCostCardsText, CardInfoUpgradeCostCurrencyText>();
-    RegisterDataSources<DeckScreenDataSource, DeckScreenDragCardDataSource, CardInfoPopupDataSource, CardUpgradedDataSource>();
+    RegisterTypes<CardInfoStats, SimpleCardStatComponent, ProgresBarStatComponent, MinionCardStatComponent,
+                  CardStatComponent>();
+    RegisterTypes<CardUnlockedPopup, CardUpgradedPopup, CardUpgradedAnimation, CardUpgradeFailedPopup, CardSkinPopup,
+                  CardSkinSelector, SkinPreview>();
+    RegisterTypes<CardInfoDesaturateIfUnowned, CardInfoDescription, CardInfoEnableIfCanUpgrade, CardInfoEnableIfOwned,
+                  CardInfoIcon, CardInfoLevel, CardInfoManaBar, CardInfoManaCostText, CardInfoName, CardInfoRarityIcon,
+                  CardInfoRarityText, CardInfoShowManaCost, CardInfoShowMaxLevel, CardInfoUpgradeCost,
+                  CardInfoUpgradeCostCardsBar, CardInfoUpgradeCostCardsText, CardInfoUpgradeCostCurrencyText>();
+    RegisterDataSources<DeckScreenDataSource, DeckScreenDragCardDataSource, CardInfoPopupDataSource,
+                        CardUpgradedDataSource>();
 }
 
 void PublishArena(int arenaId) {
@@ -57,8 +63,11 @@ void PublishArena(int arenaId) {
 }
 
 void RegisterProfileTypes() {
-    RegisterTypes<ItemComponent, AvatarImage, TitleComponent, BannerComponent, BannerDataComponent, ArenaDecalComponent, ArenaDecalDataComponent, ItemColourPickerButton, ItemColourPickerButtonGroup, EquipCosmeticItem, AvatarModelController, AvatarTurntableInput, AvatarAssetLinks>();
-    RegisterTypes<HomeArena, PlayerArenaXPText, ArenaUnlockedCards, ArenaImage, ArenaTitle, ArenaDetailsSetter, NextArenaUnlockText, FrontEndBackgroundCameraController>();
+    RegisterTypes<ItemComponent, AvatarImage, TitleComponent, BannerComponent, BannerDataComponent, ArenaDecalComponent,
+                  ArenaDecalDataComponent, ItemColourPickerButton, ItemColourPickerButtonGroup, EquipCosmeticItem,
+                  AvatarModelController, AvatarTurntableInput, AvatarAssetLinks>();
+    RegisterTypes<HomeArena, PlayerArenaXPText, ArenaUnlockedCards, ArenaImage, ArenaTitle, ArenaDetailsSetter,
+                  NextArenaUnlockText, FrontEndBackgroundCameraController>();
     RegisterTypes<PlayerExpBar, PlayerExpBarView, ExplicitExpBarView, ExpBarText, PlayerLevelIcon, PlayerLevelText>();
     RegisterDataSources<LocalPlayerProfileDataSource, PlayerXPDataSource>();
     MatchInstance::OnArenaChosen.Add(&PublishArena);
@@ -69,8 +78,10 @@ void RegisterProfileTypes() {
 void RegisterHubTypes() {
     RegisterCardTypes();
     RegisterProfileTypes();
-    RegisterTypes<BattleScreen, BalanceDisplay, BattleButton, ServerIssuesIndicator, RandomTipComponent, GameModeRulesText>();
-    RegisterTypes<ForcedPopupList, ShowServerDrivenPopup, ForcedPopupPlacement, SettingsPopup, NotificationPreferencesPopup>();
+    RegisterTypes<BattleScreen, BalanceDisplay, BattleButton, ServerIssuesIndicator, RandomTipComponent,
+                  GameModeRulesText>();
+    RegisterTypes<ForcedPopupList, ShowServerDrivenPopup, ForcedPopupPlacement, SettingsPopup,
+                  NotificationPreferencesPopup>();
 }
 
 } // namespace Stonefray

@@ -105,7 +105,8 @@ void CardVisuals::Clear() {
 
 void CardVisuals::ShowLevel(const CardDetails& card, int level) {
     if (level != 0)
-        SetRawText(m_CardLevelText, level == card.MaxLevel() ? "MAX" : GetFormattedTranslation("LABEL_CARD_LEVEL", level));
+        SetRawText(m_CardLevelText,
+                   level == card.MaxLevel() ? "MAX" : GetFormattedTranslation("LABEL_CARD_LEVEL", level));
     else if (!m_ShowUnlocksInArena)
         SetRawText(m_CardLevelText, GetTranslation("LABEL_CARD_LOCKED"));
     else
@@ -197,7 +198,8 @@ void EnableByCardDetails::RefreshUI() {
     if (!card)
         return;
     const auto& objects = m_Mode == Mode::Rarity ? m_RarityObjects : m_TypeObjects;
-    const auto index = m_Mode == Mode::Rarity ? static_cast<size_t>(card->Rarity()) : static_cast<size_t>(card->CardType());
+    const auto index =
+        m_Mode == Mode::Rarity ? static_cast<size_t>(card->Rarity()) : static_cast<size_t>(card->CardType());
     if (index < objects.size())
         ActivateSceneObject(objects[index]);
 }

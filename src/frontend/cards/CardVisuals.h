@@ -52,7 +52,9 @@ public:
     void OnDisable() override;
 
     void Populate(int cardId, int showAtLevel);
-    void Populate(const Deck::Card& card, int showAtLevel) { Populate(card.Details() ? card.CardId() : 0, showAtLevel); }
+    void Populate(const Deck::Card& card, int showAtLevel) {
+        Populate(card.Details() ? card.CardId() : 0, showAtLevel);
+    }
     void RefreshUI();
     void OnLanguageChanged() { RefreshUI(); }
     void UI_OnClicked();

@@ -30,7 +30,9 @@ void BattleScreen::Awake() {
     EngineLocal<Ref<BattleScreen>>() = this;
 }
 
-void BattleScreen::UI_ArenaSelect() { Open(Element::arena, m_ArenaSelectScreenId); }
+void BattleScreen::UI_ArenaSelect() {
+    Open(Element::arena, m_ArenaSelectScreenId);
+}
 
 void BattleScreen::UI_EnterMine() {
     const MenuScreen* mine = ScreenRegistry::Instance()->GetScreen("MineScreen");
@@ -38,19 +40,33 @@ void BattleScreen::UI_EnterMine() {
         Open(Element::mine, m_MineScreenId);
 }
 
-void BattleScreen::UI_OpenNews() { Open(Element::news, m_NewsScreenId); }
+void BattleScreen::UI_OpenNews() {
+    Open(Element::news, m_NewsScreenId);
+}
 
-void BattleScreen::UI_OpenDeck() { Open(Element::deck, m_DeckScreenId); }
+void BattleScreen::UI_OpenDeck() {
+    Open(Element::deck, m_DeckScreenId);
+}
 
-void BattleScreen::UI_OpenForge() { Open(Element::forge, m_ForgeScreenId); }
+void BattleScreen::UI_OpenForge() {
+    Open(Element::forge, m_ForgeScreenId);
+}
 
-void BattleScreen::UI_OpenSocial() { Open(Element::social, m_SocialScreenId); }
+void BattleScreen::UI_OpenSocial() {
+    Open(Element::social, m_SocialScreenId);
+}
 
-void BattleScreen::UI_OpenSettings() { Open(Element::settings, m_SettingsScreenId); }
+void BattleScreen::UI_OpenSettings() {
+    Open(Element::settings, m_SettingsScreenId);
+}
 
-void BattleScreen::UI_OpenReplays() { ui_interact_main_screen::Submit(Element::replays); }
+void BattleScreen::UI_OpenReplays() {
+    ui_interact_main_screen::Submit(Element::replays);
+}
 
-void BattleScreen::UI_Leaderboard() { Open(Element::leaderboard, m_LeaderboardScreenId); }
+void BattleScreen::UI_Leaderboard() {
+    Open(Element::leaderboard, m_LeaderboardScreenId);
+}
 
 void BattleScreen::UI_Feedback() {
     ui_interact_main_screen::Submit(Element::feedback);
@@ -58,7 +74,9 @@ void BattleScreen::UI_Feedback() {
     Log::Info("The support conversation is not available on desktop builds");
 }
 
-void BattleScreen::UI_OpenStore() { Open(Element::store, m_StoreScreenId); }
+void BattleScreen::UI_OpenStore() {
+    Open(Element::store, m_StoreScreenId);
+}
 
 void BattleScreen::UI_Credits() {
     ui_interact_settings_popup::Submit(ui_interact_settings_popup::location::credits);

@@ -19,7 +19,7 @@ private:
     float ChangeDelay = 3;
 
     std::vector<std::string> m_Tips;
-    double m_NextTipTime = 0;
+    float m_NextTipTime = 0;
 
     DESCRIBE(RandomTipComponent, Component, Text, ChangeDelay);
 };

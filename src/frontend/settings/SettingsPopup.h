@@ -39,8 +39,9 @@ private:
     bool m_wasShown = false;
 
     DESCRIBE(SettingsPopup, Component, m_MusicSwitch, m_SoundSwitch, m_SupportButton, m_FacebookConnectedButton,
-             m_FacebookDisconnectedButton, OnScreenShown, OnMusicToggled, OnSoundToggled, UI_ToggleMusic, UI_ToggleSound,
-             EmitAudioSettingsEvent, UI_Support, UI_Notifications, UI_OnConnectFacebook, UI_OnDisconnectFacebook);
+             m_FacebookDisconnectedButton, OnScreenShown, OnMusicToggled, OnSoundToggled, UI_ToggleMusic,
+             UI_ToggleSound, EmitAudioSettingsEvent, UI_Support, UI_Notifications, UI_OnConnectFacebook,
+             UI_OnDisconnectFacebook);
 };
 
 /// Where the player chooses which notifications they want, on a platform that has any.
