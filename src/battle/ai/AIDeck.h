@@ -1,0 +1,13 @@
+#pragma once
+
+#include "battle/sim/Deck.h"
+
+namespace Stonefray {
+
+class AI_Persona;
+
+/// The computer owns no cards. It takes its persona's, or else some of those that the person owns, at levels near
+/// the person's own. The softened opponent does without its runner.
+Deck GenerateDeck(const AI_Persona& persona, bool isSoftIntroAI, fgRandom& random);
+
+} // namespace Stonefray

@@ -1,0 +1,148 @@
+#include "battle/ai/PlayerAI.h"
+
+#include "backend/startup/RemoteConfigManager.h"
+#include "battle/ai/AIDeck.h"
+#include "data/GlobalConfig.h"
+#include "data/profile/StonefrayUser.h"
+#include "engine/core/Scenes.h"
+#include "support/MatchTest.h"
+
+namespace Stonefray {
+namespace {
+
+constexpr int Imp = 1001, Tinker = 1002, Dodo = 1008, Comet = 1011, Timber = 1500, ManaBlock = 1506;
+
+class Computer : public MatchTest {
+protected:
+    void BeginAgainst(int personaId) { Begin({.opponent = MatchSetup::Opponent::Computer, .personaId = personaId}); }
+
+    /// The board as player 1 sees it, once the commands given so far have run.
+    BoardView Look(Fixed64 averageAttack = 20) {
+        RunFrames(CommandDelay + 1);
+        BoardView view(Board(), 1);
+        view.RefreshBoardView(averageAttack, m_Random);
+        return view;
+    }
+
+    static const BaseAICardScript& ScriptOf(int cardId) {
+        return *GlobalConfig::Instance()->GetCardDetails(cardId)->AIScript();
+    }
+
+    fgRandom m_Random{1};
+};
+
+TEST_F(Computer, BeatsAnIdlePlayerWithCardsAndFormations) {
+    BeginAgainst(8000);
+    std::set<UserCommand::Type> used;
+    Sim().OnUserCommandAdded.Add(this, [&](const UserCommand& command) { used.insert(command.m_Type); });
+    RunUntil(GameState::GAME_OVER);
+
+    EXPECT_EQ(Game().GetPlayerInLead(), 1);
+    EXPECT_THAT(used, testing::IsSupersetOf({UserCommand::Type::SpawnUnit, UserCommand::Type::SpawnBlock,
+                                             UserCommand::Type::ChargeMana, UserCommand::Type::DrawUnitCard}));
+}
+
+TEST_F(Computer, IsSoftenedOnlyForANewPlayersRating) {
+    GameObject::Create("Remote")->AddComponent<RemoteConfigManager>();
+    Scenes::MakePersistent(RemoteConfigManager::Instance()->Owner());
+    for (const auto& [rating, soft] : {std::pair(149.0f, true), std::pair(150.0f, false)}) {
+        StonefrayUser::GetLocalUser().SkillRating = rating;
+        BeginAgainst(8007);
+        Side(0).HitPoints = 3;
+        Side(1).SetMana(9);
+        RunFrames(1);
+
+        EXPECT_EQ(Side(1).CurrentDeck->IsInDeck(Imp), !soft);
+        EXPECT_EQ(Side(1).Mana() <= 5, soft);
+        EXPECT_EQ(Side(1).AI()->ManaRegenMultiplier, soft ? Fixed64::FromFloat(0.16f) : 1);
+    }
+}
+
+TEST_F(Computer, DoesNothingWhilePausedAndSurvivesAHopelessPersona) {
+    BeginAgainst(8007);
+    int commands = 0;
+    Sim().OnUserCommandAdded.Add(this, [&](const UserCommand&) { ++commands; });
+    Side(1).AI()->Paused = true;
+    RunSeconds(10);
+    EXPECT_EQ(commands, 0);
+
+    AI_Persona blocksOnly, tooManyRanks;
+    blocksOnly.m_ForcedDeck = {1501};
+    tooManyRanks.m_ForcedDeck = {Tinker};
+    tooManyRanks.m_LanePlayChance = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    Side(1).AI()->Paused = false;
+    for (const AI_Persona& persona : {blocksOnly, tooManyRanks}) {
+        Side(1).AI()->SetPersona(persona);
+        Play(0, Tinker, 4, 2);
+        commands = 0;
+        RunSeconds(15);
+        EXPECT_GT(commands, 0);
+    }
+}
+
+TEST_F(Computer, BuildsItsDeckFromWhatThePersonOwns) {
+    Load();
+    AI_Persona persona;
+    persona.m_MagicCardsCount = {0, 0};
+    persona.m_ForcedCards = {1004, 9999};
+    std::vector<int> ids;
+    for (const Deck::Card& card : GenerateDeck(persona, false, m_Random).m_Cards)
+        ids.push_back(card.CardId());
+    EXPECT_THAT(ids, testing::UnorderedElementsAre(1004, 1001, 1002, 1005, 1007, 1008, 1501, 1502, 1507));
+}
+
+TEST_F(Computer, RanksTheLaneOfAnUnhinderedEnemyFirst) {
+    Begin();
+    Play(0, Tinker, 3, 5);
+    Play(0, Tinker, 7, 5);
+    for (const int row : {9, 10, 11})
+        Play(1, Timber, 7, row);
+    Play(0, Timber, 0, 2);
+    const BoardView view = Look();
+
+    EXPECT_EQ(view.LaneThreat()[0].m_Lane, 3);
+    EXPECT_EQ(view.LaneThreat()[0].m_Weight, 1);
+    EXPECT_FALSE(view.IsLaneThreatened(5));
+    EXPECT_EQ(view.LaneAttackPriority().back().m_Lane, 0);
+}
+
+TEST_F(Computer, ScriptsAimAtWhatTheirCardsAreGoodAgainst) {
+    Begin();
+    Play(0, Tinker, 0, 1);
+    for (const int row : {5, 4, 2})
+        Play(0, Timber, 1, row);
+    Play(0, ManaBlock, 8, 3);
+    const BoardView view = Look();
+
+    const struct {
+        int card;
+        AIMove expected;
+    } attacks[] = {
+        {Imp, {2, 6, 99}},  // The first empty lane.
+        {Dodo, {1, 6, 16}}, // Two runs of blocks and two gaps.
+        {1007, {1, 13, 4}}, // Three blocks count as two.
+        {1012, {5, 3, 5}},  // The mana block's row.
+        {1014, {1, 9, 20}}, // Lane 0 has no block, but is the edge.
+    };
+    for (const auto& [card, expected] : attacks) {
+        const AIMove move = ScriptOf(card).GetBestAttackingMove(view, m_Random).value_or(AIMove{});
+        EXPECT_EQ(std::pair(move.m_CellX, move.m_CellZ), std::pair(expected.m_CellX, expected.m_CellZ)) << card;
+        EXPECT_FLOAT_EQ(move.m_Value, expected.m_Value) << card;
+    }
+    EXPECT_FALSE(ScriptOf(1005).GetBestAttackingMove(view, m_Random)) << "a healer needs friends";
+}
+
+TEST_F(Computer, ACrowdOfCostlyUnitsDoesNotOverflowItsScore) {
+    Begin();
+    Play(0, Tinker, 0, 2);
+    for (const int lane : {5, 6, 7})
+        Play(0, Dodo, lane, 4);
+    const std::optional<AIMove> move = ScriptOf(Comet).GetBestDefensiveMove(Look(), m_Random);
+
+    ASSERT_TRUE(move);
+    EXPECT_GE(move->m_CellX, 4);
+    EXPECT_GT(move->m_Value, 1e18f);
+}
+
+} // namespace
+} // namespace Stonefray
