@@ -3,7 +3,7 @@
 #include "battle/sim/Player.h"
 #include "battle/sim/board/GameBoard.h"
 #include "battle/units/Unit.h"
-#include "battle/units/blocks/BlockLayout.h"
+#include "battle/units/blocks/BlockControl.h"
 #include "battle/view/input/BlockButton.h"
 #include "battle/view/input/Dock.h"
 #include "battle/view/input/UnitButton.h"
@@ -89,7 +89,8 @@ void Deal(Puppet& puppet, const Words& words) {
         BlockLayout::Cells cells;
         cells.fill(BlockLayout::Empty);
         const int length = Clamp(number, 1, BlockLayout::Size);
-        std::fill_n(cells.begin() + cells.size() / 2 - length / 2, length, 0);
+        std::fill_n(cells.begin() + cells.size() / 2 - length / 2, length,
+                    words.Count() > 2 ? BlockControl::GetBlockTypeFromCardId(RoundToInt(words.Number(2))) : BlockLayout::Plain);
         player.CurrentBlockLayout->Configure(cells, false);
         player.FormationTimer = 0;
     } else {
