@@ -99,9 +99,7 @@ TEST_F(BlockRules, AFormationThatCannotBeSentCostsNothing) {
 }
 
 TEST_F(BlockRules, FixedHitsIgnoreTheDamageAndRoundAgainstTheAttacker) {
-    const struct {
-        int fixedHits, card, hitsTaken;
-    } cases[] = {{4, 1500, 4}, {4, 1504, 5}, {2, 1500, 2}, {2, 1504, 4}};
+    const struct { int fixedHits, card, hitsTaken; } cases[] = {{4, 1500, 4}, {4, 1504, 5}, {2, 1500, 2}, {2, 1504, 4}};
     for (const auto& [fixedHits, card, hitsTaken] : cases) {
         Rules().bricks->fixed_num_hits = fixedHits;
         Load();
@@ -118,7 +116,8 @@ TEST_F(BlockRules, ARowStrikesTheWallEachTimeItIsFilled) {
     for (const int times : {1, 2}) {
         for (int lane = 0; lane < Board().NumLanes(); ++lane)
             Build(1, 1500, lane, 9);
-        EXPECT_EQ(Side(0).MaxHitPoints - Side(0).HitPoints, times * Rules("casual").brick_ability_wall_damage->num_hearts);
+        EXPECT_EQ(Side(0).MaxHitPoints - Side(0).HitPoints,
+                  times * Rules("casual").brick_ability_wall_damage->num_hearts);
         EXPECT_FALSE(Board().GetCell(0, 9)->m_Block);
     }
 }

@@ -90,7 +90,8 @@ void Deal(Puppet& puppet, const Words& words) {
         cells.fill(BlockLayout::Empty);
         const int length = Clamp(number, 1, BlockLayout::Size);
         std::fill_n(cells.begin() + cells.size() / 2 - length / 2, length,
-                    words.Count() > 2 ? BlockControl::GetBlockTypeFromCardId(RoundToInt(words.Number(2))) : BlockLayout::Plain);
+                    words.Count() > 2 ? BlockControl::GetBlockTypeFromCardId(RoundToInt(words.Number(2)))
+                                      : BlockLayout::Plain);
         player.CurrentBlockLayout->Configure(cells, false);
         player.FormationTimer = 0;
     } else {
