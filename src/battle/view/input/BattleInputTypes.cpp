@@ -15,6 +15,7 @@
 #include "battle/view/input/ManaBarController.h"
 #include "battle/view/input/NextCardAnimator.h"
 #include "battle/view/input/ShortfallLabels.h"
+#include "battle/view/input/ShowOverWall.h"
 #include "battle/view/input/UIHurtFlash.h"
 #include "battle/view/input/UnitButton.h"
 #include "battle/view/input/UnitDeployMarker.h"
@@ -36,7 +37,7 @@ void RegisterBattleInputTypes() {
     RegisterTypes<Dock, UnitButton, BlockButton, NextCardAnimator, CardTransitionLine, DeselectAllCards>();
     RegisterTypes<ManaBarController, PlayerManaBoostDisplay, CostIndicator, BlockTimeToCastIndicator, CostTextStyler>();
     RegisterTypes<CardBorderSetter, CardBorderSettingsAsset>();
-    RegisterTypes<GenericIndicatorBehaviour, SpendManaIndicatorBehaviour, UIHurtFlash>();
+    RegisterTypes<GenericIndicatorBehaviour, SpendManaIndicatorBehaviour, UIHurtFlash, ShowOverWall>();
 }
 
 } // namespace Stonefray

@@ -22,7 +22,8 @@ void BlockVisual::Init(Block* block, const BlockData& blockData, bool usePreview
                        bool rotateForPlayer) {
     m_Block = block;
     const GameObject* look = usePreviewVisual ? blockData.m_PlacementTemplate : blockData.m_Template;
-    m_CurrentVisual = ExistingVisual ? ExistingVisual.Get() : Instantiate(look, &Owner());
+    GameObject* parent = m_ModelRoot ? m_ModelRoot.Get() : &Owner();
+    m_CurrentVisual = ExistingVisual ? ExistingVisual.Get() : Instantiate(look, parent);
     m_renderer = m_CurrentVisual ? m_CurrentVisual->GetComponentInChildren<ModelRenderer>() : nullptr;
     if (auto* setter = GetComponent<TeamMaterialSetter>())
         setter->AddRenderer(m_renderer);

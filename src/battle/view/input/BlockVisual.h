@@ -33,6 +33,8 @@ private:
     static constexpr float FallSeconds = 0.5f;
 
     Ref<GameObject> m_BlockShadow;
+    /// The model's parent; without one, this object.
+    Ref<GameObject> m_ModelRoot;
     /// Used in place of the block type's model.
     Ref<GameObject> ExistingVisual;
 
@@ -43,7 +45,7 @@ private:
     float m_HurtFlashTime = 0, m_HealFlashTime = 0;
     float m_Alpha = 1;
 
-    DESCRIBE(BlockVisual, Component, m_BlockShadow, ExistingVisual);
+    DESCRIBE(BlockVisual, Component, m_BlockShadow, m_ModelRoot, ExistingVisual);
 };
 
 } // namespace Stonefray
