@@ -132,7 +132,8 @@ TEST_F(PlacementTest, AWaitingCardIsDroppedUnpaidIfItsCellIsClosedMeanwhile) {
     BeginAs(0);
     Me().SetMana(Fixed64::FromFloat(3.9f));
     ASSERT_TRUE(TryCard(Sage, 3, 2));
-    auto* closure = Spawn("CellAttributeComponent: {Attributes: DisablePlacingUnits}").GetComponent<CellAttributeComponent>();
+    auto* closure =
+        Spawn("CellAttributeComponent: {Attributes: DisablePlacingUnits}").GetComponent<CellAttributeComponent>();
     Board().GetCell(3, 2)->m_Attributes.emplace_back(closure);
     Advance(1);
     EXPECT_THAT(Spawned(), IsEmpty());
