@@ -24,11 +24,14 @@ protected:
     MatchReport() { ServerAddress::SetCurrent(server.Address()); }
     ~MatchReport() override { ServerAddress::SetCurrent({}); }
 
+    // A whole battle and an upload under the sanitizers, on a busy machine, can take far longer than usual.
     bool Await(const std::function<bool()>& condition) {
-        return Eventually([&] {
-            Step(10);
-            return condition();
-        });
+        return Eventually(
+            [&] {
+                Step(10);
+                return condition();
+            },
+            std::chrono::seconds(90));
     }
 
     TestServer server{{"--computer-wait", "0"}};
