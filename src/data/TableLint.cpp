@@ -1,5 +1,7 @@
 #include "data/TableLint.h"
 
+#include "battle/sim/commands/InstantCommands.h"
+#include "battle/sim/commands/SpawnCommands.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/cards/CardSkins.h"
@@ -19,9 +21,10 @@ namespace {
 
 using namespace Identifiers;
 
-// A spawn command has five bits for the card's place in its range, and four each for its level and its cost.
-constexpr int CardsPerRange = 32;
-constexpr int MaxLevelOrCost = 15;
+// What the commands of a match can carry: a card's place in its range, a unit's level, and the mana it costs.
+constexpr int CardsPerRange = 1 << UserCommandSpawn::CardIdBits;
+constexpr int MaxLevelOrCost =
+    std::min((1 << UserCommandSpawnUnit::CardLevelBits) - 1, (1 << UserCommandChargeMana::AmountBits) - 1);
 constexpr size_t MaxLaneWeights = 10;
 constexpr int FirstRecipeId = 3000;
 
