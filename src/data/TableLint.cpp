@@ -6,6 +6,7 @@
 #include "data/Identifiers.h"
 #include "data/cards/CardSkins.h"
 #include "data/profile/AICosmetics.h"
+#include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Localisation.h"
 #include "engine/core/Resources.h"
@@ -92,6 +93,12 @@ private:
     }
 
     void CheckReading() {
+        // The game reads its tables from the bundle by their exact names.
+        for (const std::string& path : Content::List("tables", ".json")) {
+            m_Place = "tables/" + path + ".json";
+            Require(std::ranges::count(GameTables::FileNames, path + ".json") != 0,
+                    "the bundle reads no file of this name");
+        }
         for (const auto& [file, report] : m_Config.Reports) {
             m_Place = "tables/" + file;
             for (const std::string& error : report.errors)

@@ -57,6 +57,11 @@ TEST_F(GlobalConfigTest, TheLintPassesTheShippedTablesAndFindsWhatIsBrokenInThem
         LoadChanged(table, place, value);
         EXPECT_THAT(FindTableMistakes(config), testing::Contains(HasSubstr(mistake)));
     }
+
+    // The bundle would leave such a file unread, and its table empty.
+    AddContent("tables/SeasonChallenge_Table.json", "{}");
+    EXPECT_THAT(FindTableMistakes(config),
+                testing::Contains("tables/SeasonChallenge_Table.json: the bundle reads no file of this name"));
 }
 
 TEST_F(GlobalConfigTest, AnUnreleasedCardIsHiddenFromPlayersButNotFromAnOpponentsDeck) {
