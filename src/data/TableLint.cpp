@@ -1,9 +1,12 @@
 #include "data/TableLint.h"
 
+#include "battle/sim/commands/InstantCommands.h"
+#include "battle/sim/commands/SpawnCommands.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/cards/CardSkins.h"
 #include "data/profile/AICosmetics.h"
+#include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Localisation.h"
 #include "engine/core/Resources.h"
@@ -19,9 +22,10 @@ namespace {
 
 using namespace Identifiers;
 
-// A spawn command has five bits for the card's place in its range, and four each for its level and its cost.
-constexpr int CardsPerRange = 32;
-constexpr int MaxLevelOrCost = 15;
+// What the commands of a match can carry: a card's place in its range, a unit's level, and the mana it costs.
+constexpr int CardsPerRange = 1 << UserCommandSpawn::CardIdBits;
+constexpr int MaxLevelOrCost =
+    std::min((1 << UserCommandSpawnUnit::CardLevelBits) - 1, (1 << UserCommandChargeMana::AmountBits) - 1);
 constexpr size_t MaxLaneWeights = 10;
 constexpr int FirstRecipeId = 3000;
 
@@ -89,6 +93,12 @@ private:
     }
 
     void CheckReading() {
+        // The game reads its tables from the bundle by their exact names.
+        for (const std::string& path : Content::List("tables", ".json")) {
+            m_Place = "tables/" + path + ".json";
+            Require(std::ranges::count(GameTables::FileNames, path + ".json") != 0,
+                    "the bundle reads no file of this name");
+        }
         for (const auto& [file, report] : m_Config.Reports) {
             m_Place = "tables/" + file;
             for (const std::string& error : report.errors)

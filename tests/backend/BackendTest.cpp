@@ -47,15 +47,20 @@ TEST_F(BackendTest, ChangeEventsComeInSectionOrderOnceTheWholeReplyIsApplied) {
     };
     User().OnBankChanged.Add(this, note("bank"));
     User().OnChestsChanged.Add(this, note("chests"));
+    User().OnDeckChanged.Add(this, note("deck"));
+    User().OnDetailsChanged.Add(this, note("details"));
     User().OnInventoryChanged.Add(this, note("inventory"));
     User().OnProfileChanged.Add(this, note("profile"));
 
     const PlayerRewardUpdate reward =
         Apply(R"({"bankUpdate": {"coins": 100, "gems": "many"}, "playerChests": {}, "chestReward": {"chest_id": 4002},
-        "inventoryUpdate": {"force_refresh": true, "items": {"2000": 4, "season_star": 3}}, "playerDecks": 7,
-        "arenaReward": {"arena_xp": {"1": 5, "2": 6, "bonus": 100}}})");
+        "playerDetails": {"elo": 7.5}, "inventoryUpdate": {"force_refresh": true, "items": {"2000": 4, "season_star": 3}},
+        "playerDecks": {"selected_deck_index": 2}, "progression": 7, "arenaReward": {"arena_xp": {"1": 5, "2": 6, "bonus": 100}}})");
 
-    EXPECT_THAT(notes, ElementsAre("inventory 100", "chests 100", "bank 100", "profile 100"));
+    // The decks' handler announces the new equips at once, before the bank of the same reply is applied.
+    EXPECT_THAT(notes, ElementsAre("profile 120", "inventory 100", "deck 100", "chests 100", "details 100", "bank 100",
+                                   "profile 100"));
+    EXPECT_EQ(reward.m_SkillRating, 7.5f);
     ASSERT_EQ(reward.m_Currencies.size(), 1u);
     EXPECT_EQ(reward.m_Currencies[0].Quantity, -20);
     EXPECT_EQ(reward.m_Items.at(0).Quantity, 0);

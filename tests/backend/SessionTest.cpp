@@ -5,8 +5,11 @@
 #include "backend/startup/FileDownloader.h"
 #include "backend/startup/ForcedEnvironment.h"
 #include "backend/startup/RemoteConfigManager.h"
+#include "engine/core/Content.h"
 #include "engine/core/Crypto.h"
+#include "engine/core/Files.h"
 #include "engine/core/Resources.h"
+#include "foundation/LogFile.h"
 #include "platform/services/Browser.h"
 #include "platform/services/GamesService.h"
 #include "support/ScriptedBackend.h"
@@ -158,6 +161,24 @@ TEST_F(SessionTest, ABundleWithoutItsTablesLeavesTheOldOnes) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Connection lost")));
     EXPECT_EQ(GlobalConfig::Instance()->Version.DataVersion(), loaded);
     EXPECT_TRUE(GlobalConfig::Instance()->CardTable.GetCard(1001));
+}
+
+TEST_F(SessionTest, ABundleWithAMalformedTableNamesItAndLeavesTheOldOnes) {
+    const ScratchFolder scratch;
+    const auto tables = scratch.Path() / "tables";
+    std::filesystem::copy(Content::DefaultRoot() / "tables", tables);
+    Files::Write(tables / "Chest_Table.json", R"({"chests": {"4002": )");
+    const auto script = Content::DefaultRoot().parent_path() / "tools/scripts/zip-tables";
+    ASSERT_EQ(std::system(fmt::format("'{}' '{}' '{}'", script.string(), tables.string(),
+                                      (scratch.Path() / "bundle.zip").string())
+                              .c_str()),
+              0);
+    const std::string loaded = GlobalConfig::Instance()->Version.DataVersion();
+
+    EXPECT_FALSE(ConfigBundleUpdater::LoadConfigBundle(scratch.Path() / "bundle.zip"));
+    EXPECT_THAT(LogFile::GetLogContent(), HasSubstr("unusable: Chest_Table.json"));
+    EXPECT_EQ(GlobalConfig::Instance()->Version.DataVersion(), loaded);
+    EXPECT_TRUE(GlobalConfig::Instance()->ChestTable.GetRow(4002));
 }
 
 TEST_F(SessionTest, DownloadsAreSharedAndKept) {

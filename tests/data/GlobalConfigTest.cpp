@@ -1,6 +1,7 @@
 #include "data/GlobalConfig.h"
 
 #include "data/AI_Persona.h"
+#include "data/ItemColourTable.h"
 #include "data/PlayerXP.h"
 #include "data/SeasonRewardDisplay.h"
 #include "data/TableLint.h"
@@ -56,6 +57,11 @@ TEST_F(GlobalConfigTest, TheLintPassesTheShippedTablesAndFindsWhatIsBrokenInThem
         LoadChanged(table, place, value);
         EXPECT_THAT(FindTableMistakes(config), testing::Contains(HasSubstr(mistake)));
     }
+
+    // The bundle would leave such a file unread, and its table empty.
+    AddContent("tables/SeasonChallenge_Table.json", "{}");
+    EXPECT_THAT(FindTableMistakes(config),
+                testing::Contains("tables/SeasonChallenge_Table.json: the bundle reads no file of this name"));
 }
 
 TEST_F(GlobalConfigTest, AnUnreleasedCardIsHiddenFromPlayersButNotFromAnOpponentsDeck) {
@@ -105,6 +111,17 @@ TEST_F(GlobalConfigTest, StatsAndRewardsReadWell) {
                                    {"2116", "Rare Avatar"},
                                    {"abc", "Item"}})
         EXPECT_EQ(SeasonRewardDisplay::GetTypeDisplayString(id, 1500), text);
+}
+
+TEST_F(GlobalConfigTest, EmptyPresentationListsGiveNothingRatherThanAFault) {
+    config.PrestigeSprites.clear();
+    EXPECT_EQ(PlayerXP::GetPrestigeBadge(80), nullptr);
+
+    ItemColourTable::Instance()->Colours.clear();
+    const PublicUserProfileEquips::BannerDetails banner = PublicUserProfile::FromAIDetails({"Bramble"})->Equips.Banner;
+    EXPECT_EQ(std::tuple(banner.BackgroundColour, banner.ForegroundColour1, banner.ForegroundColour2),
+              std::tuple(0, 0, 0));
+    EXPECT_EQ(ItemColourTable::Instance()->GetColour(0), Color::White());
 }
 
 TEST_F(GlobalConfigTest, APersonaIsFilledOnlyFromACompleteRow) {

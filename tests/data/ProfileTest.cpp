@@ -111,6 +111,12 @@ TEST_F(ProfileTest, APendingRewardIsHeldBackFromTheDisplay) {
     EXPECT_EQ(user.CoinBalanceDisplay(), 100);
 }
 
+TEST_F(ProfileTest, TheServersSecondsCountFromTheYearOneOrFrom1970) {
+    SetServerTime(1000);
+    EXPECT_EQ(ServerClock::ServerUTCSecondsUnixTime(), 1000);
+    EXPECT_EQ(ServerClock::ServerUTCSeconds(), 62'135'596'800 + 1000);
+}
+
 TEST_F(ProfileTest, ChestSlotsFollowTheServersClock) {
     config.ChestTable.Load(R"({"diamonds_per_hour": 10, "chests": {"4002": {}, "4998": {"free_to_skip": true}}})");
     SetServerTime(1000);

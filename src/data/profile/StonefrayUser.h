@@ -208,6 +208,8 @@ public:
     void SetDefaultSkin(int card) { EquippedSkins.Remove(card); }
     void UpdateUserSkins();
 
+    /// By slot. Entries that are not chests are left out.
+    static OrderedMap<int, Chest> ReadChestList(const Json& object);
     int GetChestIdInSlot(int slot) const { return m_SlotChests.ValueOr(slot).ChestId; }
     ChestSlotState GetChestSlotState(int slot) const;
     /// The whole opening time for a locked chest; negative for one that is ready.
@@ -262,6 +264,8 @@ public:
     bool IsMessageRead(std::string_view id) const;
     int GetUnreadInboxMessageCount() const;
     void MarkInboxMessageAsRead(const std::string& id);
+    /// Forgets the read marks of messages that have left the inbox.
+    void UpdateInboxMessageStates();
     /// The texts are copied, since they may belong to the message that this removes.
     void ActionInboxMessage(std::string id, std::string action, const Callback<const PlayerRewardUpdate&>& onComplete);
 

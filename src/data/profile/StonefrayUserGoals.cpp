@@ -15,7 +15,7 @@ namespace Stonefray {
 namespace {
 
 struct ChestsSection {
-    std::optional<OrderedMap<int, StonefrayUser::Chest>> slotChests;
+    std::optional<Json> slotChests;
     std::optional<std::int64_t> rewardChestStartTime;
     JSON_FIELDS(slotChests, rewardChestStartTime);
 };
@@ -52,8 +52,13 @@ const GameTable::Data::Mining& MiningRules() {
 
 void StonefrayUser::OnUserChestsUpdated(const Json& section) {
     const auto chests = JsonSerializer::ReadOrDefault<ChestsSection>(section);
-    m_SlotChests = chests.slotChests.value_or(m_SlotChests);
+    if (chests.slotChests)
+        m_SlotChests = ReadChestList(*chests.slotChests);
     m_RewardChestStartTime = chests.rewardChestStartTime.value_or(m_RewardChestStartTime);
+}
+
+OrderedMap<int, StonefrayUser::Chest> StonefrayUser::ReadChestList(const Json& object) {
+    return JsonSerializer::ReadOrDefault<OrderedMap<int, Chest>>(object);
 }
 
 StonefrayUser::ChestSlotState StonefrayUser::GetChestSlotState(int slot) const {

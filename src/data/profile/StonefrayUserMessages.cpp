@@ -63,10 +63,14 @@ void StonefrayUser::OnNewInboxMessage(const InboxMessage& message) {
 }
 
 void StonefrayUser::OnInboxItemsChanged() {
-    if (std::erase_if(m_inboxMessageState, [&](const MessageState& mark) { return !m_inbox.Contains(mark.id); }) != 0)
-        SaveInboxMessageState();
+    UpdateInboxMessageStates();
     InvokeInboxChanged();
     InvokeInboxUnreadCountChanged();
+}
+
+void StonefrayUser::UpdateInboxMessageStates() {
+    if (std::erase_if(m_inboxMessageState, [&](const MessageState& mark) { return !m_inbox.Contains(mark.id); }) != 0)
+        SaveInboxMessageState();
 }
 
 bool StonefrayUser::IsMessageRead(std::string_view id) const {

@@ -45,6 +45,8 @@ GameTables::ItemRows ItemsWhere(const ItemTable& items, const std::function<bool
 GameTables GameTables::Load(const std::function<std::optional<std::string>(const std::string&)>& readFile) {
     GameTables tables;
     const auto load = [&](const std::string& fileName, auto& table, Presence presence) {
+        if (std::ranges::count(FileNames, fileName) == 0)
+            throw std::logic_error(fileName + " is not among the bundle's file names");
         try {
             if (const std::optional<std::string> text = readFile(fileName))
                 tables.Reports.Set(fileName, table.Load(*text));

@@ -16,6 +16,7 @@
 #include "data/tables/RecipeTable.h"
 #include "data/tables/SeasonTables.h"
 
+#include <array>
 #include <filesystem>
 
 namespace Stonefray {
@@ -38,6 +39,13 @@ struct GameTables {
     Stonefray::SeasonRewardsTable SeasonRewardsTable;
     /// By file name: what each table's load left out.
     OrderedMap<std::string, JsonReport> Reports;
+
+    /// The files that a bundle may hold, named exactly. Any other file in it is never read.
+    static constexpr std::array<std::string_view, 15> FileNames{
+        "Card_Table.json",      "CardEconomy_Table.json",      "Item_Table.json",          "Game_Table.json",
+        "Chest_Table.json",     "Offers_Table.json",           "Mining_Table.json",        "Exp_Table.json",
+        "AIPersona_Table.json", "SeasonChallenges_Table.json", "SeasonRewards_Table.json", "GameMode_Table.json",
+        "Arena_Table.json",     "ArenaProgression_Table.json", "Recipe_Table.json"};
 
     // Each throws std::runtime_error, naming the file, if a required table is missing or any is malformed.
     static GameTables Load(const std::function<std::optional<std::string>(const std::string& fileName)>& readFile);
