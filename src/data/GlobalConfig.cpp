@@ -67,6 +67,11 @@ void GlobalConfig::OnLoaded() {
 
 void GlobalConfig::SetTables(GameTables tables, std::string dataVersion) {
     ClearCachedValues();
+    // A card that a newer bundle leaves out may still be in a deck, the opponent's among them.
+    if (m_IsLoaded) {
+        tables.CardTable.LoadOnTopOf(CardTable);
+        tables.CardEconomyTable.SetFallbackRarities(tables.CardTable);
+    }
     static_cast<GameTables&>(*this) = std::move(tables);
     Version.SetDataVersion(std::move(dataVersion));
     m_IsLoaded = true;

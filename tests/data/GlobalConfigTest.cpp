@@ -81,6 +81,25 @@ TEST_F(GlobalConfigTest, AnUnreleasedCardIsHiddenFromPlayersButNotFromAnOpponent
     EXPECT_TRUE(config.GetCardDetails(1003));
 }
 
+TEST_F(GlobalConfigTest, ANewerBundleReplacesCardsButDropsNone) {
+    const std::vector<int> shipped = config.CardTable.CardIds();
+    const auto withCards = [](const Json& cards) {
+        return [cards](const std::string& name) -> std::optional<std::string> {
+            Json json = Json::parse(Files::Read(Content::DefaultRoot() / "tables" / name).value());
+            if (name == "Card_Table.json")
+                json["cards"] = cards;
+            return json.dump();
+        };
+    };
+    Json changed = Json::parse(Files::Read(Content::DefaultRoot() / "tables/Card_Table.json").value())["cards"][2];
+    changed["cost"] = 7;
+    config.SetTables(GameTables::Load(withCards(Json::array({changed}))), "newer");
+
+    EXPECT_EQ(config.CardTable.CardIds(), shipped) << "every card keeps its place";
+    EXPECT_EQ(config.CardTable.GetCard(shipped[2])->cost, 7);
+    EXPECT_TRUE(config.GetCardDetails(shipped.back()));
+}
+
 TEST_F(GlobalConfigTest, StatsHoldAtBothEndsAndTakeTheMatchsMultipliers) {
     const Deck::Card earlier(1001, 1);
     LoadChanged("Card", "/cards/0/stats",

@@ -23,4 +23,11 @@ JsonReport CardTable::Load(std::string_view jsonString) {
     return report;
 }
 
+void CardTable::LoadOnTopOf(const CardTable& earlier) {
+    OrderedMap<int, CardData> cards = earlier.m_cards;
+    for (const auto& [id, card] : m_cards)
+        cards.Set(id, card);
+    m_cards = std::move(cards);
+}
+
 } // namespace Stonefray

@@ -34,6 +34,9 @@ public:
 
     /// Adds and replaces rows; it removes none.
     JsonReport Load(std::string_view jsonString);
+    /// As if this table had been loaded on top of the earlier one: its cards keep their places, and cards that only
+    /// the earlier one lists stay.
+    void LoadOnTopOf(const CardTable& earlier);
 
     const CardData* GetCard(int cardId) const { return m_cards.Find(cardId); }
     std::vector<int> CardIds() const { return m_cards.Keys(); }
