@@ -229,6 +229,24 @@ TEST_F(AudioTest, TriggersAndTimelinesPlayOncePerOccasion) {
     }
 }
 
+TEST_F(AudioTest, ATriggerMayPlayAsItsObjectGoesOrRemoveItOnceItHasPlayed) {
+    GameObject& leaving = Spawn("SoundCueTrigger: {Sound: Audio/UI/Toast, PlayEvent: Destroy}");
+    Step();
+    Destroy(&leaving);
+    Step();
+    EXPECT_THAT(Playing(), ElementsAre("UI/Toast"));
+    Advance(1);
+
+    const Ref<GameObject> once = &Spawn(
+        "SoundCueTrigger: {Sound: Audio/UI/Toast, PlayEvent: Start, StartDelay: 1.5, DestroySceneObjectOnPlay: true}");
+    Advance(1.4f);
+    EXPECT_THAT(Playing(), IsEmpty());
+    EXPECT_TRUE(once);
+    Advance(0.2f);
+    EXPECT_THAT(Playing(), ElementsAre("UI/Toast"));
+    EXPECT_FALSE(once);
+}
+
 TEST_F(AudioTest, AMissingOrDamagedSoundIsALoggedErrorAndTheRestIsStillHeard) {
     ASSERT_TRUE(AudioOutput::OpenLoopback());
     const std::string whole = Files::Read(*Content::FindFile("sounds", "Stingers/Win", ".ogg")).value();
