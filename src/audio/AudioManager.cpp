@@ -1,5 +1,6 @@
 #include "audio/AudioManager.h"
 
+#include "audio/AudioUtils.h"
 #include "audio/MusicPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Preferences.h"
@@ -38,6 +39,12 @@ void AudioManager::Update() {
     }
 }
 
+void AudioManager::OnDestroy() {
+    for (const auto& owned : m_audioSources)
+        owned->RemoveAllOwnership();
+    m_audioSources.clear();
+}
+
 void AudioManager::FollowBattle(const Object& battle, Event<bool>& onSimulationCatchup) {
     Update();
     m_battle = &battle;
@@ -60,10 +67,19 @@ void AudioManager::SetMuteMusicPreference(bool mute) {
 void AudioManager::ApplyPreferences() {
     if (Instance() != this)
         return;
+    SetAudioMute(m_prefsMuteSFX);
+    SetMusicMute(m_prefsMuteMusic);
+}
+
+void AudioManager::SetAudioMute(bool mute) {
     for (const auto& owned : m_audioSources)
-        owned->Source()->Mute = m_prefsMuteSFX;
+        if (AudioSource* source = owned->Source())
+            source->Mute = mute;
+}
+
+void AudioManager::SetMusicMute(bool mute) {
     if (MusicPlayer* player = MusicPlayer::Instance())
-        player->SetMusicEnabled(!m_prefsMuteMusic);
+        player->SetMusicEnabled(!mute);
 }
 
 void AudioManager::LoadVolumeSettings() {
@@ -86,6 +102,20 @@ OwnedAudioSource* AudioManager::GetAudioSource() {
         m_audioSourceIndex = (m_audioSourceIndex + 1) % m_audioSources.size();
     }
     return nullptr;
+}
+
+void AudioManager::StopRoutine(const RoutineHandle& routine) {
+    if (!routine.IsRunning())
+        return Log::Warning("There was no routine to stop");
+    routine.Stop();
+}
+
+void AudioManager::FadeInSound(Ref<AudioSource> source, float fadeTime) {
+    StartRoutine(AudioUtils::FadeIn(std::move(source), fadeTime));
+}
+
+void AudioManager::FadeOutSound(Ref<AudioSource> source, float fadeTime) {
+    StartRoutine(AudioUtils::FadeOut(std::move(source), fadeTime));
 }
 
 void AudioMuter::SetAudioEnabled(bool enabled) {

@@ -15,6 +15,7 @@ public:
     void Awake() override;
     void Start() override { ApplyPreferences(); }
     void Update() override;
+    void OnDestroy() override;
 
     /// Keeps new cues from starting. The forced mutes leave alone what is playing already.
     bool IsMuted() const { return m_ForceMute || m_ForceMutePreloading || m_prefsMuteSFX; }
@@ -23,6 +24,10 @@ public:
     void SetMuteSFXPreference(bool mute);
     void SetMuteMusicPreference(bool mute);
     void ApplyPreferences();
+    /// Of every pooled source.
+    void SetAudioMute(bool mute);
+    /// Without a music player only the preference is kept.
+    static void SetMusicMute(bool mute);
 
     /// Each battle calls this as it begins, so that catching up is silent. No forced mute outlasts `battle`.
     void FollowBattle(const Object& battle, Event<bool>& onSimulationCatchup);
@@ -31,6 +36,10 @@ public:
 
     OwnedAudioSource* GetAudioSource() override;
     RoutineHandle StartRoutine(Routine routine) override { return Component::StartRoutine(std::move(routine)); }
+    /// One that is not running only earns a warning.
+    void StopRoutine(const RoutineHandle& routine) override;
+    void FadeInSound(Ref<AudioSource> source, float fadeTime);
+    void FadeOutSound(Ref<AudioSource> source, float fadeTime);
 
 private:
     void LoadVolumeSettings();

@@ -82,11 +82,13 @@ AudioSource* MusicPlayer::CreateSource() {
 }
 
 bool MusicPlayer::SwitchTo(int index, Transition transition) {
-    if (!SetupNextTrack(index))
-        return false;
+    return SetupNextTrack(index) && StartCrossfade(transition.fadeInTime, transition.fadeOutTime, transition.crossfade);
+}
+
+bool MusicPlayer::StartCrossfade(float fadeInTime, float fadeOutTime, bool crossfade) {
     StopFading();
     m_isStopping = false;
-    StartFade(Crossfade(transition));
+    StartFade(Crossfade({fadeInTime, fadeOutTime, crossfade}));
     return true;
 }
 

@@ -29,6 +29,12 @@ public:
     bool IsPlaying() const { return m_source && m_source->IsPlaying(); }
     const MusicPlaylist& CurrentPlaylist() const { return m_playlist; }
 
+    /// Puts the track at that position on the spare source, which becomes the current one; false if there is none.
+    bool SetupNextTrack(int index);
+    /// Fades the previous track out and the current one in, and then goes on to the next as the playlist says.
+    bool StartCrossfade(float fadeInTime, float fadeOutTime, bool crossfade);
+    void StopFading();
+
 private:
     struct Transition {
         float fadeInTime, fadeOutTime;
@@ -38,9 +44,7 @@ private:
     Transition PlaylistTransition() const;
     AudioSource* CreateSource();
     bool SwitchTo(int index, Transition transition);
-    bool SetupNextTrack(int index);
     RoutineHandle StartFade(Routine routine);
-    void StopFading();
     Routine Crossfade(Transition transition);
 
     MusicPlaylist m_playlist;

@@ -15,7 +15,7 @@ SoundHandle SoundCue::Play(IAudioSourceProvider* provider, Vector3 position) {
 void SoundCue::PlayInternal(IAudioSourceProvider* provider, Vector3 position, SoundHandle& parentContext,
                             const SoundProperties* parentProperties, float delay) {
     const AudioManager* manager = AudioManager::Instance();
-    if ((manager && manager->IsMuted()) || m_lastPlayTime + m_soundProperties.m_minRepeatTime > Time::Now() ||
+    if ((manager && manager->IsMuted()) || m_lastPlayTime + m_soundProperties.m_minRepeatTime > CurrentTime() ||
         !MakeRoomToPlay())
         return;
     if (m_elements.empty())
@@ -35,7 +35,7 @@ void SoundCue::PlayInternal(IAudioSourceProvider* provider, Vector3 position, So
         parentContext->AddChildContext(request.context);
     else
         parentContext = request.context;
-    m_lastPlayTime = Time::Now();
+    m_lastPlayTime = CurrentTime();
 }
 
 bool SoundCue::IsLoopOrContinuous() const {
@@ -77,7 +77,7 @@ const SoundCue::SoundCueElement& SoundCue::RandomElement() const {
 
 const SoundCue::SoundCueElement& SoundCue::NextElement() {
     const int count = static_cast<int>(m_elements.size());
-    if (m_sequenceResetDelay > 0 && Time::Now() - m_lastPlayTime > m_sequenceResetDelay)
+    if (m_sequenceResetDelay > 0 && CurrentTime() - m_lastPlayTime > m_sequenceResetDelay)
         m_lastPlayedIndex = 0;
     else if (++m_lastPlayedIndex >= count)
         m_lastPlayedIndex = m_playbackType == PlaybackType::Sequential ? 0 : count - 1;

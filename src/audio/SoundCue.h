@@ -34,6 +34,8 @@ public:
     bool IsLoopOrContinuous() const override;
 
     float LastPlayTime() const { return m_lastPlayTime; }
+    /// What the repeat time and the sequence's reset count in: scaled game time.
+    static float CurrentTime() { return Time::Now(); }
     /// The next play is not held back by the minimum repeat time.
     void ResetState() { m_lastPlayTime = Never; }
 

@@ -36,11 +36,14 @@ bool SoundPlaybackContext::IsPlaying() const {
 }
 
 void SoundPlaybackContext::StopPlayback() {
-    m_fadeInRoutine.Stop();
-    if (m_audioProvider && m_fadeOutTime > 0)
-        m_audioProvider->StartRoutine(Fade(shared_from_this(), m_fadeOutTime, false));
-    else
-        StopSources();
+    if (m_audioProvider) {
+        StopFadeIn();
+        if (m_fadeOutTime > 0) {
+            m_audioProvider->StartRoutine(Fade(shared_from_this(), m_fadeOutTime, false));
+            return;
+        }
+    }
+    StopSources();
 }
 
 void SoundPlaybackContext::StopSources() {
@@ -50,7 +53,8 @@ void SoundPlaybackContext::StopSources() {
     for (const SoundHandle& child : m_children)
         child->StopPlayback();
     for (const RoutineHandle& routine : std::exchange(m_continuousRetriggerRoutines, {}))
-        routine.Stop();
+        if (m_audioProvider)
+            m_audioProvider->StopRoutine(routine);
 }
 
 void SoundPlaybackContext::UpdateVolumePercentage(float parentVolumePercent) {
@@ -64,9 +68,17 @@ void SoundPlaybackContext::UpdateVolumePercentage(float parentVolumePercent) {
 
 void SoundPlaybackContext::Initialise(float fadeInTime, float fadeOutTime) {
     m_fadeOutTime = fadeOutTime;
-    m_fadeInRoutine.Stop();
+    StopFadeIn();
     if (m_audioProvider && fadeInTime > 0)
         m_fadeInRoutine = m_audioProvider->StartRoutine(Fade(shared_from_this(), fadeInTime, true));
+}
+
+void SoundPlaybackContext::StopFadeIn() {
+    if (!m_fadeInRoutine.IsRunning())
+        return;
+    if (m_audioProvider)
+        m_audioProvider->StopRoutine(m_fadeInRoutine);
+    m_fadeInRoutine = {};
 }
 
 void SoundPlaybackContext::AddSource(OwnedAudioSource& source) {
@@ -96,7 +108,9 @@ Routine SoundPlaybackContext::Fade(SoundHandle context, float fadeTime, bool fad
         percentage = MoveTowards(percentage, end, Time::Delta() / fadeTime);
         context->UpdateVolumePercentage(1);
     }
-    if (!fadeIn)
+    if (fadeIn)
+        context->m_fadeInRoutine = {};
+    else
         context->StopSources();
 }
 

@@ -33,6 +33,7 @@ public:
     /// None when all are busy.
     virtual OwnedAudioSource* GetAudioSource() = 0;
     virtual RoutineHandle StartRoutine(Routine routine) = 0;
+    virtual void StopRoutine(const RoutineHandle& routine) = 0;
 
 protected:
     ~IAudioSourceProvider() = default;
@@ -59,6 +60,7 @@ public:
 private:
     static Routine Fade(std::shared_ptr<SoundPlaybackContext> context, float fadeTime, bool fadeIn);
     void StopSources();
+    void StopFadeIn();
 
     Ref<IAudioSourceProvider> m_audioProvider;
     std::vector<std::shared_ptr<SoundPlaybackContext>> m_children;

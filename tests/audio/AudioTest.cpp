@@ -3,6 +3,7 @@
 #include "audio/SoundCue.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Content.h"
+#include "engine/core/Files.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "support/EngineTest.h"
@@ -11,6 +12,7 @@ namespace Stonefray {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using enum MusicPlayer::PlayBehaviour;
@@ -225,6 +227,40 @@ TEST_F(AudioTest, TriggersAndTimelinesPlayOncePerOccasion) {
             Advance(1);
         }
     }
+}
+
+TEST_F(AudioTest, ATriggerMayPlayAsItsObjectGoesOrRemoveItOnceItHasPlayed) {
+    GameObject& leaving = Spawn("SoundCueTrigger: {Sound: Audio/UI/Toast, PlayEvent: Destroy}");
+    Step();
+    Destroy(&leaving);
+    Step();
+    EXPECT_THAT(Playing(), ElementsAre("UI/Toast"));
+    Advance(1);
+
+    const Ref<GameObject> once = &Spawn(
+        "SoundCueTrigger: {Sound: Audio/UI/Toast, PlayEvent: Start, StartDelay: 1.5, DestroySceneObjectOnPlay: true}");
+    Advance(1.4f);
+    EXPECT_THAT(Playing(), IsEmpty());
+    EXPECT_TRUE(once);
+    Advance(0.2f);
+    EXPECT_THAT(Playing(), ElementsAre("UI/Toast"));
+    EXPECT_FALSE(once);
+}
+
+TEST_F(AudioTest, AMissingOrDamagedSoundIsALoggedErrorAndTheRestIsStillHeard) {
+    ASSERT_TRUE(AudioOutput::OpenLoopback());
+    const std::string whole = Files::Read(*Content::FindFile("sounds", "Stingers/Win", ".ogg")).value();
+    AddContent("sounds/Torn.ogg", "OggS, and nothing more");
+    AddContent("sounds/Cut.ogg", whole.substr(0, whole.size() / 2));
+    SoundCue* cue = Cue("PlaybackType: PlayAll, Elements: [" + Element("Nowhere") + ", " + Element("Torn") + ", " +
+                        Element("Cut") + "]");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Nowhere'"), HasSubstr("Torn.ogg"), HasSubstr("'Torn'")));
+
+    const SoundHandle sound = PlaySound(cue);
+    EXPECT_THAT(Playing(), ElementsAre("Cut"));
+    EXPECT_GT(Listen(0.5f), 0.1f);
+    EXPECT_FALSE(PlaySound(Resources::Load<SoundCue>("Audio/Nowhere")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Audio/Nowhere")));
 }
 
 TEST_F(AudioTest, EveryShippedSoundHasACueIsAudibleAndDoesNotClip) {

@@ -1,3 +1,5 @@
+#include "engine/ui/Layout.h"
+#include "engine/core/Types.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "support/UITest.h"
@@ -7,6 +9,15 @@ namespace {
 
 using Rectangles = UITest;
 using Layouts = UITest;
+
+class CountingLayout : public UIComponent, public ILayoutController {
+public:
+    int arranged = 0;
+
+    void ArrangeChildren(Axis) override { ++arranged; }
+
+    DESCRIBE(CountingLayout, UIComponent);
+};
 
 TEST_F(Rectangles, PresetsMarginsAndOffsetsPlaceARectangle) {
     const std::pair<const char*, Rect> cases[] = {
@@ -90,6 +101,29 @@ TEST_F(Layouts, AFittedColumnGrowsWithItsWrappedTextAndItsGrid) {
     Step();
     EXPECT_FLOAT_EQ(At("Column").Height(), 48 + 100);
     EXPECT_FALSE(At<Label>("Column/Text").IsTruncated());
+}
+
+TEST_F(Layouts, NothingIsLaidOutAgainUntilSomethingChanges) {
+    RegisterTypes<CountingLayout>();
+    Show(R"(
+/Column:
+  RectTransform: {anchor: top, size: [220, 0]}
+  CountingLayout: {}
+  /Text: {Label: {text: Short}})");
+    auto& layout = At<CountingLayout>("Column");
+    auto& label = At<Label>("Column/Text");
+    const int once = layout.arranged;
+    EXPECT_GT(once, 0);
+    label.SetText("Short");
+    Step(10);
+    EXPECT_EQ(layout.arranged, once);
+
+    label.SetText("Longer");
+    Step();
+    const int twice = layout.arranged;
+    EXPECT_GT(twice, once);
+    Step(10);
+    EXPECT_EQ(layout.arranged, twice);
 }
 
 } // namespace
