@@ -131,6 +131,20 @@ TEST_F(MatchFlow, TimeRunningOutDecidesByLeadOvertimeOrTie) {
     EXPECT_THAT(backend.results, SizeIs(4));
 }
 
+TEST_F(MatchFlow, WallsFallingInOneFrameAreATieThatBothSidesLose) {
+    Begin();
+    Play(1, Wood, 1, 12);
+    RunFrames(CommandDelay);
+    Game().TakeDamage(10, 0, -1);
+    Game().TakeDamage(10, 1, -1);
+    RunFrames(1);
+    EXPECT_EQ(Game().CurrentGamestate(), GAME_OVER_SEQUENCE);
+    EXPECT_EQ(Game().GetPlayerInLead(), -1);
+    RunUntil(GAME_OVER);
+    EXPECT_THAT(backend.results, ElementsAre(Result::Lose));
+    EXPECT_TRUE(Board().GetCell(1, 12)->m_Block) << "on a tie no blocks fall";
+}
+
 TEST_F(MatchFlow, QuittingIsADrawAndLeavesNoSavedState) {
     AddContent("scenes/Frontend/scn_FrontEnd.yaml", "/Hub:");
     Begin();
