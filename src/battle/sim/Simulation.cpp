@@ -146,12 +146,13 @@ void Simulation::RunFrames(int targetFrame) {
             m_SimulationTickAccumulator = 0;
             return;
         }
-        const bool startsTurn = frame % SimulationFramesPerTurn == 0;
-        if (startsTurn)
-            ExecutePeerTurns(frame / SimulationFramesPerTurn);
+        // -1 % 5 is not 0, so the very first frame starts no turn.
+        const int turn = frame % SimulationFramesPerTurn == 0 ? frame / SimulationFramesPerTurn : DoNotExecuteThisTurn;
+        if (turn != DoNotExecuteThisTurn)
+            ExecutePeerTurns(turn);
         m_State.SimulateFrame(m_SimulationTick);
-        if (startsTurn)
-            GenerateNextLocalTurn(frame / SimulationFramesPerTurn + TurnBuffer);
+        if (turn != DoNotExecuteThisTurn)
+            GenerateNextLocalTurn(turn + TurnBuffer);
     }
 }
 

@@ -27,6 +27,8 @@ public:
     static constexpr int SimulationFramesPerTurn = 5;
     static constexpr int SendUpdateHtz = 5;
     static constexpr int TurnBuffer = 6;
+    /// The turn of a frame that starts none.
+    static constexpr int DoNotExecuteThisTurn = -1;
 
     Event<const UserCommand&> OnUserCommandAdded;
     /// Catching up has started or ended.

@@ -77,9 +77,16 @@ TEST_F(MatchFlow, RunsFromIntroToGameOverAndReportsOnce) {
     EXPECT_EQ(stats.GetStats(0)->BricksPlaced, 1);
     EXPECT_TRUE(stats.GetStats(1)->FirstBlood && !stats.GetStats(0)->FirstBlood);
 
+    // The banner's animation ends by raising "win_anim_complete"; the way out waits for the backend as well.
+    const auto leaveShown = [] {
+        return !Scenes::FindObjects([](const GameObject& o) { return o.Name() == "Leave"; }).empty();
+    };
+    Advance(3);
+    EXPECT_FALSE(leaveShown());
     GameCompleteResponse response{.NewPlayerSkillRating = {{Side(0).PlayerId(), 1234}}};
     response.Reward.AdjustCurrency("coins", 7);
     backend.reply(response);
+    EXPECT_TRUE(StepUntil(leaveShown, 2));
     EXPECT_EQ(Side(0).FinalSkillRating, 1234);
     EXPECT_EQ(StonefrayUser::GetLocalUser().PendingReward()->GetCurrencyCount("coins"), 7);
 }
@@ -122,6 +129,20 @@ TEST_F(MatchFlow, TimeRunningOutDecidesByLeadOvertimeOrTie) {
         RunUntil(GAME_OVER);
     }
     EXPECT_THAT(backend.results, SizeIs(4));
+}
+
+TEST_F(MatchFlow, WallsFallingInOneFrameAreATieThatBothSidesLose) {
+    Begin();
+    Play(1, Wood, 1, 12);
+    RunFrames(CommandDelay);
+    Game().TakeDamage(10, 0, -1);
+    Game().TakeDamage(10, 1, -1);
+    RunFrames(1);
+    EXPECT_EQ(Game().CurrentGamestate(), GAME_OVER_SEQUENCE);
+    EXPECT_EQ(Game().GetPlayerInLead(), -1);
+    RunUntil(GAME_OVER);
+    EXPECT_THAT(backend.results, ElementsAre(Result::Lose));
+    EXPECT_TRUE(Board().GetCell(1, 12)->m_Block) << "on a tie no blocks fall";
 }
 
 TEST_F(MatchFlow, QuittingIsADrawAndLeavesNoSavedState) {
