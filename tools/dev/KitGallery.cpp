@@ -8,6 +8,7 @@
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/screens/StandardPopups.h"
 #include "ui/screens/ToastManager.h"
+#include "ui/widgets/input/DragAndDrop.h"
 
 namespace Stonefray {
 namespace {
@@ -75,10 +76,40 @@ private:
     DESCRIBE(KitGallery, Component, UI_Ask, UI_Disconnect, UI_Toast, UI_Search, Reload, SetLoadingProgress);
 };
 
+/// A chest slot that takes a chest dragged onto it: the two slots change places.
+class GalleryChestSlot : public Component {
+public:
+    void OnEnable() override {
+        if (auto* target = GetComponent<DragAndDropItemTarget>())
+            target->OnItemDropped.Add(this, &GalleryChestSlot::TakeChest);
+    }
+    void OnDisable() override {
+        if (auto* target = GetComponent<DragAndDropItemTarget>())
+            target->OnItemDropped.RemoveAll(this);
+    }
+
+private:
+    void TakeChest(int) {
+        GameObject& chest = *Ref(Chest);
+        GameObject& from = *Ref(chest.Parent());
+        const int here = Owner().SiblingIndex();
+        Owner().SetSiblingIndex(from.SiblingIndex());
+        from.SetSiblingIndex(here);
+        RectTransform::Of(chest).SetAnchoredPosition(Vector2(0));
+        ++Moves;
+    }
+
+    Ref<GameObject> Chest;
+    /// For the journey to see.
+    int Moves = 0;
+
+    DESCRIBE(GalleryChestSlot, Component, Chest, Moves);
+};
+
 } // namespace
 
 void RegisterKitGallery() {
-    RegisterTypes<KitGallery>();
+    RegisterTypes<KitGallery, GalleryChestSlot>();
     RegisterDataSources<GalleryDataSource>();
 }
 

@@ -71,17 +71,23 @@ TEST(ValueConversionTest, ConvertsBetweenKinds) {
     EXPECT_THROW(ConvertFromTo("x", Kind::Int), FormatError);
 }
 
-TEST_F(BindingTest, WritingValuesChangesALabelAPictureAndASwitch) {
+TEST_F(BindingTest, WritingValuesChangesALabelAPictureASwitchAndAList) {
     Show(R"(
 /Label: {Label: , DataBinding: {Bind: Label/Text = Probe/Count, StringFormat: "{0}%"}}
 /Pictures: {Image: , Image#2: , DataBinding: {PropertyName: "Image[1]/Sprite", DataPath: Probe/Icon}}
 /Switch: {inherits: UI/Switch, DataBinding: Toggle/IsOnWithoutNotify = Probe/Count}
-/Empty: {Label: , DataBinding: {Bind: SceneObject/SetActive() = Probe/Count, OppositeBoolValue: true}})");
+/Empty: {Label: , DataBinding: {Bind: SceneObject/SetActive() = Probe/Count, OppositeBoolValue: true}}
+/List:
+  DataBindingArray: Line
+  /Line: {active: false, DataBindingArrayChild: Probe/Lines, Label: , DataBinding: Label/Text = ^/Name})");
     EXPECT_EQ(At<Label>("Label").Text(), "0%");
     EXPECT_TRUE(At("Empty").Owner().ActiveSelf());
+    EXPECT_THAT(Texts(), IsEmpty());
 
     Probe().Count.SetValue(75);
     Probe().Icon.SetValue(Sprite::Load("Icons/Coin"));
+    Fill(Probe().Lines, {"a", "b"});
+    EXPECT_EQ(Texts(), (Names{"a", "b"}));
     EXPECT_EQ(At<Label>("Label").Text(), "75%");
     EXPECT_THAT(At("Pictures").GetComponents<Image>(), ElementsAre(testing::Property(&Image::GetSprite, IsNull()),
                                                                    testing::Property(&Image::GetSprite, NotNull())));
@@ -207,7 +213,10 @@ TEST_F(BindingTest, TheLintFindsEveryNameThatLeadsNowhere) {
         {"/A: {active: false, DataBinding: SceneObject/SetActive() = Probe/Count}", "must start active"},
         {"DataBindingArrayChild: Probe/Count", "names no array"},
         {"/A: {ShowScreenByName: , OnEvent: ShowScreenByName.UI_ShowScreen(Nowhere)}", "no screen 'Nowhere'"},
-        {"MenuScreen: {}", "would be stuck"}};
+        {"MenuScreen: {}", "would be stuck"},
+        {"/A: {Image: Kit/White, TweenAnimation: {Tweens: {Glow: {Property: Image.Alpha, To: 0, Duration: 1}}}, "
+         "TweenManager: {PlayOnEnable: Glwo}}",
+         "no tween 'Glwo'"}};
     for (size_t i = 0; i < std::size(mistakes); ++i)
         AddContent(fmt::format("resources/Test/Bad{}.yaml", i), fmt::format("Label: x\n{}", mistakes[i].first));
 

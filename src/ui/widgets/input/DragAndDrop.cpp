@@ -19,10 +19,10 @@ void Draggable::OnPointerDown(const PointerEvent& event) {
     m_dropTargets.assign(targets.begin(), targets.end());
     m_touchOffset = Owner().Position() - Vector3(event.position, 0);
 
-    if (const auto* parentWhenHeld = GetComponentInParent<DragAndDropParent>(); parentWhenHeld && ReparentWhenHeld) {
+    if (GameObject* parentWhenHeld = ParentWhenHeld()) {
         m_originalParent = Owner().Parent();
         m_originalSiblingIndex = Owner().SiblingIndex();
-        Owner().SetParent(&parentWhenHeld->Owner());
+        Owner().SetParent(parentWhenHeld);
     }
     Tweens::Kill(Owner());
     Tweens::Scale(Owner(), Vector3(HeldScale), LiftSeconds);
@@ -44,6 +44,13 @@ void Draggable::OnPointerUp(const PointerEvent& event) {
             return DropOn(*target);
     Tweens::Value(Owner(), Rectangle().AnchoredPosition(), m_home, SettleSeconds,
                   [&rect = Rectangle()](Vector2 position) { rect.SetAnchoredPosition(position); });
+}
+
+GameObject* Draggable::ParentWhenHeld() {
+    if (ReparentWhenHeld && !m_parentWhenHeld)
+        if (const auto* parent = GetComponentInParent<DragAndDropParent>())
+            m_parentWhenHeld = &parent->Owner();
+    return m_parentWhenHeld;
 }
 
 void Draggable::LetGo() {

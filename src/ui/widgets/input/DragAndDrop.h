@@ -33,6 +33,10 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
+    /// Where it is drawn while held, when it is to be drawn elsewhere: the nearest DragAndDropParent above it, once
+    /// found.
+    GameObject* ParentWhenHeld();
+
 protected:
     virtual std::vector<UIComponent*> FindTargets() const = 0;
     virtual void DropOn(UIComponent& target) = 0;
@@ -44,6 +48,7 @@ private:
 
     /// An anchored position, so that it holds when the window changes.
     Vector2 m_home;
+    Ref<GameObject> m_parentWhenHeld;
     std::optional<int> m_finger;
     /// Those that were there when it was picked up.
     std::vector<Ref<UIComponent>> m_dropTargets;
