@@ -160,6 +160,8 @@ TEST_F(Lifecycle, ASceneChangeSparesOnlyPersistentObjects) {
     const Ref<Tracer> kept = tracers[0], dropped = tracers[1];
     Scenes::MakePersistent(kept->Owner());
     const RoutineHandle routine = dropped->StartRoutine(dropped->Count());
+    Scenes::LoadNow("scn_Pair", LoadMode::Additive);
+    EXPECT_EQ(Scenes::Loaded().size(), 2u);
 
     const auto load = Scenes::LoadAsync("scn_Pair");
     Step();
@@ -167,6 +169,7 @@ TEST_F(Lifecycle, ASceneChangeSparesOnlyPersistentObjects) {
     Step();
     EXPECT_TRUE(load->isDone && kept);
     EXPECT_FALSE(dropped || routine.IsRunning());
+    EXPECT_EQ(Scenes::Loaded().size(), 1u);
     EXPECT_EQ(Scenes::FindAll<Tracer>().size(), 3u);
 
     Scenes::UnloadAsync(Scenes::Active());
