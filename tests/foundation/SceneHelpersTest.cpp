@@ -110,6 +110,24 @@ TEST_F(Foundation, ChildrenAreFoundAndDestroyedWithoutSkippingAny) {
     EXPECT_EQ(root.ChildCount(), 0);
 }
 
+TEST_F(Foundation, ACallDelayedByEndsOfFramesWaitsForEachAndEndsWithItsComponent) {
+    Component& caller = *Spawn("PooledObject:").GetComponent<PooledObject>();
+    std::string calls;
+    InvokeAtEndOfFrame(caller, 0, [&] { calls += "now "; });
+    InvokeAtEndOfFrame(caller, 2, [&] { calls += "second "; });
+    EXPECT_EQ(calls, "now ");
+    Step();
+    EXPECT_EQ(calls, "now ");
+    Step();
+    EXPECT_EQ(calls, "now second ");
+
+    InvokeAtEndOfFrame(caller, 1, [&] { calls += "never"; });
+    Destroy(&caller.Owner());
+    Step();
+    Step();
+    EXPECT_EQ(calls, "now second ");
+}
+
 TEST_F(Foundation, TranslationsFallBackAndTranslateTheirParameters) {
     AddContent("texts/en/test.yaml", "TEST_WINS: '{0} wins'\nTEST_RED: Red\nTEST_BAD: '{1}'");
     EXPECT_EQ(GetTranslation("TEST_MISSING"), "STRING_NOT_FOUND");
