@@ -5,6 +5,7 @@
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"
 #include "platform/NativePopup.h"
+#include "services/HelpshiftManager.h"
 
 #include <execinfo.h>
 
@@ -29,7 +30,7 @@ std::string StackTrace() {
 void ShowPopup();
 
 void SendReport() {
-    OnSendReport("Hey Quillmark, I encountered an error...");
+    HelpshiftManager::Instance().ShowConversation("Hey Quillmark, I encountered an error...");
     ShowPopup();
 }
 
@@ -45,7 +46,6 @@ void ShowPopup() {
 } // namespace
 
 Event<> OnFailed;
-Event<std::string_view> OnSendReport;
 
 void Assert(bool condition, std::string_view message) {
     if (condition || !std::exchange(EngineLocal<AssertState>().shouldAssert, false))

@@ -11,8 +11,6 @@ namespace Stonefray::ReleaseAssert {
 
 /// Raised before the error scene loads, so that the loading screen gets out of its way.
 extern Event<> OnFailed;
-/// The player wants to write to support, starting from this text.
-extern Event<std::string_view> OnSendReport;
 
 void Assert(bool condition, std::string_view message);
 

@@ -77,6 +77,13 @@ TEST(Fixed64, MatchesLongHandArithmeticBitForBit) {
     }
 }
 
+Fixed64 Thirty(Fixed64 step) {
+    Fixed64 sum;
+    for (int i = 0; i < 30; ++i)
+        sum += step;
+    return sum;
+}
+
 TEST(Fixed64, SaturatesAndRounds) {
     const Fixed64 half = Fixed64::One / 2, max = Fixed64::MaxValue, min = Fixed64::MinValue;
     const std::pair<Fixed64, Fixed64> cases[] = {{max + 1, max},
@@ -84,6 +91,8 @@ TEST(Fixed64, SaturatesAndRounds) {
                                                  {-min, max},
                                                  {Fixed64::Abs(min), max},
                                                  {Fixed64::One / 30, Fixed64::FromRaw(143165577)},
+                                                 {Thirty(Fixed64::One / 30), Fixed64::FromRaw(4294967310)},
+                                                 {Fixed64(100) / 3 * 3, Fixed64::FromRaw((int64_t{100} << 32) - 1)},
                                                  {Fixed64::Round(2 + half), 2},
                                                  {Fixed64::Round(3 + half), 4},
                                                  {Fixed64::Round(-2 - half), -2},
@@ -92,6 +101,8 @@ TEST(Fixed64, SaturatesAndRounds) {
                                                  {Fixed64::Ceiling(max), max}};
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual.ToString(), expected.ToString());
+    EXPECT_EQ((-half).ToInt(), -1);
+    EXPECT_EQ((Fixed64(199) / 100).ToInt(), 1);
     EXPECT_THROW(half / 0, std::domain_error);
     EXPECT_THROW(Fixed64::Sqrt(-half), std::domain_error);
 }

@@ -8,6 +8,7 @@
 #include "foundation/SceneObjects.h"
 #include "foundation/Translation.h"
 #include "platform/NativePopup.h"
+#include "platform/services/OutsideService.h"
 #include "support/EngineTest.h"
 
 namespace Stonefray {
@@ -37,6 +38,8 @@ TEST_F(Foundation, TheLogIsTrimmedAtStartAndTakesAnyText) {
 TEST_F(Foundation, OnlyTheFirstFailedAssertionReachesThePlayer) {
     std::vector<NativePopup> shown;
     NativePopup::OnShow.Add(this, [&](const NativePopup& popup) { shown.push_back(popup); });
+    std::vector<std::string> calls;
+    CallLog::OnRecorded().Add(this, [&](const std::string& call) { calls.push_back(call); });
 
     ReleaseAssert::Assert(true, "fine");
     ReleaseAssert::AssertFormat(false, "first {0}", 1);
@@ -48,6 +51,7 @@ TEST_F(Foundation, OnlyTheFirstFailedAssertionReachesThePlayer) {
     ASSERT_EQ(shown.size(), 1u);
     NativePopup(shown[0]).buttons[1].onPressed();
     ASSERT_EQ(shown.size(), 2u) << "the popup comes back after a report";
+    EXPECT_THAT(calls, ElementsAre(StartsWith("support_desk show_conversation Prefill=Hey Quillmark, I encountered")));
     shown[1].onDismissed();
     EXPECT_TRUE(Engine::WantsToQuit());
     EXPECT_THAT(TakeErrors(), Each(StartsWith("Something went wrong!")));
@@ -104,6 +108,24 @@ TEST_F(Foundation, ChildrenAreFoundAndDestroyedWithoutSkippingAny) {
     EXPECT_TRUE(root.Find("B/button"));
     DestroyAllChildrenImmediate(&root);
     EXPECT_EQ(root.ChildCount(), 0);
+}
+
+TEST_F(Foundation, ACallDelayedByEndsOfFramesWaitsForEachAndEndsWithItsComponent) {
+    Component& caller = *Spawn("PooledObject:").GetComponent<PooledObject>();
+    std::string calls;
+    InvokeAtEndOfFrame(caller, 0, [&] { calls += "now "; });
+    InvokeAtEndOfFrame(caller, 2, [&] { calls += "second "; });
+    EXPECT_EQ(calls, "now ");
+    Step();
+    EXPECT_EQ(calls, "now ");
+    Step();
+    EXPECT_EQ(calls, "now second ");
+
+    InvokeAtEndOfFrame(caller, 1, [&] { calls += "never"; });
+    Destroy(&caller.Owner());
+    Step();
+    Step();
+    EXPECT_EQ(calls, "now second ");
 }
 
 TEST_F(Foundation, TranslationsFallBackAndTranslateTheirParameters) {

@@ -85,6 +85,10 @@ TEST(Serialisers, ShortOrLyingDataFailsWithDefaults) {
         EXPECT_FALSE(in->Deserialise(text));
         EXPECT_EQ(text, "");
 
+        Bytes bytes{1};
+        in->Initialise(Bytes{0, 0});
+        EXPECT_TRUE(in->Deserialise(bytes) && bytes.empty());
+
         in->Initialise({});
         EXPECT_FALSE(in->Deserialise(byte));
     }

@@ -13,7 +13,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"
-#include "foundation/ReleaseAssert.h"
 #include "platform/backend/BackendConnection.h"
 #include "platform/backend/BackendSdk.h"
 #include "platform/services/SocialNetwork.h"
@@ -62,8 +61,6 @@ void GameSparksManager::Awake() {
     Messages::OnConsoleCommandMessage.Add(this, &GameSparksManager::OnConsoleCommandMessage);
     Messages::OnSessionTerminated.Add(this, &GameSparksManager::OnSessionTerminated);
     Messages::OnRequestLogMessage.Add(this, [](const BackendMessage&) { UploadLogFile(); });
-    // A desktop has no support desk to write to, so the report is the log.
-    ReleaseAssert::OnSendReport.Add(this, [](std::string_view) { UploadLogFile(); });
     ListenToFriends();
 
     if (!m_SdkComponent)

@@ -15,7 +15,7 @@ void RawBinarySerialiser::Clear() {
 }
 
 void RawBinarySerialiser::Initialise(ByteSpan data) {
-    m_buffer = Bytes(data.begin(), data.end());
+    m_buffer.assign(data.begin(), data.end());
     m_deserialiseIndex = 0;
 }
 

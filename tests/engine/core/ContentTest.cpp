@@ -107,12 +107,16 @@ Lamp:
     EXPECT_EQ(original->m_Label, "");
 }
 
-TEST_F(ContentFiles, PropertiesGoThroughSettersAndRefuseWhatDoesNotFit) {
+TEST_F(ContentFiles, PropertiesAndMessagesGoThroughSettersAndRefuseWhatDoesNotFit) {
     Lamp& lamp = *Spawn("Lamp:").GetComponent<Lamp>();
     const Property power = *lamp.TypeDescription().FindProperty("Power");
     EXPECT_TRUE(power.Set(lamp, 3));
     EXPECT_FALSE(power.Set(lamp, "three"));
     EXPECT_EQ(power.Get(lamp).As<int>(), 30);
+
+    EXPECT_TRUE(lamp.Owner().SendMessage("SetPower", 4));
+    EXPECT_EQ(lamp.m_Power, 40);
+    EXPECT_FALSE(lamp.Owner().SendMessage("Explode"));
 }
 
 TEST_F(ContentFiles, TheLintNamesTheFileAndLineOfEachMistake) {

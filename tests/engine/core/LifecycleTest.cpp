@@ -90,12 +90,14 @@ TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameOrTheDelay) {
 }
 
 TEST_F(Lifecycle, AnObjectMayDestroyItsTreeFromInsideAnyCall) {
-    for (const std::string call : {"awake", "enable", "start", "update", "0", "1", "2", "disable", "destroy"}) {
+    for (const std::string call :
+         {"awake", "enable", "start", "update", "0", "1", "2", "later", "disable", "destroy"}) {
         SCOPED_TRACE(call);
         const Ref<GameObject> root = &Spawn("{/a: {Tracer: " + call + "}, /b: {Tracer: }}");
         if (root) {
             Tracer& tracer = *root->GetComponentInChildren<Tracer>();
             tracer.StartRoutine(tracer.Count());
+            tracer.CallAfter(0.5f, [&tracer] { tracer.Note("later"); });
         }
         Advance(1.1f);
         if (root)
@@ -110,13 +112,18 @@ TEST_F(Lifecycle, AnObjectMayDestroyItsTreeFromInsideAnyCall) {
     }
 }
 
-TEST_F(Lifecycle, AnObjectMayDestroyItselfFromItsOwnEvent) {
+TEST_F(Lifecycle, AnObjectMayDestroyItselfFromItsOwnEventAndLateCallbacksDoNothing) {
     const Ref<Tracer> tracer = Spawn("Tracer: boom").GetComponent<Tracer>();
     Event<const std::string&> event;
     event.Add(tracer.Get(), &Tracer::Note);
     event.Add(tracer.Get(), [](const std::string&) { FAIL() << "its owner is gone"; });
+    const Callback<const std::string&> lateReply(tracer.Get(), &Tracer::Note);
     event("boom");
     EXPECT_FALSE(tracer);
+    Step();
+    lateReply("late");
+    event("boom");
+    EXPECT_THAT(Trace(), testing::EndsWith("Spawned.boom Spawned.disable Spawned.destroy "));
 }
 
 TEST_F(Lifecycle, DeactivatingInAwakeSkipsTheEnable) {
@@ -160,6 +167,8 @@ TEST_F(Lifecycle, ASceneChangeSparesOnlyPersistentObjects) {
     const Ref<Tracer> kept = tracers[0], dropped = tracers[1];
     Scenes::MakePersistent(kept->Owner());
     const RoutineHandle routine = dropped->StartRoutine(dropped->Count());
+    Scenes::LoadNow("scn_Pair", LoadMode::Additive);
+    EXPECT_EQ(Scenes::Loaded().size(), 2u);
 
     const auto load = Scenes::LoadAsync("scn_Pair");
     Step();
@@ -167,6 +176,7 @@ TEST_F(Lifecycle, ASceneChangeSparesOnlyPersistentObjects) {
     Step();
     EXPECT_TRUE(load->isDone && kept);
     EXPECT_FALSE(dropped || routine.IsRunning());
+    EXPECT_EQ(Scenes::Loaded().size(), 1u);
     EXPECT_EQ(Scenes::FindAll<Tracer>().size(), 3u);
 
     Scenes::UnloadAsync(Scenes::Active());
