@@ -49,6 +49,9 @@ bool Guarded(Function&& function) {
     } catch (const std::exception& exception) {
         Log::Write(LogType::Exception, exception.what());
         return false;
+    } catch (...) {
+        Log::Write(LogType::Exception, "an exception of an unknown type");
+        return false;
     }
 }
 

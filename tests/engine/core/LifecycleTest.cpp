@@ -153,9 +153,10 @@ TEST_F(Lifecycle, RoutinesRunAtOnceAndEndWithDeactivation) {
 TEST_F(Lifecycle, AnExceptionIsLoggedAndTheFrameGoesOn) {
     Tracer& tracer = *Spawn("/a: {Tracer: }").GetComponentInChildren<Tracer>();
     tracer.CallAfter(0, [] { throw std::runtime_error("oops"); });
+    tracer.CallAfter(0, [] { throw 42; });
     tracer.CallAfter(0, [&] { tracer.Note("next"); });
     Step();
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("oops"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("oops", "an exception of an unknown type"));
     EXPECT_THAT(Trace(), testing::EndsWith("a.next "));
 }
 
