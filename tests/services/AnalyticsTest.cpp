@@ -165,11 +165,16 @@ TEST_F(AnalyticsTest, ForwardsAFewKindsToTheOutsideServicesThatExist) {
 
 TEST_F(AnalyticsTest, OnboardingStepsAreToldOncePerInstallOrLostIfTheServicesAreNotReady) {
     ListenToOutsideServices();
-    OnboardingTracker::OnLoadingStep("early", false);
+    OnboardingTracker::Instance().OnLoadingStep("early", false);
     Spawn("FirebaseManager: {}").GetComponent<FirebaseManager>()->Init();
     for (const char* step : {"early", "Scene", "scene"})
-        OnboardingTracker::OnLoadingStep(step, false);
-    EXPECT_THAT(calls, ElementsAre("app_services log_event app_open", "app_services log_event load_scene_begin"));
+        OnboardingTracker::Instance().OnLoadingStep(step, false);
+    OnboardingTracker::Instance().OnFoundMatch(MatchMaking::GameMode::friendly, true);
+    OnboardingTracker::Instance().OnFoundMatch(MatchMaking::GameMode::arena, false);
+    EXPECT_THAT(calls,
+                ElementsAre("app_services log_event app_open", "app_services log_event load_scene_begin",
+                            "app_services log_event game_begin vs_ai=1", "app_services log_event game_begin vs_ai=0",
+                            "app_services log_event first_game_begin vs_ai=0"));
 }
 
 TEST_F(AnalyticsTest, TheDependencyCheckIsCarriedToTheMainThread) {
