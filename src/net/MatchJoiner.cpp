@@ -31,8 +31,8 @@ void MatchJoiner::FindOpponent(MatchMaking::GameMode gameMode) {
         gameMode = MatchMaking::GameMode::tutorial;
     }
     const std::string modeName(EnumName(gameMode));
-    const auto onFound = [this, modeName](const std::shared_ptr<MatchInstance>& match) {
-        OnboardingTracker::OnFoundMatch(modeName, match->Details->IsVsAI());
+    const auto onFound = [this, gameMode](const std::shared_ptr<MatchInstance>& match) {
+        OnboardingTracker::Instance().OnFoundMatch(gameMode, match->Details->IsVsAI());
         PlaySound(m_FoundSound);
         match->ReturnToScreenId = ReturnToScreenId;
         ConnectToMatch(match);

@@ -2,47 +2,67 @@
 
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Text.h"
 #include "services/FirebaseManager.h"
 
-namespace Stonefray::OnboardingTracker {
+namespace Stonefray {
 
 namespace {
-
-constexpr char UserPref_PriorLogin[] = "prior_login";
 
 void LogIfReady(std::string_view name, const EventParameters& parameters = {}) {
     if (FirebaseManager::Initialised())
         AppServices::Instance().LogEvent(name, parameters);
 }
 
-void LogOnce(std::string_view marker, std::string_view name, const EventParameters& parameters = {}) {
-    if (Preferences::HasKey(marker))
-        return;
-    LogIfReady(name, parameters);
-    Preferences::SetInt(marker, 1);
-}
-
 } // namespace
 
-void OnAuthSuccess(std::string_view type) {
-    LogOnce(UserPref_PriorLogin, "first_login", {{"login_type", std::string(type)}});
+OnboardingTracker& OnboardingTracker::Instance() {
+    Ref<OnboardingTracker>& instance = EngineLocal<Ref<OnboardingTracker>>();
+    if (!instance) {
+        OnboardingTracker* found = Scenes::Find<OnboardingTracker>();
+        if (!found) {
+            GameObject* object = GameObject::Create("Onboarding Tracker");
+            Scenes::MakePersistent(*object);
+            found = object->AddComponent<OnboardingTracker>();
+        }
+        instance = found;
+    }
+    return *instance;
 }
 
-void OnFoundMatch(std::string_view gameMode, bool vsAI) {
+void OnboardingTracker::OnAuthSuccess(std::string_view type) {
+    if (HasPriorLogin())
+        return;
+    LogIfReady("first_login", {{"login_type", std::string(type)}});
+    SetHasPriorLogin();
+}
+
+void OnboardingTracker::OnFoundMatch(MatchMaking::GameMode gameMode, bool vsAI) {
     const EventParameters parameters{{"vs_ai", vsAI ? 1 : 0}};
     AppServices::Instance().LogEvent("game_begin", parameters);
-    if (gameMode == "arena" && StonefrayUser::GetLocalUser().TotalGameCount() == 0)
+    if (gameMode == MatchMaking::GameMode::arena && StonefrayUser::GetLocalUser().TotalGameCount() == 0)
         AppServices::Instance().LogEvent("first_game_begin", parameters);
 }
 
-void OnGDPRAccepted() {
+void OnboardingTracker::OnGDPRAccepted() {
     LogIfReady("gpdr_accepted");
 }
 
-void OnLoadingStep(std::string_view stepName, bool complete) {
+void OnboardingTracker::OnLoadingStep(std::string_view stepName, bool complete) {
     const std::string name = "load_" + Text::ToLower(stepName) + (complete ? "_end" : "_begin");
-    LogOnce(name, name);
+    if (Preferences::HasKey(name))
+        return;
+    LogIfReady(name);
+    Preferences::SetInt(name, 1);
 }
 
-} // namespace Stonefray::OnboardingTracker
+bool OnboardingTracker::HasPriorLogin() {
+    return Preferences::HasKey(UserPref_PriorLogin);
+}
+
+void OnboardingTracker::SetHasPriorLogin() {
+    Preferences::SetInt(UserPref_PriorLogin, 1);
+}
+
+} // namespace Stonefray

@@ -1,16 +1,30 @@
 #pragma once
 
-#include <string_view>
+#include "engine/core/Component.h"
+#include "net/MatchMaking.h"
+
+namespace Stonefray {
 
 /// Tells the app services how far a new player gets. Steps that are sent once per install are marked in the
 /// preferences even when the services were not ready to hear of them.
-namespace Stonefray::OnboardingTracker {
+class OnboardingTracker : public Component {
+public:
+    static constexpr char UserPref_PriorLogin[] = "prior_login";
 
-/// `type` is "social" or "device".
-void OnAuthSuccess(std::string_view type);
-/// `gameMode` is the mode's name, such as "arena".
-void OnFoundMatch(std::string_view gameMode, bool vsAI);
-void OnGDPRAccepted();
-void OnLoadingStep(std::string_view stepName, bool complete);
+    /// Found in the scenes, or made on an object of its own that outlives them.
+    static OnboardingTracker& Instance();
 
-} // namespace Stonefray::OnboardingTracker
+    /// `type` is "social" or "device".
+    void OnAuthSuccess(std::string_view type);
+    void OnFoundMatch(MatchMaking::GameMode gameMode, bool vsAI);
+    void OnGDPRAccepted();
+    void OnLoadingStep(std::string_view stepName, bool complete);
+
+private:
+    static bool HasPriorLogin();
+    static void SetHasPriorLogin();
+
+    DESCRIBE(OnboardingTracker, Component);
+};
+
+} // namespace Stonefray

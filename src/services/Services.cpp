@@ -6,6 +6,7 @@
 #include "platform/backend/Protocol.h"
 #include "services/AttributionSystem.h"
 #include "services/FirebaseManager.h"
+#include "services/OnboardingTracker.h"
 #include "services/analytics/GameAnalyticsManager.h"
 #include "services/analytics/Submitters.h"
 #include "services/analytics/library/AnalyticsSettings.h"
@@ -16,7 +17,7 @@ namespace Stonefray {
 void RegisterServiceTypes() {
     RegisterTypes<Quillmark::Analytics::EventEmitter, Analytics::FacebookAnalyticsService,
                   Analytics::AppsFlyerAnalyticsService, AttributionConfig, AttributionSystem, FirebaseManager,
-                  GameAnalyticsManager>();
+                  GameAnalyticsManager, OnboardingTracker>();
 }
 
 void StartServices() {

@@ -67,8 +67,26 @@ TEST_F(AnalyticsTest, ReportsAnInstallOnceAndEverySession) {
     Advance(3);
     const std::vector<Json> second = Written();
     ASSERT_THAT(TypesOf(second), ElementsAre("0 SessionStart", "1 Background", "2 Foreground", "3 Tracking"));
+    EXPECT_EQ(AnalyticsService::ForegroundSequenceId(), 2);
     EXPECT_EQ(second[0]["install_id"], first[0]["install_id"]);
+    EXPECT_EQ(Files::Read(AnalyticsService::GetNoBackupDirectory() / "install.id"),
+              first[0]["install_id"].get<std::string>());
     EXPECT_NE(second[0]["session_id"], first[0]["session_id"]);
+}
+
+TEST_F(AnalyticsTest, TheUtcOffsetHasASignAndTwoDigitsEach) {
+    const char* const original = std::getenv("TZ");
+    const std::optional<std::string> saved = original ? std::optional<std::string>(original) : std::nullopt;
+    const std::pair<const char*, const char*> zones[] = {
+        {"NST3:30", "-03:30"}, {"NPT-5:45", "+05:45"}, {"UTC0", "+00:00"}};
+    for (const auto& [zone, offset] : zones) {
+        setenv("TZ", zone, 1);
+        tzset();
+        RestartEngine();
+        EXPECT_EQ(AnalyticsService::UtcOffset(), offset) << zone;
+    }
+    saved ? setenv("TZ", saved->c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(AnalyticsTest, EmitsNothingWithADamagedInstallId) {
@@ -106,7 +124,10 @@ TEST_F(AnalyticsTest, EventsBuiltAsTheGameBuildsThemPassValidation) {
 
     inventory().Submit(inventory::source_type::launch);
     deck_management().Submit(deck_management::result_type::save, 0);
-    open_chest(open_chest::chest_type::slot_chest, 4002, {.m_Items = {{5001, 2}, {2000, 0}}}).Submit();
+    open_chest chest(open_chest::chest_type::slot_chest, 4002, {.m_Items = {{5001, 2}, {2000, 0}}});
+    chest.Submit();
+    // What was submitted is out of its sender's hands.
+    chest.reward_items->front().id = "changed";
     matchmaking().Submit(matchmaking::event_type::game_start, 2101);
     replay().Submit(replay::event_type::start, 2101, "id", 0, 1);
     Analytics::Service::BeginTimedEvent<timed_event_matchmaking>().Submit();
@@ -144,11 +165,16 @@ TEST_F(AnalyticsTest, ForwardsAFewKindsToTheOutsideServicesThatExist) {
 
 TEST_F(AnalyticsTest, OnboardingStepsAreToldOncePerInstallOrLostIfTheServicesAreNotReady) {
     ListenToOutsideServices();
-    OnboardingTracker::OnLoadingStep("early", false);
+    OnboardingTracker::Instance().OnLoadingStep("early", false);
     Spawn("FirebaseManager: {}").GetComponent<FirebaseManager>()->Init();
     for (const char* step : {"early", "Scene", "scene"})
-        OnboardingTracker::OnLoadingStep(step, false);
-    EXPECT_THAT(calls, ElementsAre("app_services log_event app_open", "app_services log_event load_scene_begin"));
+        OnboardingTracker::Instance().OnLoadingStep(step, false);
+    OnboardingTracker::Instance().OnFoundMatch(MatchMaking::GameMode::friendly, true);
+    OnboardingTracker::Instance().OnFoundMatch(MatchMaking::GameMode::arena, false);
+    EXPECT_THAT(calls,
+                ElementsAre("app_services log_event app_open", "app_services log_event load_scene_begin",
+                            "app_services log_event game_begin vs_ai=1", "app_services log_event game_begin vs_ai=0",
+                            "app_services log_event first_game_begin vs_ai=0"));
 }
 
 TEST_F(AnalyticsTest, TheDependencyCheckIsCarriedToTheMainThread) {

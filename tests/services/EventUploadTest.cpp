@@ -48,7 +48,8 @@ TEST_F(EventUpload, FilesWaitOutAnOutageAndThenGoOldestFirst) {
     AddFile("pending", 12);
     AddFile("pending", 5);
     AddFile("uploading", 7);
-    Files::Write(AnalyticsService::GetDirectory("pending") / "notes.txt", "not ours");
+    for (const char* name : {"notes.txt", "4.partial"})
+        Files::Write(AnalyticsService::GetDirectory("pending") / name, "not ours");
     StartServices();
 
     const EventEmitter& uploader = *Scenes::Find<EventEmitter>();
@@ -60,6 +61,7 @@ TEST_F(EventUpload, FilesWaitOutAnOutageAndThenGoOldestFirst) {
     server.Restart();
     ASSERT_TRUE(Await([&] { return !uploader.RetryWait() && Received().size() == 3; }));
     EXPECT_THAT(Received(), ElementsAre(5, 7, 12));
+    EXPECT_TRUE(std::filesystem::exists(AnalyticsService::GetDirectory("pending") / "4.partial"));
     EXPECT_TRUE(Await([&] { return Text::Contains(server.Admin({"analytics"}), "SessionHeartbeat"); }));
 }
 

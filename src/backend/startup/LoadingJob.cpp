@@ -13,7 +13,7 @@ void LoadingJob::Update() {
     } else if (m_State == State::Waiting && std::ranges::all_of(m_Dependencies, isDone)) {
         m_State = State::Started;
         LogFile::MsgFormat("Begin Job: {0}", m_Name);
-        OnboardingTracker::OnLoadingStep(m_Name, false);
+        OnboardingTracker::Instance().OnLoadingStep(m_Name, false);
         Begin();
     }
 }

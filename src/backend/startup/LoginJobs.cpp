@@ -131,7 +131,7 @@ void LoadingJob_GameSparks::OnSocialAuth(bool success) {
         LogFile::Msg("Failed to auth with social provider, falling back to device auth");
         return AuthenticateDevice();
     }
-    OnboardingTracker::OnAuthSuccess("social");
+    OnboardingTracker::Instance().OnAuthSuccess("social");
     m_authComplete = true;
 }
 
@@ -139,7 +139,7 @@ void LoadingJob_GameSparks::AuthenticateDevice() {
     LogFile::Msg("Authenticating with device id");
     SetStateText(LoadingScreenText::Text_Connecting);
     const auto onAuthenticated = [this] {
-        OnboardingTracker::OnAuthSuccess("device");
+        OnboardingTracker::Instance().OnAuthSuccess("device");
         m_authComplete = true;
         LogFile::Msg("Registered player");
     };

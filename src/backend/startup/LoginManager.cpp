@@ -50,7 +50,7 @@ void LoginManager::Update() {
         if (job.GetState() != LoadingJob::State::Done)
             return;
         LogFile::MsgFormat("Completed Job: {0}", job.Name());
-        OnboardingTracker::OnLoadingStep(job.Name(), true);
+        OnboardingTracker::Instance().OnLoadingStep(job.Name(), true);
     }
     Finish();
 }

@@ -25,7 +25,7 @@ void GDPRPopup::Show(Callback<> onClosed) {
 
 void GDPRPopup::UI_Accept() {
     Preferences::SetInt(HasAcceptedKey, 1);
-    OnboardingTracker::OnGDPRAccepted();
+    OnboardingTracker::Instance().OnGDPRAccepted();
     m_Screen->UI_Close();
 }
 

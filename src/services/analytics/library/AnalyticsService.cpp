@@ -217,6 +217,18 @@ const std::string& InstallId() {
     return Current().InstallId;
 }
 
+int SequenceCounter() {
+    return Current().SequenceCounter;
+}
+
+int ForegroundSequenceId() {
+    return Current().ForegroundSequenceId;
+}
+
+const std::string& UtcOffset() {
+    return Current().UtcOffset;
+}
+
 void SetAdvertisingId(std::string id) {
     Current().Tracking.advertising_id = std::move(id);
     Current().TrackingChanged = true;

@@ -47,6 +47,12 @@ std::vector<std::string> DroppedEvents();
 const std::string& SessionId();
 /// Empty if it could not be read or made, in which case nothing is emitted.
 const std::string& InstallId();
+/// The number that the next event, or the next start of a timed one, gets.
+int SequenceCounter();
+/// The sequence number at the last return from the background.
+int ForegroundSequenceId();
+/// Such as "+10:00" or "-03:30".
+const std::string& UtcOffset();
 
 /// Changes to these two are reported together, at most once a second.
 void SetAdvertisingId(std::string id);

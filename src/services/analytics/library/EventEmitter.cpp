@@ -103,6 +103,7 @@ void EventEmitter::ScheduleRetry() {
 
 void EventEmitter::SkipCurrentFile() {
     // The rest of the list goes first, so that one file that will not move holds up no other.
+    m_currentFile.clear();
     m_isRetryWaiting = false;
     m_nextListingTime = Time::Now() + DefaultRetryTime;
 }

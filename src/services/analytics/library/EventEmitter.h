@@ -17,7 +17,10 @@ public:
     static constexpr float RetryMaxTime = 300;
 
     void Init(std::filesystem::path cacheDir, std::filesystem::path uploadDir);
-    void OnBackgrounded() { m_isPaused = true; }
+    void OnBackgrounded() {
+        m_isPaused = true;
+        StartBackgroundUpload();
+    }
     void OnForegrounded() { m_isPaused = false; }
     /// The wait before the next try; none unless the last one failed.
     std::optional<float> RetryWait() const {
@@ -25,6 +28,9 @@ public:
     }
 
     void Update() override;
+    /// A phone goes on uploading while the game is suspended. A desktop has nothing that could, so the files wait
+    /// for the game's return.
+    void StartBackgroundUpload() {}
 
 private:
     void SendOldestFile();

@@ -15,7 +15,7 @@ std::multimap<long long, fs::path> List(const fs::path& folder) {
         const std::string stem = entry.path().stem();
         unsigned number = 0;
         const auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
-        if (error == std::errc() && *end == '\0' && entry.is_regular_file())
+        if (error == std::errc() && *end == '\0' && entry.path().extension() == ".json" && entry.is_regular_file())
             files.emplace(number, entry.path());
     }
     return files;

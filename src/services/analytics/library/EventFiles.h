@@ -7,7 +7,7 @@
 
 namespace Stonefray::Quillmark::Analytics::EventFiles {
 
-/// The files of a folder that are named by a number, oldest first. Anything else in it is not ours.
+/// The files of a folder that are named by a number and end in ".json", oldest first. Anything else in it is not ours.
 std::multimap<long long, std::filesystem::path> List(const std::filesystem::path& folder);
 
 /// Throws rather than replace a file, which would lose its events.

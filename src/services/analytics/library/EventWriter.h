@@ -21,6 +21,7 @@ public:
     void WriteToDisk(std::string_view json);
     void CheckFileAge();
     void CloseCurrentFile();
+    void Close() { CloseCurrentFile(); }
     void SwapOutputFile();
 
 private:
