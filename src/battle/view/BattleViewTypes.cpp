@@ -1,6 +1,7 @@
 #include "battle/view/BattleViewTypes.h"
 
 #include "audio/SoundCue.h"
+#include "battle/sim/Player.h"
 #include "battle/view/actors/ActorHealthBar.h"
 #include "battle/view/actors/ActorView.h"
 #include "battle/view/actors/CharacterAnimationCallbacks.h"
@@ -20,6 +21,10 @@
 #include "battle/view/effects/HealRadiusSoundController.h"
 #include "battle/view/effects/ParticleBurster.h"
 #include "battle/view/effects/ParticleColour.h"
+#include "battle/view/hud/GameHUD.h"
+#include "battle/view/hud/MatchClock.h"
+#include "battle/view/hud/PlayerPanels.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Types.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/models/ModelRenderer.h"
@@ -35,6 +40,9 @@ void RegisterBattleViewTypes() {
                   ScaleToBoardCell>();
     RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController>();
+    RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
+                  HeartBarController, PlayerNameLabel, HeartsStatFormatter>();
+    RegisterTypes<TimeIndicator, TimeCountdownBehaviour, TimeWarning, FinalCountdown>();
 }
 
 } // namespace Stonefray

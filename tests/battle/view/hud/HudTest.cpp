@@ -1,0 +1,138 @@
+#include "battle/sim/features/GameClock.h"
+#include "battle/view/hud/MatchClock.h"
+#include "battle/view/hud/PlayerPanels.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Scenes.h"
+#include "engine/ui/Label.h"
+#include "support/MatchTest.h"
+
+namespace Stonefray {
+namespace {
+
+using State = HeartBarHeart::HeartState;
+using testing::ElementsAreArray;
+
+class HudTest : public MatchTest {
+public:
+    static HeartBarController& Bar(bool local) {
+        for (HeartBarController* bar : Scenes::FindAll<HeartBarController>())
+            if ((bar->GetPlayer() == &Side(0)) == local)
+                return *bar;
+        throw std::runtime_error("no heart bar");
+    }
+    static std::vector<State> States(const HeartBarController& bar) {
+        std::vector<State> states;
+        for (const Ref<HeartBarHeart>& heart : bar.Hearts())
+            states.push_back(heart->State());
+        return states;
+    }
+    static std::string_view LastHeartAnimation(const HeartBarController& bar) {
+        return bar.Hearts().back()->GetComponent<Animator>()->CurrentState();
+    }
+    static Label& ClockLabel() {
+        return *Scenes::Find<TimeIndicator>()->Owner().Find("Top/Clock/Time")->GetComponent<Label>();
+    }
+    static GameClock& Clock() { return *Game().GetFeature<GameClock>(); }
+};
+
+constexpr State F = State::Full, H = State::HalfFull, E = State::Empty;
+
+TEST_F(HudTest, HeartsFollowTheMaximumAndTheHitsOfTheirOwnSide) {
+    Begin();
+    HeartBarController& mine = Bar(true);
+    HeartBarController& theirs = Bar(false);
+    EXPECT_THAT(States(mine), ElementsAreArray({F, F, F, F, F}));
+
+    // Hearts added to fit an odd maximum show its state at once, not the template's full heart.
+    Side(0).MaxHitPoints = Side(0).HitPoints = 9;
+    Step();
+    EXPECT_THAT(States(mine), ElementsAreArray({F, F, F, F, H}));
+    Side(0).MaxHitPoints = 6;
+    Side(0).HitPoints = 6;
+    Step();
+    EXPECT_THAT(States(mine), ElementsAreArray({F, F, F}));
+    Side(0).MaxHitPoints = Side(0).HitPoints = 10;
+    Step();
+
+    // The opponent scores: only our bar changes, and it warns once few are left.
+    const struct {
+        int hitPointsAfter;
+        std::vector<State> states;
+        std::string_view animation;
+    } hits[] = {
+        {7, {F, F, F, H, E}, "Damaged"},
+        {3, {F, H, E, E, E}, "Low"},
+        {2, {F, E, E, E, E}, "Last"},
+        {0, {E, E, E, E, E}, "Last"},
+    };
+    for (const auto& hit : hits) {
+        SCOPED_TRACE(hit.hitPointsAfter);
+        Game().TakeDamage(Side(0).HitPoints - hit.hitPointsAfter, 1, -1);
+        Step(3);
+        EXPECT_THAT(States(mine), ElementsAreArray(hit.states));
+        EXPECT_EQ(LastHeartAnimation(mine), hit.animation);
+        EXPECT_THAT(States(theirs), ElementsAreArray({F, F, F, F, F}));
+    }
+}
+
+TEST_F(HudTest, HeartsAsText) {
+    HeartsStatFormatter formatter;
+    EXPECT_EQ(formatter.GetFormattedNumber(5, ""),
+              "<sprite name=FullHeart><sprite name=FullHeart><sprite name=HalfHeart>");
+    EXPECT_EQ(formatter.GetFormattedNumber(1, ""), "<sprite name=HalfHeart>");
+    EXPECT_EQ(formatter.GetFormattedNumber(0, ""), "");
+    EXPECT_EQ(formatter.GetFormattedNumber(Fixed64(-3), ""), "");
+}
+
+TEST_F(HudTest, ClockReadsMinutesAndBlinksInTheLastSeconds) {
+    Begin();
+    const struct {
+        float remaining;
+        std::string text;
+        bool red;
+    } readings[] = {
+        {75.5f, "1:15", false}, {60.5f, "1:00", false}, {59.5f, "0:59", false}, {11.5f, "0:11", false},
+        {10.5f, "0:10", false}, {9.5f, "0:09", true},   {8.5f, "0:08", false},  {0.3f, "0:00", true},
+    };
+    for (const auto& reading : readings) {
+        SCOPED_TRACE(reading.text);
+        Clock().SetGameTimeRemaining(Fixed64::FromFloat(reading.remaining));
+        Step();
+        EXPECT_EQ(ClockLabel().Text(), reading.text);
+        EXPECT_EQ(ClockLabel().Colour() != Color::White(), reading.red);
+    }
+}
+
+TEST_F(HudTest, WarningComesOnceAndTheCountdownShowsItsSeconds) {
+    Begin();
+    GameObject& hud = Scenes::Find<TimeIndicator>()->Owner();
+    GameObject& warning = *hud.Find("Warning");
+    GameObject& alarm = *hud.Find("Top/Clock/Alarm");
+    GameObject& number = *hud.Find("Countdown/Number");
+    EXPECT_FALSE(warning.ActiveSelf());
+
+    Clock().SetGameTimeRemaining(31);
+    RunFrames(2);
+    EXPECT_FALSE(warning.ActiveSelf());
+    Clock().SetGameTimeRemaining(30);
+    RunFrames(2);
+    EXPECT_TRUE(warning.ActiveSelf());
+    EXPECT_FALSE(alarm.ActiveSelf());
+    EXPECT_FALSE(number.ActiveSelf());
+
+    Clock().SetGameTimeRemaining(Fixed64::FromFloat(9.5f));
+    RunFrames(1);
+    Step();
+    EXPECT_TRUE(alarm.ActiveSelf());
+    EXPECT_TRUE(number.ActiveSelf());
+    EXPECT_EQ(number.GetComponent<Label>()->Text(), "9");
+
+    Clock().SetGameTimeRemaining(Fixed64::FromFloat(0.5f));
+    RunFrames(1);
+    Step();
+    EXPECT_FALSE(number.ActiveSelf());
+    EXPECT_FALSE(hud.Find("Countdown")->ActiveSelf());
+}
+
+} // namespace
+} // namespace Stonefray
