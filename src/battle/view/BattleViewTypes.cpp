@@ -24,6 +24,7 @@
 #include "battle/view/hud/GameHUD.h"
 #include "battle/view/hud/MatchClock.h"
 #include "battle/view/hud/PlayerPanels.h"
+#include "battle/view/hud/Walls.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Types.h"
 #include "engine/render/Sprite.h"
@@ -31,6 +32,7 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/ObjectPooler.h"
 
 namespace Stonefray {
 
@@ -42,6 +44,7 @@ void RegisterBattleViewTypes() {
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController>();
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
                   HeartBarController, PlayerNameLabel, HeartsStatFormatter>();
+    RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController>();
     RegisterTypes<TimeIndicator, TimeCountdownBehaviour, TimeWarning, FinalCountdown>();
 }
 

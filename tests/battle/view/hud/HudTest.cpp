@@ -1,6 +1,7 @@
 #include "battle/sim/features/GameClock.h"
 #include "battle/view/hud/MatchClock.h"
 #include "battle/view/hud/PlayerPanels.h"
+#include "battle/view/hud/Walls.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
@@ -132,6 +133,43 @@ TEST_F(HudTest, WarningComesOnceAndTheCountdownShowsItsSeconds) {
     Step();
     EXPECT_FALSE(number.ActiveSelf());
     EXPECT_FALSE(hud.Find("Countdown")->ActiveSelf());
+}
+
+TEST_F(HudTest, OwnWallCrumblesAsItLosesPointsAndItsKingFalls) {
+    Begin();
+    GameObject* wall = nullptr;
+    for (WallController* candidate : Scenes::FindAll<WallController>())
+        if (candidate->Owner().Name() == "OwnWall")
+            wall = &candidate->Owner();
+    ASSERT_TRUE(wall);
+    const auto shown = [&] {
+        std::vector<std::string> looks;
+        for (const char* look : {"Whole", "Chipped", "Broken", "Crumbling", "Ruined"})
+            if (wall->Find(look)->ActiveSelf())
+                looks.emplace_back(look);
+        return looks;
+    };
+    Animator* king = nullptr;
+    for (WallAvatarController* avatar : Scenes::FindAll<WallAvatarController>())
+        if (avatar->GetPlayer() == &Side(0))
+            king = avatar->GetAnimator();
+    ASSERT_TRUE(king);
+    const struct {
+        int hitPointsAfter;
+        const char* look;
+        std::string_view kingState;
+    } hits[] = {{9, "Whole", "Hit"}, {6, "Broken", "Hit"}, {3, "Crumbling", "Hit"}, {0, "Ruined", "Death"}};
+    for (const auto& hit : hits) {
+        SCOPED_TRACE(hit.look);
+        Game().TakeDamage(Side(0).HitPoints - hit.hitPointsAfter, 1, -1);
+        Step(2);
+        EXPECT_THAT(shown(), testing::ElementsAre(hit.look));
+        EXPECT_EQ(king->CurrentState(), hit.kingState);
+    }
+    // Healing leaves the look until the next drop.
+    Side(0).HitPoints = 10;
+    Step(2);
+    EXPECT_THAT(shown(), testing::ElementsAre("Ruined"));
 }
 
 } // namespace
