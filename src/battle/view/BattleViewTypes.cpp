@@ -24,6 +24,7 @@
 #include "battle/view/hud/GameHUD.h"
 #include "battle/view/hud/MatchClock.h"
 #include "battle/view/hud/PlayerPanels.h"
+#include "battle/view/hud/Taunts.h"
 #include "battle/view/hud/Walls.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Types.h"
@@ -33,6 +34,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/ObjectPooler.h"
+#include "frontend/profile/ItemComponent.h"
 
 namespace Stonefray {
 
@@ -45,6 +47,7 @@ void RegisterBattleViewTypes() {
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
                   HeartBarController, PlayerNameLabel, HeartsStatFormatter>();
     RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController>();
+    RegisterTypes<TauntButtonContainer, TauntButton, TauntController, TauntDisplay>();
     RegisterTypes<TimeIndicator, TimeCountdownBehaviour, TimeWarning, FinalCountdown>();
 }
 

@@ -1,10 +1,13 @@
 #include "battle/sim/features/GameClock.h"
+#include "battle/sim/features/GamePlayerStats.h"
 #include "battle/view/hud/MatchClock.h"
 #include "battle/view/hud/PlayerPanels.h"
+#include "battle/view/hud/Taunts.h"
 #include "battle/view/hud/Walls.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
+#include "net/packets/SmallPackets.h"
 #include "support/MatchTest.h"
 
 namespace Stonefray {
@@ -170,6 +173,41 @@ TEST_F(HudTest, OwnWallCrumblesAsItLosesPointsAndItsKingFalls) {
     Side(0).HitPoints = 10;
     Step(2);
     EXPECT_THAT(shown(), testing::ElementsAre("Ruined"));
+}
+
+TEST_F(HudTest, TauntsShowOnTheirSenderSideForTwoSecondsAndAreCounted) {
+    Begin();
+    GameObject* mine = nullptr;
+    GameObject* theirs = nullptr;
+    for (TauntDisplay* display : Scenes::FindAll<TauntDisplay>(Search::IncludeInactive))
+        (display->ShowFromThisPlayer(Side(0)) ? mine : theirs) = &display->Owner();
+    ASSERT_TRUE(mine && theirs);
+    const int usedBefore = Game().GetFeature<GamePlayerStats>()->GetStats(0)->EmotesUsed;
+
+    TauntButton::SendTaunt(2178);
+    Step();
+    EXPECT_TRUE(mine->ActiveSelf());
+    EXPECT_FALSE(theirs->ActiveSelf());
+    EXPECT_EQ(Game().GetFeature<GamePlayerStats>()->GetStats(0)->EmotesUsed, usedBefore + 1);
+
+    // A second taunt a second later cuts the first short and shows for its own two seconds.
+    Advance(1);
+    TauntButton::SendTaunt(2194);
+    Advance(1.5f);
+    EXPECT_TRUE(mine->ActiveSelf());
+    Advance(0.7f);
+    EXPECT_FALSE(mine->ActiveSelf());
+
+    // The opponent's taunts go to the other bubble, and one from no player of the match to none.
+    TauntPacket packet;
+    packet.m_fromPlayerIndex = 1;
+    packet.m_tauntId = 2177;
+    packet.TriggerReceivedEvent();
+    packet.m_fromPlayerIndex = 7;
+    packet.TriggerReceivedEvent();
+    Step();
+    EXPECT_TRUE(theirs->ActiveSelf());
+    EXPECT_FALSE(mine->ActiveSelf());
 }
 
 } // namespace
