@@ -21,6 +21,7 @@
 #include "battle/view/effects/HealRadiusSoundController.h"
 #include "battle/view/effects/ParticleBurster.h"
 #include "battle/view/effects/ParticleColour.h"
+#include "battle/view/hud/AssetPreloader.h"
 #include "battle/view/hud/GameHUD.h"
 #include "battle/view/hud/MatchClock.h"
 #include "battle/view/hud/PlayerPanels.h"
@@ -47,6 +48,7 @@ void RegisterBattleViewTypes() {
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
                   HeartBarController, PlayerNameLabel, HeartsStatFormatter>();
     RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController>();
+    RegisterTypes<AssetPreloader>();
     RegisterTypes<TauntButtonContainer, TauntButton, TauntController, TauntDisplay>();
     RegisterTypes<TimeIndicator, TimeCountdownBehaviour, TimeWarning, FinalCountdown>();
 }

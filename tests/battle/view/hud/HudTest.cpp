@@ -1,5 +1,6 @@
 #include "battle/sim/features/GameClock.h"
 #include "battle/sim/features/GamePlayerStats.h"
+#include "battle/view/hud/AssetPreloader.h"
 #include "battle/view/hud/MatchClock.h"
 #include "battle/view/hud/PlayerPanels.h"
 #include "battle/view/hud/Taunts.h"
@@ -208,6 +209,25 @@ TEST_F(HudTest, TauntsShowOnTheirSenderSideForTwoSecondsAndAreCounted) {
     Step();
     EXPECT_TRUE(theirs->ActiveSelf());
     EXPECT_FALSE(mine->ActiveSelf());
+}
+
+TEST_F(HudTest, PreloaderCopiesEachTemplateOnceForOneFrameAndSaysSo) {
+    Load();
+    std::vector<bool> announced;
+    AssetPreloader::OnPreloading.Add({&Game(), [&](bool preloading) { announced.push_back(preloading); }});
+    AssetPreloader& preloader = *Scenes::Find<AssetPreloader>();
+    RunFrames(1);
+    ASSERT_TRUE(preloader.Owner().Find("Copies"));
+    GameObject& copies = *preloader.Owner().Find("Copies");
+    // Both sides share the starter deck, so the second side adds nothing new.
+    const int copied = copies.ChildCount();
+    EXPECT_GT(copied, 10);
+    EXPECT_EQ(static_cast<size_t>(copied), preloader.CopiedCount());
+    EXPECT_FALSE(copies.ActiveSelf());
+    RunFrames(2);
+    Step();
+    EXPECT_EQ(copies.ChildCount(), 0);
+    EXPECT_THAT(announced, testing::ElementsAre(true, false));
 }
 
 } // namespace
