@@ -47,7 +47,8 @@ void RegisterBattleViewTypes() {
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController>();
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
                   HeartBarController, PlayerNameLabel, HeartsStatFormatter>();
-    RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController>();
+    RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController,
+                  WallDamageOverlay, SpawnOnPlayerScore>();
     RegisterTypes<AssetPreloader>();
     RegisterTypes<TauntButtonContainer, TauntButton, TauntController, TauntDisplay>();
     RegisterTypes<TimeIndicator, TimeCountdownBehaviour, TimeWarning, FinalCountdown>();

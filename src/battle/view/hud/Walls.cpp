@@ -98,6 +98,45 @@ void WallDamageIndicatorBehaviour::Spawn(Vector3 worldPos, int damageAmount) {
     SetRawText(m_TextMesh, text);
 }
 
+void WallDamageOverlay::Awake() {
+    GameManager::OnPlayerTakeDamage.Add(this, &WallDamageOverlay::OnPlayerTakeDamage);
+    m_animator = GetComponent<Animator>();
+}
+
+void WallDamageOverlay::OnDestroy() {
+    GameManager::OnPlayerTakeDamage.Remove(this, &WallDamageOverlay::OnPlayerTakeDamage);
+}
+
+void WallDamageOverlay::OnPlayerTakeDamage(Player& took, Player&, int) {
+    if ((Local && took.IsLocalPlayer()) || (Remote && !took.IsLocalPlayer()))
+        Trigger();
+}
+
+void WallDamageOverlay::Trigger() {
+    if (!m_animator)
+        return;
+    m_animator->ResetTrigger("play");
+    m_animator->SetTrigger("play");
+}
+
+void SpawnOnPlayerScore::OnEnable() {
+    GameManager::OnPlayerTakeDamage.Add(this, &SpawnOnPlayerScore::OnPlayerTakeDamage);
+}
+
+void SpawnOnPlayerScore::OnDisable() {
+    GameManager::OnPlayerTakeDamage.Remove(this, &SpawnOnPlayerScore::OnPlayerTakeDamage);
+}
+
+void SpawnOnPlayerScore::OnPlayerTakeDamage(Player& took, Player&, int) {
+    if ((LocalPlayer && !took.IsLocalPlayer()) || (RemotePlayer && took.IsLocalPlayer()))
+        Trigger();
+}
+
+void SpawnOnPlayerScore::Trigger() {
+    if (Template)
+        Instantiate(Template.Get(), Owner().Parent());
+}
+
 Ref<BoardScoreController> BoardScoreController::Instance() {
     return Scenes::Find<BoardScoreController>();
 }

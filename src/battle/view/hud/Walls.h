@@ -77,6 +77,38 @@ public:
     DESCRIBE(WallDamageIndicatorBehaviour, GenericIndicatorBehaviour);
 };
 
+/// Plays its object's "play" animation when the wall of the side it watches is hit.
+class WallDamageOverlay : public Component {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    void Trigger();
+
+private:
+    void OnPlayerTakeDamage(Player& took, Player& by, int amount);
+
+    bool Local = false, Remote = false;
+    Ref<Animator> m_animator;
+
+    DESCRIBE(WallDamageOverlay, Component, Local, Remote, Trigger);
+};
+
+/// Copies a template beside itself whenever the side it watches scores.
+class SpawnOnPlayerScore : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Trigger();
+
+private:
+    void OnPlayerTakeDamage(Player& took, Player& by, int amount);
+
+    bool LocalPlayer = false, RemotePlayer = false;
+    Ref<GameObject> Template;
+
+    DESCRIBE(SpawnOnPlayerScore, Component, LocalPlayer, RemotePlayer, Template, Trigger);
+};
+
 /// Marks the square of the lane that was scored through, and floats the damage over it.
 class BoardScoreController : public Component {
 public:
