@@ -1,6 +1,7 @@
 #include "battle/view/BattleViewTypes.h"
 
 #include "audio/SoundCue.h"
+#include "battle/sim/Player.h"
 #include "battle/view/actors/ActorHealthBar.h"
 #include "battle/view/actors/ActorView.h"
 #include "battle/view/actors/CharacterAnimationCallbacks.h"
@@ -20,12 +21,21 @@
 #include "battle/view/effects/HealRadiusSoundController.h"
 #include "battle/view/effects/ParticleBurster.h"
 #include "battle/view/effects/ParticleColour.h"
+#include "battle/view/hud/AssetPreloader.h"
+#include "battle/view/hud/GameHUD.h"
+#include "battle/view/hud/MatchClock.h"
+#include "battle/view/hud/PlayerPanels.h"
+#include "battle/view/hud/Taunts.h"
+#include "battle/view/hud/Walls.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Types.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/ObjectPooler.h"
+#include "frontend/profile/ItemComponent.h"
 
 namespace Stonefray {
 
@@ -35,6 +45,13 @@ void RegisterBattleViewTypes() {
                   ScaleToBoardCell>();
     RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController>();
+    RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
+                  HeartBarController, PlayerNameLabel, HeartsStatFormatter>();
+    RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController,
+                  WallDamageOverlay, SpawnOnPlayerScore>();
+    RegisterTypes<AssetPreloader>();
+    RegisterTypes<TauntButtonContainer, TauntButton, TauntController, TauntDisplay>();
+    RegisterTypes<TimeIndicator, TimeCountdownBehaviour, TimeWarning, FinalCountdown>();
 }
 
 } // namespace Stonefray

@@ -10,6 +10,8 @@ class IProjectileBehaviour;
 class AttackMethodProjectile : public IUnitAttackMethod {
 public:
     bool PerformAttack(GameObject* target, const SimulationTick& tick) override;
+    /// For loading its assets ahead of the first shot.
+    IProjectileBehaviour* ProjectileTemplate() const { return m_ProjectileTemplate.Get(); }
 
 private:
     Ref<IProjectileBehaviour> m_ProjectileTemplate;

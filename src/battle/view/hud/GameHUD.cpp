@@ -1,0 +1,143 @@
+#include "battle/view/hud/GameHUD.h"
+
+#include "battle/sim/GameManager.h"
+#include "battle/sim/Player.h"
+#include "engine/animation/Tweens.h"
+#include "foundation/LogFile.h"
+#include "foundation/SceneObjects.h"
+#include "net/IRelayLink.h"
+#include "ui/screens/LoadingScreen.h"
+#include "ui/screens/ScreenRegistry.h"
+#include "ui/screens/StandardPopups.h"
+
+namespace Stonefray {
+
+namespace {
+
+void Switch(GameObject* object, bool active) {
+    if (object && object->ActiveSelf() != active)
+        object->SetActive(active);
+}
+
+void RestartTweens(GameObject* object) {
+    if (object)
+        Tweens::Restart(*object);
+}
+
+} // namespace
+
+void GameHUD::Awake() {
+    if (const Ref<Simulation> sim = GameManager::Sim()) {
+        sim->OnPeerConnectionTimeout.Remove(this, &GameHUD::OnPeerConnectionTimeOut);
+        sim->OnPeerConnectionTimeout.Add(this, &GameHUD::OnPeerConnectionTimeOut);
+    }
+    IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);
+    IRelayLink::OnServerConnectionStatusChanged.Add(this, &GameHUD::OnServerConnectionStatusChanged);
+
+    DeactivateSceneObject(m_OpponentLeftGameComponent.Get());
+    DeactivateSceneObject(m_OpponentRejoinedGameComponent.Get());
+
+    const auto& game = GameManager::FeatureConfig().game;
+    Switch(QuitButton.Get(), game && game->enable_quit);
+    Switch(TauntButton.Get(), game && game->enable_taunt);
+
+    if (LoadingScreen* loading = LoadingScreen::Instance())
+        loading->SetLoadingStateText("TEXT_LOADING_WAIT_OPPONENT");
+}
+
+void GameHUD::OnDestroy() {
+    if (const Ref<Simulation> sim = GameManager::Sim())
+        sim->OnPeerConnectionTimeout.Remove(this, &GameHUD::OnPeerConnectionTimeOut);
+    IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);
+}
+
+void GameHUD::OnServerConnectionStatusChanged(bool hasIssues) {
+    if (hasIssues != m_HasServerConnectionIssues)
+        LogFile::Msg(hasIssues ? "Connection Issues Begin" : "Connection Issues End");
+    m_HasServerConnectionIssues = hasIssues;
+    Switch(m_ConnectionIssuesOverlay.Get(), hasIssues);
+}
+
+void GameHUD::OnPeerConnectionTimeOut(const Simulation::Peer& peer) {
+    const Ref<Player> local = Player::GetLocalPlayer();
+    if (!local || peer.PlayerIndex == local->PlayerIndex() || m_HasServerConnectionIssues)
+        return;
+    const bool timedOut = peer.m_IsTimedOut;
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!game || game->CurrentGamestate() > GameManager::GameState::GAME)
+        return;
+    Switch(m_OpponentRejoinedGameComponent.Get(), !timedOut);
+    Switch(m_OpponentLeftGameComponent.Get(), timedOut);
+    RestartTweens(timedOut ? m_OpponentLeftGameAnim.Get() : m_OpponentRejoinedGameAnim.Get());
+}
+
+void AbandonMatch::UI_AbandonMatch() {
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!game)
+        return;
+    const bool wasSim = std::exchange(game->m_Simulate, false);
+    auto* popup = ScreenRegistry::Instance()->GetScreen<ConfirmPopup>();
+    if (!popup) {
+        Log::Error("Missing confirm popup");
+        game->ExitGame();
+        return;
+    }
+    popup->Show("Abandon current match?", "BUTTON_QUIT", "BUTTON_CANCEL", {this, [game, wasSim](bool quit) {
+                                                                               if (!game)
+                                                                                   return;
+                                                                               if (quit)
+                                                                                   game->AbandonMatch();
+                                                                               else
+                                                                                   game->m_Simulate = wasSim;
+                                                                           }});
+}
+
+void PlayerStatusText::Awake() {
+    if (const Ref<Simulation> sim = GameManager::Sim())
+        sim->OnSimulationCatchup.Add(this, &PlayerStatusText::OnSimulationCatchup);
+}
+
+void PlayerStatusText::OnDestroy() {
+    if (const Ref<Simulation> sim = GameManager::Sim())
+        sim->OnSimulationCatchup.Remove(this, &PlayerStatusText::OnSimulationCatchup);
+}
+
+void PlayerStatusText::OnSimulationCatchup(bool isCatchingUp) {
+    m_Muted = isCatchingUp;
+    if (const Ref<GameManager> game = GameManager::Instance())
+        m_PrevPlayerInLead = game->GetPlayerInLead();
+}
+
+void PlayerStatusText::Update() {
+    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<Player> local = Player::GetLocalPlayer();
+    const Ref<Player> remote = Player::GetRemotePlayer();
+    if (m_Muted || !game || !local || !remote)
+        return;
+    const int lead = game->GetPlayerInLead();
+    if (lead == m_PrevPlayerInLead)
+        return;
+    if (lead == local->PlayerIndex())
+        PlayEffect(m_PlayerInLeadObject.Get());
+    else if (lead == remote->PlayerIndex())
+        PlayEffect(m_EnemyInLeadObject.Get());
+    m_PrevPlayerInLead = lead;
+}
+
+void PlayerStatusText::PlayEffect(GameObject* onObject) {
+    if (!onObject)
+        return;
+    onObject->SetActive(true);
+    Tweens::Restart(*onObject);
+}
+
+bool DesyncIndicator::IsDesync() const {
+    const Ref<Simulation> sim = GameManager::Sim();
+    return sim && sim->IsDesync();
+}
+
+void DesyncIndicator::Update() {
+    Switch(m_DesyncIssuesObject.Get(), IsDesync());
+}
+
+} // namespace Stonefray

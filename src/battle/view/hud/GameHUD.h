@@ -1,0 +1,66 @@
+#pragma once
+
+#include "battle/sim/Simulation.h"
+#include "engine/core/GameObject.h"
+
+namespace Stonefray {
+
+/// The match's notices: connection trouble, the opponent leaving and coming back, and which buttons the mode allows.
+class GameHUD : public Component {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    void OnServerConnectionStatusChanged(bool hasIssues);
+    void OnPeerConnectionTimeOut(const Simulation::Peer& peer);
+
+private:
+    Ref<GameObject> m_OpponentLeftGameAnim, m_OpponentRejoinedGameAnim;
+    Ref<GameObject> m_OpponentLeftGameComponent, m_OpponentRejoinedGameComponent;
+    Ref<GameObject> m_ConnectionIssuesOverlay;
+    Ref<GameObject> QuitButton, TauntButton;
+    bool m_HasServerConnectionIssues = false;
+
+    DESCRIBE(GameHUD, Component, m_OpponentLeftGameAnim, m_OpponentRejoinedGameAnim, m_OpponentLeftGameComponent,
+             m_OpponentRejoinedGameComponent, m_ConnectionIssuesOverlay, QuitButton, TauntButton);
+};
+
+/// The quit button: asks first, and holds the match while it asks.
+class AbandonMatch : public Component {
+public:
+    void UI_AbandonMatch();
+
+    DESCRIBE(AbandonMatch, Component, UI_AbandonMatch);
+};
+
+/// Plays an effect whenever the lead passes from one side to the other.
+class PlayerStatusText : public Component {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void OnSimulationCatchup(bool isCatchingUp);
+    void PlayEffect(GameObject* onObject);
+
+private:
+    Ref<GameObject> m_PlayerInLeadObject, m_EnemyInLeadObject;
+    int m_PrevPlayerInLead = 0;
+    bool m_Muted = false;
+
+    DESCRIBE(PlayerStatusText, Component, m_PlayerInLeadObject, m_EnemyInLeadObject, PlayEffect);
+};
+
+/// Shows its object while the two devices disagree about the match.
+class DesyncIndicator : public Component {
+public:
+    void Update() override;
+    bool IsDesync() const;
+
+private:
+    Ref<GameObject> m_DesyncIssuesObject;
+
+    DESCRIBE(DesyncIndicator, Component, m_DesyncIssuesObject, IsDesync);
+};
+
+} // namespace Stonefray

@@ -1,0 +1,234 @@
+#include "battle/sim/features/GameClock.h"
+#include "battle/sim/features/GamePlayerStats.h"
+#include "battle/view/hud/AssetPreloader.h"
+#include "battle/view/hud/MatchClock.h"
+#include "battle/view/hud/PlayerPanels.h"
+#include "battle/view/hud/Taunts.h"
+#include "battle/view/hud/Walls.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Scenes.h"
+#include "engine/ui/Label.h"
+#include "net/packets/SmallPackets.h"
+#include "support/MatchTest.h"
+
+namespace Stonefray {
+namespace {
+
+using State = HeartBarHeart::HeartState;
+using testing::ElementsAreArray;
+
+class HudTest : public MatchTest {
+public:
+    static HeartBarController& Bar(bool local) {
+        for (HeartBarController* bar : Scenes::FindAll<HeartBarController>())
+            if ((bar->GetPlayer() == &Side(0)) == local)
+                return *bar;
+        throw std::runtime_error("no heart bar");
+    }
+    static std::vector<State> States(const HeartBarController& bar) {
+        std::vector<State> states;
+        for (const Ref<HeartBarHeart>& heart : bar.Hearts())
+            states.push_back(heart->State());
+        return states;
+    }
+    static std::string_view LastHeartAnimation(const HeartBarController& bar) {
+        return bar.Hearts().back()->GetComponent<Animator>()->CurrentState();
+    }
+    static Label& ClockLabel() {
+        return *Scenes::Find<TimeIndicator>()->Owner().Find("Top/Clock/Time")->GetComponent<Label>();
+    }
+    static GameClock& Clock() { return *Game().GetFeature<GameClock>(); }
+};
+
+constexpr State F = State::Full, H = State::HalfFull, E = State::Empty;
+
+TEST_F(HudTest, HeartsFollowTheMaximumAndTheHitsOfTheirOwnSide) {
+    Begin();
+    HeartBarController& mine = Bar(true);
+    HeartBarController& theirs = Bar(false);
+    EXPECT_THAT(States(mine), ElementsAreArray({F, F, F, F, F}));
+
+    // Hearts added to fit an odd maximum show its state at once, not the template's full heart.
+    Side(0).MaxHitPoints = Side(0).HitPoints = 9;
+    Step();
+    EXPECT_THAT(States(mine), ElementsAreArray({F, F, F, F, H}));
+    Side(0).MaxHitPoints = 6;
+    Side(0).HitPoints = 6;
+    Step();
+    EXPECT_THAT(States(mine), ElementsAreArray({F, F, F}));
+    Side(0).MaxHitPoints = Side(0).HitPoints = 10;
+    Step();
+
+    // The opponent scores: only our bar changes, and it warns once few are left.
+    const struct {
+        int hitPointsAfter;
+        std::vector<State> states;
+        std::string_view animation;
+    } hits[] = {
+        {7, {F, F, F, H, E}, "Damaged"},
+        {3, {F, H, E, E, E}, "Low"},
+        {2, {F, E, E, E, E}, "Last"},
+        {0, {E, E, E, E, E}, "Last"},
+    };
+    for (const auto& hit : hits) {
+        SCOPED_TRACE(hit.hitPointsAfter);
+        Game().TakeDamage(Side(0).HitPoints - hit.hitPointsAfter, 1, -1);
+        Step(3);
+        EXPECT_THAT(States(mine), ElementsAreArray(hit.states));
+        EXPECT_EQ(LastHeartAnimation(mine), hit.animation);
+        EXPECT_THAT(States(theirs), ElementsAreArray({F, F, F, F, F}));
+    }
+}
+
+TEST_F(HudTest, HeartsAsText) {
+    HeartsStatFormatter formatter;
+    EXPECT_EQ(formatter.GetFormattedNumber(5, ""),
+              "<sprite name=FullHeart><sprite name=FullHeart><sprite name=HalfHeart>");
+    EXPECT_EQ(formatter.GetFormattedNumber(1, ""), "<sprite name=HalfHeart>");
+    EXPECT_EQ(formatter.GetFormattedNumber(0, ""), "");
+    EXPECT_EQ(formatter.GetFormattedNumber(Fixed64(-3), ""), "");
+}
+
+TEST_F(HudTest, ClockReadsMinutesAndBlinksInTheLastSeconds) {
+    Begin();
+    const struct {
+        float remaining;
+        std::string text;
+        bool red;
+    } readings[] = {
+        {75.5f, "1:15", false}, {60.5f, "1:00", false}, {59.5f, "0:59", false}, {11.5f, "0:11", false},
+        {10.5f, "0:10", false}, {9.5f, "0:09", true},   {8.5f, "0:08", false},  {0.3f, "0:00", true},
+    };
+    for (const auto& reading : readings) {
+        SCOPED_TRACE(reading.text);
+        Clock().SetGameTimeRemaining(Fixed64::FromFloat(reading.remaining));
+        Step();
+        EXPECT_EQ(ClockLabel().Text(), reading.text);
+        EXPECT_EQ(ClockLabel().Colour() != Color::White(), reading.red);
+    }
+}
+
+TEST_F(HudTest, WarningComesOnceAndTheCountdownShowsItsSeconds) {
+    Begin();
+    GameObject& hud = Scenes::Find<TimeIndicator>()->Owner();
+    GameObject& warning = *hud.Find("Warning");
+    GameObject& alarm = *hud.Find("Top/Clock/Alarm");
+    GameObject& number = *hud.Find("Countdown/Number");
+    EXPECT_FALSE(warning.ActiveSelf());
+
+    Clock().SetGameTimeRemaining(31);
+    RunFrames(2);
+    EXPECT_FALSE(warning.ActiveSelf());
+    Clock().SetGameTimeRemaining(30);
+    RunFrames(2);
+    EXPECT_TRUE(warning.ActiveSelf());
+    EXPECT_FALSE(alarm.ActiveSelf());
+    EXPECT_FALSE(number.ActiveSelf());
+
+    Clock().SetGameTimeRemaining(Fixed64::FromFloat(9.5f));
+    RunFrames(1);
+    Step();
+    EXPECT_TRUE(alarm.ActiveSelf());
+    EXPECT_TRUE(number.ActiveSelf());
+    EXPECT_EQ(number.GetComponent<Label>()->Text(), "9");
+
+    Clock().SetGameTimeRemaining(Fixed64::FromFloat(0.5f));
+    RunFrames(1);
+    Step();
+    EXPECT_FALSE(number.ActiveSelf());
+    EXPECT_FALSE(hud.Find("Countdown")->ActiveSelf());
+}
+
+TEST_F(HudTest, OwnWallCrumblesAsItLosesPointsAndItsKingFalls) {
+    Begin();
+    GameObject* wall = nullptr;
+    for (WallController* candidate : Scenes::FindAll<WallController>())
+        if (candidate->Owner().Name() == "OwnWall")
+            wall = &candidate->Owner();
+    ASSERT_TRUE(wall);
+    const auto shown = [&] {
+        std::vector<std::string> looks;
+        for (const char* look : {"Whole", "Chipped", "Broken", "Crumbling", "Ruined"})
+            if (wall->Find(look)->ActiveSelf())
+                looks.emplace_back(look);
+        return looks;
+    };
+    Animator* king = nullptr;
+    for (WallAvatarController* avatar : Scenes::FindAll<WallAvatarController>())
+        if (avatar->GetPlayer() == &Side(0))
+            king = avatar->GetAnimator();
+    ASSERT_TRUE(king);
+    const struct {
+        int hitPointsAfter;
+        const char* look;
+        std::string_view kingState;
+    } hits[] = {{9, "Whole", "Hit"}, {6, "Broken", "Hit"}, {3, "Crumbling", "Hit"}, {0, "Ruined", "Death"}};
+    for (const auto& hit : hits) {
+        SCOPED_TRACE(hit.look);
+        Game().TakeDamage(Side(0).HitPoints - hit.hitPointsAfter, 1, -1);
+        Step(2);
+        EXPECT_THAT(shown(), testing::ElementsAre(hit.look));
+        EXPECT_EQ(king->CurrentState(), hit.kingState);
+    }
+    // Healing leaves the look until the next drop.
+    Side(0).HitPoints = 10;
+    Step(2);
+    EXPECT_THAT(shown(), testing::ElementsAre("Ruined"));
+}
+
+TEST_F(HudTest, TauntsShowOnTheirSenderSideForTwoSecondsAndAreCounted) {
+    Begin();
+    GameObject* mine = nullptr;
+    GameObject* theirs = nullptr;
+    for (TauntDisplay* display : Scenes::FindAll<TauntDisplay>(Search::IncludeInactive))
+        (display->ShowFromThisPlayer(Side(0)) ? mine : theirs) = &display->Owner();
+    ASSERT_TRUE(mine && theirs);
+    const int usedBefore = Game().GetFeature<GamePlayerStats>()->GetStats(0)->EmotesUsed;
+
+    TauntButton::SendTaunt(2178);
+    Step();
+    EXPECT_TRUE(mine->ActiveSelf());
+    EXPECT_FALSE(theirs->ActiveSelf());
+    EXPECT_EQ(Game().GetFeature<GamePlayerStats>()->GetStats(0)->EmotesUsed, usedBefore + 1);
+
+    // A second taunt a second later cuts the first short and shows for its own two seconds.
+    Advance(1);
+    TauntButton::SendTaunt(2194);
+    Advance(1.5f);
+    EXPECT_TRUE(mine->ActiveSelf());
+    Advance(0.7f);
+    EXPECT_FALSE(mine->ActiveSelf());
+
+    // The opponent's taunts go to the other bubble, and one from no player of the match to none.
+    TauntPacket packet;
+    packet.m_fromPlayerIndex = 1;
+    packet.m_tauntId = 2177;
+    packet.TriggerReceivedEvent();
+    packet.m_fromPlayerIndex = 7;
+    packet.TriggerReceivedEvent();
+    Step();
+    EXPECT_TRUE(theirs->ActiveSelf());
+    EXPECT_FALSE(mine->ActiveSelf());
+}
+
+TEST_F(HudTest, PreloaderCopiesEachTemplateOnceForOneFrameAndSaysSo) {
+    Load();
+    std::vector<bool> announced;
+    AssetPreloader::OnPreloading.Add({&Game(), [&](bool preloading) { announced.push_back(preloading); }});
+    AssetPreloader& preloader = *Scenes::Find<AssetPreloader>();
+    RunFrames(1);
+    ASSERT_TRUE(preloader.Owner().Find("Copies"));
+    GameObject& copies = *preloader.Owner().Find("Copies");
+    // Both sides share the starter deck, so the second side adds nothing new.
+    const int copied = copies.ChildCount();
+    EXPECT_GT(copied, 10);
+    EXPECT_EQ(static_cast<size_t>(copied), preloader.CopiedCount());
+    EXPECT_FALSE(copies.ActiveSelf());
+    RunFrames(2);
+    Step();
+    EXPECT_EQ(copies.ChildCount(), 0);
+    EXPECT_THAT(announced, testing::ElementsAre(true, false));
+}
+
+} // namespace
+} // namespace Stonefray
