@@ -22,6 +22,7 @@
 #include "frontend/cards/CardVisuals.h"
 #include "frontend/cards/DeckScreenDataSource.h"
 #include "frontend/cards/DeckSlots.h"
+#include "frontend/chests/ChestInfo.h"
 #include "frontend/chests/ChestOpening.h"
 #include "frontend/chests/ChestSlots.h"
 #include "frontend/hub/BattleScreen.h"
@@ -67,6 +68,8 @@ void RegisterChestTypes() {
                   AdditionalChestRewardItem>();
     RegisterTypes<ChestUnlockState_OpenChest, ChestUnlockState_RewardCurrency, ChestUnlockState_RewardCard,
                   ChestUnlockState_RewardGem, ChestUnlockState_RewardAvatar, ChestUnlockState_Summary>();
+    RegisterTypes<ChestDetailsButton, ChestDetailsContainer, ChestDetailsPopup, BrickChestInfoPopup, ChestIconComponent,
+                  ShopChestInfoItem>();
     RegisterDataSources<ChestInfoDataSource, ChestUnlockDataSource, ChestUnlockCurrentCard>();
 }
 
