@@ -292,7 +292,7 @@ void ChestSlot::RefreshUI() {
     show(m_ReadyToOpenContent, state == State::ReadyToOpen);
     show(m_ChestModelRoot, state != State::Empty);
     const int cost = user.GetChestSlotCostToOpenNow(m_SlotIndex);
-    SetRawText(m_CostToOpenNowString, cost == 0 ? std::string("Free") : std::to_string(cost));
+    SetRawText(m_CostToOpenNowString, cost == 0 ? GetTranslation("LABEL_CHEST_FREE") : std::to_string(cost));
     SetRawText(m_RemainingTimeString, TimeUtil::FormatRemainingTime(toUnlock));
 }
 
