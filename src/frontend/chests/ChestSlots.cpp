@@ -106,7 +106,9 @@ void ChestPopup::Update() {
 }
 
 void ChestPopup::OnDisable() {
-    Analytics::Events::ui_interact_chest_popup::Submit(PopupElement::close);
+    // Every screen is switched off once as its scene loads, which closes nothing.
+    if (std::exchange(m_shown, false))
+        Analytics::Events::ui_interact_chest_popup::Submit(PopupElement::close);
 }
 
 void ChestPopup::Show(int slotIndex) {
@@ -116,8 +118,10 @@ void ChestPopup::Show(int slotIndex) {
     const StonefrayUser& user = StonefrayUser::GetLocalUser();
     Populate(user.GetChestIdInSlot(slotIndex), user.RawLevel());
     RefreshStateUI();
-    if (auto* screen = GetComponent<MenuScreen>())
+    if (auto* screen = GetComponent<MenuScreen>()) {
         screen->UI_Show();
+        m_shown = screen->IsShowing();
+    }
 }
 
 void ChestPopup::ShowShopChest(int chestId, int atLevel) {
@@ -128,8 +132,10 @@ void ChestPopup::ShowShopChest(int chestId, int atLevel) {
     for (DataValue<bool>* flag : {&info.CanStartUnlock, &info.CanSkipUnlockNow, &info.CanOpenNow, &info.CanBuyNow,
                                   &info.IsAnotherChestUnlocking, &info.ShowRemainingTime, &info.IsUnlocking})
         flag->SetValue(false);
-    if (auto* screen = GetComponent<MenuScreen>())
+    if (auto* screen = GetComponent<MenuScreen>()) {
         screen->UI_Show();
+        m_shown = screen->IsShowing();
+    }
 }
 
 void ChestPopup::OpenChest(int slotIndex) {

@@ -87,6 +87,7 @@ private:
     int SlotIndex = -1;
     float m_RefreshDelay = 1;
     bool m_enableTimedRefresh = false;
+    bool m_shown = false;
 
     DESCRIBE(ChestPopup, Component, SlotIndex, m_RefreshDelay, m_enableTimedRefresh, UI_BeginUnlocking, UI_UnlockNow,
              UI_OpenNow, UI_BuyNow);
