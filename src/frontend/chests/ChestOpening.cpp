@@ -410,6 +410,7 @@ void ChestRewardPopup::Show(int chestId) {
         if (state)
             state->Reset();
     ChestUnlockDataSource::Instance().AllCards.SetNull();
+    UpdateRemainingItemCount();
     if (Screen)
         Screen->UI_Show();
 }
