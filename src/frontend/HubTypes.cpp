@@ -5,6 +5,7 @@
 #include "engine/animation/TweenAnimation.h"
 #include "engine/core/Types.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/models/ModelRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,9 @@
 #include "frontend/cards/CardVisuals.h"
 #include "frontend/cards/DeckScreenDataSource.h"
 #include "frontend/cards/DeckSlots.h"
+#include "frontend/chests/ChestInfo.h"
+#include "frontend/chests/ChestOpening.h"
+#include "frontend/chests/ChestSlots.h"
 #include "frontend/hub/BattleScreen.h"
 #include "frontend/hub/ForcedPopups.h"
 #include "frontend/hub/MatchTexts.h"
@@ -34,6 +38,7 @@
 #include "frontend/shop/NotEnoughCurrencyPopup.h"
 #include "net/MatchInstance.h"
 #include "ui/binding/DataSourceTypes.h"
+#include "ui/screens/MenuScreen.h"
 #include "ui/scroll/Carousel.h"
 #include "ui/widgets/BasicButton.h"
 #include "ui/widgets/ProgressBars.h"
@@ -58,6 +63,16 @@ void RegisterCardTypes() {
                         CardUpgradedDataSource>();
 }
 
+void RegisterChestTypes() {
+    RegisterTypes<ChestSlot, ChestPopup, UIChestModel, ChestRewardPopup, OpenAllOwnedChestsPopup,
+                  AdditionalChestRewardItem>();
+    RegisterTypes<ChestUnlockState_OpenChest, ChestUnlockState_RewardCurrency, ChestUnlockState_RewardCard,
+                  ChestUnlockState_RewardGem, ChestUnlockState_RewardAvatar, ChestUnlockState_Summary>();
+    RegisterTypes<ChestDetailsButton, ChestDetailsContainer, ChestDetailsPopup, BrickChestInfoPopup, ChestIconComponent,
+                  ShopChestInfoItem>();
+    RegisterDataSources<ChestInfoDataSource, ChestUnlockDataSource, ChestUnlockCurrentCard>();
+}
+
 void PublishArena(int arenaId) {
     LocalPlayerProfileDataSource::Instance().CurrentArenaId.SetValue(arenaId);
 }
@@ -78,6 +93,7 @@ void RegisterProfileTypes() {
 void RegisterHubTypes() {
     RegisterCardTypes();
     RegisterProfileTypes();
+    RegisterChestTypes();
     RegisterTypes<BattleScreen, BalanceDisplay, BattleButton, ServerIssuesIndicator, RandomTipComponent,
                   GameModeRulesText>();
     RegisterTypes<ForcedPopupList, ShowServerDrivenPopup, ForcedPopupPlacement, SettingsPopup,

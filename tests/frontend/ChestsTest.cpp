@@ -1,0 +1,185 @@
+#include "data/ServerClock.h"
+#include "engine/core/DateTime.h"
+#include "engine/ui/Label.h"
+#include "frontend/chests/ChestOpening.h"
+#include "frontend/chests/ChestRewards.h"
+#include "frontend/chests/ChestSlots.h"
+#include "support/ScriptedBackend.h"
+#include "ui/screens/MenuScreen.h"
+#include "ui/screens/ScreenRegistry.h"
+
+namespace Stonefray {
+namespace {
+
+using testing::ElementsAre;
+using Item = PlayerRewardUpdate::Item;
+
+PlayerRewardUpdate RewardOf(std::vector<PlayerRewardUpdate::Currency> currencies, std::vector<Item> items) {
+    PlayerRewardUpdate reward;
+    reward.m_Currencies = std::move(currencies);
+    reward.m_Items = std::move(items);
+    return reward;
+}
+
+std::vector<int> Codes(const std::vector<Item>& items) {
+    std::vector<int> codes;
+    for (const Item& item : items)
+        codes.push_back(item.Code);
+    return codes;
+}
+
+TEST(ChestRewardsTest, OnlyGainsAreShownAndTheSummaryHoldsThemAll) {
+    const PlayerRewardUpdate reward = RewardOf({{"coins", 120}, {"gems", 0}, {"quest_points", -3}},
+                                               {{5001, 3}, {1002, 1}, {5002, 2}, {5003, 0}, {5004, -1}, {7001, 1}});
+    ASSERT_EQ(ChestRewards::Currencies(reward).size(), 1u);
+    EXPECT_THAT(Codes(ChestRewards::CardFragments(reward)), ElementsAre(5001, 5002));
+
+    const ChestRewards::Summary summary = ChestRewards::SummaryOf(reward);
+    EXPECT_EQ(std::pair(summary.Coins, summary.Gems), std::pair(120, 0));
+    EXPECT_THAT(Codes(summary.Cards), ElementsAre(5001, 5002));
+    EXPECT_TRUE(ChestRewards::UnlockedCardOf(reward, {5002, 2})) << "the same reward holds card 1002";
+    EXPECT_FALSE(ChestRewards::UnlockedCardOf(reward, {5001, 3}));
+}
+
+TEST(ChestRewardsTest, OnlyFirstCopiesOfKnownAvatarsAreShown) {
+    const PlayerRewardUpdate reward = RewardOf({}, {{7001, 1}, {7002, 1}, {7003, 1}, {7004, 0}, {5001, 1}});
+    const auto owned = [](int id) { return id == 7002 ? 2 : 1; };
+    const auto known = [](int id) { return id != 7003; };
+    EXPECT_THAT(Codes(ChestRewards::NewAvatars(reward, owned, known)), ElementsAre(7001));
+}
+
+TEST(ChestRewardsTest, DeckCardsComeFirstAndEachGroupKeepsItsOrder) {
+    struct Case {
+        std::vector<int> cards, deck;
+        size_t keep;
+        std::vector<int> expected;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {{1, 2, 3, 4, 5, 6, 7}, {6, 2, 7}, 5, {2, 6, 7, 1, 3}},
+             {{1, 2, 3}, {}, 5, {1, 2, 3}},
+             {{9, 8, 7, 6, 5, 4, 3, 2, 1}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 5, {9, 8, 7, 6, 5}},
+         })
+        EXPECT_EQ(ChestRewards::DeckCardsFirst(c.cards, c.deck, c.keep), c.expected);
+}
+
+class ChestsTest : public ScriptedBackendTest {
+protected:
+    ChestsTest() {
+        ServerClock::SetOffsetSeconds(Now - DateTime::UtcNow().ToUnixSeconds());
+        m_root = &Spawn(R"(
+RegisterChildScreens:
+/ChestRewardPopup: {inherits: Frontend/ChestRewardPopup}
+/Opener: {OpenAllOwnedChestsPopup: {}})");
+        Step();
+    }
+
+    static ChestRewardPopup& Opening() { return *Ref(ScreenRegistry::Instance()->GetScreen<ChestRewardPopup>()); }
+    static ChestUnlockDataSource& Unlock() { return ChestUnlockDataSource::Instance(); }
+    static MenuScreen& OpeningScreen() { return *Ref(Opening().GetComponent<MenuScreen>()); }
+    OpenAllOwnedChestsPopup& Opener() {
+        return *Ref(Ref(m_root->Find("Opener"))->GetComponent<OpenAllOwnedChestsPopup>());
+    }
+
+    /// Taps on every so often until the summary shows.
+    bool TapToSummary() {
+        return StepUntil([&] {
+            Opening().UI_Continue();
+            return Opening().CurrentState() == 5;
+        });
+    }
+    std::string SummaryCoins() {
+        GameObject& coins = *Ref(Opening().Owner().Find("Body/States/Summary/Show/Panel/Currencies/Coins"));
+        return coins.IsActive() ? Ref(coins.Find("Amount")->GetComponent<Label>())->Text() : "";
+    }
+    void Close() {
+        ASSERT_TRUE(StepUntil([&] { return !OpeningScreen().IsAnimating(); }));
+        OpeningScreen().UI_Close();
+        // The next chest of a queue shows the popup again at once.
+        ASSERT_TRUE(StepUntil([&] { return !OpeningScreen().IsShowing() || Opening().CurrentState() != 5; }));
+        Step();
+    }
+
+    static constexpr std::int64_t Now = 1'000'000;
+    GameObject* m_root = nullptr;
+};
+
+TEST_F(ChestsTest, ASecondChestOnlyOpensForGemsWhileTheFirstUnlocks) {
+    User().OnUserChestsUpdated(Json::parse(fmt::format(R"({{"slotChests": {{
+        "0": {{"chest_id": 4002, "opening_time": {}, "total_opening_time": 3600}},
+        "1": {{"chest_id": 4002, "total_opening_time": 3600}}, "2": {{"chest_id": 4000, "total_opening_time": 3600}}}}}})",
+                                                       Now + 1800)));
+    ChestPopup& popup = *Spawn("ChestPopup:").GetComponent<ChestPopup>();
+    ChestInfoDataSource& info = ChestInfoDataSource::Instance();
+    popup.Show(1);
+    EXPECT_EQ(std::tuple(info.CanStartUnlock.GetTypedValue(), info.CanSkipUnlockNow.GetTypedValue(),
+                         info.IsAnotherChestUnlocking.GetTypedValue(), info.SkipCostDiamonds.GetTypedValue()),
+              std::tuple(false, true, true, 4));
+    popup.Show(0);
+    EXPECT_EQ(std::tuple(info.IsUnlocking.GetTypedValue(), info.SkipCostDiamonds.GetTypedValue()), std::tuple(true, 2));
+    popup.Show(2);
+    EXPECT_EQ(std::tuple(info.IsFreeToSkip.GetTypedValue(), info.SkipCostDiamonds.GetTypedValue()),
+              std::tuple(true, 0));
+
+    Apply(R"({"bankUpdate": {"gems": 3}})");
+    popup.OpenChest(1);
+    EXPECT_TRUE(sent.empty()) << "4 gems are wanted";
+    popup.OpenChest(0);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].request.Body().value("SlotIndex", -1), 0);
+}
+
+TEST_F(ChestsTest, ItemsAreRevealedInTurnAndASkipNeverShowsTheChestBefore) {
+    Opening().Show(4002);
+    ASSERT_TRUE(StepUntil([&] { return Opening().CurrentState() == 0; }));
+    Opening().ReceiveReward(RewardOf({{"coins", 75}, {"gems", 2}}, {{5001, 3}, {5002, 2}, {5003, 1}}));
+    EXPECT_EQ(Unlock().NumberItemsRemaining.GetTypedValue(), 4);
+    ASSERT_TRUE(StepUntil([&] { return Opening().CurrentState() == 1; })) << "the chest opens on its reward";
+
+    std::vector<int> counts;
+    ASSERT_TRUE(StepUntil([&] {
+        if (counts.empty() || counts.back() != Unlock().NumberItemsRemaining.GetTypedValue())
+            counts.push_back(Unlock().NumberItemsRemaining.GetTypedValue());
+        Opening().UI_Continue();
+        return Opening().CurrentState() == 5;
+    }));
+    EXPECT_THAT(counts, ElementsAre(4, 3, 2, 1, 0));
+    EXPECT_EQ(SummaryCoins(), "+75");
+    EXPECT_EQ(Unlock().AllCards.Length(), 3);
+    Close();
+
+    Opening().Show(4003);
+    ASSERT_TRUE(StepUntil([&] { return Opening().CurrentState() == 0; }));
+    Opening().UI_SkipToEnd();
+    Step(3);
+    EXPECT_EQ(Opening().CurrentState(), 5);
+    EXPECT_EQ(SummaryCoins(), "") << "nothing of the last chest";
+    EXPECT_EQ(Unlock().AllCards.Length(), 0);
+    Opening().UI_SkipToEnd();
+    EXPECT_EQ(Opening().CurrentState(), 5);
+}
+
+TEST_F(ChestsTest, InventoryChestsOpenInTurnAndAShowWhileThatRunsQueuesNothingMore) {
+    Apply(R"({"inventoryUpdate": {"items": {"4001": 2, "4005": 1, "5001": 4}}})");
+    Step();
+    ASSERT_TRUE(Opener().ShouldShow());
+    int first = 0, second = 0;
+    Opener().Show({this, [&] { ++first; }});
+    Opener().Show({this, [&] { ++second; }});
+    EXPECT_EQ(Opener().QueuedChests(), 2);
+
+    std::vector<int> opened;
+    for (int chest = 0; chest < 3; ++chest) {
+        ASSERT_EQ(sent.size(), 1u) << chest;
+        opened.push_back(
+            Succeed(R"({"chestReward": {"chest_id": 1}, "bankUpdate": {"coins": 10}})").value("ChestId", 0));
+        ASSERT_TRUE(TapToSummary());
+        EXPECT_EQ(first + second, 0);
+        Close();
+    }
+    EXPECT_THAT(opened, ElementsAre(4001, 4001, 4005));
+    EXPECT_EQ(std::pair(first, second), std::pair(1, 1));
+    EXPECT_TRUE(sent.empty());
+}
+
+} // namespace
+} // namespace Stonefray
