@@ -30,6 +30,7 @@
 #include "frontend/profile/LocalPlayerProfileDataSource.h"
 #include "frontend/profile/PlayerExpBar.h"
 #include "frontend/profile/PlayerXPDataSource.h"
+#include "frontend/rewards/RewardSequencer.h"
 #include "frontend/settings/SettingsPopup.h"
 #include "frontend/shop/NotEnoughCurrencyPopup.h"
 #include "net/MatchInstance.h"
@@ -82,6 +83,7 @@ void RegisterHubTypes() {
                   GameModeRulesText>();
     RegisterTypes<ForcedPopupList, ShowServerDrivenPopup, ForcedPopupPlacement, SettingsPopup,
                   NotificationPreferencesPopup>();
+    RegisterTypes<PlayerRewardSequencer, TriggerRewardSequence, RewardItemComponent, RewardItemTarget>();
 }
 
 } // namespace Stonefray
