@@ -30,6 +30,7 @@
 #include "frontend/profile/LocalPlayerProfileDataSource.h"
 #include "frontend/profile/PlayerExpBar.h"
 #include "frontend/profile/PlayerXPDataSource.h"
+#include "frontend/results/ResultsPanels.h"
 #include "frontend/rewards/RewardSequencer.h"
 #include "frontend/settings/SettingsPopup.h"
 #include "frontend/shop/NotEnoughCurrencyPopup.h"
@@ -84,6 +85,8 @@ void RegisterHubTypes() {
     RegisterTypes<ForcedPopupList, ShowServerDrivenPopup, ForcedPopupPlacement, SettingsPopup,
                   NotificationPreferencesPopup>();
     RegisterTypes<PlayerRewardSequencer, TriggerRewardSequence, RewardItemComponent, RewardItemTarget>();
+    RegisterTypes<ResultsHighlightsPanel, ResultsHighlightsPanelItem, ResultsSummaryPanel, ResultsSummaryPanelItem,
+                  ResultsRewardPanel, ResultsRewardChestItem, ResultsXPTable, ResultsPlayerXPSequence>();
 }
 
 } // namespace Stonefray
