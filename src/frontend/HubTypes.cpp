@@ -84,7 +84,8 @@ void RegisterHubTypes() {
                   GameModeRulesText>();
     RegisterTypes<ForcedPopupList, ShowServerDrivenPopup, ForcedPopupPlacement, SettingsPopup,
                   NotificationPreferencesPopup>();
-    RegisterTypes<PlayerRewardSequencer, TriggerRewardSequence, RewardItemComponent, RewardItemTarget>();
+    RegisterTypes<PlayerRewardSequencer, TriggerRewardSequence, RewardItemComponent, RewardItemTarget,
+                  CardExpRewardSpawner>();
     RegisterTypes<ResultsHighlightsPanel, ResultsHighlightsPanelItem, ResultsSummaryPanel, ResultsSummaryPanelItem,
                   ResultsRewardPanel, ResultsRewardChestItem, ResultsXPTable, ResultsPlayerXPSequence>();
 }

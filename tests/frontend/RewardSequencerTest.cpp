@@ -7,6 +7,8 @@
 #include "engine/core/Scenes.h"
 #include "support/EngineTest.h"
 
+#include <numeric>
+
 namespace Stonefray {
 namespace {
 
@@ -125,6 +127,36 @@ TEST_F(RewardSequencerTest, AMissingAnchorWaitsUntilItAppears) {
     Spawn("/To: {position: [100, 50, 0], RewardItemTarget: {TargettingTags: coins_dest}}");
     ASSERT_TRUE(StepUntil([&] { return !Sequencer().Playing(); }));
     EXPECT_EQ(user.CoinBalanceDisplay(), 1000);
+}
+
+} // namespace
+} // namespace Stonefray
+
+namespace Stonefray {
+namespace {
+
+std::vector<int> Times(int count, int share, std::vector<int> rest = {}) {
+    std::vector<int> shares(static_cast<size_t>(count), share);
+    shares.insert(shares.end(), rest.begin(), rest.end());
+    return shares;
+}
+
+TEST(CardExpRewardSpawnerTest, TheParticlesCarryTheWholeRewardAndTheSplitEnds) {
+    struct Case {
+        int reward, per;
+        std::vector<int> shares;
+    };
+    const Case cases[] = {
+        {101, 30, Times(5, 20, {1})}, // at least the fewest, then the rest
+        {3, 30, Times(3, 1)},         // a share of 0 would never end
+        {12, 0, Times(12, 1)},        // nor would a per-particle 0
+        {95, 3, Times(31, 3, {2})},   // the share of 29 particles, then the rest
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> shares = CardExpRewardSpawner::SplitReward(c.reward, c.per, 5, 30);
+        EXPECT_EQ(shares, c.shares) << c.reward << " by " << c.per;
+        EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), 0), c.reward);
+    }
 }
 
 } // namespace

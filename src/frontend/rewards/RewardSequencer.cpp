@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/BehaviourSingleton.h"
 #include "frontend/cards/CardPopups.h"
+#include "frontend/profile/PlayerExpBar.h"
 #include "ui/screens/ScreenRegistry.h"
 
 #include <algorithm>
@@ -59,6 +60,54 @@ void RewardItemComponent::Arrive() {
         onArrive();
     PlaySound(m_ArriveSound.Get(), Vector3{0});
     Destroy(&Owner());
+}
+
+void CardExpRewardSpawner::Awake() {
+    if (GameObject* canvas = Scenes::FindWithTag("RewardItemCanvas"))
+        ParticleParent = canvas;
+}
+
+PlayerExpBar* CardExpRewardSpawner::ExpBar() {
+    if (!m_expBar)
+        m_expBar = Scenes::Find<PlayerExpBar>();
+    return m_expBar.Get();
+}
+
+void CardExpRewardSpawner::ShowBar() {
+    if (PlayerExpBar* bar = ExpBar())
+        bar->BeginRewarding();
+}
+
+std::vector<int> CardExpRewardSpawner::SplitReward(int expReward, int perParticle, int minParticles, int maxParticles) {
+    perParticle = std::max(perParticle, 1);
+    const int whole = expReward / perParticle;
+    const int most = std::max(expReward % perParticle > 0 ? maxParticles - 1 : maxParticles, minParticles);
+    const int count = std::max(std::clamp(whole, minParticles, most), 1);
+    const int share = std::max(expReward / count, 1);
+    std::vector<int> shares;
+    for (int left = expReward; left > 0; left -= shares.back())
+        shares.push_back(std::min(share, left));
+    return shares;
+}
+
+void CardExpRewardSpawner::SpawnReward(Vector3 startPos, int expReward) {
+    PlayerExpBar* bar = ExpBar();
+    const int per = bar ? FloorToInt(ExpFractionPerParticle * static_cast<float>(bar->GetNextLevelExp())) : 1;
+    const std::vector<int> shares = SplitReward(expReward, per, MinParticles, MaxParticles);
+    ShowBar();
+    for (const int share : shares) {
+        RewardItemComponent* particle =
+            ExpParticleTemplate ? Instantiate(ExpParticleTemplate.Get(), ParticleParent.Get()) : nullptr;
+        Ref<PlayerExpBar> target = bar;
+        const auto land = [target, share] {
+            if (target)
+                target->RewardExp(share);
+        };
+        if (particle && bar && bar->ExpTarget)
+            particle->BeginAnimation(startPos, bar->ExpTarget.Get(), land);
+        else
+            land();
+    }
 }
 
 /// One kind of reward and what becomes of it.

@@ -13,6 +13,7 @@
 namespace Stonefray {
 
 class GameObject;
+class PlayerExpBar;
 class PlayerRewardUpdate;
 class SoundCue;
 
@@ -56,6 +57,31 @@ private:
 
     DESCRIBE(RewardItemComponent, Component, m_MoveSpeedRange, m_TangentScaleRange, m_TangentCurve, m_LaunchSound,
              m_ArriveSound);
+};
+
+/// Splits experience into particles that fly to the player's experience bar and fill it as they land.
+class CardExpRewardSpawner : public Component {
+public:
+    void Awake() override;
+
+    void ShowBar();
+    void SpawnReward(Vector3 startPos, int expReward);
+    PlayerExpBar* ExpBar();
+
+    /// What each particle carries: about `perParticle` each, between the fewest and the most particles, adding up to
+    /// the whole reward. A share or a per-particle amount that would be 0 counts as 1, so that the split ends.
+    static std::vector<int> SplitReward(int expReward, int perParticle, int minParticles, int maxParticles);
+
+private:
+    float ExpFractionPerParticle = 0.1f;
+    int MaxParticles = 30;
+    int MinParticles = 5;
+    Ref<RewardItemComponent> ExpParticleTemplate;
+    Ref<GameObject> ParticleParent;
+    Ref<PlayerExpBar> m_expBar;
+
+    DESCRIBE(CardExpRewardSpawner, Component, ExpFractionPerParticle, MaxParticles, MinParticles, ExpParticleTemplate,
+             ParticleParent, ShowBar);
 };
 
 /// Makes what the server has just granted visible: the profile holds it back as a pending reward, and icons fly
