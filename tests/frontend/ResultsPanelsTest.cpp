@@ -85,3 +85,94 @@ ResultsRewardPanel: {ArenaXPTemplate: res:Test/Entry, SkillRatingWinTemplate: re
 
 } // namespace
 } // namespace Stonefray
+
+#include "data/profile/StonefrayUser.h"
+#include "engine/animation/Animator.h"
+#include "support/MatchTest.h"
+#include "ui/widgets/AnimCallback.h"
+
+namespace Stonefray {
+namespace {
+
+class ResultsXPSequenceTest : public MatchTest {
+protected:
+    /// Levels begin at 0, 50, 140, 270 and 440 experience.
+    ResultsPlayerXPSequence& Sequence(int xpBefore, int xpEarned) {
+        Load();
+        GameCompleteResponse response;
+        response.PlayerXPRewards.Set("match", xpEarned);
+        Game().GameCompleteResponse = response;
+        StonefrayUser::GetLocalUser().CurrentPlayerXP = xpBefore + xpEarned;
+        root = &Spawn(R"(
+/XP:
+  ResultsPlayerXPSequence: {PlayerXPObject: ., XPAnimator: ., BarAnimator: Bar, BarFill: Bar, BarGained: Gained,
+                            CurrentLevelText: Level, XPCounterText: Counter, PostXPBarAnimDelay: 0.1}
+  AnimCallback:
+  Animator:
+    States:
+      Waiting: {keep: true}
+      XP_Intro: {length: 0.1, next: Waiting}
+      XP_LevelUp: {keep: true, length: 0.1}
+      XP_Outro: {keep: true, length: 0.1}
+  /Bar: {ProgressBarFill: {}, ProgressBarAnimator: {AnimSpeed: 5}}
+  /Gained: {ProgressBarFill: {}}
+  /Level: {Label: {}}
+  /Counter: {Label: {}}
+)");
+        return *root->Find("XP")->GetComponent<ResultsPlayerXPSequence>();
+    }
+
+    void Raise(const std::string& event) { root->Find("XP")->GetComponent<AnimCallback>()->TriggerCallbacks(event); }
+    std::string_view State() { return root->Find("XP")->GetComponent<Animator>()->CurrentState(); }
+    std::string Level() { return root->Find("XP/Level")->GetComponent<Label>()->Text(); }
+
+    /// Plays the bar to its end, noting each level that it shows.
+    std::vector<std::string> PlayBar(ResultsPlayerXPSequence& sequence) {
+        std::vector<std::string> levels{Level()};
+        Raise("animate_xp_bar");
+        EXPECT_TRUE(StepUntil([&] {
+            if (levels.back() != Level())
+                levels.push_back(Level());
+            return State() != "Waiting" && State() != "XP_Intro";
+        }));
+        return levels;
+    }
+
+    GameObject* root = nullptr;
+};
+
+TEST_F(ResultsXPSequenceTest, EachLevelTouchedIsOneBarStepAndALevelUpFollows) {
+    ResultsPlayerXPSequence& sequence = Sequence(30, 250);
+    bool introDone = false;
+    sequence.Run({this, [&] { introDone = true; }}, {});
+    EXPECT_TRUE(sequence.DidLevelUp());
+    EXPECT_EQ(sequence.PendingXPReward(), 230) << "the first step fills the first level";
+    Raise("intro_complete");
+    EXPECT_TRUE(introDone);
+
+    EXPECT_THAT(PlayBar(sequence), testing::ElementsAre("1", "2", "3", "4"));
+    EXPECT_EQ(sequence.PendingXPReward(), 0);
+    EXPECT_EQ(State(), "XP_LevelUp");
+    Raise("level_up_complete");
+    EXPECT_EQ(State(), "XP_Outro");
+}
+
+TEST_F(ResultsXPSequenceTest, ExperienceThatEndsALevelExactlyFillsTheBarAndLevelsUp) {
+    ResultsPlayerXPSequence& sequence = Sequence(60, 80);
+    sequence.Run({}, {});
+    EXPECT_EQ(PlayBar(sequence), std::vector<std::string>{"2"});
+    EXPECT_EQ(State(), "XP_LevelUp");
+
+    // Within a level, no level-up: the outro plays, and its end is passed on.
+    ResultsPlayerXPSequence& small = Sequence(60, 20);
+    bool outroDone = false;
+    small.Run({}, {this, [&] { outroDone = true; }});
+    EXPECT_FALSE(small.DidLevelUp());
+    PlayBar(small);
+    EXPECT_EQ(State(), "XP_Outro");
+    Raise("outro_complete");
+    EXPECT_TRUE(outroDone);
+}
+
+} // namespace
+} // namespace Stonefray
