@@ -24,6 +24,7 @@
 #include "frontend/hub/BattleScreen.h"
 #include "frontend/hub/ForcedPopups.h"
 #include "frontend/hub/MatchTexts.h"
+#include "frontend/levelup/PlayerLevelUpItems.h"
 #include "frontend/profile/ArenaViews.h"
 #include "frontend/profile/CosmeticViews.h"
 #include "frontend/profile/ItemComponent.h"
@@ -86,6 +87,7 @@ void RegisterHubTypes() {
                   NotificationPreferencesPopup>();
     RegisterTypes<PlayerRewardSequencer, TriggerRewardSequence, RewardItemComponent, RewardItemTarget,
                   CardExpRewardSpawner>();
+    RegisterTypes<AddPlayerLevelUpItems, PlayerLevelUpItem>();
     RegisterTypes<ResultsHighlightsPanel, ResultsHighlightsPanelItem, ResultsSummaryPanel, ResultsSummaryPanelItem,
                   ResultsRewardPanel, ResultsRewardChestItem, ResultsXPTable, ResultsPlayerXPSequence>();
 }

@@ -176,3 +176,19 @@ TEST_F(ResultsXPSequenceTest, ExperienceThatEndsALevelExactlyFillsTheBarAndLevel
 
 } // namespace
 } // namespace Stonefray
+
+#include "frontend/levelup/PlayerLevelUpItems.h"
+
+namespace Stonefray {
+namespace {
+
+TEST_F(ResultsPanelsTest, ABlocksGainOnLevellingUpComparesWithTheLevelBeforeAndNeverLevelZero) {
+    // Plain blocks have 130 hit points at level 1, 136 at 2 and 143 at 3.
+    EXPECT_EQ(AddPlayerLevelUpItems::BlockHitpoints(1500, 3), std::make_pair(143, 7));
+    EXPECT_EQ(AddPlayerLevelUpItems::BlockHitpoints(1500, 2), std::make_pair(136, 6));
+    EXPECT_EQ(AddPlayerLevelUpItems::BlockHitpoints(1500, 1), std::make_pair(130, 0));
+    EXPECT_EQ(AddPlayerLevelUpItems::BlockHitpoints(1500, 0), std::make_pair(130, 0));
+}
+
+} // namespace
+} // namespace Stonefray
