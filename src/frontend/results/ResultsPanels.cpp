@@ -252,6 +252,21 @@ void ResultsPlayerXPSequence::Awake() {
     callbacks->RegisterCallback("intro_complete", false, {this, [this] { m_onIntroComplete(); }});
 }
 
+void ResultsPlayerXPSequence::OnEnable() {
+    // A match that earned nothing never runs the sequence: the bar still shows where the player stands.
+    if (m_xpForCurrentLevel > 0)
+        return;
+    const int current = StonefrayUser::GetLocalUser().ExpBalance();
+    const int level = PlayerXP::GetLevelForExp(current);
+    m_xpForCurrentLevel = PlayerXP::GetTotalExpToNextLevel(level);
+    const float fill =
+        FilledFraction(static_cast<float>(current - PlayerXP::GetCumulativeExpForLevel(level)), m_xpForCurrentLevel);
+    for (ProgressBarFill* bar : {BarFill.Get(), BarGained.Get()})
+        if (bar)
+            bar->SetFill(fill);
+    SetLevelDisplay(current);
+}
+
 int ResultsPlayerXPSequence::TotalXPRewarded() const {
     const Ref<GameManager> manager = GameManager::Instance();
     return manager && manager->GameCompleteResponse ? manager->GameCompleteResponse->TotalXPEarned() : 0;

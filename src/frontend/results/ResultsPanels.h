@@ -140,6 +140,7 @@ class ProgressBarFill;
 class ResultsPlayerXPSequence : public Component, public IXPSequence {
 public:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
     void Run(Callback<> onIntroComplete, Callback<> onOutroComplete) override;
