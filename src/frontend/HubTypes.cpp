@@ -89,7 +89,8 @@ void RegisterHubTypes() {
                   CardExpRewardSpawner>();
     RegisterTypes<AddPlayerLevelUpItems, PlayerLevelUpItem>();
     RegisterTypes<ResultsHighlightsPanel, ResultsHighlightsPanelItem, ResultsSummaryPanel, ResultsSummaryPanelItem,
-                  ResultsRewardPanel, ResultsRewardChestItem, ResultsXPTable, ResultsPlayerXPSequence>();
+                  ResultsRewardPanel, ResultsRewardChestItem, ResultsXPTable, ResultsPlayerXPSequence,
+                  ResultsUnlockedCards, ResultsXPBar>();
 }
 
 } // namespace Stonefray

@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
 #include "foundation/Widgets.h"
+#include "frontend/cards/CardInfoWidgets.h"
 #include "frontend/profile/PlayerXPDataSource.h"
 #include "ui/widgets/AnimCallback.h"
 #include "ui/widgets/ProgressBars.h"
@@ -206,6 +207,35 @@ GameObject* ResultsRewardPanel::AddChest(int chestId) {
     ResultsRewardChestItem* item = Instantiate(ChestTemplate.Get(), &Owner());
     SetSprite(item->ChestImage, details->RewardSprite());
     return &item->Owner();
+}
+
+void ResultsUnlockedCards::OnGameCompleteResponse(const GameCompleteResponse&) {
+    IsDeprecated(*this);
+    if (!CardTemplate)
+        return;
+    DeactivateSceneObject(CardTemplate.Get());
+    DestroyAllChildrenExcept(&Owner(), CardTemplate.Get());
+    const StonefrayUser& user = StonefrayUser::GetLocalUser();
+    for (const int cardId : PlayerXP::GetCardsUnlockedAtLevel(user.RawLevel())) {
+        const Deck::Card card(cardId, user.GetCardLevel(cardId));
+        GameObject* copy = Instantiate(CardTemplate.Get(), &Owner());
+        ActivateSceneObject(copy);
+        for (ICardInfoComponent* widget : copy->GetComponentsInChildren<ICardInfoComponent>())
+            widget->Setup(card);
+    }
+}
+
+void ResultsXPBar::OnGameCompleteResponse(const GameCompleteResponse& response) {
+    const float current = static_cast<float>(StonefrayUser::GetLocalUser().ExpBalance());
+    if (GainedBar)
+        GainedBar->SetFill(current / 500);
+    if (TotalBar)
+        TotalBar->SetFill((current - static_cast<float>(response.TotalXPEarned())) / 500);
+}
+
+void ResultsXPBar::TriggerAnim() {
+    if (TotalBar)
+        TotalBar->SetFill(static_cast<float>(StonefrayUser::GetLocalUser().ExpBalance()) / 100);
 }
 
 void ResultsXPTable::Populate(const GameCompleteResponse* response) {

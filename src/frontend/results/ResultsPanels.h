@@ -14,6 +14,7 @@ class GameObject;
 class Image;
 class Label;
 class PlayerRewardUpdate;
+class ProgressBarFill;
 struct GameCompleteResponse;
 
 /// A results panel built from the server's answer to the end of the match, whether that came before it or after.
@@ -108,6 +109,29 @@ private:
              CoinTemplate, ManaBrickTemplate, StandardBrickTemplate, ChestTemplate);
 };
 
+/// The cards that the player's level unlocks. Deprecated: the level-up popup lists them.
+class ResultsUnlockedCards : public ResultsDisplayBase {
+public:
+    void OnGameCompleteResponse(const GameCompleteResponse& response) override;
+
+private:
+    Ref<GameObject> CardTemplate;
+
+    DESCRIBE(ResultsUnlockedCards, ResultsDisplayBase, CardTemplate);
+};
+
+/// Two bars for the experience before and after the match, against a fixed 500. The experience sequence does better.
+class ResultsXPBar : public ResultsDisplayBase {
+public:
+    void OnGameCompleteResponse(const GameCompleteResponse& response) override;
+    void TriggerAnim();
+
+private:
+    Ref<ProgressBarFill> GainedBar, TotalBar;
+
+    DESCRIBE(ResultsXPBar, ResultsDisplayBase, GainedBar, TotalBar, TriggerAnim);
+};
+
 /// The experience earned, a row for each reason, and its total.
 class ResultsXPTable : public ResultsDisplayBase {
 public:
@@ -133,7 +157,6 @@ namespace Stonefray {
 
 class Animator;
 class ProgressBarAnimator;
-class ProgressBarFill;
 
 /// The experience of the match poured into the level bar, a level at a time. Its animator drives it: the intro, one
 /// bar step per level touched, the level-up when the level changed, then the outro.
