@@ -28,12 +28,15 @@
 #include "frontend/hub/BattleScreen.h"
 #include "frontend/hub/ForcedPopups.h"
 #include "frontend/hub/MatchTexts.h"
+#include "frontend/levelup/PlayerLevelUpItems.h"
 #include "frontend/profile/ArenaViews.h"
 #include "frontend/profile/CosmeticViews.h"
 #include "frontend/profile/ItemComponent.h"
 #include "frontend/profile/LocalPlayerProfileDataSource.h"
 #include "frontend/profile/PlayerExpBar.h"
 #include "frontend/profile/PlayerXPDataSource.h"
+#include "frontend/results/ResultsPanels.h"
+#include "frontend/rewards/RewardSequencer.h"
 #include "frontend/settings/SettingsPopup.h"
 #include "frontend/shop/NotEnoughCurrencyPopup.h"
 #include "net/MatchInstance.h"
@@ -98,6 +101,12 @@ void RegisterHubTypes() {
                   GameModeRulesText>();
     RegisterTypes<ForcedPopupList, ShowServerDrivenPopup, ForcedPopupPlacement, SettingsPopup,
                   NotificationPreferencesPopup>();
+    RegisterTypes<PlayerRewardSequencer, TriggerRewardSequence, RewardItemComponent, RewardItemTarget,
+                  CardExpRewardSpawner>();
+    RegisterTypes<AddPlayerLevelUpItems, PlayerLevelUpItem>();
+    RegisterTypes<ResultsHighlightsPanel, ResultsHighlightsPanelItem, ResultsSummaryPanel, ResultsSummaryPanelItem,
+                  ResultsRewardPanel, ResultsRewardChestItem, ResultsXPTable, ResultsPlayerXPSequence,
+                  ResultsUnlockedCards, ResultsXPBar>();
 }
 
 } // namespace Stonefray

@@ -1,0 +1,194 @@
+#include "frontend/results/ResultsPanels.h"
+
+#include "backend/wrappers/Game.h"
+#include "data/GlobalConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
+#include "support/EngineTest.h"
+
+namespace Stonefray {
+namespace {
+
+class ResultsPanelsTest : public EngineTest {
+protected:
+    static std::string Text(GameObject& root, std::string_view path) {
+        return root.Find(path)->GetComponent<Label>()->Text();
+    }
+    static bool Shown(GameObject& root, std::string_view path) { return root.Find(path)->IsActive(); }
+
+    GlobalConfig& config = GlobalConfig::WithShippedTables();
+};
+
+TEST_F(ResultsPanelsTest, TheExperienceTableFillsItsRowsAndTotalsEveryReason) {
+    GameObject& table = Spawn(R"(
+ResultsXPTable:
+  Items: [{Desc: D0, Value: V0}, {Desc: D1, Value: V1}, {Desc: D2, Value: V2}]
+  TotalText: Total
+/D0: {Label: {}}
+/V0: {Label: {}}
+/D1: {Label: {}}
+/V1: {Label: {}}
+/D2: {Label: {}}
+/V2: {Label: {}}
+/Total: {Label: {}}
+)");
+    GameCompleteResponse response;
+    response.PlayerXPRewards.Set("match", 10);
+    response.PlayerXPRewards.Set("victory", 20);
+    BackendWrapper::Game::OnGameCompleteResponse(response);
+    EXPECT_EQ(Text(table, "D0"), "Battle");
+    EXPECT_EQ(Text(table, "V1"), "+20 XP");
+    EXPECT_FALSE(Shown(table, "D2"));
+    EXPECT_FALSE(Shown(table, "V2"));
+    EXPECT_EQ(Text(table, "Total"), "+30 XP");
+
+    // More reasons than rows: the rows show the first, the total counts them all.
+    response.PlayerXPRewards.Set("hearts", 3);
+    response.PlayerXPRewards.Set("lines", 4);
+    table.GetComponent<ResultsXPTable>()->Populate(&response);
+    EXPECT_TRUE(Shown(table, "D2"));
+    EXPECT_EQ(Text(table, "D2"), "Hearts broken");
+    EXPECT_EQ(Text(table, "V2"), "+3 XP");
+    EXPECT_EQ(Text(table, "Total"), "+37 XP");
+}
+
+TEST_F(ResultsPanelsTest, AHighlightGoesToTheLargerValueAndATieOnlyWhenForced) {
+    using Panel = ResultsHighlightsPanel;
+    EXPECT_FALSE(Panel::MakeHighlight("Most Damage Done", 0, 1, 7, 7, false));
+    const auto local = Panel::MakeHighlight("Most Damage Done", 0, 1, 12345, 7, false);
+    ASSERT_TRUE(local);
+    EXPECT_EQ(local->PlayerIndex, 0);
+    EXPECT_EQ(local->Value, "12,345");
+    const auto tie = Panel::MakeHighlight("Top Rated Hair", 0, 1, 6, 6, true);
+    ASSERT_TRUE(tie);
+    EXPECT_EQ(tie->PlayerIndex, 1) << "a forced tie goes to the opponent";
+}
+
+TEST_F(ResultsPanelsTest, RewardsShowSignedCountsAndSkipNothing) {
+    AddContent("resources/Test/Entry.yaml", "/Amount: {Label: {}}\n");
+    GameObject& panel = Spawn(R"(
+ResultsRewardPanel: {ArenaXPTemplate: res:Test/Entry, SkillRatingWinTemplate: res:Test/Entry,
+                     SkillRatingLoseTemplate: res:Test/Entry, CoinTemplate: res:Test/Entry}
+)");
+    auto* rewards = panel.GetComponent<ResultsRewardPanel>();
+    rewards->Populate({.ArenaXP = 3, .m_SkillRating = -0.4f});
+    Step();
+    ASSERT_EQ(panel.Children().size(), 2u) << "stars and a rating lost; no coins";
+    EXPECT_EQ(panel.Children()[0]->Find("Amount")->GetComponent<Label>()->Text(), "") << "stars show no count";
+    EXPECT_EQ(panel.Children()[1]->Find("Amount")->GetComponent<Label>()->Text(), "-1");
+
+    rewards->Populate({.m_Currencies = {{"coins", 1200}}, .m_SkillRating = 0.9f});
+    Step();
+    ASSERT_EQ(panel.Children().size(), 1u);
+    EXPECT_EQ(panel.Children()[0]->Find("Amount")->GetComponent<Label>()->Text(), "+1,200");
+}
+
+} // namespace
+} // namespace Stonefray
+
+#include "data/profile/StonefrayUser.h"
+#include "engine/animation/Animator.h"
+#include "support/MatchTest.h"
+#include "ui/widgets/AnimCallback.h"
+
+namespace Stonefray {
+namespace {
+
+class ResultsXPSequenceTest : public MatchTest {
+protected:
+    /// Levels begin at 0, 50, 140, 270 and 440 experience.
+    ResultsPlayerXPSequence& Sequence(int xpBefore, int xpEarned) {
+        Load();
+        GameCompleteResponse response;
+        response.PlayerXPRewards.Set("match", xpEarned);
+        Game().GameCompleteResponse = response;
+        StonefrayUser::GetLocalUser().CurrentPlayerXP = xpBefore + xpEarned;
+        root = &Spawn(R"(
+/XP:
+  ResultsPlayerXPSequence: {PlayerXPObject: ., XPAnimator: ., BarAnimator: Bar, BarFill: Bar, BarGained: Gained,
+                            CurrentLevelText: Level, XPCounterText: Counter, PostXPBarAnimDelay: 0.1}
+  AnimCallback:
+  Animator:
+    States:
+      Waiting: {keep: true}
+      XP_Intro: {length: 0.1, next: Waiting}
+      XP_LevelUp: {keep: true, length: 0.1}
+      XP_Outro: {keep: true, length: 0.1}
+  /Bar: {ProgressBarFill: {}, ProgressBarAnimator: {AnimSpeed: 5}}
+  /Gained: {ProgressBarFill: {}}
+  /Level: {Label: {}}
+  /Counter: {Label: {}}
+)");
+        return *root->Find("XP")->GetComponent<ResultsPlayerXPSequence>();
+    }
+
+    void Raise(const std::string& event) { root->Find("XP")->GetComponent<AnimCallback>()->TriggerCallbacks(event); }
+    std::string_view State() { return root->Find("XP")->GetComponent<Animator>()->CurrentState(); }
+    std::string Level() { return root->Find("XP/Level")->GetComponent<Label>()->Text(); }
+
+    /// Plays the bar to its end, noting each level that it shows.
+    std::vector<std::string> PlayBar(ResultsPlayerXPSequence& sequence) {
+        std::vector<std::string> levels{Level()};
+        Raise("animate_xp_bar");
+        EXPECT_TRUE(StepUntil([&] {
+            if (levels.back() != Level())
+                levels.push_back(Level());
+            return State() != "Waiting" && State() != "XP_Intro";
+        }));
+        return levels;
+    }
+
+    GameObject* root = nullptr;
+};
+
+TEST_F(ResultsXPSequenceTest, EachLevelTouchedIsOneBarStepAndALevelUpFollows) {
+    ResultsPlayerXPSequence& sequence = Sequence(30, 250);
+    bool introDone = false;
+    sequence.Run({this, [&] { introDone = true; }}, {});
+    EXPECT_TRUE(sequence.DidLevelUp());
+    EXPECT_EQ(sequence.PendingXPReward(), 230) << "the first step fills the first level";
+    Raise("intro_complete");
+    EXPECT_TRUE(introDone);
+
+    EXPECT_THAT(PlayBar(sequence), testing::ElementsAre("1", "2", "3", "4"));
+    EXPECT_EQ(sequence.PendingXPReward(), 0);
+    EXPECT_EQ(State(), "XP_LevelUp");
+    Raise("level_up_complete");
+    EXPECT_EQ(State(), "XP_Outro");
+}
+
+TEST_F(ResultsXPSequenceTest, ExperienceThatEndsALevelExactlyFillsTheBarAndLevelsUp) {
+    ResultsPlayerXPSequence& sequence = Sequence(60, 80);
+    sequence.Run({}, {});
+    EXPECT_EQ(PlayBar(sequence), std::vector<std::string>{"2"});
+    EXPECT_EQ(State(), "XP_LevelUp");
+
+    // Within a level, no level-up: the outro plays, and its end is passed on.
+    ResultsPlayerXPSequence& small = Sequence(60, 20);
+    bool outroDone = false;
+    small.Run({}, {this, [&] { outroDone = true; }});
+    EXPECT_FALSE(small.DidLevelUp());
+    PlayBar(small);
+    EXPECT_EQ(State(), "XP_Outro");
+    Raise("outro_complete");
+    EXPECT_TRUE(outroDone);
+}
+
+} // namespace
+} // namespace Stonefray
+
+#include "frontend/levelup/PlayerLevelUpItems.h"
+
+namespace Stonefray {
+namespace {
+
+TEST_F(ResultsPanelsTest, ABlocksGainOnLevellingUpComparesWithTheLevelBeforeAndNeverLevelZero) {
+    // Plain blocks have 130 hit points at level 1, 136 at 2 and 143 at 3.
+    EXPECT_EQ(AddPlayerLevelUpItems::BlockHitpoints(1500, 3), std::make_pair(143, 7));
+    EXPECT_EQ(AddPlayerLevelUpItems::BlockHitpoints(1500, 2), std::make_pair(136, 6));
+    EXPECT_EQ(AddPlayerLevelUpItems::BlockHitpoints(1500, 1), std::make_pair(130, 0));
+    EXPECT_EQ(AddPlayerLevelUpItems::BlockHitpoints(1500, 0), std::make_pair(130, 0));
+}
+
+} // namespace
+} // namespace Stonefray
