@@ -1,7 +1,11 @@
 #include "data/GlobalConfig.h"
+#include "data/cards/CardStatPropertiesAsset.h"
 #include "data/profile/StonefrayUser.h"
+#include "engine/core/Content.h"
+#include "engine/ui/Label.h"
 #include "frontend/cards/CardInfoPopup.h"
 #include "frontend/cards/CardSelectScreenManager.h"
+#include "frontend/cards/CardStats.h"
 #include "frontend/cards/DeckScreenDataSource.h"
 #include "support/EngineTest.h"
 #include "ui/screens/MenuScreen.h"
@@ -77,6 +81,30 @@ TEST_F(CardsTest, BarsOfAZeroGoalGetAFiniteFill) {
     for (const auto& [count, total, fill] :
          {std::tuple(3.0f, 0, 1.0f), {0.0f, 0, 0.0f}, {1.0f, 2, 0.5f}, {5.0f, 2, 1.0f}})
         EXPECT_EQ(FilledFraction(count, total), fill) << count << "/" << total;
+}
+
+TEST_F(CardsTest, AStatThatFallsWithTheNextLevelHasOneSign) {
+    const auto read = [](const std::string& name) {
+        Json json = Json::parse(Files::Read(Content::DefaultRoot() / "tables" / name).value());
+        if (name == "Card_Table.json")
+            json["cards"][0]["stats"]["attack"]["stat_values"] = Json::parse("[5000, 3000, 3000, 4000]");
+        return json.dump();
+    };
+    config.SetTables(GameTables::Load(read), "changed");
+    GameObject& row = Spawn(R"(
+SimpleCardStatComponent: {LabelText: Name, ValueText: Value, UpgradeValueText: Change}
+/Name: {Label: }
+/Value: {Label: }
+/Change: {Label: })");
+    const auto change = [&](int level) {
+        row.GetComponent<SimpleCardStatComponent>()->Setup("attack", Deck::Card(1001, level),
+                                                           *CardDetails::GetCardStatProperties("attack"));
+        return std::pair(row.Find("Value")->GetComponent<Label>()->Text(),
+                         row.Find("Change")->GetComponent<Label>()->Text());
+    };
+    EXPECT_THAT(change(1), Pair("5", "-2"));
+    EXPECT_THAT(change(2), Pair("3", ""));
+    EXPECT_THAT(change(3), Pair("3", "+1"));
 }
 
 } // namespace
