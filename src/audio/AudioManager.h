@@ -57,7 +57,7 @@ private:
 
     static inline Ref<AudioManager> s_instance;
 
-    DESCRIBE(AudioManager, Component, m_numAudioSources);
+    DESCRIBE(AudioManager, Component, m_numAudioSources, IsMuted, MuteSFXPreference, MuteMusicPreference);
 };
 
 /// Goes with a settings toggle, whose change calls SetAudioEnabled.

@@ -27,6 +27,7 @@ public:
     void SetMusicEnabled(bool enabled);
 
     bool IsPlaying() const { return m_source && m_source->IsPlaying(); }
+    bool IsMusicEnabled() const { return m_isMusicEnabled; }
     const MusicPlaylist& CurrentPlaylist() const { return m_playlist; }
 
     /// Puts the track at that position on the spare source, which becomes the current one; false if there is none.
@@ -57,7 +58,7 @@ private:
 
     static inline Ref<MusicPlayer> s_instance;
 
-    DESCRIBE(MusicPlayer, Component);
+    DESCRIBE(MusicPlayer, Component, IsMusicEnabled);
 };
 
 } // namespace Stonefray

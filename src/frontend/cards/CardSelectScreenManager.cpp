@@ -215,7 +215,8 @@ void CardSelectScreenManager::RefreshLayout() {
 
 void CardSelectScreenManager::UI_EnterReplaceCardMode(const Deck::Card& card) {
     DeckScreenDragCardDataSource::Instance().Populate(card.CardId(), card.Level());
-    m_ScrollRect->SetVerticalNormalizedPosition(1);
+    if (m_ScrollRect)
+        m_ScrollRect->SetVerticalNormalizedPosition(1);
     ShowSlotsFor(card.Details());
     ShowFrameBars(false);
     RefreshLayout();

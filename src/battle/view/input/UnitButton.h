@@ -18,6 +18,9 @@ public:
     /// No card hides it.
     void Configure(const Deck::Card* card);
     const std::optional<Deck::Card>& DeckCard() const { return m_DeckCard; }
+    /// 0 while the slot holds no card.
+    int DealtCardId() const { return m_DeckCard ? m_DeckCard->CardId() : 0; }
+    int DealtCardLevel() const { return m_DeckCard ? m_DeckCard->Level() : 0; }
     /// From now on it keeps the card that it shows.
     void IgnoreDraws() { UserCommandDrawUnitCard::OnExecuted.RemoveAll(this); }
 
@@ -39,7 +42,7 @@ private:
     std::optional<Deck::Card> m_DeckCard;
 
     DESCRIBE(UnitButton, BaseDeployButton, CardImages, m_CostDisplay, m_BorderSetter, m_BackSetter, SelectedImage,
-             SpellSelectedSprite, UnitSelectedSprite);
+             SpellSelectedSprite, UnitSelectedSprite, DealtCardId, DealtCardLevel);
 };
 
 } // namespace Stonefray
