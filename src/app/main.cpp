@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/WindowSize.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/render/Desktop.h"
 #include "engine/render/Display.h"
 #include "platform/services/Browser.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "stonefray: {}\n", error.what());
+        Desktop::ShowFatalError(error.what());
         return 1;
     }
 }

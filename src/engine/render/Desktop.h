@@ -12,5 +12,8 @@ bool IsPresent();
 std::optional<size_t> ShowMessageBox(const std::string& title, const std::string& message,
                                      const std::vector<std::string>& buttons);
 void KeepScreenAwake(bool awake);
+/// For an error that ends the game before or instead of its window, so that a player who started it from a desktop
+/// learns why. Works before the display is opened; does nothing in a headless or offscreen run.
+void ShowFatalError(const std::string& message);
 
 } // namespace Stonefray::Desktop

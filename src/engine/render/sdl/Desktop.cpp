@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace Stonefray {
 
 bool Desktop::IsPresent() {
@@ -23,6 +25,17 @@ std::optional<size_t> Desktop::ShowMessageBox(const std::string& title, const st
     if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0)
         return std::nullopt;
     return pressed;
+}
+
+void Desktop::ShowFatalError(const std::string& message) {
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if ((driver && std::string_view(driver) == "offscreen") || !(isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")))
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Stonefray", message.c_str(), nullptr);
 }
 
 void Desktop::KeepScreenAwake(bool awake) {
