@@ -1,0 +1,74 @@
+#include "data/GlobalConfig.h"
+#include "data/profile/StonefrayUser.h"
+#include "foundation/serialisers/RawBinarySerialiser.h"
+#include "net/MatchInstance.h"
+#include "net/RealTimeConnectionManager.h"
+#include "net/packets/SmallPackets.h"
+#include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Stonefray {
+namespace {
+
+using RelayLink = EngineTest;
+
+/// Delivers a packet as the relay would, from that peer.
+void Receive(const IPacket& packet, int sender) {
+    RawBinarySerialiser bytes;
+    packet.Serialise(bytes);
+    RealTimeConnectionManager::Instance().OnPacketReceived(
+        {.OpCode = static_cast<int>(packet.GetTypeEnum()), .Sender = sender, .Payload = bytes.GetData()});
+}
+
+TEST_F(RelayLink, OnlyTheRelayAcknowledges) {
+    const RealTimeConnectionManager& manager = RealTimeConnectionManager::Instance();
+    Receive(ServerAckPacket(), 2);
+    EXPECT_FALSE(manager.IsConnectedToServer()) << "a player posing as the relay";
+    EXPECT_EQ(manager.Stats().PacketsAcknowledged, 0);
+    Receive(ServerAckPacket(), RelayProtocol::ServerPeerId);
+    EXPECT_TRUE(manager.IsConnectedToServer());
+    EXPECT_EQ(manager.Stats().PacketsAcknowledged, 1);
+}
+
+TEST_F(RelayLink, NobodySpeaksForTheOtherPlayer) {
+    std::vector<int> taunts;
+    TauntPacket::OnTauntPacket.Add(this, [&](const TauntPacket& taunt) { taunts.push_back(taunt.m_tauntId); });
+    TauntPacket taunt;
+    taunt.m_tauntId = 2178;
+    Receive(taunt, 2);
+    taunt.m_fromPlayerIndex = 1;
+    taunt.m_tauntId = 2181;
+    Receive(taunt, 2);
+    EXPECT_THAT(taunts, testing::ElementsAre(2181));
+    TauntPacket::OnTauntPacket.RemoveAll(this);
+}
+
+TEST_F(RelayLink, AClosedConnectionStaysClosedOnResume) {
+    GlobalConfig::WithShippedTables();
+    StonefrayUser::GetLocalUser().PlayerId = "me";
+    const Json data = {{"game_mode", "arena"}};
+    const MatchInstance match(
+        MatchDetails::Create({{"matchId", "0123456789abcdef01234567"},
+                              {"matchData", data},
+                              {"participants", {{{"id", "me"}, {"peerId", 1}}, {{"id", "you"}, {"peerId", 2}}}},
+                              {"host", "127.0.0.1"},
+                              {"port", 9},
+                              {"accessToken", "t"}}));
+    RealTimeConnectionManager& manager = RealTimeConnectionManager::Instance();
+    int answers = 0;
+    manager.JoinMatch(match, {this, [&](bool) { ++answers; }});
+    EXPECT_TRUE(manager.IsActive());
+    EXPECT_EQ(manager.SessionState(), RelayState::Connecting);
+
+    manager.CloseConnections("test");
+    manager.OnApplicationPause(true);
+    manager.OnApplicationPause(false);
+    Advance(1);
+    EXPECT_EQ(manager.SessionState(), RelayState::Disconnected);
+    EXPECT_FALSE(manager.IsActive());
+    EXPECT_EQ(answers, 0) << "a join that was given up is not answered";
+}
+
+} // namespace
+} // namespace Stonefray
