@@ -14,6 +14,7 @@ public:
     BenchEngine() { RegisterGameTypes(); }
 
     void Step() { m_Engine.Step(1.0f / 60); }
+    Engine& TheEngine() { return m_Engine; }
 
 private:
     ScratchFolder m_DataFolder;

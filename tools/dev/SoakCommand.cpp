@@ -9,6 +9,7 @@
 #include "engine/core/Crypto.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/render/Display.h"
 
 namespace Stonefray {
 namespace {
@@ -42,7 +43,7 @@ MatchSetup RandomSetup(std::uint32_t seed) {
 
 class Soak : public Object {
 public:
-    Soak() {
+    explicit Soak(bool pictures) : m_Pictures(pictures) {
         Log::OnMessage.Add(this, [this](LogType type, const std::string& message) {
             if (type >= LogType::Error)
                 ReportError(message);
@@ -55,8 +56,15 @@ public:
         m_Seed = seed;
         const ScratchFolder dataFolder;
         Engine engine({.dataFolder = dataFolder.Path(), .seed = seed});
+        // Drawn at the end of every frame, so that whatever pictures touch has its chance to change the outcome.
+        std::optional<Display> display;
+        if (m_Pictures) {
+            display.emplace(DisplayOptions{.offscreen = true});
+            Engine::OnRender.Add(this, [&display] { display->DrawFrame(); });
+        }
         Time::SetWallClock(sys_days(2030y / January / 7) + seconds(seed));
         Guarded([&] { PlayAndCompare(engine, RandomSetup(seed)); });
+        Engine::OnRender.RemoveAll(this);
         ++m_Matches;
     }
 
@@ -104,6 +112,7 @@ private:
             fmt::print("seed {}: {}\n", m_Seed, message);
     }
 
+    bool m_Pictures = false;
     std::uint32_t m_Seed = 0;
     std::optional<std::uint32_t> m_LastFaultySeed;
     int m_Matches = 0, m_Desyncs = 0, m_Errors = 0;
@@ -112,10 +121,10 @@ private:
 
 } // namespace
 
-int RunSoak(int matches, std::uint32_t firstSeed) {
+int RunSoak(int matches, std::uint32_t firstSeed, bool pictures) {
     RegisterGameTypes();
     Log::SetConsoleLevel(LogType::Exception);
-    Soak soak;
+    Soak soak(pictures);
     for (int i = 0; i < matches; ++i)
         soak.Run(firstSeed + i);
     return soak.Finish();
