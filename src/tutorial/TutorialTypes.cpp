@@ -1,12 +1,22 @@
 #include "tutorial/TutorialTypes.h"
 
+#include "battle/view/input/BaseDeployButton.h"
 #include "engine/core/Types.h"
+#include "engine/ui/Label.h"
+#include "tutorial/BattleSteps.h"
+#include "tutorial/TutorialConditions.h"
+#include "tutorial/TutorialDialogue.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialTriggers.h"
 
 namespace Stonefray {
 
 void RegisterTutorialTypes() {
-    RegisterTypes<TutorialManager>();
+    RegisterTypes<TutorialManager, Tutorial, TutorialStep, TutorialCondition, TutorialTarget, TutorialTrigger,
+                  TutorialAwakeTrigger, TutorialUpdateTrigger, GameStateTrigger, TutorialCompleteCondition,
+                  TutorialTrackCondition, GameModeCondition, ControlAIPlayer, SetPlayerMana, ActivateDeployButtons,
+                  ForceNextUnitPlacePosition, WaitForGameEnd, WaitForPlayerCommand, DialogueStep, TutorialDialogue,
+                  SpawnTappyHand>();
 }
 
 } // namespace Stonefray

@@ -1,0 +1,97 @@
+#include "tutorial/BattleSteps.h"
+
+#include "battle/ai/PlayerAI.h"
+#include "battle/sim/Player.h"
+#include "battle/sim/Simulation.h"
+#include "battle/view/input/BaseDeployButton.h"
+#include "battle/view/input/UnitPlaceIndictor.h"
+
+namespace Stonefray {
+
+void ControlAIPlayer::PerformStep() {
+    Ref<Player> opponent = Player::GetAIPlayer();
+    m_aiPlayer = opponent ? opponent->AI() : Ref<PlayerAI>();
+    if (!m_aiPlayer)
+        return;
+    m_oldState = m_aiPlayer->Paused;
+    m_aiPlayer->Paused = !EnableAIPlayer;
+}
+
+void ControlAIPlayer::DestroyStep() {
+    if (m_aiPlayer && ResetsOnStepEnd)
+        m_aiPlayer->Paused = m_oldState;
+}
+
+void SetPlayerMana::PerformStep() {
+    Ref<Player> player = AffectPlayer == TargetPlayer::Local ? Player::GetLocalPlayer() : Player::GetRemotePlayer();
+    if (player)
+        player->SetMana(Fixed64(Mana));
+}
+
+void ActivateDeployButtons::PerformStep() {
+    m_oldStates.clear();
+    for (const Ref<BaseDeployButton>& button : Buttons) {
+        m_oldStates.push_back(button && button->StoredForceUnavailable());
+        if (!button)
+            continue;
+        button->SetForceUnavailable(!Active);
+        button->SetInputDisabled(!Active);
+    }
+}
+
+void ActivateDeployButtons::DestroyStep() {
+    if (!RestoreOnStepEnd)
+        return;
+    for (size_t i = 0; i < m_oldStates.size() && i < Buttons.size(); ++i)
+        if (const Ref<BaseDeployButton>& button = Buttons[i]) {
+            button->SetForceUnavailable(m_oldStates[i]);
+            button->SetInputDisabled(m_oldStates[i]);
+        }
+}
+
+void ForceNextUnitPlacePosition::PerformStep() {
+    UnitPlaceIndictor::ForcePositionCellX = CellX;
+    UnitPlaceIndictor::ForcePositionCellZ = CellZ;
+}
+
+void WaitForGameEnd::PerformStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance())
+        conductor->OnGameStateChanged.Add(this, &WaitForGameEnd::OnGameStateChanged);
+}
+
+void WaitForGameEnd::DestroyStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance())
+        conductor->OnGameStateChanged.RemoveAll(this);
+}
+
+void WaitForGameEnd::OnGameStateChanged(GameManager::GameState state) {
+    Ref<GameManager> conductor = GameManager::Instance();
+    if (state != GameManager::GameState::GAME_OVER || !conductor || !SourceTutorial)
+        return;
+    const Constants::Result result = conductor->LocalPlayerResult();
+    const bool matches = RequiredResult == Result::Any ||
+                         (RequiredResult == Result::Win && result == Constants::Result::Win) ||
+                         (RequiredResult == Result::Lose && result == Constants::Result::Lose) ||
+                         (RequiredResult == Result::Draw && result == Constants::Result::Draw);
+    if (matches)
+        SourceTutorial->Next(false);
+}
+
+void WaitForPlayerCommand::PerformStep() {
+    if (Ref<Simulation> sim = GameManager::Sim())
+        sim->OnUserCommandAdded.Add(this, &WaitForPlayerCommand::OnCommandAdded);
+}
+
+void WaitForPlayerCommand::DestroyStep() {
+    if (Ref<Simulation> sim = GameManager::Sim())
+        sim->OnUserCommandAdded.RemoveAll(this);
+}
+
+void WaitForPlayerCommand::OnCommandAdded(const UserCommand& command) {
+    const bool placement =
+        command.m_Type == UserCommand::Type::SpawnUnit || command.m_Type == UserCommand::Type::SpawnBlock;
+    if (SourceTutorial && (command.m_Type == Commandtype || (AnyPlacementCommand && placement)))
+        SourceTutorial->Next(false);
+}
+
+} // namespace Stonefray

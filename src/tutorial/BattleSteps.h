@@ -1,0 +1,100 @@
+#pragma once
+
+// Steps that steer a tutorial match: the opponent, the player's values, the dock and the placements.
+
+#include "battle/sim/GameManager.h"
+#include "battle/sim/commands/UserCommand.h"
+#include "tutorial/Tutorial.h"
+
+namespace Stonefray {
+
+class BaseDeployButton;
+class PlayerAI;
+
+/// Pauses or releases the computer opponent; with `ResetsOnStepEnd` the stage's end puts its old state back.
+class ControlAIPlayer : public TutorialStep {
+public:
+    bool EnableAIPlayer = false;
+    bool ResetsOnStepEnd = false;
+
+    void PerformStep() override;
+    void DestroyStep() override;
+
+private:
+    bool m_oldState = false;
+    Ref<PlayerAI> m_aiPlayer;
+
+    DESCRIBE(ControlAIPlayer, TutorialStep, EnableAIPlayer, ResetsOnStepEnd);
+};
+
+/// Sets one player's mana, within the match's bounds.
+class SetPlayerMana : public TutorialStep {
+public:
+    enum class TargetPlayer { Local, Opponent };
+    DESCRIBE_NESTED_ENUM(TargetPlayer, Local, Opponent);
+
+    TargetPlayer AffectPlayer = TargetPlayer::Local;
+    int Mana = 0;
+
+    void PerformStep() override;
+
+    DESCRIBE(SetPlayerMana, TutorialStep, AffectPlayer, Mana);
+};
+
+/// Locks or unlocks dock buttons. What it saves is each button's own lock, not the one the intro adds, so that the
+/// restore never leaves the buttons locked for the match.
+class ActivateDeployButtons : public TutorialStep {
+public:
+    std::vector<Ref<BaseDeployButton>> Buttons;
+    bool Active = true;
+    bool RestoreOnStepEnd = false;
+
+    void PerformStep() override;
+    void DestroyStep() override;
+
+private:
+    std::vector<bool> m_oldStates;
+
+    DESCRIBE(ActivateDeployButtons, TutorialStep, Buttons, Active, RestoreOnStepEnd);
+};
+
+/// The next unit the player places lands on this cell, wherever it is dropped.
+class ForceNextUnitPlacePosition : public TutorialStep {
+public:
+    int CellX = 0, CellZ = 0;
+
+    void PerformStep() override;
+
+    DESCRIBE(ForceNextUnitPlacePosition, TutorialStep, CellX, CellZ);
+};
+
+/// Advances when the match is over with the result asked for. A tie counts as a loss for both.
+class WaitForGameEnd : public TutorialStep {
+public:
+    enum class Result { Any, Win, Lose, Draw };
+    DESCRIBE_NESTED_ENUM(Result, Any, Win, Lose, Draw);
+
+    Result RequiredResult = Result::Any;
+
+    void PerformStep() override;
+    void DestroyStep() override;
+    void OnGameStateChanged(GameManager::GameState state);
+
+    DESCRIBE(WaitForGameEnd, TutorialStep, RequiredResult);
+};
+
+/// Advances when a command of that type is added on this device: the player's, the opponent's or a step's own.
+class WaitForPlayerCommand : public TutorialStep {
+public:
+    UserCommand::Type Commandtype = UserCommand::Type::SpawnUnit;
+    /// Any unit or block placement counts.
+    bool AnyPlacementCommand = false;
+
+    void PerformStep() override;
+    void DestroyStep() override;
+    void OnCommandAdded(const UserCommand& command);
+
+    DESCRIBE(WaitForPlayerCommand, TutorialStep, Commandtype, AnyPlacementCommand);
+};
+
+} // namespace Stonefray
