@@ -4,7 +4,12 @@
 #include "battle/sim/Player.h"
 #include "battle/sim/Simulation.h"
 #include "battle/view/input/BaseDeployButton.h"
+#include "battle/view/input/BlockCardScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+
 #include "battle/view/input/UnitPlaceIndictor.h"
+#include <charconv>
 
 namespace Stonefray {
 
@@ -52,6 +57,44 @@ void ActivateDeployButtons::DestroyStep() {
 void ForceNextUnitPlacePosition::PerformStep() {
     UnitPlaceIndictor::ForcePositionCellX = CellX;
     UnitPlaceIndictor::ForcePositionCellZ = CellZ;
+}
+
+std::optional<BlockLayout::Cells> ForceBlockFormation::ParseFormation(std::string_view text) {
+    const std::vector<std::string> lines = Text::Split(Text::Trim(text), '\n');
+    if (lines.size() != BlockLayout::Size)
+        return std::nullopt;
+    BlockLayout::Cells cells{};
+    size_t next = 0;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const std::vector<std::string> values = Text::Split(*line, ',');
+        if (values.size() != BlockLayout::Size)
+            return std::nullopt;
+        for (const std::string& value : values) {
+            const std::string_view cell = Text::Trim(value);
+            int number = BlockLayout::Empty;
+            if (auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
+                error != std::errc{} || end != cell.data() + cell.size())
+                number = BlockLayout::Empty;
+            cells[next++] = number;
+        }
+    }
+    return cells;
+}
+
+void ForceBlockFormation::PerformStep() {
+    const std::optional<BlockLayout::Cells> cells = ParseFormation(Formation);
+    Ref<Player> player = Player::GetLocalPlayer();
+    if (!cells) {
+        Log::Error("The forced formation is not five cells by five: '{0}'", Formation);
+        return;
+    }
+    if (!player)
+        return;
+    auto layout = std::make_shared<BlockLayout>();
+    layout->Configure(*cells, false);
+    player->CurrentBlockLayout = layout;
+    if (Ref<BlockCardScene> preview = BlockCardScene::Instance())
+        preview->SetBlockLayout(*layout);
 }
 
 void WaitForGameEnd::PerformStep() {

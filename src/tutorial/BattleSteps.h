@@ -4,6 +4,7 @@
 
 #include "battle/sim/GameManager.h"
 #include "battle/sim/commands/UserCommand.h"
+#include "battle/units/blocks/BlockLayout.h"
 #include "tutorial/Tutorial.h"
 
 namespace Stonefray {
@@ -66,6 +67,19 @@ public:
     void PerformStep() override;
 
     DESCRIBE(ForceNextUnitPlacePosition, TutorialStep, CellX, CellZ);
+};
+
+/// Gives the player this formation. The text has five lines of five comma-separated cells, the top line farthest
+/// from the player's wall; a cell is a block type from 0, or -1 (or anything that is not a number) for none.
+class ForceBlockFormation : public TutorialStep {
+public:
+    std::string Formation = "-1,-1,-1,-1,-1\r\n-1,-1,-1,-1,-1\r\n-1,-1,-1,-1,-1\r\n-1,-1,-1,-1,-1\r\n-1,-1,-1,-1,-1";
+
+    /// None for a text that is not five by five.
+    static std::optional<BlockLayout::Cells> ParseFormation(std::string_view text);
+    void PerformStep() override;
+
+    DESCRIBE(ForceBlockFormation, TutorialStep, Formation);
 };
 
 /// Advances when the match is over with the result asked for. A tie counts as a loss for both.

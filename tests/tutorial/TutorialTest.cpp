@@ -1,4 +1,5 @@
 #include "support/ScriptedBackend.h"
+#include "tutorial/BattleSteps.h"
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTriggers.h"
@@ -155,6 +156,31 @@ TEST_F(TutorialTest, TriggersWaitForEveryEnabledConditionAndTheTrack) {
     EXPECT_EQ(journal.size(), 1u);
     off.Next(true);
     EXPECT_EQ(journal.back(), "perform c");
+}
+
+} // namespace
+} // namespace Stonefray
+
+namespace Stonefray {
+namespace {
+
+TEST(ForceBlockFormationTest, TheTopLineIsFarthestAndAnythingButFiveByFiveIsRefused) {
+    const std::string empty = "-1,-1,-1,-1,-1";
+    const std::string oneAtTop = "-1,-1, 0,-1,-1\r\n" + empty + "\r\n" + empty + "\r\n" + empty + "\r\n" + empty + "\n";
+    const std::optional<BlockLayout::Cells> cells = ForceBlockFormation::ParseFormation(oneAtTop);
+    ASSERT_TRUE(cells);
+    for (int i = 0; i < BlockLayout::Size * BlockLayout::Size; ++i)
+        EXPECT_EQ((*cells)[i], i == 4 * BlockLayout::Size + BlockLayout::Pivot ? 0 : BlockLayout::Empty) << i;
+
+    const std::optional<BlockLayout::Cells> words =
+        ForceBlockFormation::ParseFormation("x,1,2,3,4\n" + empty + "\n" + empty + "\n" + empty + "\n" + empty);
+    ASSERT_TRUE(words);
+    EXPECT_EQ((*words)[20], BlockLayout::Empty);
+    EXPECT_EQ((*words)[21], 1);
+
+    for (const std::string& wrong : {empty + "\n" + empty, oneAtTop + empty,
+                                     "-1,-1\n" + empty + "\n" + empty + "\n" + empty + "\n" + empty, std::string()})
+        EXPECT_FALSE(ForceBlockFormation::ParseFormation(wrong)) << wrong;
 }
 
 } // namespace
