@@ -3,6 +3,8 @@
 #include "battle/ai/PlayerAI.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/Simulation.h"
+#include "battle/sim/commands/SpawnCommands.h"
+#include "battle/units/blocks/BlockControl.h"
 #include "battle/view/input/BaseDeployButton.h"
 #include "battle/view/input/BlockCardScene.h"
 #include "engine/core/Log.h"
@@ -95,6 +97,36 @@ void ForceBlockFormation::PerformStep() {
     player->CurrentBlockLayout = layout;
     if (Ref<BlockCardScene> preview = BlockCardScene::Instance())
         preview->SetBlockLayout(*layout);
+}
+
+void SetPlayerMaxHitpoints::PerformStep() {
+    Ref<Player> player = AffectPlayer == TargetPlayer::Local ? Player::GetLocalPlayer() : Player::GetRemotePlayer();
+    if (!player)
+        return;
+    player->MaxHitPoints = MaxHitPoints;
+    player->HitPoints = std::min(player->HitPoints, MaxHitPoints);
+}
+
+void DeployUnit::PerformStep() {
+    Ref<Player> opponent = Player::GetAIPlayer();
+    Ref<Simulation> sim = GameManager::Sim();
+    if (opponent && sim)
+        sim->AddUserCommand(UserCommandSpawnUnit(opponent->PlayerIndex(), CardId, Level, x, z));
+}
+
+void DeployBlock::PerformStep() {
+    Ref<Player> opponent = Player::GetAIPlayer();
+    Ref<Simulation> sim = GameManager::Sim();
+    Ref<BlockControl> blocks = BlockControl::Instance();
+    if (!opponent || !sim || !blocks)
+        return;
+    const int type = blocks->GetBlockType(BlockType);
+    if (type < 0) {
+        Log::Error("The tutorial deploys the unknown block '{0}'", BlockType);
+        return;
+    }
+    sim->AddUserCommand(
+        UserCommandSpawnBlock(opponent->PlayerIndex(), BlockControl::GetCardIdForBlockType(type), Level, x, z));
 }
 
 void WaitForGameEnd::PerformStep() {

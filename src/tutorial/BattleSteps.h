@@ -82,6 +82,44 @@ public:
     DESCRIBE(ForceBlockFormation, TutorialStep, Formation);
 };
 
+/// Lowers or raises one player's maximum hit points; the current ones never stay above it.
+class SetPlayerMaxHitpoints : public TutorialStep {
+public:
+    enum class TargetPlayer { Local, Opponent };
+    DESCRIBE_NESTED_ENUM(TargetPlayer, Local, Opponent);
+
+    TargetPlayer AffectPlayer = TargetPlayer::Local;
+    int MaxHitPoints = 0;
+
+    void PerformStep() override;
+
+    DESCRIBE(SetPlayerMaxHitpoints, TutorialStep, AffectPlayer, MaxHitPoints);
+};
+
+/// The computer opponent plays this unit on this cell; it lands a few turns later, while the simulation runs.
+class DeployUnit : public TutorialStep {
+public:
+    int CardId = 0;
+    int x = 0, z = 0;
+    int Level = 1;
+
+    void PerformStep() override;
+
+    DESCRIBE(DeployUnit, TutorialStep, CardId, x, z, Level);
+};
+
+/// The computer opponent places a block of the named type. An unknown name is reported and places nothing.
+class DeployBlock : public TutorialStep {
+public:
+    std::string BlockType;
+    int x = 0, z = 0;
+    int Level = 1;
+
+    void PerformStep() override;
+
+    DESCRIBE(DeployBlock, TutorialStep, BlockType, x, z, Level);
+};
+
 /// Advances when the match is over with the result asked for. A tie counts as a loss for both.
 class WaitForGameEnd : public TutorialStep {
 public:

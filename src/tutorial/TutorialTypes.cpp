@@ -15,8 +15,8 @@ void RegisterTutorialTypes() {
     RegisterTypes<TutorialManager, Tutorial, TutorialStep, TutorialCondition, TutorialTarget, TutorialTrigger,
                   TutorialAwakeTrigger, TutorialUpdateTrigger, GameStateTrigger, TutorialCompleteCondition,
                   TutorialTrackCondition, GameModeCondition, ControlAIPlayer, SetPlayerMana, ActivateDeployButtons,
-                  ForceNextUnitPlacePosition, ForceBlockFormation, WaitForGameEnd, WaitForPlayerCommand, DialogueStep,
-                  TutorialDialogue, SpawnTappyHand>();
+                  ForceNextUnitPlacePosition, ForceBlockFormation, SetPlayerMaxHitpoints, DeployUnit, DeployBlock,
+                  WaitForGameEnd, WaitForPlayerCommand, DialogueStep, TutorialDialogue, SpawnTappyHand>();
 }
 
 } // namespace Stonefray

@@ -1,6 +1,7 @@
 #include "tutorial/BattleSteps.h"
 #include "battle/ai/PlayerAI.h"
 #include "battle/sim/Player.h"
+#include "battle/units/blocks/BlockControl.h"
 #include "battle/view/input/Dock.h"
 #include "battle/view/input/UnitButton.h"
 #include "support/MatchTest.h"
@@ -58,6 +59,37 @@ TEST_F(BattleStepsTest, AForcedFormationReachesThePlayerAndABadOneChangesNothing
     step.PerformStep();
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_EQ(me.CurrentBlockLayout, before);
+}
+
+TEST_F(BattleStepsTest, TheOpponentPlaysWhatTheTutorialDealsAndAnUnknownBlockIsSkipped) {
+    Begin({.opponent = MatchSetup::Opponent::Computer});
+    std::vector<std::string> added;
+    Sim().OnUserCommandAdded.Add(&Game(), [&](const UserCommand& command) { added.push_back(command.Describe()); });
+    DeployUnit unit;
+    unit.CardId = 1002;
+    unit.x = 3;
+    unit.z = 9;
+    unit.PerformStep();
+    DeployBlock block;
+    block.BlockType = "NoSuchBlock";
+    block.PerformStep();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_NE(added[0].find("1002"), std::string::npos) << added[0];
+    block.BlockType = BlockControl::Instance()->GetBlockData(0).m_BlockName;
+    block.PerformStep();
+    EXPECT_EQ(added.size(), 2u);
+
+    Player& me = *Player::GetLocalPlayer();
+    const int full = me.HitPoints;
+    SetPlayerMaxHitpoints hitPoints;
+    hitPoints.MaxHitPoints = full + 2;
+    hitPoints.PerformStep();
+    EXPECT_EQ(me.HitPoints, full);
+    hitPoints.MaxHitPoints = 1;
+    hitPoints.PerformStep();
+    EXPECT_EQ(me.HitPoints, 1);
+    EXPECT_EQ(me.MaxHitPoints, 1);
 }
 
 } // namespace
