@@ -7,6 +7,7 @@
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/view/input/BaseDeployButton.h"
 #include "battle/view/input/BlockCardScene.h"
+#include "battle/view/input/GameInputManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 
@@ -127,6 +128,22 @@ void DeployBlock::PerformStep() {
     }
     sim->AddUserCommand(
         UserCommandSpawnBlock(opponent->PlayerIndex(), BlockControl::GetCardIdForBlockType(type), Level, x, z));
+}
+
+void DisableBoardCells::PerformStep() {
+    Ref<GameInputManager> input = GameInputManager::Instance();
+    if (!input)
+        return;
+    input->ForceNoPlacement = true;
+    input->ForceNoPlacementExceptions.clear();
+    input->AddplacementExceptions(Exceptions);
+}
+
+void EnableBoardCells::PerformStep() {
+    if (Ref<GameInputManager> input = GameInputManager::Instance()) {
+        input->ForceNoPlacement = false;
+        input->ForceNoPlacementExceptions.clear();
+    }
 }
 
 void WaitForGameEnd::PerformStep() {

@@ -3,6 +3,7 @@
 // Steps that steer a tutorial match: the opponent, the player's values, the dock and the placements.
 
 #include "battle/sim/GameManager.h"
+#include "battle/sim/board/GameBoard.h"
 #include "battle/sim/commands/UserCommand.h"
 #include "battle/units/blocks/BlockLayout.h"
 #include "tutorial/Tutorial.h"
@@ -118,6 +119,24 @@ public:
     void PerformStep() override;
 
     DESCRIBE(DeployBlock, TutorialStep, BlockType, x, z, Level);
+};
+
+/// From now on the player may place only on these cells, and a formation only where all its blocks land on them.
+class DisableBoardCells : public TutorialStep {
+public:
+    std::vector<GameBoard::CellCoord> Exceptions;
+
+    void PerformStep() override;
+
+    DESCRIBE(DisableBoardCells, TutorialStep, Exceptions);
+};
+
+/// Lifts the ban of `DisableBoardCells`.
+class EnableBoardCells : public TutorialStep {
+public:
+    void PerformStep() override;
+
+    DESCRIBE(EnableBoardCells, TutorialStep);
 };
 
 /// Advances when the match is over with the result asked for. A tie counts as a loss for both.

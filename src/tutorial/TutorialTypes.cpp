@@ -16,7 +16,8 @@ void RegisterTutorialTypes() {
                   TutorialAwakeTrigger, TutorialUpdateTrigger, GameStateTrigger, TutorialCompleteCondition,
                   TutorialTrackCondition, GameModeCondition, ControlAIPlayer, SetPlayerMana, ActivateDeployButtons,
                   ForceNextUnitPlacePosition, ForceBlockFormation, SetPlayerMaxHitpoints, DeployUnit, DeployBlock,
-                  WaitForGameEnd, WaitForPlayerCommand, DialogueStep, TutorialDialogue, SpawnTappyHand>();
+                  DisableBoardCells, EnableBoardCells, WaitForGameEnd, WaitForPlayerCommand, DialogueStep,
+                  TutorialDialogue, SpawnTappyHand>();
 }
 
 } // namespace Stonefray

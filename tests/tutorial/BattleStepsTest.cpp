@@ -3,6 +3,7 @@
 #include "battle/sim/Player.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/view/input/Dock.h"
+#include "battle/view/input/GameInputManager.h"
 #include "battle/view/input/UnitButton.h"
 #include "support/MatchTest.h"
 
@@ -90,6 +91,22 @@ TEST_F(BattleStepsTest, TheOpponentPlaysWhatTheTutorialDealsAndAnUnknownBlockIsS
     hitPoints.PerformStep();
     EXPECT_EQ(me.HitPoints, 1);
     EXPECT_EQ(me.MaxHitPoints, 1);
+}
+
+TEST_F(BattleStepsTest, BannedCellsStayBannedUntilTheyAreFreedAgain) {
+    Begin();
+    GameInputManager& input = *GameInputManager::Instance();
+    using Coord = GameBoard::CellCoord;
+    DisableBoardCells one;
+    one.Exceptions = {{2, 2}, {2, 2}};
+    one.PerformStep();
+    EXPECT_TRUE(input.ForceNoPlacement);
+    EXPECT_THAT(input.ForceNoPlacementExceptions, testing::ElementsAre(Coord{2, 2}));
+    DisableBoardCells none;
+    none.PerformStep();
+    EXPECT_TRUE(input.ForceNoPlacementExceptions.empty());
+    EnableBoardCells().PerformStep();
+    EXPECT_FALSE(input.ForceNoPlacement);
 }
 
 } // namespace
