@@ -1,12 +1,15 @@
 #include "tutorial/BattleSteps.h"
 
 #include "battle/ai/PlayerAI.h"
+#include "battle/sim/Hand.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/view/input/BaseDeployButton.h"
 #include "battle/view/input/BlockCardScene.h"
+#include "battle/view/input/BlockPlaceIndictor.h"
+#include "battle/view/input/Dock.h"
 #include "battle/view/input/GameInputManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -28,6 +31,39 @@ void ControlAIPlayer::PerformStep() {
 void ControlAIPlayer::DestroyStep() {
     if (m_aiPlayer && ResetsOnStepEnd)
         m_aiPlayer->Paused = m_oldState;
+}
+
+void ControlSimulation::PerformStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance()) {
+        m_oldState = conductor->m_Simulate;
+        conductor->m_Simulate = EnableSim;
+    }
+}
+
+void ControlSimulation::DestroyStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance(); conductor && ResetOnStepEnd)
+        conductor->m_Simulate = m_oldState;
+}
+
+void ForcePlayerCard::PerformStep() {
+    Ref<Player> me = Player::GetLocalPlayer();
+    if (!me || !me->CurrentHand) {
+        Log::Error("Unable to find local player");
+        return;
+    }
+    me->CurrentHand->ForceCardInSlot(CardId, CardLevel, Slot);
+    if (Ref<Dock> dock = Dock::Instance())
+        dock->PopulateUI();
+}
+
+void DealDamage::PerformStep() {
+    if (Ref<Player> opponent = Player::GetAIPlayer())
+        opponent->TakeDamage(Damage);
+}
+
+void ForceNextBrickPlacePosition::PerformStep() {
+    BlockPlaceIndictor::ForcePositionCellX = CellX;
+    BlockPlaceIndictor::ForcePositionCellZ = CellZ;
 }
 
 void SetPlayerMana::PerformStep() {

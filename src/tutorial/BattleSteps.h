@@ -29,6 +29,21 @@ private:
     DESCRIBE(ControlAIPlayer, TutorialStep, EnableAIPlayer, ResetsOnStepEnd);
 };
 
+/// Holds the whole simulation still, or lets it run; with `ResetOnStepEnd` the stage's end puts it back.
+class ControlSimulation : public TutorialStep {
+public:
+    bool EnableSim = false;
+    bool ResetOnStepEnd = false;
+
+    void PerformStep() override;
+    void DestroyStep() override;
+
+private:
+    bool m_oldState = true;
+
+    DESCRIBE(ControlSimulation, TutorialStep, EnableSim, ResetOnStepEnd);
+};
+
 /// Sets one player's mana, within the match's bounds.
 class SetPlayerMana : public TutorialStep {
 public:
@@ -58,6 +73,38 @@ private:
     std::vector<bool> m_oldStates;
 
     DESCRIBE(ActivateDeployButtons, TutorialStep, Buttons, Active, RestoreOnStepEnd);
+};
+
+/// Puts a card in the player's hand: slots 0 to 3, or any higher one for the next card.
+class ForcePlayerCard : public TutorialStep {
+public:
+    int CardId = 0;
+    int CardLevel = 1;
+    int Slot = 0;
+
+    void PerformStep() override;
+
+    DESCRIBE(ForcePlayerCard, TutorialStep, CardId, CardLevel, Slot);
+};
+
+/// The computer opponent's wall takes damage.
+class DealDamage : public TutorialStep {
+public:
+    int Damage = 0;
+
+    void PerformStep() override;
+
+    DESCRIBE(DealDamage, TutorialStep, Damage);
+};
+
+/// The next formation the player places lands with its pivot on this cell.
+class ForceNextBrickPlacePosition : public TutorialStep {
+public:
+    int CellX = 0, CellZ = 0;
+
+    void PerformStep() override;
+
+    DESCRIBE(ForceNextBrickPlacePosition, TutorialStep, CellX, CellZ);
 };
 
 /// The next unit the player places lands on this cell, wherever it is dropped.

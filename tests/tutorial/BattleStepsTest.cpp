@@ -109,5 +109,24 @@ TEST_F(BattleStepsTest, BannedCellsStayBannedUntilTheyAreFreedAgain) {
     EXPECT_FALSE(input.ForceNoPlacement);
 }
 
+TEST_F(BattleStepsTest, ACardPutInTheHandShowsInTheDockAndAHeldSimulationWaits) {
+    Begin({.opponent = MatchSetup::Opponent::Computer});
+    ForcePlayerCard card;
+    card.CardId = 1007;
+    card.Slot = 2;
+    card.PerformStep();
+    EXPECT_EQ(Dock::Instance()->m_UnitButtons[2]->DeckCard()->CardId(), 1007);
+
+    ControlSimulation hold;
+    hold.ResetOnStepEnd = true;
+    hold.PerformStep();
+    const Fixed64 before = Game().GameTime();
+    Advance(1);
+    EXPECT_EQ(Game().GameTime(), before);
+    hold.DestroyStep();
+    Advance(1);
+    EXPECT_GT(Game().GameTime(), before);
+}
+
 } // namespace
 } // namespace Stonefray
