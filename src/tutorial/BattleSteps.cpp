@@ -5,6 +5,7 @@
 #include "battle/sim/Player.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/commands/SpawnCommands.h"
+#include "battle/sim/features/GameClock.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/view/input/BaseDeployButton.h"
 #include "battle/view/input/BlockCardScene.h"
@@ -134,6 +135,43 @@ void ForceBlockFormation::PerformStep() {
     player->CurrentBlockLayout = layout;
     if (Ref<BlockCardScene> preview = BlockCardScene::Instance())
         preview->SetBlockLayout(*layout);
+}
+
+void SetPlayerDeck::PerformStep() {
+    Deck deck;
+    for (int id : Cards)
+        deck.m_Cards.emplace_back(id, 1);
+    if (Ref<Player> me = Player::GetLocalPlayer(); me && LocalPlayer)
+        me->SetDeck(deck);
+    if (Ref<Player> opponent = Player::GetRemotePlayer(); opponent && OpponentPlayer)
+        opponent->SetDeck(deck);
+}
+
+void SetManaRegenRate::PerformStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance())
+        conductor->ManaRegenPerSecond = TimePerPoint;
+}
+
+void SetManaRegenMultiplier::PerformStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance())
+        conductor->ManaRechargeMultiplier = Multiplier;
+}
+
+void SetBrickRegenMultiplier::PerformStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance())
+        conductor->BrickRechargeMultiplier = Multiplier;
+}
+
+void SetGameTime::PerformStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance())
+        if (GameClock* clock = conductor->GetFeature<GameClock>())
+            clock->SetGameTimeRemaining(Time);
+}
+
+void EnableTimeLimit::PerformStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance())
+        if (GameClock* clock = conductor->GetFeature<GameClock>())
+            clock->EnableTimeLimit = Enable;
 }
 
 void SetPlayerMaxHitpoints::PerformStep() {

@@ -130,6 +130,67 @@ public:
     DESCRIBE(ForceBlockFormation, TutorialStep, Formation);
 };
 
+/// Gives the local player, the opponent or both one deck of these cards at level 1, shuffled anew with a new hand.
+/// The dock shows the new hand only once a card is played or forced.
+class SetPlayerDeck : public TutorialStep {
+public:
+    std::vector<int> Cards;
+    bool LocalPlayer = false;
+    bool OpponentPlayer = false;
+
+    void PerformStep() override;
+
+    DESCRIBE(SetPlayerDeck, TutorialStep, Cards, LocalPlayer, OpponentPlayer);
+};
+
+/// The seconds that one point of mana takes to come.
+class SetManaRegenRate : public TutorialStep {
+public:
+    Fixed64 TimePerPoint = 1;
+
+    void PerformStep() override;
+
+    DESCRIBE(SetManaRegenRate, TutorialStep, TimePerPoint);
+};
+
+class SetManaRegenMultiplier : public TutorialStep {
+public:
+    Fixed64 Multiplier = 1;
+
+    void PerformStep() override;
+
+    DESCRIBE(SetManaRegenMultiplier, TutorialStep, Multiplier);
+};
+
+class SetBrickRegenMultiplier : public TutorialStep {
+public:
+    Fixed64 Multiplier = 1;
+
+    void PerformStep() override;
+
+    DESCRIBE(SetBrickRegenMultiplier, TutorialStep, Multiplier);
+};
+
+/// The time left on the match clock, in a match that has one.
+class SetGameTime : public TutorialStep {
+public:
+    Fixed64 Time = 0;
+
+    void PerformStep() override;
+
+    DESCRIBE(SetGameTime, TutorialStep, Time);
+};
+
+/// Switches the match clock's limit, in a match that has a clock.
+class EnableTimeLimit : public TutorialStep {
+public:
+    bool Enable = true;
+
+    void PerformStep() override;
+
+    DESCRIBE(EnableTimeLimit, TutorialStep, Enable);
+};
+
 /// Lowers or raises one player's maximum hit points; the current ones never stay above it.
 class SetPlayerMaxHitpoints : public TutorialStep {
 public:

@@ -15,10 +15,11 @@ void RegisterTutorialTypes() {
     RegisterTypes<TutorialManager, Tutorial, TutorialStep, TutorialCondition, TutorialTarget, TutorialTrigger,
                   TutorialAwakeTrigger, TutorialUpdateTrigger, GameStateTrigger, TutorialCompleteCondition,
                   TutorialTrackCondition, GameModeCondition, ControlAIPlayer, SetPlayerMana, ActivateDeployButtons,
-                  ForceNextUnitPlacePosition, ForceBlockFormation, ControlSimulation, ForcePlayerCard, DealDamage,
-                  ForceNextBrickPlacePosition, SetPlayerMaxHitpoints, DeployUnit, DeployBlock, DisableBoardCells,
-                  EnableBoardCells, WaitForGameEnd, WaitForPlayerCommand, DialogueStep, TutorialDialogue,
-                  SpawnTappyHand>();
+                  ForceNextUnitPlacePosition, ForceBlockFormation, ControlSimulation, ForcePlayerCard, SetPlayerDeck,
+                  SetManaRegenRate, SetManaRegenMultiplier, SetBrickRegenMultiplier, SetGameTime, EnableTimeLimit,
+                  DealDamage, ForceNextBrickPlacePosition, SetPlayerMaxHitpoints, DeployUnit, DeployBlock,
+                  DisableBoardCells, EnableBoardCells, WaitForGameEnd, WaitForPlayerCommand, DialogueStep,
+                  TutorialDialogue, SpawnTappyHand>();
 }
 
 } // namespace Stonefray

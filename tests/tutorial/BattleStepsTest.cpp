@@ -128,5 +128,22 @@ TEST_F(BattleStepsTest, ACardPutInTheHandShowsInTheDockAndAHeldSimulationWaits) 
     EXPECT_GT(Game().GameTime(), before);
 }
 
+TEST_F(BattleStepsTest, ANewDeckMakesANewHandOfItsCardsAndTheClockCanBeSet) {
+    Begin();
+    SetPlayerDeck deck;
+    deck.Cards = {1001, 1001, 1001, 1001, 1002, 1002, 1002, 1002};
+    deck.LocalPlayer = true;
+    deck.PerformStep();
+    Player& me = *Player::GetLocalPlayer();
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_THAT(me.CurrentHand->GetUnitCard(slot)->CardId(), testing::AnyOf(1001, 1002)) << slot;
+    EXPECT_EQ(me.CurrentDeck->m_Cards.size(), 8u);
+
+    SetGameTime time;
+    time.Time = 42;
+    time.PerformStep();
+    EXPECT_EQ(Game().GameTimeRemaining(), Fixed64(42));
+}
+
 } // namespace
 } // namespace Stonefray
