@@ -4,6 +4,7 @@
 #include "battle/sim/Hand.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/Simulation.h"
+#include "battle/sim/board/BoardCell.h"
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/sim/features/GameClock.h"
 #include "battle/units/blocks/BlockControl.h"
@@ -12,6 +13,7 @@
 #include "battle/view/input/BlockPlaceIndictor.h"
 #include "battle/view/input/Dock.h"
 #include "battle/view/input/GameInputManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 
@@ -218,6 +220,21 @@ void EnableBoardCells::PerformStep() {
         input->ForceNoPlacement = false;
         input->ForceNoPlacementExceptions.clear();
     }
+}
+
+void SpawnTemplateAtCellStep::PerformStep() {
+    Ref<GameBoard> board = GameBoard::Instance();
+    BoardCell* cell = board ? board->GetCell(x, z) : nullptr;
+    if (!cell) {
+        Log::Error("No board cell {0},{1} for the tutorial's marker", x, z);
+        return;
+    }
+    m_objectRef = Instantiate(Template.Get(), &cell->Owner());
+}
+
+void SpawnTemplateAtCellStep::DestroyStep() {
+    if (m_objectRef && DestroyOnStepEnd)
+        Destroy(m_objectRef.Get());
 }
 
 void WaitForGameEnd::PerformStep() {

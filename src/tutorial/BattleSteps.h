@@ -247,6 +247,22 @@ public:
     DESCRIBE(EnableBoardCells, TutorialStep);
 };
 
+/// Puts a marker on a board cell while its stage runs, or for the rest of the battle without `DestroyOnStepEnd`.
+class SpawnTemplateAtCellStep : public TutorialStep {
+public:
+    Ref<GameObject> Template;
+    int x = 0, z = 0;
+    bool DestroyOnStepEnd = true;
+
+    void PerformStep() override;
+    void DestroyStep() override;
+
+private:
+    Ref<GameObject> m_objectRef;
+
+    DESCRIBE(SpawnTemplateAtCellStep, TutorialStep, Template, x, z, DestroyOnStepEnd);
+};
+
 /// Advances when the match is over with the result asked for. A tie counts as a loss for both.
 class WaitForGameEnd : public TutorialStep {
 public:

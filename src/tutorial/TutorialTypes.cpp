@@ -18,8 +18,8 @@ void RegisterTutorialTypes() {
                   ForceNextUnitPlacePosition, ForceBlockFormation, ControlSimulation, ForcePlayerCard, SetPlayerDeck,
                   SetManaRegenRate, SetManaRegenMultiplier, SetBrickRegenMultiplier, SetGameTime, EnableTimeLimit,
                   DealDamage, ForceNextBrickPlacePosition, SetPlayerMaxHitpoints, DeployUnit, DeployBlock,
-                  DisableBoardCells, EnableBoardCells, WaitForGameEnd, WaitForPlayerCommand, DialogueStep,
-                  TutorialDialogue, SpawnTappyHand>();
+                  DisableBoardCells, EnableBoardCells, SpawnTemplateAtCellStep, WaitForGameEnd, WaitForPlayerCommand,
+                  DialogueStep, TutorialDialogue, SpawnTappyHand>();
 }
 
 } // namespace Stonefray

@@ -145,5 +145,23 @@ TEST_F(BattleStepsTest, ANewDeckMakesANewHandOfItsCardsAndTheClockCanBeSet) {
     EXPECT_EQ(Game().GameTimeRemaining(), Fixed64(42));
 }
 
+TEST_F(BattleStepsTest, AMarkerSitsOnItsCellForItsStageAndOneOffTheBoardIsRefused) {
+    Begin();
+    SpawnTemplateAtCellStep marker;
+    marker.Template = &Spawn("/Ring: {}");
+    marker.x = 2;
+    marker.z = 3;
+    marker.PerformStep();
+    GameObject& cell = Board().GetCell(2, 3)->Owner();
+    ASSERT_EQ(cell.ChildCount(), 1);
+    marker.DestroyStep();
+    Step();
+    EXPECT_EQ(cell.ChildCount(), 0);
+
+    marker.x = 40;
+    marker.PerformStep();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 } // namespace
 } // namespace Stonefray
