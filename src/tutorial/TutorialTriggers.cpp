@@ -1,6 +1,8 @@
 #include "tutorial/TutorialTriggers.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Stonefray {
 
@@ -41,6 +43,28 @@ void TutorialUpdateTrigger::Update() {
         m_hasFired = true;
         Destroy(this);
     }
+}
+
+void TutorialDelayedUpdateTrigger::Update() {
+    if (m_hasFired)
+        return;
+    m_delaySeconds -= Time::Delta();
+    if (m_delaySeconds <= 0 && Trigger()) {
+        m_hasFired = true;
+        Destroy(this);
+    }
+}
+
+void TutorialDebugTrigger::Start() {
+    GetComponentLinks();
+    if (!m_target)
+        return;
+    if (TutorialManager* manager = TutorialManager::Instance()) {
+        manager->SkipAll = false;
+        manager->SetComplete(m_target->Id, false);
+    }
+    if (!Trigger())
+        Advance();
 }
 
 void GameStateTrigger::Awake() {

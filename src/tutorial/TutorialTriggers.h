@@ -46,6 +46,26 @@ private:
     DESCRIBE(TutorialUpdateTrigger, TutorialTrigger);
 };
 
+/// Every frame once its delay has run out, until it has fired once. The delay counts in game time.
+class TutorialDelayedUpdateTrigger : public TutorialTrigger {
+public:
+    void Update() override;
+
+private:
+    bool m_hasFired = false;
+    float m_delaySeconds = 0;
+
+    DESCRIBE(TutorialDelayedUpdateTrigger, TutorialTrigger, m_delaySeconds);
+};
+
+/// For developers: forgets the tutorial's completion here and starts it, whatever the conditions say.
+class TutorialDebugTrigger : public TutorialTrigger {
+public:
+    void Start() override;
+
+    DESCRIBE(TutorialDebugTrigger, TutorialTrigger);
+};
+
 /// Once, when the battle enters its state; conditions that fail then are not asked again.
 class GameStateTrigger : public TutorialTrigger {
 public:

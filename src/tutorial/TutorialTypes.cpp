@@ -13,13 +13,14 @@ namespace Stonefray {
 
 void RegisterTutorialTypes() {
     RegisterTypes<TutorialManager, Tutorial, TutorialStep, TutorialCondition, TutorialTarget, TutorialTrigger,
-                  TutorialAwakeTrigger, TutorialUpdateTrigger, GameStateTrigger, TutorialCompleteCondition,
-                  TutorialTrackCondition, GameModeCondition, ControlAIPlayer, SetPlayerMana, ActivateDeployButtons,
-                  ForceNextUnitPlacePosition, ForceBlockFormation, ControlSimulation, ForcePlayerCard, SetPlayerDeck,
-                  SetManaRegenRate, SetManaRegenMultiplier, SetBrickRegenMultiplier, SetGameTime, EnableTimeLimit,
-                  DealDamage, ForceNextBrickPlacePosition, SetPlayerMaxHitpoints, DeployUnit, DeployBlock,
-                  DisableBoardCells, EnableBoardCells, SpawnTemplateAtCellStep, WaitForGameEnd, WaitForPlayerCommand,
-                  DialogueStep, TutorialDialogue, SpawnTappyHand>();
+                  TutorialAwakeTrigger, TutorialUpdateTrigger, TutorialDelayedUpdateTrigger, TutorialDebugTrigger,
+                  GameStateTrigger, TutorialCompleteCondition, TutorialTrackCondition, GameModeCondition,
+                  ControlAIPlayer, SetPlayerMana, ActivateDeployButtons, ForceNextUnitPlacePosition,
+                  ForceBlockFormation, ControlSimulation, ForcePlayerCard, SetPlayerDeck, SetManaRegenRate,
+                  SetManaRegenMultiplier, SetBrickRegenMultiplier, SetGameTime, EnableTimeLimit, DealDamage,
+                  ForceNextBrickPlacePosition, SetPlayerMaxHitpoints, DeployUnit, DeployBlock, DisableBoardCells,
+                  EnableBoardCells, SpawnTemplateAtCellStep, WaitForGameEnd, WaitForPlayerCommand, DialogueStep,
+                  TutorialDialogue, SpawnTappyHand>();
 }
 
 } // namespace Stonefray

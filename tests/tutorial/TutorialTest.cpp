@@ -148,6 +148,20 @@ TEST_F(TutorialTest, TriggersWaitForEveryEnabledConditionAndTheTrack) {
     Step();
     EXPECT_THAT(journal, testing::ElementsAre("perform b"));
 
+    // A delayed trigger waits out its delay in game time; the debug one forgets the record and ignores the conditions.
+    MakeTutorial({"d"}, "TutorialDelayedUpdateTrigger: {m_delaySeconds: 0.5}");
+    Advance(0.4f);
+    EXPECT_EQ(journal.size(), 1u);
+    Advance(0.2f);
+    EXPECT_EQ(journal.back(), "perform d");
+    manager->SetComplete("first", true);
+    manager->SkipAll = true;
+    MakeTutorial({"e"}, "GameModeCondition: {GameMode: arena}\nTutorialDebugTrigger: {forceImmediate: true}");
+    Step();
+    EXPECT_EQ(journal.back(), "perform e");
+    EXPECT_FALSE(manager->SkipAll);
+    journal.resize(1);
+
     // A tutorial off this installation's track keeps its request, but an immediate one still advances it.
     Tutorial& off = MakeTutorial({"c"});
     off.Tracks = Tutorial::Track::None;
