@@ -18,6 +18,8 @@ public:
         int m_CellX = 0;
         int m_CellZ = 0;
         bool operator==(const CellCoord&) const = default;
+
+        DESCRIBE_RECORD(CellCoord, m_CellX, m_CellZ);
     };
 
     struct CellOccupancy {

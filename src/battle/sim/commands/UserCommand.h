@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Describe.h"
+
 // One decision of a player, and the simulation's only input.
 //
 // Spawn commands change the shared world, so they run when their turn comes, on both devices. The others are
@@ -28,6 +30,8 @@ public:
         SelectedCard,
         Taunt
     };
+    DESCRIBE_NESTED_ENUM(Type, Invalid, SpawnUnit, SpawnBlock, ChargeMana, ChargeBlockTime, DrawUnitCard, DrawBlockCard,
+                         SelectedCard, Taunt);
     static constexpr int TypeBits = 3;
     static constexpr int PlayerIndexBits = 2;
 

@@ -52,6 +52,10 @@ public:
     /// Also true outside play.
     bool ForceUnavailable() const;
     void SetForceUnavailable(bool unavailable);
+    /// What was asked for, without the time outside play.
+    bool StoredForceUnavailable() const { return m_ForceUnavailable; }
+    bool InputDisabled() const { return m_DisableInput; }
+    void SetInputDisabled(bool disabled) { m_DisableInput = disabled; }
     bool IsInputEnabled() const { return !m_DisableInput && !ForceUnavailable(); }
     bool CanUse() const { return IsInputEnabled() && CanAffordToUse(); }
     bool IsSelected() const { return m_IsSelected; }

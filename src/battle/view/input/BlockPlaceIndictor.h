@@ -14,7 +14,8 @@ public:
     /// The tutorial's choice for the next pivot.
     static inline int ForcePositionCellX = NotForced, ForcePositionCellZ = NotForced;
 
-    void OnDestroy() override { ForcePositionCellX = ForcePositionCellZ = NotForced; }
+    static void ClearForcedCell() { ForcePositionCellX = ForcePositionCellZ = NotForced; }
+    void OnDestroy() override { ClearForcedCell(); }
 
     void Init(Vector2 atScreenPos, Player& forPlayer, const Deck::Card* forCard, int fromCardSlot) override;
     void SetBlockData(const BlockLayout::Cells& data) override;

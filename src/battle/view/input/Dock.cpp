@@ -2,11 +2,17 @@
 
 #include "battle/sim/Player.h"
 #include "battle/view/input/BlockButton.h"
+#include "battle/view/input/BlockPlaceIndictor.h"
 #include "battle/view/input/UnitButton.h"
+#include "battle/view/input/UnitPlaceIndictor.h"
 
 namespace Stonefray {
 
 void Dock::Awake() {
+    // A cell that a tutorial forced in an earlier match and that no placement used must not move one in this match;
+    // the indicators themselves may never have woken to clear it.
+    UnitPlaceIndictor::ClearForcedCell();
+    BlockPlaceIndictor::ClearForcedCell();
     s_Instance = this;
     GameManager::Instance()->OnPlayersReady.Add(this, &Dock::PopulateUI);
     GameManager::Instance()->OnGameStateChanged.Add(this, &Dock::OnGameStateChanged);

@@ -15,7 +15,8 @@ public:
     /// A grey likeness of the card, which never joins the simulation.
     static GameObject* MakePreviewObject(const Deck::Card& deckCard, GameObject* parent);
 
-    void OnDestroy() override { ForcePositionCellX = ForcePositionCellZ = NotForced; }
+    static void ClearForcedCell() { ForcePositionCellX = ForcePositionCellZ = NotForced; }
+    void OnDestroy() override { ClearForcedCell(); }
 
     void Init(Vector2 atScreenPos, Player& forPlayer, const Deck::Card* forCard, int fromCardSlot) override;
     void UpdatePosition(Vector2 screenPos) override;

@@ -256,6 +256,14 @@ TEST_F(PlacementTest, AForcedCellHoldsOnceAndOneOffTheBoardIsRefused) {
     EXPECT_THAT(Spawned(), ElementsAre(Coord{3, 2}, Coord{6, 4}));
 }
 
+TEST_F(PlacementTest, ACellForcedBeforeTheBattleAndNeverUsedMovesNothingInIt) {
+    UnitPlaceIndictor::ForcePositionCellX = UnitPlaceIndictor::ForcePositionCellZ = 1;
+    BeginAs(0);
+    Hold(Tinker);
+    Drag(Slot(0), 6, 2);
+    EXPECT_THAT(Spawned(), ElementsAre(Coord{6, 2}));
+}
+
 TEST_F(PlacementTest, AWaitingCardThatIsDraggedAgainIsPlayedOnlyOnce) {
     BeginAs(0);
     Hold(Sage);

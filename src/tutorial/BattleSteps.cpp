@@ -1,0 +1,280 @@
+#include "tutorial/BattleSteps.h"
+
+#include "battle/ai/PlayerAI.h"
+#include "battle/sim/Hand.h"
+#include "battle/sim/Player.h"
+#include "battle/sim/Simulation.h"
+#include "battle/sim/board/BoardCell.h"
+#include "battle/sim/commands/SpawnCommands.h"
+#include "battle/sim/features/GameClock.h"
+#include "battle/units/blocks/BlockControl.h"
+#include "battle/view/input/BaseDeployButton.h"
+#include "battle/view/input/BlockCardScene.h"
+#include "battle/view/input/BlockPlaceIndictor.h"
+#include "battle/view/input/Dock.h"
+#include "battle/view/input/GameInputManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+
+#include "battle/view/input/UnitPlaceIndictor.h"
+#include <charconv>
+
+namespace Stonefray {
+
+void ControlAIPlayer::PerformStep() {
+    Ref<Player> opponent = Player::GetAIPlayer();
+    m_aiPlayer = opponent ? opponent->AI() : Ref<PlayerAI>();
+    if (!m_aiPlayer)
+        return;
+    m_oldState = m_aiPlayer->Paused;
+    m_aiPlayer->Paused = !EnableAIPlayer;
+}
+
+void ControlAIPlayer::DestroyStep() {
+    if (m_aiPlayer && ResetsOnStepEnd)
+        m_aiPlayer->Paused = m_oldState;
+}
+
+void ControlSimulation::PerformStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance()) {
+        m_oldState = conductor->m_Simulate;
+        conductor->m_Simulate = EnableSim;
+    }
+}
+
+void ControlSimulation::DestroyStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance(); conductor && ResetOnStepEnd)
+        conductor->m_Simulate = m_oldState;
+}
+
+void ForcePlayerCard::PerformStep() {
+    Ref<Player> me = Player::GetLocalPlayer();
+    if (!me || !me->CurrentHand) {
+        Log::Error("Unable to find local player");
+        return;
+    }
+    me->CurrentHand->ForceCardInSlot(CardId, CardLevel, Slot);
+    if (Ref<Dock> dock = Dock::Instance())
+        dock->PopulateUI();
+}
+
+void DealDamage::PerformStep() {
+    if (Ref<Player> opponent = Player::GetAIPlayer())
+        opponent->TakeDamage(Damage);
+}
+
+void ForceNextBrickPlacePosition::PerformStep() {
+    BlockPlaceIndictor::ForcePositionCellX = CellX;
+    BlockPlaceIndictor::ForcePositionCellZ = CellZ;
+}
+
+void SetPlayerMana::PerformStep() {
+    Ref<Player> player = AffectPlayer == TargetPlayer::Local ? Player::GetLocalPlayer() : Player::GetRemotePlayer();
+    if (player)
+        player->SetMana(Fixed64(Mana));
+}
+
+void ActivateDeployButtons::PerformStep() {
+    m_oldStates.clear();
+    for (const Ref<BaseDeployButton>& button : Buttons) {
+        m_oldStates.push_back(button && button->StoredForceUnavailable());
+        if (!button)
+            continue;
+        button->SetForceUnavailable(!Active);
+        button->SetInputDisabled(!Active);
+    }
+}
+
+void ActivateDeployButtons::DestroyStep() {
+    if (!RestoreOnStepEnd)
+        return;
+    for (size_t i = 0; i < m_oldStates.size() && i < Buttons.size(); ++i)
+        if (const Ref<BaseDeployButton>& button = Buttons[i]) {
+            button->SetForceUnavailable(m_oldStates[i]);
+            button->SetInputDisabled(m_oldStates[i]);
+        }
+}
+
+void ForceNextUnitPlacePosition::PerformStep() {
+    UnitPlaceIndictor::ForcePositionCellX = CellX;
+    UnitPlaceIndictor::ForcePositionCellZ = CellZ;
+}
+
+std::optional<BlockLayout::Cells> ForceBlockFormation::ParseFormation(std::string_view text) {
+    const std::vector<std::string> lines = Text::Split(Text::Trim(text), '\n');
+    if (lines.size() != BlockLayout::Size)
+        return std::nullopt;
+    BlockLayout::Cells cells{};
+    size_t next = 0;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const std::vector<std::string> values = Text::Split(*line, ',');
+        if (values.size() != BlockLayout::Size)
+            return std::nullopt;
+        for (const std::string& value : values) {
+            const std::string_view cell = Text::Trim(value);
+            int number = BlockLayout::Empty;
+            if (auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
+                error != std::errc{} || end != cell.data() + cell.size())
+                number = BlockLayout::Empty;
+            cells[next++] = number;
+        }
+    }
+    return cells;
+}
+
+void ForceBlockFormation::PerformStep() {
+    const std::optional<BlockLayout::Cells> cells = ParseFormation(Formation);
+    Ref<Player> player = Player::GetLocalPlayer();
+    if (!cells) {
+        Log::Error("The forced formation is not five cells by five: '{0}'", Formation);
+        return;
+    }
+    if (!player)
+        return;
+    auto layout = std::make_shared<BlockLayout>();
+    layout->Configure(*cells, false);
+    player->CurrentBlockLayout = layout;
+    if (Ref<BlockCardScene> preview = BlockCardScene::Instance())
+        preview->SetBlockLayout(*layout);
+}
+
+void SetPlayerDeck::PerformStep() {
+    Deck deck;
+    for (int id : Cards)
+        deck.m_Cards.emplace_back(id, 1);
+    if (Ref<Player> me = Player::GetLocalPlayer(); me && LocalPlayer)
+        me->SetDeck(deck);
+    if (Ref<Player> opponent = Player::GetRemotePlayer(); opponent && OpponentPlayer)
+        opponent->SetDeck(deck);
+}
+
+void SetManaRegenRate::PerformStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance())
+        conductor->ManaRegenPerSecond = TimePerPoint;
+}
+
+void SetManaRegenMultiplier::PerformStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance())
+        conductor->ManaRechargeMultiplier = Multiplier;
+}
+
+void SetBrickRegenMultiplier::PerformStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance())
+        conductor->BrickRechargeMultiplier = Multiplier;
+}
+
+void SetGameTime::PerformStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance())
+        if (GameClock* clock = conductor->GetFeature<GameClock>())
+            clock->SetGameTimeRemaining(Time);
+}
+
+void EnableTimeLimit::PerformStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance())
+        if (GameClock* clock = conductor->GetFeature<GameClock>())
+            clock->EnableTimeLimit = Enable;
+}
+
+void SetPlayerMaxHitpoints::PerformStep() {
+    Ref<Player> player = AffectPlayer == TargetPlayer::Local ? Player::GetLocalPlayer() : Player::GetRemotePlayer();
+    if (!player)
+        return;
+    player->MaxHitPoints = MaxHitPoints;
+    player->HitPoints = std::min(player->HitPoints, MaxHitPoints);
+}
+
+void DeployUnit::PerformStep() {
+    Ref<Player> opponent = Player::GetAIPlayer();
+    Ref<Simulation> sim = GameManager::Sim();
+    if (opponent && sim)
+        sim->AddUserCommand(UserCommandSpawnUnit(opponent->PlayerIndex(), CardId, Level, x, z));
+}
+
+void DeployBlock::PerformStep() {
+    Ref<Player> opponent = Player::GetAIPlayer();
+    Ref<Simulation> sim = GameManager::Sim();
+    Ref<BlockControl> blocks = BlockControl::Instance();
+    if (!opponent || !sim || !blocks)
+        return;
+    const int type = blocks->GetBlockType(BlockType);
+    if (type < 0) {
+        Log::Error("The tutorial deploys the unknown block '{0}'", BlockType);
+        return;
+    }
+    sim->AddUserCommand(
+        UserCommandSpawnBlock(opponent->PlayerIndex(), BlockControl::GetCardIdForBlockType(type), Level, x, z));
+}
+
+void DisableBoardCells::PerformStep() {
+    Ref<GameInputManager> input = GameInputManager::Instance();
+    if (!input)
+        return;
+    input->ForceNoPlacement = true;
+    input->ForceNoPlacementExceptions.clear();
+    input->AddplacementExceptions(Exceptions);
+}
+
+void EnableBoardCells::PerformStep() {
+    if (Ref<GameInputManager> input = GameInputManager::Instance()) {
+        input->ForceNoPlacement = false;
+        input->ForceNoPlacementExceptions.clear();
+    }
+}
+
+void SpawnTemplateAtCellStep::PerformStep() {
+    Ref<GameBoard> board = GameBoard::Instance();
+    BoardCell* cell = board ? board->GetCell(x, z) : nullptr;
+    if (!cell) {
+        Log::Error("No board cell {0},{1} for the tutorial's marker", x, z);
+        return;
+    }
+    m_objectRef = Instantiate(Template.Get(), &cell->Owner());
+}
+
+void SpawnTemplateAtCellStep::DestroyStep() {
+    if (m_objectRef && DestroyOnStepEnd)
+        Destroy(m_objectRef.Get());
+}
+
+void WaitForGameEnd::PerformStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance())
+        conductor->OnGameStateChanged.Add(this, &WaitForGameEnd::OnGameStateChanged);
+}
+
+void WaitForGameEnd::DestroyStep() {
+    if (Ref<GameManager> conductor = GameManager::Instance())
+        conductor->OnGameStateChanged.RemoveAll(this);
+}
+
+void WaitForGameEnd::OnGameStateChanged(GameManager::GameState state) {
+    Ref<GameManager> conductor = GameManager::Instance();
+    if (state != GameManager::GameState::GAME_OVER || !conductor || !SourceTutorial)
+        return;
+    const Constants::Result result = conductor->LocalPlayerResult();
+    const bool matches = RequiredResult == Result::Any ||
+                         (RequiredResult == Result::Win && result == Constants::Result::Win) ||
+                         (RequiredResult == Result::Lose && result == Constants::Result::Lose) ||
+                         (RequiredResult == Result::Draw && result == Constants::Result::Draw);
+    if (matches)
+        SourceTutorial->Next(false);
+}
+
+void WaitForPlayerCommand::PerformStep() {
+    if (Ref<Simulation> sim = GameManager::Sim())
+        sim->OnUserCommandAdded.Add(this, &WaitForPlayerCommand::OnCommandAdded);
+}
+
+void WaitForPlayerCommand::DestroyStep() {
+    if (Ref<Simulation> sim = GameManager::Sim())
+        sim->OnUserCommandAdded.RemoveAll(this);
+}
+
+void WaitForPlayerCommand::OnCommandAdded(const UserCommand& command) {
+    const bool placement =
+        command.m_Type == UserCommand::Type::SpawnUnit || command.m_Type == UserCommand::Type::SpawnBlock;
+    if (SourceTutorial && (command.m_Type == Commandtype || (AnyPlacementCommand && placement)))
+        SourceTutorial->Next(false);
+}
+
+} // namespace Stonefray
