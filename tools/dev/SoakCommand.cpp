@@ -57,6 +57,7 @@ struct Outcome {
     int winner = -1;
     float seconds = 0;
     bool softened = false;
+    int personaId = 0;
     /// By player index: each card of the deck, and how often it was played.
     std::array<OrderedMap<int, int>, 2> plays;
 };
@@ -70,7 +71,13 @@ void PrintBalance(const std::vector<Outcome>& outcomes) {
     std::array<int, 6> minutes{};
     std::array<int, 3> winners{};
     int softened = 0, softWins = 0;
+    /// The computer's wins and matches by persona, when it does not go easy.
+    std::map<int, std::pair<int, int>> personas;
     for (const Outcome& outcome : outcomes) {
+        if (!outcome.softened) {
+            personas[outcome.personaId].first += outcome.winner == 1;
+            ++personas[outcome.personaId].second;
+        }
         ++minutes[std::min<size_t>(static_cast<size_t>(outcome.seconds / 60), minutes.size() - 1)];
         ++winners[outcome.winner + 1];
         softened += outcome.softened;
@@ -90,7 +97,10 @@ void PrintBalance(const std::vector<Outcome>& outcomes) {
         "won {:.1f}%\n",
         share(winners[1], total), share(winners[2], total), share(winners[0], total), softened,
         share(softWins, softened));
-    fmt::print("minutes:");
+    fmt::print("the computer won, by persona:");
+    for (const auto& [persona, tally] : personas)
+        fmt::print(" {}: {:.1f}%", persona, share(tally.first, tally.second));
+    fmt::print("\nminutes:");
     for (size_t minute = 0; minute < minutes.size(); ++minute)
         fmt::print(" {}{}: {:.1f}%", minute, minute + 1 == minutes.size() ? "+" : "", share(minutes[minute], total));
     fmt::print("\ncard  person: decks won played   computer: decks won played\n");
@@ -146,6 +156,7 @@ private:
         });
         match.RunUntil(GAME_OVER_SEQUENCE);
         Outcome& outcome = m_Balance.emplace_back();
+        outcome.personaId = setup.personaId;
         outcome.winner = GameManager::Instance()->GetPlayerInLead();
         outcome.seconds = GameManager::Instance()->GameTime().ToFloat();
         for (const int side : {0, 1}) {
