@@ -1,14 +1,19 @@
 #include "dev/SoakCommand.h"
 
 #include "app/GameTypes.h"
+#include "backend/startup/RemoteConfigManager.h"
+#include "battle/ai/PlayerAI.h"
+#include "battle/sim/commands/SpawnCommands.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "data/GlobalConfig.h"
+#include "data/profile/StonefrayUser.h"
 #include "devtools/ChecksumTrace.h"
 #include "devtools/HeadlessMatch.h"
 #include "devtools/RandomPlay.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Scenes.h"
 #include "engine/render/Display.h"
 
 namespace Stonefray {
@@ -26,7 +31,14 @@ void DealRandomCards(PublicUserProfile::CardLevels& deck, bool blocks, int count
         deck.Set(card.CardId(), 1 + random.NextInt(card.Details()->MaxLevel()));
 }
 
-MatchSetup RandomSetup(std::uint32_t seed) {
+struct SoakSetup {
+    MatchSetup match;
+    /// The person's rating, which decides whether the computer goes easy on them.
+    float skillRating = 0;
+};
+
+SoakSetup RandomSetup(std::uint32_t seed) {
+    constexpr unsigned HighestRating = 400;
     fgRandom random(seed);
     const GlobalConfig& config = GlobalConfig::WithShippedTables();
     const std::vector<std::string> modes = config.GameModesTable.Modes().Keys();
@@ -38,7 +50,68 @@ MatchSetup RandomSetup(std::uint32_t seed) {
     setup.personaId = personas.at(random.NextUInt() % personas.size());
     DealRandomCards(setup.decks[0], false, Constants::DeckSizeUnits, random);
     DealRandomCards(setup.decks[0], true, Constants::DeckSizeBlocks, random);
-    return setup;
+    return {setup, static_cast<float>(random.NextUInt() % HighestRating)};
+}
+
+/// What a match tells of the balance of the cards.
+struct Outcome {
+    int winner = -1;
+    float seconds = 0;
+    bool softened = false;
+    int personaId = 0;
+    /// By player index: each card of the deck, and how often it was played.
+    std::array<OrderedMap<int, int>, 2> plays;
+};
+
+/// Per card, for each side: the matches it was in the deck, those that side won, and how often it was played.
+void PrintBalance(const std::vector<Outcome>& outcomes) {
+    struct Tally {
+        int decks = 0, wins = 0, plays = 0;
+    };
+    std::map<int, std::array<Tally, 2>> cards;
+    std::array<int, 6> minutes{};
+    std::array<int, 3> winners{};
+    int softened = 0, softWins = 0;
+    /// The computer's wins and matches by persona, when it does not go easy.
+    std::map<int, std::pair<int, int>> personas;
+    for (const Outcome& outcome : outcomes) {
+        if (!outcome.softened) {
+            personas[outcome.personaId].first += outcome.winner == 1;
+            ++personas[outcome.personaId].second;
+        }
+        ++minutes[std::min<size_t>(static_cast<size_t>(outcome.seconds / 60), minutes.size() - 1)];
+        ++winners[outcome.winner + 1];
+        softened += outcome.softened;
+        softWins += outcome.softened && outcome.winner == 1;
+        for (const int side : {0, 1})
+            for (const auto& [card, played] : outcome.plays[side]) {
+                Tally& tally = cards[card][side];
+                ++tally.decks;
+                tally.wins += outcome.winner == side;
+                tally.plays += played;
+            }
+    }
+    const auto share = [](int part, int whole) { return whole ? 100.0 * part / whole : 0.0; };
+    const int total = static_cast<int>(outcomes.size());
+    fmt::print(
+        "won by the person {:.1f}%, the computer {:.1f}%, tied {:.1f}%; softened {} times, of which the computer "
+        "won {:.1f}%\n",
+        share(winners[1], total), share(winners[2], total), share(winners[0], total), softened,
+        share(softWins, softened));
+    fmt::print("the computer won, by persona:");
+    for (const auto& [persona, tally] : personas)
+        fmt::print(" {}: {:.1f}%", persona, share(tally.first, tally.second));
+    fmt::print("\nminutes:");
+    for (size_t minute = 0; minute < minutes.size(); ++minute)
+        fmt::print(" {}{}: {:.1f}%", minute, minute + 1 == minutes.size() ? "+" : "", share(minutes[minute], total));
+    fmt::print("\ncard  person: decks won played   computer: decks won played\n");
+    for (const auto& [card, sides] : cards) {
+        fmt::print("{}", card);
+        for (const Tally& tally : sides)
+            fmt::print("   {:5} {:5.1f}% {:6.1f}", tally.decks, share(tally.wins, tally.decks),
+                       tally.decks ? static_cast<double>(tally.plays) / tally.decks : 0.0);
+        fmt::print("\n");
+    }
 }
 
 class Soak : public Object {
@@ -63,12 +136,17 @@ public:
             Engine::OnRender.Add(this, [&display] { display->DrawFrame(); });
         }
         Time::SetWallClock(sys_days(2030y / January / 7) + seconds(seed));
-        Guarded([&] { PlayAndCompare(engine, RandomSetup(seed)); });
+        Scenes::MakePersistent(GameObject::Create("Remote")->AddComponent<RemoteConfigManager>()->Owner());
+        const SoakSetup setup = RandomSetup(seed);
+        StonefrayUser::GetLocalUser().SkillRating = setup.skillRating;
+        Guarded([&] { PlayAndCompare(engine, setup.match); });
         Engine::OnRender.RemoveAll(this);
         ++m_Matches;
     }
 
-    int Finish() const {
+    int Finish(bool balance) const {
+        if (balance)
+            PrintBalance(m_Balance);
         fmt::print("{} matches, {} desyncs, {} errors, digest {:08X}\n", m_Matches, m_Desyncs, m_Errors,
                    Crypto::Crc32(m_Outcomes.GetData()));
         return m_Desyncs == 0 && m_Errors == 0 ? 0 : 1;
@@ -79,7 +157,22 @@ private:
         HeadlessMatch match(engine, setup);
         const ChecksumTrace trace;
         RandomPlay person(setup.localPlayerIndex, m_Seed);
+        std::array<std::map<int, int>, 2> played;
+        GameManager::Sim()->OnUserCommandAdded.Add(this, [&played](const UserCommand& command) {
+            if (const auto* unit = dynamic_cast<const UserCommandSpawnUnit*>(&command))
+                ++played.at(unit->m_PlayerIndex)[unit->m_UnitCardId];
+        });
         match.RunUntil(GAME_OVER_SEQUENCE);
+        Outcome& outcome = m_Balance.emplace_back();
+        outcome.personaId = setup.personaId;
+        outcome.winner = GameManager::Instance()->GetPlayerInLead();
+        outcome.seconds = GameManager::Instance()->GameTime().ToFloat();
+        for (const int side : {0, 1}) {
+            const Ref<Player> player = Player::GetPlayerForPlayerIndex(side);
+            for (const Deck::Card& card : player->CurrentDeck->m_Cards)
+                outcome.plays[side].Set(card.CardId(), played[side][card.CardId()]);
+            outcome.softened |= player->AI() && player->AI()->IsSoftIntroAI;
+        }
         const SerialisableState record = GameManager::Sim()->CaptureState(*GameManager::Instance()->Match());
         match.RunUntil(GAME_OVER);
         m_Outcomes.Serialise(trace.Checksums().back());
@@ -117,17 +210,18 @@ private:
     std::optional<std::uint32_t> m_LastFaultySeed;
     int m_Matches = 0, m_Desyncs = 0, m_Errors = 0;
     RawBinarySerialiser m_Outcomes;
+    std::vector<Outcome> m_Balance;
 };
 
 } // namespace
 
-int RunSoak(int matches, std::uint32_t firstSeed, bool pictures) {
+int RunSoak(int matches, std::uint32_t firstSeed, bool pictures, bool balance) {
     RegisterGameTypes();
     Log::SetConsoleLevel(LogType::Exception);
     Soak soak(pictures);
     for (int i = 0; i < matches; ++i)
         soak.Run(firstSeed + i);
-    return soak.Finish();
+    return soak.Finish(balance);
 }
 
 } // namespace Stonefray

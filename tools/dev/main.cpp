@@ -29,9 +29,10 @@ int main(int argc, char** argv) {
     CLI::App* soak = command.add_subcommand("soak", "Play random matches, replay them and compare their checksums");
     soak->add_option("--matches", matches, "How many to play")->check(CLI::PositiveNumber)->capture_default_str();
     soak->add_option("--seed", seed, "The first match's seed; the others count up")->capture_default_str();
-    bool pictures = false;
+    bool pictures = false, balance = false;
     soak->add_flag("--pictures", pictures, "Draw every frame too, offscreen; the digest must stay the same");
-    soak->callback([&] { exitCode = RunSoak(matches, seed, pictures); });
+    soak->add_flag("--balance", balance, "Also tell how each card fared and how long the matches lasted");
+    soak->callback([&] { exitCode = RunSoak(matches, seed, pictures, balance); });
 
     std::vector<std::string> settings;
     CLI::App* puppet = command.add_subcommand("puppet", "One client of a journey")->group("");

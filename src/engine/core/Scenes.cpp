@@ -192,6 +192,13 @@ void Scenes::UnloadEverything() {
     state.pending.clear();
 }
 
+GameObject* Scenes::ContainerAt(size_t index) {
+    const State& state = EngineLocal<State>();
+    if (index < state.scenes.size())
+        return &state.scenes[index]->Container();
+    return index == state.scenes.size() ? &state.persistent.Container() : nullptr;
+}
+
 std::vector<GameObject*> Scenes::Containers() {
     const State& state = EngineLocal<State>();
     std::vector<GameObject*> containers;

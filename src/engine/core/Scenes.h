@@ -60,7 +60,7 @@ public:
     // Searches go through the scenes in the order of loading, then through the persistent objects.
     template <class T>
     static T* Find(Search search = Search::ActiveOnly) {
-        for (const GameObject* container : Containers())
+        for (size_t i = 0; const GameObject* container = ContainerAt(i); ++i)
             if (T* match = container->GetComponentInChildren<T>(search))
                 return match;
         return nullptr;
@@ -68,7 +68,7 @@ public:
     template <class T>
     static std::vector<T*> FindAll(Search search = Search::ActiveOnly) {
         std::vector<T*> matches;
-        for (const GameObject* container : Containers())
+        for (size_t i = 0; const GameObject* container = ContainerAt(i); ++i)
             container->CollectComponents(matches, search);
         return matches;
     }
@@ -83,6 +83,8 @@ public:
 
 private:
     static std::vector<GameObject*> Containers();
+    /// The same one by one, without a list, so that a search allocates nothing of its own. None past the last.
+    static GameObject* ContainerAt(size_t index);
     static void Unload(Scene& scene);
 };
 

@@ -48,6 +48,7 @@ TEST_F(Computer, IsSoftenedOnlyForANewPlayersRating) {
     for (const auto& [rating, soft] : {std::pair(149.0f, true), std::pair(150.0f, false)}) {
         StonefrayUser::GetLocalUser().SkillRating = rating;
         BeginAgainst(8007);
+        Side(0).MaxHitPoints = 10;
         Side(0).HitPoints = 3;
         Side(1).SetMana(9);
         RunFrames(1);

@@ -55,14 +55,15 @@ TEST_F(MatchFlow, RunsFromIntroToGameOverAndReportsOnce) {
     std::vector<GameState> states;
     Game().OnGameStateChanged.Add(this, [&](GameState state) { states.push_back(state); });
     RunFrames(10);
+    const int hearts = Rules().game->hearts_start;
     Game().TakeDamage(3, 0, 2);
-    EXPECT_EQ(Side(1).HitPoints, 10) << "walls cannot be hurt during the intro";
+    EXPECT_EQ(Side(1).HitPoints, hearts) << "walls cannot be hurt during the intro";
 
     Play(0, Wood, 1, 1);
     Play(1, Wood, 1, 12);
     RunUntil(GAME);
     Game().TakeDamage(2, 1, 4);
-    Game().TakeDamage(12, 0, 4);
+    Game().TakeDamage(hearts + 2, 0, 4);
     RunUntil(GAME_OVER);
 
     EXPECT_THAT(states, ElementsAre(GAME_INTRO_SEQUENCE, GAME, GAME_OVER_SEQUENCE, GAME_OVER));
@@ -73,7 +74,7 @@ TEST_F(MatchFlow, RunsFromIntroToGameOverAndReportsOnce) {
     EXPECT_EQ(Game().Match()->NormalBlocksDestroyed, 1);
 
     GamePlayerStats& stats = *Game().GetFeature<GamePlayerStats>();
-    EXPECT_EQ(stats.GetStats(0)->WallDamageDone, 10);
+    EXPECT_EQ(stats.GetStats(0)->WallDamageDone, Rules().game->hearts_max);
     EXPECT_EQ(stats.GetStats(0)->BricksPlaced, 1);
     EXPECT_TRUE(stats.GetStats(1)->FirstBlood && !stats.GetStats(0)->FirstBlood);
 

@@ -1,0 +1,169 @@
+#include "app/GameTypes.h"
+#include "battle/sim/GameManager.h"
+#include "battle/sim/Player.h"
+#include "battle/sim/board/GameBoard.h"
+#include "battle/sim/commands/SpawnCommands.h"
+#include "battle/sim/turns/SerialisableState.h"
+#include "battle/units/UnitBehaviour.h"
+#include "battle/units/blocks/Block.h"
+#include "data/GlobalConfig.h"
+#include "devtools/HeadlessMatch.h"
+#include "devtools/RandomPlay.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Scenes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <new>
+
+namespace {
+
+std::atomic<std::int64_t> s_Allocations{0};
+
+} // namespace
+
+// Counts every allocation of the process, so that a benchmark can tell how many a frame makes.
+void* operator new(std::size_t size) {
+    s_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace Stonefray {
+namespace {
+
+constexpr int Imp = 1001, Dodo = 1008, Timber = 1500;
+
+/// The real battle, headless and running, under rules changed for the benchmark.
+class BenchMatch {
+public:
+    using Rules = std::function<void(GameModesTable::Game&)>;
+
+    BenchMatch(const MatchSetup& setup, const Rules& rules) {
+        RegisterGameTypes();
+        rules(GlobalConfig::WithShippedTables().GetGameMode(setup.gameMode)->features.game.value());
+        m_Match.emplace(m_Engine, setup);
+        while (!GameManager::Instance()->IsGamePlaying())
+            m_Match->RunFrames(1);
+    }
+
+    HeadlessMatch& Match() { return *m_Match; }
+    Engine& TheEngine() { return m_Engine; }
+
+private:
+    ScratchFolder m_DataFolder;
+    Engine m_Engine{{.dataFolder = m_DataFolder.Path(), .seed = 1}};
+    std::optional<HeadlessMatch> m_Match;
+};
+
+/// Both sides' own rows, counted from their walls.
+int RowOf(int side, int row) {
+    return side == 0 ? row : GameBoard::Instance()->TotalRows() - 1 - row;
+}
+
+/// A battle in full swing that nobody can win: rows of blocks on both sides, and units of both sides fighting one
+/// another in no-man's land or the blocks beyond, all too sturdy to fall. Its size is the units and blocks together,
+/// three units to four blocks.
+void SimFrame(benchmark::State& state) {
+    BenchMatch bench({}, [](GameModesTable::Game& rules) { rules.game_time = 100'000; });
+    const int size = static_cast<int>(state.range());
+    const int blocksPerSide = size * 4 / 7 / 2, unitsPerSide = size * 3 / 7 / 2;
+    const GameBoard& board = *GameBoard::Instance();
+    const int lanes = board.NumLanes();
+    for (int side : {0, 1}) {
+        for (int i = 0; i < blocksPerSide; ++i)
+            UserCommandSpawnBlock(side, Timber, 1, i % lanes, RowOf(side, 1 + i / lanes)).Execute();
+        for (int i = 0; i < unitsPerSide; ++i)
+            UserCommandSpawnUnit(side, i % 3 == 2 ? Dodo : Imp, 1, i % lanes, RowOf(side, 5)).Execute();
+    }
+    bench.Match().RunFrames(1);
+    for (const Ref<UnitBehaviour>& unit : GameManager::Sim()->Units()) {
+        unit->Unit->m_Duration = 0;
+        unit->Health->HitPoints = unit->Health->MaxHitPoints = 1'000'000;
+    }
+    for (Block* block : Scenes::FindAll<Block>())
+        block->Health->HitPoints = block->Health->MaxHitPoints = 1'000'000;
+    // Long enough for every unit to reach its fight and for the eggs to be laid.
+    bench.Match().RunFrames(20 * Simulation::SimulationRateHtz);
+
+    // Hits come with effects, which are spawned, and go; a frame without any should allocate nothing.
+    struct Churn : Object {
+        int events = 0;
+    } churn;
+    GameManager::Sim()->OnObjectAdded().Add(&churn, [&churn](ISimulatedObject&) { ++churn.events; });
+    GameManager::Sim()->OnObjectDestroyed().Add(&churn, [&churn](ISimulatedObject&) { ++churn.events; });
+    // The simulation alone, as the match's fixed update drives it, without the views that the engine updates too.
+    Simulation& simulation = *GameManager::Sim();
+    const GameObject& effects = *GameManager::Instance()->m_DynamicObjectsRoot;
+    const int firstFrame = simulation.LocalSimulationFrame();
+    std::int64_t quietFrames = 0, quietAllocations = 0, ticks = 0;
+    for (auto _ : state) {
+        const std::int64_t allocationsBefore = s_Allocations.load(std::memory_order_relaxed);
+        const int eventsBefore = churn.events;
+        const size_t effectsBefore = effects.Children().size();
+        simulation.Tick(true, 1.0f / Simulation::SimulationRateHtz);
+        ++ticks;
+        if (churn.events == eventsBefore && effects.Children().size() == effectsBefore) {
+            ++quietFrames;
+            quietAllocations += s_Allocations.load(std::memory_order_relaxed) - allocationsBefore;
+        }
+    }
+    state.counters["frames/tick"] =
+        static_cast<double>(simulation.LocalSimulationFrame() - firstFrame) / static_cast<double>(ticks);
+    state.counters["quiet"] = static_cast<double>(quietFrames) / static_cast<double>(ticks);
+    state.counters["allocations/quiet"] =
+        quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0;
+    state.counters["units"] = static_cast<double>(GameManager::Sim()->Units().size());
+    state.counters["blocks"] = static_cast<double>(Scenes::FindAll<Block>().size());
+    if (std::ssize(GameManager::Sim()->Units()) != unitsPerSide * 2)
+        state.SkipWithError("a unit fell");
+}
+BENCHMARK(SimFrame)->Arg(70)->Arg(140)->Unit(benchmark::kMicrosecond);
+
+/// Resuming a match three minutes in, which runs all its turns again in one tick. Both sides play at random.
+void CatchUp(benchmark::State& state) {
+    constexpr int RecordedFrames = 180 * Simulation::SimulationRateHtz;
+    const MatchSetup setup;
+    // Walls that last the whole match, however it goes.
+    const BenchMatch::Rules rules = [](GameModesTable::Game& rules) { rules.hearts_start = rules.hearts_max = 1000; };
+    std::optional<SerialisableState> record;
+    {
+        BenchMatch bench(setup, rules);
+        const RandomPlay first(0, 1), second(1, 2);
+        while (GameManager::Sim()->LocalSimulationFrame() < RecordedFrames && GameManager::Instance()->IsGamePlaying())
+            bench.Match().RunFrames(1);
+        record = GameManager::Sim()->CaptureState(*GameManager::Instance()->Match());
+        state.counters["frames"] = GameManager::Sim()->LocalSimulationFrame();
+    }
+    BenchMatch bench(setup, rules);
+    for (auto _ : state) {
+        state.PauseTiming();
+        HeadlessMatch match(bench.TheEngine(), setup);
+        state.ResumeTiming();
+        GameManager::Sim()->ResumeState(*record);
+        match.RunFrames(1);
+    }
+    state.counters["resumed"] = GameManager::Sim()->LocalSimulationFrame();
+}
+BENCHMARK(CatchUp)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Stonefray
