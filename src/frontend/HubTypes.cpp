@@ -39,6 +39,7 @@
 #include "frontend/rewards/RewardSequencer.h"
 #include "frontend/settings/SettingsPopup.h"
 #include "frontend/shop/NotEnoughCurrencyPopup.h"
+#include "frontend/shop/PurchaseManager.h"
 #include "net/MatchInstance.h"
 #include "ui/binding/DataSourceTypes.h"
 #include "ui/screens/MenuScreen.h"
@@ -76,6 +77,11 @@ void RegisterChestTypes() {
     RegisterDataSources<ChestInfoDataSource, ChestUnlockDataSource, ChestUnlockCurrentCard>();
 }
 
+void RegisterShopTypes() {
+    RegisterTypes<Purchasing::PurchaseManager, RefreshAvailableOffers, PurchasingUI>();
+    RegisterDataSources<EconomyDataSource>();
+}
+
 void PublishArena(int arenaId) {
     LocalPlayerProfileDataSource::Instance().CurrentArenaId.SetValue(arenaId);
 }
@@ -97,6 +103,7 @@ void RegisterHubTypes() {
     RegisterCardTypes();
     RegisterProfileTypes();
     RegisterChestTypes();
+    RegisterShopTypes();
     RegisterTypes<BattleScreen, BalanceDisplay, BattleButton, ServerIssuesIndicator, RandomTipComponent,
                   GameModeRulesText>();
     RegisterTypes<ForcedPopupList, ShowServerDrivenPopup, ForcedPopupPlacement, SettingsPopup,

@@ -60,6 +60,8 @@ public:
 
     const OrderedMap<TIdType, TRow>& Table() const { return m_Table; }
     const TRow* GetRow(const TIdType& rowId) const { return m_Table.Find(rowId); }
+    /// For the few rows that the backend may correct once loaded.
+    TRow* GetMutableRow(const TIdType& rowId) { return m_Table.Find(rowId); }
     std::vector<TIdType> AllIds() const { return m_Table.Keys(); }
 
 private:

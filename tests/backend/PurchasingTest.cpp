@@ -1,0 +1,84 @@
+#include "backend/core/GameSparksManager.h"
+#include "backend/wrappers/Login.h"
+#include "data/profile/StonefrayUser.h"
+#include "frontend/shop/PurchaseManager.h"
+#include "services/Services.h"
+#include "support/EngineTest.h"
+#include "support/TestServer.h"
+#include "tutorial/TutorialManager.h"
+
+namespace Stonefray {
+namespace {
+
+using namespace Purchasing;
+using ErrorType = PurchaseError::ErrorType;
+using Outcome = std::optional<PurchaseError>;
+
+class PurchasingAgainstTheServer : public EngineTest {
+protected:
+    PurchasingAgainstTheServer() { ServerAddress::SetCurrent(server.Address()); }
+    ~PurchasingAgainstTheServer() override { ServerAddress::SetCurrent({}); }
+
+    bool Await(const std::function<bool()>& condition) {
+        return Eventually(
+            [&] {
+                Step(10);
+                return condition();
+            },
+            std::chrono::seconds(60));
+    }
+
+    /// What the server answered, once it has.
+    Outcome Buy(const std::string& offerId) {
+        std::optional<Outcome> outcome;
+        PurchaseManager::Instance()->BuyVirtualCurrencyItem(offerId, {this, [&](const Outcome& o) { outcome = o; }});
+        EXPECT_TRUE(Await([&] { return outcome.has_value(); })) << offerId;
+        return outcome.value_or(PurchaseError("no answer", ErrorType::Other));
+    }
+
+    TestServer server;
+};
+
+TEST_F(PurchasingAgainstTheServer, TheServerChargesOnceForADealAndEveryRefusalIsAFailure) {
+    {
+        // The player that the game will sign in as, with coins for one deal.
+        TestClient sameDevice(server, DataFolders::NoBackup());
+        sameDevice.LogIn();
+        server.Admin({"grant", sameDevice.Id(), "coins", "100"});
+    }
+    StartServices();
+    Spawn("FileDownloader: {}");
+    Spawn("TutorialManager: {}").GetComponent<TutorialManager>()->SkipAll = true;
+    Spawn("{GameSparksManager: {}, /Sdk: {BackendSdk: {}}}").GetComponent<GameSparksManager>()->StartGameSparks();
+    bool loggedIn = false;
+    BackendWrapper::Login::DeviceAuthentication(
+        "Warrior", {this, [&] {
+                        BackendWrapper::Login::SendLogin("test", {}, {this, [&](bool) { loggedIn = true; }});
+                    }});
+    ASSERT_TRUE(Await([&] { return loggedIn; }));
+    Spawn("PurchaseManager: {}");
+    ASSERT_TRUE(Await([] { return PurchaseManager::Instance()->IsInitialised(); }));
+    PurchaseManager& manager = *PurchaseManager::Instance();
+    ASSERT_TRUE(manager.GetItem("daily_deal_0"));
+    ASSERT_TRUE(manager.GetItem("builders_bundle"));
+
+    const StonefrayUser& user = StonefrayUser::GetLocalUser();
+    const int coins = user.CoinBalance();
+    ASSERT_GE(coins, 100);
+    EXPECT_FALSE(Buy("daily_deal_0")) << "success";
+    EXPECT_EQ(user.CoinBalance(), coins - 100);
+
+    // Bought again within its cooldown: refused, and not for want of coins.
+    const Outcome again = Buy("daily_deal_0");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Type, ErrorType::Other) << "the cooldown is checked before the price";
+    EXPECT_EQ(user.CoinBalance(), coins - 100);
+
+    const Outcome unaffordable = Buy("builders_bundle");
+    ASSERT_TRUE(unaffordable);
+    EXPECT_EQ(unaffordable->Type, ErrorType::CannotAfford);
+    EXPECT_EQ(Buy("builders_bundle")->Type, ErrorType::CannotAfford) << "the failure left nothing in flight";
+}
+
+} // namespace
+} // namespace Stonefray
