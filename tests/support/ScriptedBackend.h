@@ -30,6 +30,11 @@ protected:
                 events.push_back(fmt::format("{} {}", type.Name, Library::Encode(fields)));
             });
     }
+    // The engine still runs while the base class ends it, and may report or send meanwhile.
+    ~ScriptedBackendTest() override {
+        Quillmark::Analytics::AnalyticsService::OnEmitted().RemoveAll(this);
+        Backend::Instance().Transport = nullptr;
+    }
 
     /// Answers the oldest request with a whole reply, such as {"error": {...}}, and gives what it had asked.
     Json Answer(std::string_view reply) {

@@ -4,6 +4,7 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTriggers.h"
 
+#include "engine/core/Scenes.h"
 #include "engine/core/Types.h"
 
 namespace Stonefray {
@@ -28,6 +29,8 @@ protected:
         manager = Spawn("TutorialManager: {}").GetComponent<TutorialManager>();
         manager->SkipAll = false;
     }
+    // Tutorials end their steps as the scene goes, which must happen while the journal is still there.
+    ~TutorialTest() override { Scenes::UnloadEverything(); }
 
     /// A tutorial of the given stages, one journal step each.
     Tutorial& MakeTutorial(std::initializer_list<std::string_view> stages, std::string_view extra = "") {
