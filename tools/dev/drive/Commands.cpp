@@ -66,6 +66,32 @@ void Monkey(Puppet& puppet, const Words& words) {
     }
 }
 
+/// Taps whatever closes, confirms, cancels or leaves, front-most kinds first, and then the hub's home tab, until the
+/// target can be pressed: the way a lost player gets back.
+void BackTo(Puppet& puppet, const Words& words) {
+    constexpr std::array<std::pair<const char*, bool>, 7> ways{{{"Close", false},
+                                                                {"OK", false},
+                                                                {"Cancel", false},
+                                                                {"Leave", false},
+                                                                {"Continue", false},
+                                                                {"Home", true},
+                                                                {"Back", false}}};
+    const auto reachable = [&] { return Sight::Locate(words[0], words.IsQuoted(0), true).has_value(); };
+    puppet.WaitUntil(
+        [&] {
+            if (reachable())
+                return true;
+            for (const auto& [way, isText] : ways)
+                if (const std::optional<Vector2> at = Sight::Locate(way, isText, true)) {
+                    puppet.Tap(*at);
+                    break;
+                }
+            puppet.Wait(0.3f);
+            return reachable();
+        },
+        words.Patience(), "there is no way back to it");
+}
+
 /// `Type.Member` or `Object#Type.Member`; the component is none while there is no such active one.
 std::pair<Component*, std::string> FindMember(const std::string& text) {
     const size_t hash = text.find('#');
@@ -138,6 +164,7 @@ const std::map<std::string_view, void (*)(Puppet&, const Words&)> Commands{
     {"type", Type},
     {"wheel", Wheel},
     {"monkey", Monkey},
+    {"back-to", BackTo},
     {"deal", Deal},
     {"mana", SetMana},
     {"play-match", PlayMatch},
