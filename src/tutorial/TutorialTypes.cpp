@@ -8,6 +8,7 @@
 #include "tutorial/TutorialDialogue.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTriggers.h"
+#include "tutorial/WaitSteps.h"
 
 namespace Stonefray {
 
@@ -21,6 +22,16 @@ void RegisterTutorialTypes() {
                   ForceNextBrickPlacePosition, SetPlayerMaxHitpoints, DeployUnit, DeployBlock, DisableBoardCells,
                   EnableBoardCells, SpawnTemplateAtCellStep, WaitForGameEnd, WaitForPlayerCommand, DialogueStep,
                   TutorialDialogue, SpawnTappyHand>();
+    RegisterTypes<GenericTrigger, GenericUpdateTrigger, PlayerLevelCondition, ArenaXPCondition, QuestChestCondition,
+                  QuestRewardCondition, FreeChestAvailableCondition, ChestInSlotcondition, ChestStateCondition,
+                  ChestStateCountCondition, CanLevelUpCardCondition, CanLevelUpDeckCardCondition, UIActiveCondition,
+                  OrCondition, TemplateedCondition, UnlockedArenaCondition, LevelUpCardActiveCondition,
+                  AvailableCardActiveCondition, HasUnclaimedItems, SwipiePageCondition, NoPopupsActiveCondition>();
+    RegisterTypes<SetAIPersona, StartAIMatch, EnableManaBricks, SetBlockRotationEnabled, ReduceBoardLanes, NextStep,
+                  WaitStep, WaitStepTimer, WaitForButtonClick, WaitForChildButtonClick, WaitForToggleClick,
+                  WaitForAvailableCardClicked, WaitForPopupOpen, WaitForPopupTween, WaitForAnimation,
+                  WaitForCardSwapped, WaitClaimItem, WaitClaimQuestChest, WaitForGameState, WaitForGameStartRunner,
+                  WaitForGameStart, WaitForUnitDeath, BaseDamageWatch, WaitForBaseDamage>();
 }
 
 } // namespace Stonefray
