@@ -5,6 +5,8 @@
 
 namespace Stonefray {
 
+DESCRIBE_ENUM(StonefrayUser::ChestSlotState, Empty, Locked, Unlocking, ReadyToOpen);
+
 /// Every listed tutorial is complete; an empty list holds.
 class TutorialCompleteCondition : public TutorialCondition {
 public:
