@@ -1,16 +1,26 @@
 #include "tutorial/TutorialConditions.h"
 
+#include "backend/core/Backend.h"
 #include "battle/sim/Deck.h"
 #include "battle/sim/GameManager.h"
+#include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
 #include "data/profile/Quests.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Text.h"
 #include "foundation/SceneObjects.h"
+#include "frontend/cards/CardSelectScreenManager.h"
+#include "frontend/rewards/RewardSequencer.h"
 #include "net/MatchInstance.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/screens/MainFrameController.h"
+#include "ui/screens/ScreenRegistry.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Stonefray {
 
@@ -163,6 +173,99 @@ void TemplateedCondition::Awake() {
 
 bool TemplateedCondition::IsSatisfiedRaw() const {
     return AllSatisfied(m_Conditions);
+}
+
+const std::vector<int>& InstallVersionCondition::ReferenceVersion() const {
+    if (!m_referenceVersion) {
+        m_referenceVersion.emplace();
+        const std::vector<std::string> parts = Text::Split(Text::Trim(Version), '.');
+        for (const std::string& part : parts) {
+            int number = -1;
+            if (auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+                error != std::errc{} || end != part.data() + part.size() || number < 0) {
+                m_referenceVersion->clear();
+                break;
+            }
+            m_referenceVersion->push_back(number);
+        }
+        if (m_referenceVersion->size() < 2 || m_referenceVersion->size() > 4) {
+            Log::Error("'{0}' is not a version", Version);
+            m_referenceVersion->clear();
+        }
+    }
+    return *m_referenceVersion;
+}
+
+bool InstallVersionCondition::IsSatisfiedRaw() const {
+    const std::vector<int>& installed = Backend::Instance().InstallVersion;
+    switch (Comparison) {
+    case Compare::LessThan: return installed < ReferenceVersion();
+    case Compare::GreaterThan: return installed > ReferenceVersion();
+    default: return installed == ReferenceVersion();
+    }
+}
+
+bool ScreenShowingCondition::IsSatisfiedRaw() const {
+    const MainFrameController* frame = MainFrameController::Instance();
+    const ScreenRegistry* registry = ScreenRegistry::Instance();
+    return frame && registry && registry->GetScreen(ScreenId) && frame->IsScreenShowing(ScreenId);
+}
+
+bool SelectScreenCardTypeCondition::IsSatisfiedRaw() const {
+    const CardSelectScreenManager* manager = Scenes::Find<CardSelectScreenManager>(Search::IncludeInactive);
+    return manager && static_cast<int>(manager->ShowCardType) == CardType;
+}
+
+bool PopupForChestSlotCondition::IsSatisfiedRaw() const {
+    return Popup && Popup->GetSlotIndex() == ChestSlot;
+}
+
+bool CanLevelupPopupCardCondition::IsSatisfiedRaw() const {
+    return Popup && Popup->CurrentCard &&
+           User().CanAffordCardUpgrade(&*Popup->CurrentCard) == StonefrayUser::CannotAffordUpgradeReason::CanUpgrade;
+}
+
+bool RewardSequenceCondition::IsSatisfiedRaw() const {
+    return PlayerRewardSequencer::HasInstance() && PlayerRewardSequencer::Instance().Playing();
+}
+
+bool RewardChestAvailableCondition::IsSatisfiedRaw() const {
+    return User().SpecialBlocksBalance() >= GlobalConfig::Instance()->GetGameConfig().SpecialBrickChestProgression;
+}
+
+void SwapCardAvailable::RegisterForCallback() {
+    StonefrayUser& user = StonefrayUser::GetLocalUser();
+    user.OnInventoryChanged.RemoveAll(this);
+    user.OnInventoryChanged.Add(this, &SwapCardAvailable::OnInventoryChanged);
+    m_Dirty = true;
+    m_Registered = true;
+}
+
+void SwapCardAvailable::DeregisterForCallback() {
+    StonefrayUser::GetLocalUser().OnInventoryChanged.RemoveAll(this);
+    m_Registered = false;
+}
+
+void SwapCardAvailable::CheckIfSpareCardAvailable() {
+    m_spareCardAvailable = false;
+    m_Dirty = false;
+    const Deck deck = User().CreateCurrentDeck();
+    for (const auto& [id, details] : GlobalConfig::Instance()->GetCardDetails())
+        if (details && details->CardType() != Constants::CardTypes::Block && User().GetInventoryItemCount(id) != 0 &&
+            !deck.IsInDeck(id)) {
+            m_spareCardAvailable = true;
+            return;
+        }
+}
+
+bool SwapCardAvailable::IsSatisfiedRaw() const {
+    // The answer is a cache of the profile, kept fresh by its own subscription.
+    auto& self = const_cast<SwapCardAvailable&>(*this);
+    if (!m_Registered)
+        self.RegisterForCallback();
+    if (m_Dirty)
+        self.CheckIfSpareCardAvailable();
+    return m_spareCardAvailable;
 }
 
 bool UnlockedArenaCondition::IsSatisfiedRaw() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/profile/StonefrayUser.h"
+#include "frontend/cards/CardInfoPopup.h"
+#include "frontend/chests/ChestSlots.h"
 #include "tutorial/Tutorial.h"
 
 namespace Stonefray {
@@ -189,6 +191,102 @@ public:
     bool IsSatisfiedRaw() const override;
 
     DESCRIBE(TemplateedCondition, TutorialCondition, m_ConditionsTemplate, m_Conditions);
+};
+
+/// The installed version compares with `Version` as asked: below it, above it, or otherwise equal to it.
+class InstallVersionCondition : public TutorialCondition {
+public:
+    enum class Compare { LessThan, GreaterThan, Equal };
+    DESCRIBE_NESTED_ENUM(Compare, LessThan, GreaterThan, Equal);
+
+    std::string Version = "1.0.0";
+    Compare Comparison = Compare::LessThan;
+
+    /// `Version` read as two to four dotted numbers, once; none for a text that is not a version.
+    const std::vector<int>& ReferenceVersion() const;
+    bool IsSatisfiedRaw() const override;
+
+private:
+    mutable std::optional<std::vector<int>> m_referenceVersion;
+
+    DESCRIBE(InstallVersionCondition, TutorialCondition, Version, Comparison);
+};
+
+/// The screen of that id is registered and on top of the main frame.
+class ScreenShowingCondition : public TutorialCondition {
+public:
+    std::string ScreenId;
+
+    bool IsSatisfiedRaw() const override;
+
+    DESCRIBE(ScreenShowingCondition, TutorialCondition, ScreenId);
+};
+
+/// The card screen shows this kind of card: 0 troops and magic, 1 blocks.
+class SelectScreenCardTypeCondition : public TutorialCondition {
+public:
+    int CardType = 0;
+
+    bool IsSatisfiedRaw() const override;
+
+    DESCRIBE(SelectScreenCardTypeCondition, TutorialCondition, CardType);
+};
+
+/// The chest popup shows the chest of this slot.
+class PopupForChestSlotCondition : public TutorialCondition {
+public:
+    Ref<ChestPopup> Popup;
+    int ChestSlot = 0;
+
+    bool IsSatisfiedRaw() const override;
+
+    DESCRIBE(PopupForChestSlotCondition, TutorialCondition, Popup, ChestSlot);
+};
+
+/// The card that the card popup shows can be upgraded now.
+class CanLevelupPopupCardCondition : public TutorialCondition {
+public:
+    Ref<CardInfoPopup> Popup;
+
+    bool IsSatisfiedRaw() const override;
+
+    DESCRIBE(CanLevelupPopupCardCondition, TutorialCondition, Popup);
+};
+
+/// Rewards are being shown one after another.
+class RewardSequenceCondition : public TutorialCondition {
+public:
+    bool IsSatisfiedRaw() const override;
+
+    DESCRIBE(RewardSequenceCondition, TutorialCondition);
+};
+
+/// Enough mana blocks have been gathered for the block chest.
+class RewardChestAvailableCondition : public TutorialCondition {
+public:
+    bool IsSatisfiedRaw() const override;
+
+    DESCRIBE(RewardChestAvailableCondition, TutorialCondition);
+};
+
+/// The player owns a unit or spell that is not in the current deck. The answer is kept until the inventory changes.
+class SwapCardAvailable : public TutorialCondition {
+public:
+    void Awake() override { RegisterForCallback(); }
+    void OnDestroy() override { DeregisterForCallback(); }
+    bool IsSatisfiedRaw() const override;
+
+    void RegisterForCallback();
+    void DeregisterForCallback();
+    void OnInventoryChanged(StonefrayUser& user) { m_Dirty = true; }
+    void CheckIfSpareCardAvailable();
+
+private:
+    bool m_spareCardAvailable = false;
+    bool m_Dirty = true;
+    bool m_Registered = false;
+
+    DESCRIBE(SwapCardAvailable, TutorialCondition);
 };
 
 /// Deprecated: always holds, and says so in the error log each time it is asked.

@@ -26,12 +26,15 @@ void RegisterTutorialTypes() {
                   QuestRewardCondition, FreeChestAvailableCondition, ChestInSlotcondition, ChestStateCondition,
                   ChestStateCountCondition, CanLevelUpCardCondition, CanLevelUpDeckCardCondition, UIActiveCondition,
                   OrCondition, TemplateedCondition, UnlockedArenaCondition, LevelUpCardActiveCondition,
-                  AvailableCardActiveCondition, HasUnclaimedItems, SwipiePageCondition, NoPopupsActiveCondition>();
+                  AvailableCardActiveCondition, HasUnclaimedItems, SwipiePageCondition, NoPopupsActiveCondition,
+                  InstallVersionCondition, ScreenShowingCondition, SelectScreenCardTypeCondition,
+                  PopupForChestSlotCondition, CanLevelupPopupCardCondition, RewardSequenceCondition,
+                  RewardChestAvailableCondition, SwapCardAvailable>();
     RegisterTypes<SetAIPersona, StartAIMatch, EnableManaBricks, SetBlockRotationEnabled, ReduceBoardLanes, NextStep,
                   WaitStep, WaitStepTimer, WaitForButtonClick, WaitForChildButtonClick, WaitForToggleClick,
                   WaitForAvailableCardClicked, WaitForPopupOpen, WaitForPopupTween, WaitForAnimation,
-                  WaitForCardSwapped, WaitClaimItem, WaitClaimQuestChest, WaitForGameState, WaitForGameStartRunner,
-                  WaitForGameStart, WaitForUnitDeath, BaseDamageWatch, WaitForBaseDamage>();
+                  WaitForCardSwapped, WaitClaimItem, WaitClaimQuestChest, WaitClaimQuestReward, WaitForGameState,
+                  WaitForGameStartRunner, WaitForGameStart, WaitForUnitDeath, BaseDamageWatch, WaitForBaseDamage>();
 }
 
 } // namespace Stonefray

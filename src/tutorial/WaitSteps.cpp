@@ -1,6 +1,7 @@
 #include "tutorial/WaitSteps.h"
 
 #include "backend/wrappers/Chests.h"
+#include "backend/wrappers/Quests.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/Simulation.h"
 #include "battle/units/UnitBehaviour.h"
@@ -220,6 +221,18 @@ void WaitClaimQuestChest::DestroyStep() {
 }
 
 void WaitClaimQuestChest::OnOpenedQuestChest() {
+    Advance(SourceTutorial);
+}
+
+void WaitClaimQuestReward::PerformStep() {
+    BackendWrapper::Quests::OnClaimedQuestReward.Add(this, &WaitClaimQuestReward::OnClaimedQuestReward);
+}
+
+void WaitClaimQuestReward::DestroyStep() {
+    BackendWrapper::Quests::OnClaimedQuestReward.RemoveAll(this);
+}
+
+void WaitClaimQuestReward::OnClaimedQuestReward(int) {
     Advance(SourceTutorial);
 }
 

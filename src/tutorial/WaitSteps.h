@@ -181,6 +181,16 @@ public:
     DESCRIBE(WaitClaimQuestChest, TutorialStep);
 };
 
+/// Moves on when any quest's reward has been claimed.
+class WaitClaimQuestReward : public TutorialStep {
+public:
+    void PerformStep() override;
+    void DestroyStep() override;
+    void OnClaimedQuestReward(int questId);
+
+    DESCRIBE(WaitClaimQuestReward, TutorialStep);
+};
+
 /// Moves on when the match reaches the state, or any later one with `AcceptAnyHigherState`; at once when it
 /// already has.
 class WaitForGameState : public TutorialStep {

@@ -4,6 +4,10 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTriggers.h"
 
+#include "backend/core/Backend.h"
+#include "battle/sim/Deck.h"
+#include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Types.h"
 
@@ -271,6 +275,51 @@ TEST_F(TutorialTest, ConditionsOnTheProfileAndTheScreenHoldAsTheirRulesSay) {
     EXPECT_TRUE(old.IsSatisfiedRaw());
     EXPECT_TRUE(old.IsSatisfiedRaw());
     EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(TutorialTest, TheInstalledVersionComparesPartByPartAndAShorterOneIsLower) {
+    Backend::Instance().InstallVersion = {1, 2, 0};
+    struct Case {
+        std::string_view version, comparison;
+        bool holds;
+    };
+    for (const Case& c :
+         {Case{"1.10", "LessThan", true}, Case{"1.2", "GreaterThan", true}, Case{"1.2.0", "GreaterThan", false},
+          Case{"1.2.0", "Equal", true}, Case{"1.2.0.0", "LessThan", true}, Case{"0.9.9", "LessThan", false}}) {
+        const std::string yaml =
+            fmt::format("InstallVersionCondition: {{Version: '{}', Comparison: {}}}", c.version, c.comparison);
+        EXPECT_EQ(Spawn(yaml).GetComponent<TutorialCondition>()->IsSatisfiedRaw(), c.holds) << yaml;
+    }
+    const auto& broken =
+        *Spawn("InstallVersionCondition: {Version: 'one.two'}").GetComponent<InstallVersionCondition>();
+    EXPECT_TRUE(broken.ReferenceVersion().empty());
+    broken.IsSatisfiedRaw();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(TutorialTest, ASpareCardIsLookedForAgainOnlyAfterTheInventoryChanges) {
+    StonefrayUser& user = StonefrayUser::GetLocalUser();
+    const Deck deck = user.CreateCurrentDeck();
+    int spare = 0;
+    for (const auto& [id, details] : GlobalConfig::Instance()->GetCardDetails())
+        if (details->CardType() == Constants::CardTypes::Unit && !deck.IsInDeck(id)) {
+            spare = id;
+            break;
+        }
+    ASSERT_NE(spare, 0);
+    OrderedMap<int, int> owned;
+    for (const Deck::Card& card : deck.m_Cards)
+        owned[card.CardId()] = 1;
+    user.OnUserInventoryUpdated(owned);
+    user.OnInventoryChanged(user);
+    const TutorialCondition& condition = *Spawn("SwapCardAvailable: {}").GetComponent<TutorialCondition>();
+    EXPECT_FALSE(condition.IsSatisfiedRaw());
+
+    owned[spare] = 1;
+    user.OnUserInventoryUpdated(owned);
+    EXPECT_FALSE(condition.IsSatisfiedRaw());
+    user.OnInventoryChanged(user);
+    EXPECT_TRUE(condition.IsSatisfiedRaw());
 }
 
 } // namespace
