@@ -24,8 +24,12 @@ protected:
     /// The tutorial match, with tutorials on, at its first frame of play.
     Tutorial& BeginTutorialMatch() {
         Load({.gameMode = "tutorial", .opponent = MatchSetup::Opponent::Computer});
-        manager = Spawn("TutorialManager: {}").GetComponent<TutorialManager>();
+        // The manager outlives the scene, as in the game.
+        manager = TutorialManager::Instance();
+        if (!manager)
+            manager = Spawn("TutorialManager: {}").GetComponent<TutorialManager>();
         manager->SkipAll = false;
+        manager->ResetAll();
         while (!Game().IsGamePlaying())
             RunFrames(1);
         RunFrames(2);
@@ -85,16 +89,19 @@ TEST_F(FirstBattleTest, LeavingMidLessonLeavesNothingForTheNextMatch) {
     EXPECT_EQ(Scenes::Find<Tutorial>()->CurrentStage(), -1);
 }
 
-TEST_F(FirstBattleTest, LosingTheFightStillCompletesTheTutorial) {
-    Tutorial& tutorial = BeginTutorialMatch();
-    SkipTo(tutorial, "win");
-    Player& me = *Player::GetLocalPlayer();
-    me.TakeDamage(me.HitPoints);
-    RunUntil(GameState::GAME_OVER);
-    Step(2);
-    EXPECT_EQ(Game().LocalPlayerResult(), Constants::Result::Lose);
-    EXPECT_TRUE(manager->IsComplete(FirstBattle));
-    EXPECT_FALSE(tutorial.IsRunning());
+TEST_F(FirstBattleTest, AMatchThatEndsInAnyLessonCompletesTheTutorialWonOrLost) {
+    for (const std::string_view stage : {"win", "row_left", "welcome"})
+        for (const bool won : {true, false}) {
+            Tutorial& tutorial = BeginTutorialMatch();
+            SkipTo(tutorial, stage);
+            Player& loser = won ? *Player::GetAIPlayer() : *Player::GetLocalPlayer();
+            loser.TakeDamage(loser.HitPoints);
+            RunUntil(GameState::GAME_OVER);
+            Step(2 * static_cast<int>(tutorial.Stages.size()));
+            EXPECT_EQ(Game().LocalPlayerResult(), won ? Constants::Result::Win : Constants::Result::Lose);
+            EXPECT_TRUE(manager->IsComplete(FirstBattle)) << stage << won;
+            EXPECT_FALSE(tutorial.IsRunning()) << stage << won;
+        }
 }
 
 } // namespace
