@@ -37,9 +37,12 @@ TutorialTarget* FindNamedTarget(const GameObject* parent, std::string_view name)
     return nullptr;
 }
 
+/// Stops the helper at once, so that it cannot ask again in the rest of this frame, and removes it.
 void DestroyHelper(Ref<GameObject>& helper) {
-    if (helper && !helper->IsDoomed())
+    if (helper && !helper->IsDoomed()) {
+        helper->SetActive(false);
         Destroy(helper.Get());
+    }
     helper = nullptr;
 }
 

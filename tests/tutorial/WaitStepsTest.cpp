@@ -81,6 +81,22 @@ TEST_F(WaitStepsTest, AStateWaitAdvancesAtOnceOnlyWhenTheMatchHasGotThere) {
     EXPECT_TRUE(Advanced());
 }
 
+TEST_F(WaitStepsTest, TheStartWatchAsksEveryFrameOnceTheClockRunsAndNeverAfterItsStage) {
+    Load();
+    WaitForGameStart start;
+    Arm(start);
+    EXPECT_FALSE(Advanced());
+    while (!Game().IsGamePlaying())
+        RunFrames(1);
+    RunFrames(1);
+    EXPECT_TRUE(Advanced());
+    start.DestroyStep();
+
+    Arm(start);
+    start.DestroyStep();
+    EXPECT_FALSE(Advanced());
+}
+
 TEST_F(WaitStepsTest, TheWallWatchSeesEveryChangeFromTheNextFrameOn) {
     Begin({.opponent = MatchSetup::Opponent::Computer});
     Player& opponent = *Player::GetRemotePlayer();
