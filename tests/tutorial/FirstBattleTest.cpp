@@ -11,6 +11,7 @@
 #include "support/MatchTest.h"
 #include "tutorial/BattleSteps.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/binding/PlayerProfileDataSource.h"
 
 namespace Stonefray {
 namespace {
@@ -83,6 +84,8 @@ TEST_F(FirstBattleTest, LeavingMidLessonLeavesNothingForTheNextMatch) {
         EXPECT_FALSE(button->StoredForceUnavailable());
     EXPECT_FALSE(Player::GetAIPlayer()->AI()->Paused);
     EXPECT_NE(Player::GetAIPlayer()->Profile().DisplayName, "Pip the Squire");
+    EXPECT_EQ(OpponentPlayerProfileDataSource::Instance().PlayerName.GetTypedValue(),
+              Player::GetAIPlayer()->Profile().DisplayName);
     EXPECT_EQ(Game().BrickRechargeMultiplier, Fixed64(1));
     for (std::string_view mode : {"tutorial", "arena"})
         EXPECT_TRUE(Rules(mode).formation_mana_bricks->enabled) << mode;
