@@ -89,6 +89,7 @@ void SetAIPersona::PerformStep() {
     if (opponent->Details.m_Profile)
         opponent->Profile().DisplayName = name;
 
+    // Every persona wears the same avatar, border, title and banner, which the shipped item table holds.
     OpponentPlayerProfileDataSource& shown = OpponentPlayerProfileDataSource::Instance();
     shown.PlayerName.SetValue(name);
     shown.EquippedArenaDecalId.SetValue(0);
