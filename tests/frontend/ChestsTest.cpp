@@ -5,6 +5,7 @@
 #include "frontend/chests/ChestRewards.h"
 #include "frontend/chests/ChestSlots.h"
 #include "frontend/chests/RewardChest.h"
+#include "frontend/rewards/RewardSequencer.h"
 #include "support/ScriptedBackend.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
@@ -237,6 +238,19 @@ RewardChestComponent: {RequiredToOpenCounterText: Count, TimeRemainingText: Time
         EXPECT_EQ(SummaryCoins(), "+40");
         Close();
     }
+}
+
+TEST_F(ChestsTest, AClaimedChestOpensTheOwnedChestsAndHoldsNothingBack) {
+    Spawn(R"(
+RegisterChildScreens:
+/MainScreen: {MenuScreen: {}}
+/MainScreen/Opener: {OpenAllOwnedChestsPopup: {}})");
+    Step();
+    Apply(R"({"inventoryUpdate": {"items": {"4002": 1}}})");
+    PlayerRewardSequencer::ShowPlayerRewards({.m_Currencies = {{"coins", 40}}, .m_Items = {{4002, 1}}}, nullptr);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].request.Body()["eventKey"], "OpenInventoryChest");
+    EXPECT_EQ(User().PendingReward()->GetCurrencyCount("coins"), 0);
 }
 
 TEST_F(ChestsTest, InventoryChestsOpenInTurnAndAShowWhileThatRunsQueuesNothingMore) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/BehaviourSingleton.h"
 #include "frontend/cards/CardPopups.h"
+#include "frontend/chests/ChestOpening.h"
 #include "frontend/profile/PlayerExpBar.h"
 #include "ui/screens/ScreenRegistry.h"
 
@@ -147,8 +148,11 @@ void PlayerRewardSequencer::ShowPlayerRewards(const PlayerRewardUpdate& reward, 
                 popup->Show(Deck::Card(item.Code));
             return;
         }
-        if (Identifiers::IsChestId(item.Code))
+        if (Identifiers::IsChestId(item.Code)) {
+            if (auto* opener = ScreenRegistry::Instance()->GetScreen<OpenAllOwnedChestsPopup>())
+                opener->Show({});
             return;
+        }
     }
     if (PlayerRewardSequencer* sequencer = Scenes::Find<PlayerRewardSequencer>()) {
         StonefrayUser::GetLocalUser().AddPendingReward(reward);
