@@ -240,6 +240,21 @@ RewardChestComponent: {RequiredToOpenCounterText: Count, TimeRemainingText: Time
     }
 }
 
+TEST_F(ChestsTest, TheFreeGiftStaysLockedWithoutAFreeChest) {
+    GameObject& button = Spawn(R"(
+FreeGiftChestButton: {LockedStateObject: Locked, UnlockedStateObject: Unlocked, UnlockInTimeText: Time}
+/Locked: {}
+/Unlocked: {}
+/Time: {Label: {}})");
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Deprecated behaviour 'FreeGiftChestButton'")));
+    EXPECT_EQ(std::pair(Ref(button.Find("Locked"))->IsActive(), Ref(button.Find("Unlocked"))->IsActive()),
+              std::pair(true, false));
+    EXPECT_EQ(Ref(button.Find("Time")->GetComponent<Label>())->Text(), "<No GS>");
+    button.GetComponent<FreeGiftChestButton>()->UI_OnPressed();
+    EXPECT_FALSE(OpeningScreen().IsShowing());
+}
+
 TEST_F(ChestsTest, AClaimedChestOpensTheOwnedChestsAndHoldsNothingBack) {
     Spawn(R"(
 RegisterChildScreens:
