@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
@@ -88,8 +89,10 @@ void HighlightUI::Highlight(GameObject* target) {
         Log::Error("A highlight needs an active InputBlocker in the scene and a target");
         return;
     }
-    // Dimming everything around an element that does not show would leave nothing to press.
-    if (!target->IsActive())
+    // Dimming everything around an element that does not show, or a button that takes no press, would leave
+    // nothing to press.
+    if (const Button* button = target->GetComponent<Button>();
+        !target->IsActive() || (button && !button->IsInteractable()))
         return;
     if (blocker->IsActive())
         blocker->Disable();
