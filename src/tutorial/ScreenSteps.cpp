@@ -33,6 +33,8 @@ void InputBlocker::Enable() {
             placeholder->SetSiblingIndex(m_oldTargetSiblingIndex);
             m_placeholder = placeholder;
         }
+    if (GameObject* parent = m_oldTargetParent.Get())
+        m_placeInOldSpace = parent->InverseTransformPoint(target->Position());
     if (GameObject* backing = BackingImage.Get()) {
         backing->SetParent(root, true);
         backing->SetSiblingIndex(root->ChildCount());
@@ -64,6 +66,13 @@ void InputBlocker::Disable() {
     m_IsActive = false;
 }
 
+void InputBlocker::LateUpdate() {
+    GameObject* target = HighlightTarget.Get();
+    GameObject* parent = m_oldTargetParent.Get();
+    if (m_IsActive && target && parent)
+        target->SetPosition(parent->TransformPoint(m_placeInOldSpace));
+}
+
 void InputBlocker::OnDestroy() {
     // The lifted element goes back, so that it is not lost with the blocker's parent.
     if (m_IsActive)
@@ -89,10 +98,10 @@ void HighlightUI::Highlight(GameObject* target) {
         Log::Error("A highlight needs an active InputBlocker in the scene and a target");
         return;
     }
-    // Dimming everything around an element that does not show, or a button that takes no press, would leave
-    // nothing to press.
+    // Dimming everything around an element that does not show, or a button switched off, would leave nothing to press.
+    // A button whose screen is still animating in is only waiting, and is lifted.
     if (const Button* button = target->GetComponent<Button>();
-        !target->IsActive() || (button && !button->IsInteractable()))
+        !target->IsActive() || (button && !button->Interactable()))
         return;
     if (blocker->IsActive())
         blocker->Disable();

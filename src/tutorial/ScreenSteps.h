@@ -28,6 +28,8 @@ public:
     /// Puts the element back where it came from, in its place among its siblings.
     void Disable();
 
+    /// The lifted element follows the place it came from, so that a screen still sliding in takes it along.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -36,6 +38,8 @@ private:
     Ref<LayoutGroup> m_parentLayoutGroup;
     /// Holds the element's room in its layout group while it is away, so that its siblings stay where they are.
     Ref<GameObject> m_placeholder;
+    /// Where the element was, in the space of its old parent.
+    Vector3 m_placeInOldSpace;
     bool m_IsActive = false;
 
     DESCRIBE(InputBlocker, Component, HighlightTarget, TargetRoot, BackingImage, DialogueRoot, Enable, Disable);
