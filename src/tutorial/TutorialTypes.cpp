@@ -12,12 +12,12 @@
 #include "engine/ui/LayoutGroup.h"
 #include "tutorial/BattleSteps.h"
 #include "tutorial/HandHints.h"
-#include "tutorial/HubWaits.h"
 #include "tutorial/ScreenSteps.h"
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/TutorialDialogue.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTriggers.h"
+#include "tutorial/WaitSteps.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/scroll/Swipie.h"
 
@@ -33,6 +33,19 @@ void RegisterTutorialTypes() {
                   ForceNextBrickPlacePosition, SetPlayerMaxHitpoints, DeployUnit, DeployBlock, DisableBoardCells,
                   EnableBoardCells, SpawnTemplateAtCellStep, WaitForGameEnd, WaitForPlayerCommand, DialogueStep,
                   TutorialDialogue, SpawnTappyHand>();
+    RegisterTypes<GenericTrigger, GenericUpdateTrigger, PlayerLevelCondition, ArenaXPCondition, QuestChestCondition,
+                  QuestRewardCondition, FreeChestAvailableCondition, ChestInSlotcondition, ChestStateCondition,
+                  ChestStateCountCondition, CanLevelUpCardCondition, CanLevelUpDeckCardCondition, UIActiveCondition,
+                  OrCondition, TemplateedCondition, UnlockedArenaCondition, LevelUpCardActiveCondition,
+                  AvailableCardActiveCondition, HasUnclaimedItems, SwipiePageCondition, NoPopupsActiveCondition,
+                  InstallVersionCondition, ScreenShowingCondition, SelectScreenCardTypeCondition,
+                  PopupForChestSlotCondition, CanLevelupPopupCardCondition, RewardSequenceCondition,
+                  RewardChestAvailableCondition, SwapCardAvailable>();
+    RegisterTypes<SetAIPersona, StartAIMatch, EnableManaBricks, SetBlockRotationEnabled, ReduceBoardLanes, NextStep,
+                  WaitStep, WaitStepTimer, WaitForButtonClick, WaitForChildButtonClick, WaitForToggleClick,
+                  WaitForAvailableCardClicked, WaitForPopupOpen, WaitForPopupTween, WaitForAnimation,
+                  WaitForCardSwapped, WaitClaimItem, WaitClaimQuestChest, WaitClaimQuestReward, WaitForGameState,
+                  WaitForGameStartRunner, WaitForGameStart, WaitForUnitDeath, BaseDamageWatch, WaitForBaseDamage>();
     // The hub's: highlights, screen steps, hands and hints.
     RegisterTypes<InputBlocker, HighlightUI, HighlightChildObject, ShowPopup, SetActiveStep, EnableSceneObject,
                   SetAsLastSibling, MessageSceneObject, SetMainScreenSwipieEnabled, SetTargetSwipieEnabled,
@@ -40,9 +53,6 @@ void RegisterTutorialTypes() {
                   SpawnScriptStep, EnableTappyHand, TappyHand_V2, TappyHandCardIdTarget, TargetFirstAvailable,
                   TargetLevelupCard, TargetLevelupInfoButton, DragLerp, DraggyHand, TutorialWallHintBehaviour,
                   DisableInTutorial, EnableTarget>();
-    // What the hub's tutorials wait for and start on.
-    RegisterTypes<WaitForButtonClick, WaitForPopupTween, ChestInSlotcondition, ChestStateCondition,
-                  ScreenShowingCondition, CanLevelUpDeckCardCondition>();
 }
 
 } // namespace Stonefray

@@ -1,9 +1,9 @@
 #include "support/UITest.h"
 #include "tutorial/HandHints.h"
-#include "tutorial/HubWaits.h"
 #include "tutorial/ScreenSteps.h"
 #include "tutorial/TutorialDialogue.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/WaitSteps.h"
 
 #include "engine/core/Scenes.h"
 #include "engine/ui/Button.h"
