@@ -88,6 +88,15 @@ TEST_F(HubTutorialTest, AHighlightLiftsOneElementOverTheDimmingAndPutsItBackInIt
     Tap(b.Centre());
     EXPECT_THAT(clicked, testing::ElementsAre("Row/B"));
 
+    // A screen that is still sliding in takes the lifted element along.
+    GameObject& row = *root.Find("Row");
+    row.SetLocalPosition(row.LocalPosition() + Vector3(0, -40, 0));
+    Step();
+    EXPECT_FLOAT_EQ(RectTransform::Of(lifted).ScreenRect().y - b.y, At("Row/A").ScreenRect().y - a.y);
+    EXPECT_NE(At("Row/A").ScreenRect().y, a.y);
+    row.SetLocalPosition(row.LocalPosition() + Vector3(0, 40, 0));
+    Step();
+
     highlight.DestroyStep();
     Step();
     EXPECT_EQ(lifted.Parent(), root.Find("Row"));
