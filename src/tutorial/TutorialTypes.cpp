@@ -1,14 +1,25 @@
 #include "tutorial/TutorialTypes.h"
 
+#include "audio/SoundCue.h"
 #include "battle/view/input/BaseDeployButton.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Types.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "tutorial/BattleSteps.h"
+#include "tutorial/HandHints.h"
+#include "tutorial/ScreenSteps.h"
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/TutorialDialogue.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTriggers.h"
 #include "tutorial/WaitSteps.h"
+#include "ui/screens/MenuScreen.h"
+#include "ui/scroll/Swipie.h"
 
 namespace Stonefray {
 
@@ -35,6 +46,13 @@ void RegisterTutorialTypes() {
                   WaitForAvailableCardClicked, WaitForPopupOpen, WaitForPopupTween, WaitForAnimation,
                   WaitForCardSwapped, WaitClaimItem, WaitClaimQuestChest, WaitClaimQuestReward, WaitForGameState,
                   WaitForGameStartRunner, WaitForGameStart, WaitForUnitDeath, BaseDamageWatch, WaitForBaseDamage>();
+    // The hub's: highlights, screen steps, hands and hints.
+    RegisterTypes<InputBlocker, HighlightUI, HighlightChildObject, ShowPopup, SetActiveStep, EnableSceneObject,
+                  SetAsLastSibling, MessageSceneObject, SetMainScreenSwipieEnabled, SetTargetSwipieEnabled,
+                  ClearPendingRewards, SetMainScreenSwipieTarget, SetArenaSelectOnExit, DisableMainScreenSwipieOverride,
+                  SpawnScriptStep, EnableTappyHand, TappyHand_V2, TappyHandCardIdTarget, TargetFirstAvailable,
+                  TargetLevelupCard, TargetLevelupInfoButton, DragLerp, DraggyHand, TutorialWallHintBehaviour,
+                  DisableInTutorial, EnableTarget>();
 }
 
 } // namespace Stonefray
