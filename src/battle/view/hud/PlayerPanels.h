@@ -111,6 +111,19 @@ private:
     DESCRIBE(PlayerNameLabel, Component, m_Opponent, m_Text);
 };
 
+/// Tells the animator on its object the opponent's hit points, as the integer "HP", every frame.
+class RobotScreen : public Component {
+public:
+    void Awake() override;
+    void Update() override;
+
+private:
+    Ref<Player> m_opponent;
+    Ref<Animator> m_animator;
+
+    DESCRIBE(RobotScreen, Component);
+};
+
 /// Writes an amount of hit points as heart sprites, for the card screens.
 class HeartsStatFormatter : public CardStatNumberFormatter {
 public:
