@@ -20,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 /// Long enough that the two games always meet each other, never the computer.
 constexpr std::string_view ComputerWait = "3600";
 /// A match lasts at most four minutes of play, and the network may slow it.
-constexpr std::string_view PlayLimit = "900";
+constexpr std::string_view PlayLimit = "600";
 
 /// How one side saw the end of its match.
 struct Ending {
@@ -89,19 +89,29 @@ private:
         for (PuppetProcess* game : {&second, &first})
             game->Play("scene scn_Gameplay within 60");
 
-        std::array<Ending, 2> endings;
-        for (PuppetProcess* game : {&first, &second})
+        const std::array<PuppetProcess*, 2> games{&first, &second};
+        for (PuppetProcess* game : games)
             game->Send(fmt::format("play-random {} within 120", PlayLimit));
-        endings[0] = Ending::Parse(first.AwaitAnswer());
-        endings[1] = Ending::Parse(second.AwaitAnswer());
-        for (PuppetProcess* game : {&first, &second})
+        std::array<Ending, 2> endings;
+        std::string failure;
+        for (size_t side = 0; side < games.size(); ++side) {
+            try {
+                endings.at(side) = Ending::Parse(games.at(side)->AwaitAnswer());
+            } catch (const std::exception& error) {
+                failure = failure.empty() ? error.what() : failure;
+            }
+        }
+        const auto& [a, b] = endings;
+        // A side that saw the worlds part makes a desync, whatever became of the other one.
+        report.desync = a.desync || b.desync;
+        if (!failure.empty())
+            throw std::runtime_error(failure);
+        for (PuppetProcess* game : games)
             game->Play(R"(logged "Send GameComplete" within 60)");
         first.Quit();
         second.Quit();
 
-        const auto& [a, b] = endings;
-        report.desync =
-            a.desync || b.desync || a.frame != b.frame || a.checksum != b.checksum || !AreOpposite(a.result, b.result);
+        report.desync |= a.frame != b.frame || a.checksum != b.checksum || !AreOpposite(a.result, b.result);
         report.summary =
             fmt::format("{} and {}, last frame {} and {}, checksum {} and {}{}", a.result, b.result, a.frame, b.frame,
                         a.checksum, b.checksum, a.desync || b.desync ? ", and a game saw the worlds part" : "");
