@@ -41,7 +41,9 @@ SoakSetup RandomSetup(std::uint32_t seed) {
     constexpr unsigned HighestRating = 400;
     fgRandom random(seed);
     const GlobalConfig& config = GlobalConfig::WithShippedTables();
-    const std::vector<std::string> modes = config.GameModesTable.Modes().Keys();
+    // The tutorial's steps change mana, hit points and decks outside the commands, so its matches do not replay.
+    std::vector<std::string> modes = config.GameModesTable.Modes().Keys();
+    std::erase(modes, "tutorial");
     const std::vector<int> personas = config.AIPersonaTable.Table().Keys();
 
     MatchSetup setup{.opponent = MatchSetup::Opponent::Computer, .decks = {}};

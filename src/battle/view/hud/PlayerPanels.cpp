@@ -142,6 +142,11 @@ void PlayerNameLabel::Update() {
     SetEnabled(false);
 }
 
+void PlayerNameLabel::ForcePlayerName(std::string_view name) {
+    SetRawText(m_Text, name);
+    SetEnabled(false);
+}
+
 std::string HeartsStatFormatter::GetFormattedNumber(Fixed64 number, std::string_view) const {
     const std::int64_t amount = number.ToInt();
     std::string text;

@@ -100,6 +100,9 @@ private:
 class PlayerNameLabel : public Component {
 public:
     void Update() override;
+    bool ShowsOpponent() const { return m_Opponent; }
+    /// Shows this name instead of the profile's, from now on.
+    void ForcePlayerName(std::string_view name);
 
 private:
     bool m_Opponent = true;
