@@ -21,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view ComputerWait = "3600";
 /// A match lasts at most four minutes of play, and the network may slow it.
 constexpr std::string_view PlayLimit = "600";
+/// Both sides end on the same frame, so one may trail the other by no more than the network's lag.
+constexpr std::chrono::seconds LongestLag{60};
 
 /// How one side saw the end of its match.
 struct Ending {
@@ -94,12 +96,25 @@ private:
             game->Send(fmt::format("play-random {} within 120", PlayLimit));
         std::array<Ending, 2> endings;
         std::string failure;
-        for (size_t side = 0; side < games.size(); ++side) {
-            try {
-                endings.at(side) = Ending::Parse(games.at(side)->AwaitAnswer());
-            } catch (const std::exception& error) {
-                failure = failure.empty() ? error.what() : failure;
+        std::array<bool, 2> answered{};
+        std::optional<Clock::time_point> firstAnswer;
+        while (!answered[0] || !answered[1]) {
+            for (size_t side = 0; side < games.size(); ++side) {
+                if (answered.at(side) || !games.at(side)->HasAnswered())
+                    continue;
+                answered.at(side) = true;
+                firstAnswer = firstAnswer.value_or(Clock::now());
+                try {
+                    endings.at(side) = Ending::Parse(games.at(side)->AwaitAnswer());
+                } catch (const std::exception& error) {
+                    failure = failure.empty() ? error.what() : failure;
+                }
             }
+            if (firstAnswer && Clock::now() - *firstAnswer > LongestLag && (!answered[0] || !answered[1])) {
+                failure = failure.empty() ? "one side's match went on long after the other's had ended" : failure;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         const auto& [a, b] = endings;
         // A side that saw the worlds part makes a desync, whatever became of the other one.
