@@ -1,4 +1,5 @@
 #include "dev/LintCommand.h"
+#include "dev/OnlineSoak.h"
 #include "dev/SoakCommand.h"
 #include "dev/drive/Director.h"
 #include "dev/drive/Puppet.h"
@@ -32,7 +33,25 @@ int main(int argc, char** argv) {
     bool pictures = false, balance = false;
     soak->add_flag("--pictures", pictures, "Draw every frame too, offscreen; the digest must stay the same");
     soak->add_flag("--balance", balance, "Also tell how each card fared and how long the matches lasted");
-    soak->callback([&] { exitCode = RunSoak(matches, seed, pictures, balance); });
+    bool online = false;
+    OnlineSoakOptions network;
+    soak->add_flag("--online", online, "Two real games against a real server, through a lossy forwarder on loopback");
+    soak->add_option("--loss", network.lossPercent, "With --online: the share of datagrams lost each way")
+        ->type_name("PERCENT")
+        ->check(CLI::Range(0.0, 100.0))
+        ->capture_default_str();
+    soak->add_option("--delay", network.delayMilliseconds, "With --online: how long each datagram is held back")
+        ->type_name("MS")
+        ->check(CLI::Range(0, 5000))
+        ->capture_default_str();
+    soak->add_option("--at-once", network.atOnce, "With --online: how many matches run side by side")
+        ->check(CLI::Range(1, 32))
+        ->capture_default_str();
+    soak->callback([&] {
+        network.matches = matches;
+        network.firstSeed = seed;
+        exitCode = online ? RunOnlineSoak(network) : RunSoak(matches, seed, pictures, balance);
+    });
 
     std::vector<std::string> settings;
     CLI::App* puppet = command.add_subcommand("puppet", "One client of a journey")->group("");

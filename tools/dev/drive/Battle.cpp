@@ -10,6 +10,8 @@
 #include "battle/view/input/Dock.h"
 #include "battle/view/input/UnitButton.h"
 #include "dev/drive/Puppet.h"
+#include "devtools/RandomPlay.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
@@ -72,6 +74,23 @@ std::optional<Vector2> PlaceForCard(const Deck::Card& card) {
     const int front = GameBoard::Instance()->RowsPerPlayer() - 1;
     return LocateCell(WeakestLane(), card.Details()->PlacementOptions().m_CanPlaceOnEnemySide ? 2 * front : front);
 }
+
+/// The last frame of play and its checksum; the closing sequence that follows runs on each device's own time.
+class LastPlayedFrame : public Object {
+public:
+    LastPlayedFrame() { GameManager::Sim()->OnSimulateFrame.Add(this, &LastPlayedFrame::OnFrame); }
+
+    int frame = -1;
+    std::uint32_t checksum = 0;
+
+private:
+    void OnFrame(const SimulationTick& tick) {
+        // Taken during a frame, the checksum is that of the one before.
+        if (tick.m_GameManager->CurrentGamestate() <= GameManager::GameState::GAME)
+            std::tie(frame, checksum) =
+                std::pair(tick.m_Simulation->LocalSimulationFrame() - 1, tick.m_Simulation->SimulationStateCRC());
+    }
+};
 
 bool IsOver() {
     return !Dock::Instance() || GameManager::Instance()->IsGameOver();
@@ -150,6 +169,21 @@ void PlayMatch(Puppet& puppet, const Words& words) {
     }
     if (words.Count() == 0 && !IsOver())
         throw std::runtime_error("the match has not ended");
+}
+
+std::string PlayRandomly(Puppet& puppet, const Words& words) {
+    puppet.WaitUntil([] { return GameManager::Instance() && GameManager::Instance()->IsGamePlaying(); },
+                     words.Patience(), "no match has begun");
+    constexpr float LongestMatch = 600;
+    const LastPlayedFrame last;
+    const RandomPlay player(GameManager::s_LocalPlayerIndex, Random::Next());
+    puppet.WaitUntil([] { return !GameManager::Instance() || GameManager::Instance()->IsGameOver(); },
+                     words.Count() > 0 ? words.Number(0) : LongestMatch, "the match has not ended");
+    if (!GameManager::Instance())
+        throw std::runtime_error("the match was left before it ended");
+    constexpr std::array<const char*, 3> Results{"won", "lost", "tied"};
+    return fmt::format("{} {} {:08X} {}", Results.at(static_cast<size_t>(GameManager::Instance()->LocalPlayerResult())),
+                       last.frame, last.checksum, GameManager::Sim()->IsDesync() ? "desync" : "in-step");
 }
 
 } // namespace Stonefray

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <optional>
+#include <string>
 
 namespace Stonefray {
 
@@ -21,5 +22,8 @@ void PlayForOpponent(Puppet& puppet, const Words& words);
 
 /// Drags whatever can be afforded onto the board until the game is over.
 void PlayMatch(Puppet& puppet, const Words& words);
+/// Plays random legal moves for the local side until the game is over, and tells how it ended: "won", "lost" or
+/// "tied", the last frame of play with its checksum, and whether the game saw the two worlds part.
+std::string PlayRandomly(Puppet& puppet, const Words& words);
 
 } // namespace Stonefray

@@ -18,6 +18,8 @@ public:
     /// The two halves of Play, for playing in several games at once.
     void Send(std::string_view line) { m_Channel->Send(line); }
     std::string AwaitAnswer();
+    /// Whether AwaitAnswer would return at once.
+    bool HasAnswered() const { return m_Channel->IsReady(); }
 
     /// Closes the game as a player would. Throws if it does not end cleanly.
     void Quit();
