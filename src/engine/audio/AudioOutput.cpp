@@ -27,7 +27,7 @@ struct Device {
 
 void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
 
-/// The sound libraries write their own complaints to the terminal, such as every card that a machine without sound
+/// The sound libraries write their own complaints to the terminal, one for each device that a machine without sound
 /// lacks. The one line that matters, that the game plays silently, goes to the game's log instead.
 void QuietenSoundLibraries() {
     static const bool Done = [] {
