@@ -3,6 +3,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/render/Desktop.h"
 #include "engine/render/Display.h"
+#include "foundation/LogFile.h"
 #include "platform/services/Browser.h"
 
 #include <CLI/CLI.hpp>
@@ -33,9 +34,11 @@ int main(int argc, char** argv) {
 
         App app(options);
         Display display(window);
-        AudioOutput::Open();
+        const bool sound = AudioOutput::Open();
         Browser::Replace<SystemBrowser>();
         app.Start();
+        if (!sound)
+            LogFile::Msg("There is no sound device; playing silently.");
         display.Run(app.TheEngine());
         return 0;
     } catch (const std::exception& error) {

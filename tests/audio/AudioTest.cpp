@@ -67,6 +67,16 @@ protected:
     int m_Made = 0;
 };
 
+// The sound libraries speak for themselves on the terminal, line after line on a machine without sound: opening
+// the device, found or not, leaves the terminal to the game.
+TEST(AudioOutputTest, OpeningTheDeviceWritesNothingToTheTerminal) {
+    testing::internal::CaptureStderr();
+    const bool opened = AudioOutput::Open();
+    AudioOutput::Close();
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(written, IsEmpty()) << (opened ? "with a device" : "without a device");
+}
+
 TEST_F(AudioTest, ACueIsHeardUntilEffectsAreMutedAndTheMuteSurvivesARestart) {
     ASSERT_TRUE(AudioOutput::OpenLoopback());
     auto* fanfare = Resources::Load<SoundCue>("Audio/Stingers/Win");

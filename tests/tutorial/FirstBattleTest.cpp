@@ -1,6 +1,7 @@
 // The first battle's tutorial as it ships, in its own game mode.
 
 #include "battle/ai/PlayerAI.h"
+#include "battle/sim/features/GameClock.h"
 #include "battle/view/input/BlockButton.h"
 #include "battle/view/input/BlockPlaceIndictor.h"
 #include "battle/view/input/Dock.h"
@@ -57,9 +58,22 @@ TEST_F(FirstBattleTest, TheLessonsStartWithTheGentleOpponentInPlaceAndPaused) {
     EXPECT_TRUE(opponent.AI()->Paused);
     EXPECT_EQ(Player::GetLocalPlayer()->CurrentHand->GetUnitCard(0)->CardId(), 1002);
 
+    // A lesson has no clock, and a player who lingers over one is never hurt.
+    GameClock& clock = *Game().GetFeature<GameClock>();
+    const Player& player = *Player::GetLocalPlayer();
+    for (const std::string_view stage : {"welcome", "first_card", "mana", "goal"}) {
+        SkipTo(tutorial, stage);
+        RunSeconds(90);
+        EXPECT_FALSE(clock.EnableTimeLimit) << stage;
+        EXPECT_EQ(player.HitPoints, player.MaxHitPoints) << stage;
+        EXPECT_TRUE(Game().IsGamePlaying()) << stage;
+    }
+
     SkipTo(tutorial, "fight");
     EXPECT_FALSE(opponent.AI()->Paused);
     EXPECT_EQ(Game().BrickRechargeMultiplier, Fixed64(1));
+    EXPECT_TRUE(clock.EnableTimeLimit);
+    EXPECT_EQ(clock.GameTimeRemaining(), Fixed64(180));
 }
 
 TEST_F(FirstBattleTest, LeavingMidLessonLeavesNothingForTheNextMatch) {

@@ -81,8 +81,11 @@ void GameManager::ExitGame() {
     loadingScreen->TransitionToScene(Constants::FrontEndSceneName, LoadingScreen::TransitionOptions::AutoTransitionOut,
                                      {loadingScreen, [screenId = match->ReturnToScreenId](auto&&...) {
                                           Log::Info("ExitGame - transition to {}", screenId);
-                                          if (!screenId.empty())
-                                              ScreenRegistry::Instance()->ShowScreen(screenId);
+                                          ScreenRegistry& registry = *ScreenRegistry::Instance();
+                                          // A return screen that this hub does not have leaves the player on the
+                                          // screen shown by default, the main one: that is no fault.
+                                          if (!screenId.empty() && registry.GetScreen(screenId))
+                                              registry.ShowScreen(screenId);
                                       }});
 }
 

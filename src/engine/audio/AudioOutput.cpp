@@ -7,8 +7,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace Stonefray {
 
@@ -21,6 +24,25 @@ struct Device {
     /// Counts the closings: the names of buffers and voices mean nothing to the next device.
     int session = 0;
 } g_Output;
+
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound libraries write their own complaints to the terminal, one for each device that a machine without sound
+/// lacks. The one line that matters, that the game plays silently, goes to the game's log instead.
+void QuietenSoundLibraries() {
+    static const bool Done = [] {
+        // Read when the first device is opened; a level that the user has set is kept.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        // The audio library loads the system's sound library itself; loaded first, it is the same one.
+        if (void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL)) {
+            using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+            if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+                setHandler(&IgnoreSoundLibraryError);
+        }
+        return true;
+    }();
+    (void)Done;
+}
 
 bool Adopt(ALCdevice* device, const ALCint* attributes) {
     g_Output.device = device;
@@ -40,6 +62,7 @@ bool AudioOutput::Open() {
     Close();
     // Headphone filtering would colour sounds that are meant to be flat.
     constexpr std::array<ALCint, 3> Attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    QuietenSoundLibraries();
     return Adopt(alcOpenDevice(nullptr), Attributes.data());
 }
 
@@ -53,6 +76,7 @@ bool AudioOutput::OpenLoopback() {
                                                LoopbackRate,
                                                0};
     g_Output.loopback = true;
+    QuietenSoundLibraries();
     return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), Attributes.data());
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/LogFile.h"
 #include "net/MatchInstance.h"
 #include "support/MatchTest.h"
+#include "ui/screens/ScreenRegistry.h"
 
 namespace Stonefray {
 namespace {
@@ -161,6 +162,35 @@ TEST_F(MatchFlow, QuittingIsADrawAndLeavesNoSavedState) {
     backend.reply({});
     EXPECT_TRUE(StepUntil([] { return Scenes::FindLoaded("scn_FrontEnd"); }));
     EXPECT_FALSE(GameManager::Instance());
+}
+
+// Whoever starts a match names the hub's screen to come back to; one that this hub lacks leaves the main screen up.
+TEST_F(MatchFlow, LeavingShowsTheReturnScreenOrQuietlyStaysOnTheMainOne) {
+    AddContent("scenes/Frontend/scn_FrontEnd.yaml", R"(
+/Screens:
+  RegisterChildScreens:
+  /MainScreen: {MenuScreen: {EnableByDefault: true}}
+  /Settings: {MenuScreen: {}})");
+    for (const std::string returnTo : {"Settings", "ArenaSelectPopup", ""}) {
+        SCOPED_TRACE(returnTo);
+        Begin();
+        Game().Match()->ReturnToScreenId = returnTo;
+        std::vector<std::string> warnings;
+        Log::OnMessage.Add(this, [&](LogType type, const std::string& line) {
+            if (type >= LogType::Warning)
+                warnings.push_back(line);
+        });
+        Game().AbandonMatch();
+        backend.reply({});
+        ASSERT_TRUE(StepUntil([] { return Scenes::FindLoaded("scn_FrontEnd"); }));
+        Advance(1);
+        Log::OnMessage.RemoveAll(this);
+        const ScreenRegistry& screens = *ScreenRegistry::Instance();
+        ASSERT_TRUE(screens.GetScreen("Settings"));
+        EXPECT_EQ(screens.GetScreen("Settings")->IsShowing(), returnTo == "Settings");
+        EXPECT_TRUE(screens.GetScreen("MainScreen")->IsShowing());
+        EXPECT_THAT(warnings, IsEmpty());
+    }
 }
 
 TEST_F(MatchFlow, ResumingAMatchThatTheBackendHasForgottenRestartsTheApp) {
