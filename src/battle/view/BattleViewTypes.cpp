@@ -46,7 +46,8 @@ void RegisterBattleViewTypes() {
     RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController>();
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
-                  HeartBarController, PlayerNameLabel, HeartsStatFormatter>();
+                  HeartBarController, PlayerNameLabel, HeartsStatFormatter, OpponentLeftGameEvent,
+                  OpponentConnectionStatus>();
     RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController,
                   WallDamageOverlay, SpawnOnPlayerScore>();
     RegisterTypes<AssetPreloader>();

@@ -131,6 +131,31 @@ void PlayerStatusText::PlayEffect(GameObject* onObject) {
     Tweens::Restart(*onObject);
 }
 
+void OpponentLeftGameEvent::OnEnable() {
+    if (!IRelayLink::Current)
+        return;
+    IRelayLink::OnPeerConnectionStateChanged.Remove(this, &OpponentLeftGameEvent::OnPeerStatusChanged);
+    IRelayLink::OnPeerConnectionStateChanged.Add(this, &OpponentLeftGameEvent::OnPeerStatusChanged);
+    if (const Ref<Player> remote = Player::GetRemotePlayer(); remote && !remote->m_IsAI)
+        OnPeerStatusChanged(remote->PeerId(), IRelayLink::Current->IsPeerActive(remote->PeerId())
+                                                  ? IRelayLink::PeerConnectionState::Connected
+                                                  : IRelayLink::PeerConnectionState::Disconnected);
+}
+
+void OpponentLeftGameEvent::OnDisable() {
+    IRelayLink::OnPeerConnectionStateChanged.Remove(this, &OpponentLeftGameEvent::OnPeerStatusChanged);
+}
+
+void OpponentLeftGameEvent::OnPeerStatusChanged(int peerId, IRelayLink::PeerConnectionState newState) {
+    const Ref<Player> remote = Player::GetRemotePlayer();
+    if (!remote || remote->m_IsAI || remote->PeerId() != peerId)
+        return;
+    const AuthoredEvent& event =
+        newState == IRelayLink::PeerConnectionState::Disconnected ? OnOpponentLeftGame : OnOpponentJoinGame;
+    if (!event.IsEmpty())
+        event();
+}
+
 bool DesyncIndicator::IsDesync() const {
     const Ref<Simulation> sim = GameManager::Sim();
     return sim && sim->IsDesync();
