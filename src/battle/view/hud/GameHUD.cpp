@@ -33,6 +33,8 @@ void GameHUD::Awake() {
     }
     IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);
     IRelayLink::OnServerConnectionStatusChanged.Add(this, &GameHUD::OnServerConnectionStatusChanged);
+    IRelayLink::OnConnectionLost.Remove(this, &GameHUD::OnConnectionLost);
+    IRelayLink::OnConnectionLost.Add(this, &GameHUD::OnConnectionLost);
 
     DeactivateSceneObject(m_OpponentLeftGameComponent.Get());
     DeactivateSceneObject(m_OpponentRejoinedGameComponent.Get());
@@ -49,6 +51,12 @@ void GameHUD::OnDestroy() {
     if (const Ref<Simulation> sim = GameManager::Sim())
         sim->OnPeerConnectionTimeout.Remove(this, &GameHUD::OnPeerConnectionTimeOut);
     IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);
+    IRelayLink::OnConnectionLost.Remove(this, &GameHUD::OnConnectionLost);
+}
+
+void GameHUD::OnConnectionLost() {
+    // Reconnecting is over: the error that ends the match speaks from here on, and nothing would hide the overlay.
+    Switch(m_ConnectionIssuesOverlay.Get(), false);
 }
 
 void GameHUD::OnServerConnectionStatusChanged(bool hasIssues) {

@@ -15,6 +15,7 @@ public:
 
     void OnServerConnectionStatusChanged(bool hasIssues);
     void OnPeerConnectionTimeOut(const Simulation::Peer& peer);
+    void OnConnectionLost();
 
 private:
     Ref<GameObject> m_OpponentLeftGameAnim, m_OpponentRejoinedGameAnim;
