@@ -2,6 +2,7 @@
 
 #include "backend/core/GameRequest.h"
 #include "dev/drive/Battle.h"
+#include "dev/drive/Impostors.h"
 #include "dev/drive/Puppet.h"
 #include "dev/drive/Sight.h"
 #include "engine/core/ContentLoader.h"
@@ -169,6 +170,7 @@ const std::map<std::string_view, void (*)(Puppet&, const Words&)> Commands{
     {"deal", Deal},
     {"mana", SetMana},
     {"play-match", PlayMatch},
+    {"disturb-relay", DisturbRelay},
     {"call", Call},
     {"request", [](Puppet&, const Words& words) { GameRequest(words[0]).Apply(Callback<>()); }},
     {"pause", [](Puppet& puppet, const Words&) { puppet.TheEngine().SetPaused(true); }},
