@@ -186,6 +186,8 @@ std::string PlayCommand(Puppet& puppet, const Words& words) {
         return fmt::format("{}", fmt::join(Sight::VisibleTexts(), " | "));
     if (words.Command() == "print")
         return ReadProperty(words[0]);
+    if (words.Command() == "digests")
+        return puppet.Digests().Text();
     const auto command = Commands.find(words.Command());
     if (command == Commands.end())
         throw std::invalid_argument("unknown command");
