@@ -140,10 +140,11 @@ void PlayerStatusText::PlayEffect(GameObject* onObject) {
 }
 
 void OpponentLeftGameEvent::OnEnable() {
-    if (!IRelayLink::Current)
-        return;
+    // The event is shared, so this listens even before a connection exists.
     IRelayLink::OnPeerConnectionStateChanged.Remove(this, &OpponentLeftGameEvent::OnPeerStatusChanged);
     IRelayLink::OnPeerConnectionStateChanged.Add(this, &OpponentLeftGameEvent::OnPeerStatusChanged);
+    if (!IRelayLink::Current)
+        return;
     if (const Ref<Player> remote = Player::GetRemotePlayer(); remote && !remote->m_IsAI)
         OnPeerStatusChanged(remote->PeerId(), IRelayLink::Current->IsPeerActive(remote->PeerId())
                                                   ? IRelayLink::PeerConnectionState::Connected
