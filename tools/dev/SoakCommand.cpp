@@ -41,7 +41,9 @@ SoakSetup RandomSetup(std::uint32_t seed) {
     constexpr unsigned HighestRating = 400;
     fgRandom random(seed);
     const GlobalConfig& config = GlobalConfig::WithShippedTables();
-    const std::vector<std::string> modes = config.GameModesTable.Modes().Keys();
+    // The tutorial's steps change mana, hit points and decks outside the commands, so its matches do not replay.
+    std::vector<std::string> modes = config.GameModesTable.Modes().Keys();
+    std::erase(modes, "tutorial");
     const std::vector<int> personas = config.AIPersonaTable.Table().Keys();
 
     MatchSetup setup{.opponent = MatchSetup::Opponent::Computer, .decks = {}};
@@ -129,11 +131,14 @@ public:
         m_Seed = seed;
         const ScratchFolder dataFolder;
         Engine engine({.dataFolder = dataFolder.Path(), .seed = seed});
-        // Drawn at the end of every frame, so that whatever pictures touch has its chance to change the outcome.
-        std::optional<Display> display;
+        // Drawn at the end of every frame, so that whatever pictures touch has its chance to change the outcome. One
+        // display serves every match, so that the driver sets its context up once.
         if (m_Pictures) {
-            display.emplace(DisplayOptions{.offscreen = true});
-            Engine::OnRender.Add(this, [&display] { display->DrawFrame(); });
+            if (m_Display)
+                Screen::SetSize(DisplayOptions{}.size);
+            else
+                m_Display.emplace(DisplayOptions{.offscreen = true});
+            Engine::OnRender.Add(this, [this] { m_Display->DrawFrame(); });
         }
         Time::SetWallClock(sys_days(2030y / January / 7) + seconds(seed));
         Scenes::MakePersistent(GameObject::Create("Remote")->AddComponent<RemoteConfigManager>()->Owner());
@@ -206,6 +211,8 @@ private:
     }
 
     bool m_Pictures = false;
+    /// Made with the first match's engine, and kept for the others.
+    std::optional<Display> m_Display;
     std::uint32_t m_Seed = 0;
     std::optional<std::uint32_t> m_LastFaultySeed;
     int m_Matches = 0, m_Desyncs = 0, m_Errors = 0;

@@ -169,6 +169,7 @@ const std::map<std::string_view, void (*)(Puppet&, const Words&)> Commands{
     {"back-to", BackTo},
     {"deal", Deal},
     {"mana", SetMana},
+    {"foe", PlayForOpponent},
     {"play-match", PlayMatch},
     {"disturb-relay", DisturbRelay},
     {"call", Call},
