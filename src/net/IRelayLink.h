@@ -28,6 +28,9 @@ public:
     virtual bool IsConnectedToServer() const = 0;
     /// Not counting this device.
     virtual int ActivePeerCount() const = 0;
+    /// Whether the relay counts that peer as present; this device's own id included. A link that keeps no list of
+    /// peers knows of none.
+    virtual bool IsPeerActive(int peerId) const { return false; }
     virtual void SendToPeer(const IPacket& packet, int toPeerId, Reliability reliability) = 0;
     virtual void CloseConnections(std::string_view reason) = 0;
 };

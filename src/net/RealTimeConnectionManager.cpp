@@ -174,8 +174,10 @@ void RealTimeConnectionManager::OnPacketReceived(const RelayPacket& message) {
     RawBinarySerialiser payload(message.Payload);
     if (!packet->Deserialise(payload))
         return LogFile::MsgFormat("Failed to deserialize {0} packet", PacketFactory::TypeName(type));
-    if (MaySend(message.Sender, *packet))
-        packet->TriggerReceivedEvent();
+    if (!MaySend(message.Sender, *packet))
+        return LogFile::MsgFormat("Dropped {0} packet from peer {1}, which may not send it",
+                                  PacketFactory::TypeName(type), message.Sender);
+    packet->TriggerReceivedEvent();
 }
 
 int RealTimeConnectionManager::ActivePeerCount() const {

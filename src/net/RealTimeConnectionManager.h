@@ -61,7 +61,7 @@ public:
     bool IsConnectedToServer() const override { return m_IsConnectedToServer; }
     RelayState SessionState() const { return m_Relay.State(); }
     int ActivePeerCount() const override;
-    bool IsPeerActive(int peerId) const;
+    bool IsPeerActive(int peerId) const override;
     const Statistics& Stats() const { return m_Stats; }
     float TimeSinceLastServerAck() const { return m_TimeSinceLastServerAck; }
     /// Since the relay last accepted this device.

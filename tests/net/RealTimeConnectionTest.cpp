@@ -44,17 +44,22 @@ TEST_F(RelayLink, NobodySpeaksForTheOtherPlayer) {
     TauntPacket::OnTauntPacket.RemoveAll(this);
 }
 
-TEST_F(RelayLink, AClosedConnectionStaysClosedOnResume) {
+/// A match against a person whose relay nobody runs.
+MatchInstance MatchWithoutRelay() {
     GlobalConfig::WithShippedTables();
     StonefrayUser::GetLocalUser().PlayerId = "me";
     const Json data = {{"game_mode", "arena"}};
-    const MatchInstance match(
+    return MatchInstance(
         MatchDetails::Create({{"matchId", "0123456789abcdef01234567"},
                               {"matchData", data},
                               {"participants", {{{"id", "me"}, {"peerId", 1}}, {{"id", "you"}, {"peerId", 2}}}},
                               {"host", "127.0.0.1"},
                               {"port", 9},
                               {"accessToken", "t"}}));
+}
+
+TEST_F(RelayLink, AClosedConnectionStaysClosedOnResume) {
+    const MatchInstance match = MatchWithoutRelay();
     RealTimeConnectionManager& manager = RealTimeConnectionManager::Instance();
     int answers = 0;
     manager.JoinMatch(match, {this, [&](bool) { ++answers; }});
@@ -68,6 +73,35 @@ TEST_F(RelayLink, AClosedConnectionStaysClosedOnResume) {
     EXPECT_EQ(manager.SessionState(), RelayState::Disconnected);
     EXPECT_FALSE(manager.IsActive());
     EXPECT_EQ(answers, 0) << "a join that was given up is not answered";
+}
+
+TEST_F(RelayLink, GivingUpAnswersAPendingJoinOnceAndALaterJoinStartsAfresh) {
+    const MatchInstance match = MatchWithoutRelay();
+    RealTimeConnectionManager& manager = RealTimeConnectionManager::Instance();
+    int losses = 0;
+    IRelayLink::OnConnectionLost.Add(this, [&] { ++losses; });
+    std::vector<bool> answers;
+    manager.JoinMatch(match, {this, [&](bool joined) { answers.push_back(joined); }});
+
+    // Each acknowledgement that is then missed for a second costs one attempt; the relay never says that it is ready.
+    for (int attempt = 0; attempt <= RealTimeConnectionManager::MaxReconnectAttempts; ++attempt) {
+        ASSERT_TRUE(manager.IsActive()) << "after " << attempt << " attempts";
+        Receive(ServerAckPacket(), RelayProtocol::ServerPeerId);
+        Advance(1);
+    }
+    EXPECT_EQ(manager.ReconnectCount(), RealTimeConnectionManager::MaxReconnectAttempts + 1);
+    ASSERT_TRUE(StepUntil([&] { return !manager.IsActive(); }, 1));
+    Advance(3);
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+    EXPECT_EQ(losses, 1);
+    EXPECT_EQ(manager.SessionState(), RelayState::Disconnected);
+
+    manager.JoinMatch(match, {this, [&](bool joined) { answers.push_back(joined); }});
+    EXPECT_TRUE(manager.IsActive());
+    EXPECT_EQ(manager.ReconnectCount(), 0);
+    manager.CloseConnections("test");
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+    IRelayLink::OnConnectionLost.RemoveAll(this);
 }
 
 } // namespace

@@ -47,7 +47,8 @@ void RegisterBattleViewTypes() {
     RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController>();
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
-                  HeartBarController, PlayerNameLabel, HeartsStatFormatter, RobotScreen>();
+                  HeartBarController, PlayerNameLabel, HeartsStatFormatter, RobotScreen, OpponentLeftGameEvent,
+                  OpponentConnectionStatus>();
     RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController,
                   WallDamageOverlay, SpawnOnPlayerScore, ScoreIndicator>();
     RegisterTypes<AssetPreloader>();

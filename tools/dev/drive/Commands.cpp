@@ -2,6 +2,7 @@
 
 #include "backend/core/GameRequest.h"
 #include "dev/drive/Battle.h"
+#include "dev/drive/Impostors.h"
 #include "dev/drive/Puppet.h"
 #include "dev/drive/Sight.h"
 #include "engine/core/ContentLoader.h"
@@ -170,6 +171,7 @@ const std::map<std::string_view, void (*)(Puppet&, const Words&)> Commands{
     {"mana", SetMana},
     {"foe", PlayForOpponent},
     {"play-match", PlayMatch},
+    {"disturb-relay", DisturbRelay},
     {"call", Call},
     {"request", [](Puppet&, const Words& words) { GameRequest(words[0]).Apply(Callback<>()); }},
     {"pause", [](Puppet& puppet, const Words&) { puppet.TheEngine().SetPaused(true); }},
@@ -187,6 +189,8 @@ std::string PlayCommand(Puppet& puppet, const Words& words) {
         return ReadProperty(words[0]);
     if (words.Command() == "play-random")
         return PlayRandomly(puppet, words);
+    if (words.Command() == "digests")
+        return puppet.Digests().Text();
     const auto command = Commands.find(words.Command());
     if (command == Commands.end())
         throw std::invalid_argument("unknown command");

@@ -1,5 +1,7 @@
 #include "dev/drive/Director.h"
 
+#include "dev/drive/Agreement.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -56,10 +58,14 @@ void Director::Play(const std::string& line, const std::filesystem::path& file) 
     } else if (command == "start") {
         StartClient(words);
     } else if (command == "quit" || command == "kill") {
+        // Kept from the puppet's own notes, not the game's, to hold against the client's next life.
+        m_EarlierDigests[m_CurrentClient] = FrameDigests::Parse(Client().Play("digests"));
         command == "quit" ? Client().Quit() : Client().Kill();
         m_Clients.erase(m_CurrentClient);
     } else if (command == "server") {
         ControlServer(words);
+    } else if (command == "agree") {
+        Agree();
     } else if (command == "shell") {
         RunShell(words[0], 0);
     } else if (command == "eventually") {
@@ -126,6 +132,19 @@ void Director::RunShell(const std::string& command, float patience) const {
             client->second->Play("wait 1");
         std::this_thread::sleep_for(50ms);
     }
+}
+
+void Director::Agree() {
+    if (m_Clients.size() != 2)
+        throw std::runtime_error("agreeing takes two running clients");
+    std::vector<std::map<int, std::string>> digests;
+    for (const auto& [name, client] : m_Clients) {
+        digests.push_back(FrameDigests::Parse(client->Play("digests")));
+        if (const auto earlier = m_EarlierDigests.find(name); earlier != m_EarlierDigests.end())
+            fmt::print("{} and its earlier life {}\n", name,
+                       FrameDigests::Compare(earlier->second, digests.back(), true));
+    }
+    fmt::print("the two {}\n", FrameDigests::Compare(digests[0], digests[1], false));
 }
 
 PuppetProcess& Director::Client() {

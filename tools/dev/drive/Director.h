@@ -27,12 +27,16 @@ private:
     void ControlServer(const Words& words);
     void StartServer(const std::vector<std::string>& options);
     void RunShell(const std::string& command, float patience) const;
+    /// Throws unless the two clients have seen the same match at every frame that both have written down.
+    void Agree();
     PuppetProcess& Client();
 
     std::filesystem::path ClientFolder() const { return m_Folder.Path() / ("client-" + m_CurrentClient); }
     std::filesystem::path ServerFolder() const { return m_Folder.Path() / "server"; }
 
     std::filesystem::path m_Shots;
+    /// What each client that has ended had seen of its match.
+    std::map<std::string, std::map<int, std::string>> m_EarlierDigests;
     ScratchFolder m_Folder;
     std::optional<LocalServer> m_Server;
     /// Kept while the server is down, so that it comes back where the clients look for it.

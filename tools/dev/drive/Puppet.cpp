@@ -108,6 +108,7 @@ void Puppet::Step() {
         m_NextFrame = now;
     }
     TheEngine().Step(FrameTime);
+    m_Digests.Follow();
 }
 
 void Puppet::Wait(float seconds) {

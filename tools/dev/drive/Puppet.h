@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "dev/drive/Agreement.h"
 #include "dev/drive/Words.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -40,6 +41,7 @@ public:
     /// Whether a message with that part has been logged since the last one that this found.
     bool FindLogged(std::string_view part);
     Engine& TheEngine() { return m_App->TheEngine(); }
+    const FrameDigests& Digests() const { return m_Digests; }
 
 private:
     void Start();
@@ -52,6 +54,7 @@ private:
     std::vector<std::string> m_Errors;
     std::vector<std::string> m_Messages;
     size_t m_MessagesSearched = 0;
+    FrameDigests m_Digests;
     Vector2 m_Finger;
     std::chrono::steady_clock::time_point m_NextFrame;
     std::optional<App> m_App;

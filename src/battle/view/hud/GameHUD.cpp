@@ -33,6 +33,8 @@ void GameHUD::Awake() {
     }
     IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);
     IRelayLink::OnServerConnectionStatusChanged.Add(this, &GameHUD::OnServerConnectionStatusChanged);
+    IRelayLink::OnConnectionLost.Remove(this, &GameHUD::OnConnectionLost);
+    IRelayLink::OnConnectionLost.Add(this, &GameHUD::OnConnectionLost);
 
     DeactivateSceneObject(m_OpponentLeftGameComponent.Get());
     DeactivateSceneObject(m_OpponentRejoinedGameComponent.Get());
@@ -49,6 +51,12 @@ void GameHUD::OnDestroy() {
     if (const Ref<Simulation> sim = GameManager::Sim())
         sim->OnPeerConnectionTimeout.Remove(this, &GameHUD::OnPeerConnectionTimeOut);
     IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);
+    IRelayLink::OnConnectionLost.Remove(this, &GameHUD::OnConnectionLost);
+}
+
+void GameHUD::OnConnectionLost() {
+    // Reconnecting is over: the error that ends the match speaks from here on, and nothing would hide the overlay.
+    Switch(m_ConnectionIssuesOverlay.Get(), false);
 }
 
 void GameHUD::OnServerConnectionStatusChanged(bool hasIssues) {
@@ -129,6 +137,32 @@ void PlayerStatusText::PlayEffect(GameObject* onObject) {
         return;
     onObject->SetActive(true);
     Tweens::Restart(*onObject);
+}
+
+void OpponentLeftGameEvent::OnEnable() {
+    // The event is shared, so this listens even before a connection exists.
+    IRelayLink::OnPeerConnectionStateChanged.Remove(this, &OpponentLeftGameEvent::OnPeerStatusChanged);
+    IRelayLink::OnPeerConnectionStateChanged.Add(this, &OpponentLeftGameEvent::OnPeerStatusChanged);
+    if (!IRelayLink::Current)
+        return;
+    if (const Ref<Player> remote = Player::GetRemotePlayer(); remote && !remote->m_IsAI)
+        OnPeerStatusChanged(remote->PeerId(), IRelayLink::Current->IsPeerActive(remote->PeerId())
+                                                  ? IRelayLink::PeerConnectionState::Connected
+                                                  : IRelayLink::PeerConnectionState::Disconnected);
+}
+
+void OpponentLeftGameEvent::OnDisable() {
+    IRelayLink::OnPeerConnectionStateChanged.Remove(this, &OpponentLeftGameEvent::OnPeerStatusChanged);
+}
+
+void OpponentLeftGameEvent::OnPeerStatusChanged(int peerId, IRelayLink::PeerConnectionState newState) {
+    const Ref<Player> remote = Player::GetRemotePlayer();
+    if (!remote || remote->m_IsAI || remote->PeerId() != peerId)
+        return;
+    const AuthoredEvent& event =
+        newState == IRelayLink::PeerConnectionState::Disconnected ? OnOpponentLeftGame : OnOpponentJoinGame;
+    if (!event.IsEmpty())
+        event();
 }
 
 bool DesyncIndicator::IsDesync() const {

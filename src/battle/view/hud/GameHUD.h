@@ -1,7 +1,9 @@
 #pragma once
 
 #include "battle/sim/Simulation.h"
+#include "engine/core/AuthoredEvent.h"
 #include "engine/core/GameObject.h"
+#include "net/IRelayLink.h"
 
 namespace Stonefray {
 
@@ -13,6 +15,7 @@ public:
 
     void OnServerConnectionStatusChanged(bool hasIssues);
     void OnPeerConnectionTimeOut(const Simulation::Peer& peer);
+    void OnConnectionLost();
 
 private:
     Ref<GameObject> m_OpponentLeftGameAnim, m_OpponentRejoinedGameAnim;
@@ -61,6 +64,27 @@ private:
     Ref<GameObject> m_DesyncIssuesObject;
 
     DESCRIBE(DesyncIndicator, Component, m_DesyncIssuesObject, IsDesync);
+};
+
+/// Tells the scene whether the opponent's device is with the relay now, as soon as the relay says so: when this is
+/// enabled, and whenever the opponent comes or goes. A computer opponent has no device, and never comes or goes.
+class OpponentLeftGameEvent : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnPeerStatusChanged(int peerId, IRelayLink::PeerConnectionState newState);
+
+private:
+    AuthoredEvent OnOpponentLeftGame, OnOpponentJoinGame;
+
+    DESCRIBE(OpponentLeftGameEvent, Component, OnOpponentLeftGame, OnOpponentJoinGame);
+};
+
+/// Marks the sign of the opponent's connection; what it shows is up to the scene.
+class OpponentConnectionStatus : public Component {
+public:
+    DESCRIBE(OpponentConnectionStatus, Component);
 };
 
 } // namespace Stonefray

@@ -1,6 +1,7 @@
 #include "battle/sim/features/GameClock.h"
 #include "battle/sim/features/GamePlayerStats.h"
 #include "battle/view/hud/AssetPreloader.h"
+#include "battle/view/hud/GameHUD.h"
 #include "battle/view/hud/MatchClock.h"
 #include "battle/view/hud/PlayerPanels.h"
 #include "battle/view/hud/Taunts.h"
@@ -256,6 +257,33 @@ TEST_F(HudTest, TauntsShowOnTheirSenderSideForTwoSecondsAndAreCounted) {
     Step();
     EXPECT_TRUE(theirs->ActiveSelf());
     EXPECT_FALSE(mine->ActiveSelf());
+}
+
+TEST_F(HudTest, TheOpponentsPortraitFollowsTheirDeviceButAComputerNeverComesOrGoes) {
+    using enum IRelayLink::PeerConnectionState;
+    for (const auto opponent : {MatchSetup::Opponent::Idle, MatchSetup::Opponent::Computer}) {
+        SCOPED_TRACE(static_cast<int>(opponent));
+        Begin({.opponent = opponent});
+        const GameObject& offline = Scenes::Find<OpponentConnectionStatus>(Search::IncludeInactive)->Owner();
+        const int theirs = Player::GetRemotePlayer()->PeerId();
+        const int mine = Player::GetLocalPlayer()->PeerId();
+        const bool person = opponent == MatchSetup::Opponent::Idle;
+
+        const struct {
+            int peerId;
+            IRelayLink::PeerConnectionState state;
+            bool offline;
+        } changes[] = {
+            {theirs, Disconnected, person}, {mine, Connected, person},   {theirs + 5, Connected, person},
+            {theirs, Connected, false},     {mine, Disconnected, false}, {theirs, Disconnected, person},
+        };
+        for (const auto& change : changes) {
+            IRelayLink::OnPeerConnectionStateChanged(change.peerId, change.state);
+            Step();
+            EXPECT_EQ(offline.ActiveSelf(), change.offline)
+                << change.peerId << (change.state == Connected ? " came" : " went");
+        }
+    }
 }
 
 TEST_F(HudTest, PreloaderCopiesEachTemplateOnceForOneFrameAndSaysSo) {
