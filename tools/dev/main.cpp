@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     soak->add_option("--seed", seed, "The first match's seed; the others count up")->capture_default_str();
     bool pictures = false, balance = false;
     soak->add_flag("--pictures", pictures, "Draw every frame too, offscreen; the digest must stay the same");
-    soak->add_flag("--balance", balance, "Also tell how each card fared and how long the matches lasted");
+    soak->add_flag("--balance", balance,
+                   "Play both sides at random instead; tell how each card fared and how long matches lasted");
     soak->callback([&] { exitCode = RunSoak(matches, seed, pictures, balance); });
 
     std::vector<std::string> settings;
