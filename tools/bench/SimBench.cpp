@@ -9,6 +9,7 @@
 #include "data/GlobalConfig.h"
 #include "devtools/HeadlessMatch.h"
 #include "devtools/RandomPlay.h"
+#include "engine/animation/TweenAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scenes.h"
@@ -138,9 +139,10 @@ void SimFrame(benchmark::State& state) {
 }
 BENCHMARK(SimFrame)->Arg(70)->Arg(140)->Unit(benchmark::kMicrosecond);
 
-/// Counts the allocations of the frames in which nothing is spawned and nothing goes: from one frame's end to the
-/// next, which takes in the turn's commands and the checksum. What a frame spawns is registered at the start of the
-/// next, so a frame is only known to be quiet once the next has begun.
+/// Counts the allocations of the frames in which nothing is spawned, nothing goes and nothing comes up on the screen:
+/// from one frame's end to the next, which takes in the turn's commands and the checksum. What a frame spawns is
+/// registered at the start of the next, so a frame is only known to be quiet once the next has begun. The match's
+/// own moments, such as its start or a warning of the clock, bring up banners with their sounds and animations.
 class QuietFrames : public Object {
 public:
     QuietFrames() {
@@ -150,6 +152,9 @@ public:
         simulation.OnSimulateFrame.Add(this, &QuietFrames::OnFrame);
         // A unit that reaches the wall is gone, much as if it had died.
         GameManager::OnPlayerTakeDamage.Add(this, [this](Player&, Player&, int) { m_Churned = true; });
+        GameManager::Instance()->OnGameStateChanged.Add(this, [this](GameManager::GameState) { m_Churned = true; });
+        for (const TweenAnimation* animation : Scenes::FindAll<TweenAnimation>(Search::IncludeInactive))
+            m_Animated.emplace_back(&animation->Owner(), animation->Owner().IsActive());
     }
 
     std::int64_t Quiet() const { return m_Quiet; }
@@ -161,6 +166,9 @@ private:
     void OnFrame(const SimulationTick&) {
         const std::int64_t allocations = s_Allocations.load(std::memory_order_relaxed) - m_AllocationsBefore;
         const size_t effects = GameManager::Instance()->m_DynamicObjectsRoot->Children().size();
+        for (auto& [object, shown] : m_Animated)
+            if (object && std::exchange(shown, object->IsActive()) != object->IsActive())
+                m_Churned = true;
         if (m_LastQuiet && !m_Added) {
             ++m_Quiet;
             m_Allocations += m_LastAllocations;
@@ -175,6 +183,8 @@ private:
         m_AllocationsBefore = s_Allocations.load(std::memory_order_relaxed);
     }
 
+    /// The animated objects of the screen, and whether each was showing.
+    std::vector<std::pair<Ref<GameObject>, bool>> m_Animated;
     bool m_Started = false, m_Added = false, m_Churned = false, m_LastQuiet = false;
     size_t m_Effects = 0;
     std::int64_t m_AllocationsBefore = 0, m_LastAllocations = 0, m_Quiet = 0, m_Allocations = 0, m_Allocating = 0;
