@@ -26,7 +26,7 @@ void LintTables(Lint& lint) {
 
 void RegisterDataTypes() {
     RegisterTypes<GlobalConfig, DebugParams, AI_Persona, ChestAssetLinks, ItemColourTable, UnlockableItemsConfig,
-                  TauntAsset, TauntAssetTable>();
+                  TauntAsset, TauntAssetTable, TauntAssetLinks>();
     RegisterTypes<CardPropertiesAsset, BaseAICardScript, CardSkinAsset, CardSkinConfig, CardStatPropertiesAsset,
                   CardStatNumberFormatter, IntStatFormatter, FloatStatFormatter, MoveSpeedStatFormatter>();
     Lint::OnCheck.Add(&LintTables);

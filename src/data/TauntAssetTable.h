@@ -49,4 +49,23 @@ public:
     DESCRIBE(TauntAssetTable, Asset, Taunts);
 };
 
+/// A designer's list of taunts with their texts and pictures, and when the computer opponent would use each. The
+/// battle finds its taunts through the table above instead.
+class TauntAssetLinks : public Asset {
+public:
+    struct Taunt {
+        std::string m_Name;
+        TauntAsset::Context m_AIContext = TauntAsset::Context::Any;
+        TauntAsset::GameState m_AIGameState = TauntAsset::GameState::Any;
+        std::string m_Id;
+        std::string m_Term;
+        Ref<Sprite> m_Image;
+        DESCRIBE_RECORD(Taunt, m_Name, m_AIContext, m_AIGameState, m_Id, m_Term, m_Image);
+    };
+
+    std::vector<Taunt> m_Taunts;
+
+    DESCRIBE(TauntAssetLinks, Asset, m_Taunts);
+};
+
 } // namespace Stonefray

@@ -25,6 +25,7 @@
 #include "frontend/chests/ChestInfo.h"
 #include "frontend/chests/ChestOpening.h"
 #include "frontend/chests/ChestSlots.h"
+#include "frontend/chests/RewardChest.h"
 #include "frontend/hub/BattleScreen.h"
 #include "frontend/hub/ForcedPopups.h"
 #include "frontend/hub/MatchTexts.h"
@@ -69,7 +70,7 @@ void RegisterCardTypes() {
 
 void RegisterChestTypes() {
     RegisterTypes<ChestSlot, ChestPopup, UIChestModel, ChestRewardPopup, OpenAllOwnedChestsPopup,
-                  AdditionalChestRewardItem>();
+                  AdditionalChestRewardItem, RewardChestComponent, FreeGiftChestButton>();
     RegisterTypes<ChestUnlockState_OpenChest, ChestUnlockState_RewardCurrency, ChestUnlockState_RewardCard,
                   ChestUnlockState_RewardGem, ChestUnlockState_RewardAvatar, ChestUnlockState_Summary>();
     RegisterTypes<ChestDetailsButton, ChestDetailsContainer, ChestDetailsPopup, BrickChestInfoPopup, ChestIconComponent,
@@ -109,7 +110,7 @@ void RegisterHubTypes() {
     RegisterTypes<ForcedPopupList, ShowServerDrivenPopup, ForcedPopupPlacement, SettingsPopup,
                   NotificationPreferencesPopup>();
     RegisterTypes<PlayerRewardSequencer, TriggerRewardSequence, RewardItemComponent, RewardItemTarget,
-                  CardExpRewardSpawner>();
+                  CardExpRewardSpawner, VictoryPointAwardAnim>();
     RegisterTypes<AddPlayerLevelUpItems, PlayerLevelUpItem>();
     RegisterTypes<ResultsHighlightsPanel, ResultsHighlightsPanelItem, ResultsSummaryPanel, ResultsSummaryPanelItem,
                   ResultsRewardPanel, ResultsRewardChestItem, ResultsXPTable, ResultsPlayerXPSequence,

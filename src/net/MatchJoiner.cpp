@@ -31,6 +31,7 @@ void MatchJoiner::FindOpponent(MatchMaking::GameMode gameMode) {
         gameMode = MatchMaking::GameMode::tutorial;
     }
     const std::string modeName(EnumName(gameMode));
+    LogFile::Msg("Searching in game mode " + modeName);
     const auto onFound = [this, gameMode](const std::shared_ptr<MatchInstance>& match) {
         OnboardingTracker::Instance().OnFoundMatch(gameMode, match->Details->IsVsAI());
         PlaySound(m_FoundSound);

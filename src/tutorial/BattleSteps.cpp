@@ -8,14 +8,19 @@
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/sim/features/GameClock.h"
 #include "battle/units/blocks/BlockControl.h"
+#include "battle/view/hud/PlayerPanels.h"
 #include "battle/view/input/BaseDeployButton.h"
+#include "battle/view/input/BlockButton.h"
 #include "battle/view/input/BlockCardScene.h"
 #include "battle/view/input/BlockPlaceIndictor.h"
 #include "battle/view/input/Dock.h"
 #include "battle/view/input/GameInputManager.h"
+#include "data/AI_Persona.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Text.h"
+#include "ui/binding/PlayerProfileDataSource.h"
 
 #include "battle/view/input/UnitPlaceIndictor.h"
 #include <charconv>
@@ -67,6 +72,95 @@ void DealDamage::PerformStep() {
 void ForceNextBrickPlacePosition::PerformStep() {
     BlockPlaceIndictor::ForcePositionCellX = CellX;
     BlockPlaceIndictor::ForcePositionCellZ = CellZ;
+}
+
+void SetAIPersona::PerformStep() {
+    Ref<Player> opponent = Player::GetAIPlayer();
+    if (!opponent || !opponent->AI()) {
+        Log::Error("No AI player");
+        return;
+    }
+    if (!Persona)
+        return;
+    const std::string& name = Persona->m_DisplayName;
+    for (PlayerNameLabel* label : Scenes::FindAll<PlayerNameLabel>(Search::IncludeInactive))
+        if (label->ShowsOpponent())
+            label->ForcePlayerName(name);
+    if (opponent->Details.m_Profile)
+        opponent->Profile().DisplayName = name;
+
+    // Every persona wears the same avatar, border, title and banner, which the shipped item table holds.
+    OpponentPlayerProfileDataSource& shown = OpponentPlayerProfileDataSource::Instance();
+    shown.PlayerName.SetValue(name);
+    shown.EquippedArenaDecalId.SetValue(0);
+    shown.EquippedAvatar.SetValue(2117);
+    shown.EquippedAvatarBorder.SetValue(2146);
+    shown.EquippedTitle.SetValue(2136);
+    shown.EquippedBannerId.SetValue(2174);
+    shown.EquippedBannerData.SetValue(
+        {.BannerId = 2174, .BackgroundColour = 10, .ForegroundColour1 = 7, .ForegroundColour2 = 0});
+    opponent->AI()->SetPersona(*Persona);
+}
+
+void EnableManaBricks::PerformStep() {
+    if (!GameManager::Instance())
+        return;
+    if (auto& bricks = GameManager::FeatureConfig().formation_mana_bricks)
+        bricks->enabled = Enable;
+}
+
+void SetBlockRotationEnabled::PerformStep() {
+    if (BlockButton* button = Scenes::Find<BlockButton>(Search::IncludeInactive))
+        button->RotationEnabled = Enabled;
+}
+
+void ReduceBoardLanes::PerformStep() {
+    Ref<GameBoard> board = GameBoard::Instance();
+    if (!board)
+        return;
+    GameObject& root = board->Owner();
+    for (const auto& child : root.Children())
+        if (child->Name() == BlockerName && !child->IsDoomed())
+            Destroy(child.get());
+    m_leftBlocker = m_rightBlocker = nullptr;
+
+    const int lanes = board->NumLanes();
+    if (RemainingLanes >= lanes || !BlockerTemplate)
+        return;
+    const int covered = lanes / 2 - RemainingLanes / 2;
+    if (covered <= 0)
+        return;
+    // Each cover spans its outer lanes and the whole depth of the board, measured on the cells themselves.
+    const BoardCell* nearLeft = board->GetCell(0, 0);
+    const BoardCell* farLeft = board->GetCell(covered - 1, board->TotalRows() - 1);
+    const BoardCell* nearRight = board->GetCell(lanes - covered, 0);
+    const BoardCell* farRight = board->GetCell(lanes - 1, board->TotalRows() - 1);
+    if (!nearLeft || !farLeft || !nearRight || !farRight)
+        return;
+    const float laneWidth = board->GetCell(1, 0)->Owner().LocalPosition().x - nearLeft->Owner().LocalPosition().x;
+    const float rowDepth = board->GetCell(0, 1)->Owner().LocalPosition().z - nearLeft->Owner().LocalPosition().z;
+    const float height = BlockerTemplate->LocalPosition().y;
+    const Vector3 scale(covered * laneWidth, 1, board->TotalRows() * rowDepth);
+    auto place = [&](const BoardCell& near, const BoardCell& far) {
+        GameObject* blocker = Instantiate(BlockerTemplate.Get(), &root);
+        blocker->SetName(std::string(BlockerName));
+        const Vector3 middle = (near.Owner().LocalPosition() + far.Owner().LocalPosition()) * 0.5f;
+        blocker->SetLocalPosition(Vector3(middle.x, height, middle.z));
+        blocker->SetLocalScale(scale);
+        return blocker;
+    };
+    m_leftBlocker = place(*nearLeft, *farLeft);
+    m_rightBlocker = place(*nearRight, *farRight);
+}
+
+void ReduceBoardLanes::DestroyStep() {
+    if (!DestroyOnStepEnd)
+        return;
+    for (Ref<GameObject>* blocker : {&m_leftBlocker, &m_rightBlocker}) {
+        if (*blocker && !(*blocker)->IsDoomed())
+            Destroy(blocker->Get());
+        *blocker = nullptr;
+    }
 }
 
 void SetPlayerMana::PerformStep() {

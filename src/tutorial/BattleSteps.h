@@ -6,6 +6,7 @@
 #include "battle/sim/board/GameBoard.h"
 #include "battle/sim/commands/UserCommand.h"
 #include "battle/units/blocks/BlockLayout.h"
+#include "data/AI_Persona.h"
 #include "tutorial/Tutorial.h"
 
 namespace Stonefray {
@@ -42,6 +43,68 @@ private:
     bool m_oldState = true;
 
     DESCRIBE(ControlSimulation, TutorialStep, EnableSim, ResetOnStepEnd);
+};
+
+/// Puts this persona in the computer opponent's place: its name on the screen and in the opponent's profile, its
+/// pace, lanes and taunts, and its deck and hit points. Run it before any step that sets the opponent's deck or hit
+/// points, since it replaces both.
+class SetAIPersona : public TutorialStep {
+public:
+    Ref<AI_Persona> Persona;
+
+    void PerformStep() override;
+
+    DESCRIBE(SetAIPersona, TutorialStep, Persona);
+};
+
+/// Carries an arena and a persona for a match against the computer, and starts nothing.
+class StartAIMatch : public TutorialStep {
+public:
+    int ArenaId = 2100;
+    Ref<AI_Persona> m_AIPersona;
+
+    DESCRIBE(StartAIMatch, TutorialStep, ArenaId, m_AIPersona);
+};
+
+/// Switches the formations' mana blocks of the running match's game mode. The switch lives in the mode's shared
+/// settings, so it also holds for the mode's next matches until the tables are read again.
+class EnableManaBricks : public TutorialStep {
+public:
+    bool Enable = true;
+
+    void PerformStep() override;
+
+    DESCRIBE(EnableManaBricks, TutorialStep, Enable);
+};
+
+/// Lets the player turn the formation with a tap, or not.
+class SetBlockRotationEnabled : public TutorialStep {
+public:
+    bool Enabled = true;
+
+    void PerformStep() override;
+
+    DESCRIBE(SetBlockRotationEnabled, TutorialStep, Enabled);
+};
+
+/// Covers the outer lanes on both sides so that `RemainingLanes` stay open in the middle. The covers only show:
+/// pair them with `DisableBoardCells` to keep placements off those lanes.
+class ReduceBoardLanes : public TutorialStep {
+public:
+    static constexpr std::string_view BlockerName = "LaneBlocker";
+
+    int RemainingLanes = 2;
+    Ref<GameObject> BlockerTemplate;
+    bool DestroyOnStepEnd = true;
+    std::string ObjectName;
+
+    void PerformStep() override;
+    void DestroyStep() override;
+
+private:
+    Ref<GameObject> m_leftBlocker, m_rightBlocker;
+
+    DESCRIBE(ReduceBoardLanes, TutorialStep, RemainingLanes, BlockerTemplate, DestroyOnStepEnd, ObjectName);
 };
 
 /// Sets one player's mana, within the match's bounds.

@@ -1,11 +1,18 @@
 #include "tutorial/TutorialDialogue.h"
 
+#include "audio/ISound.h"
+#include "audio/SoundCue.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Localisation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +39,11 @@ void DialogueStep::PerformStep() {
     m_dialogue->Show(*this, translated ? *translated : Text);
 }
 
+void DialogueStep::OnDismissed() {
+    if (SourceTutorial)
+        SourceTutorial->Next(false);
+}
+
 void DialogueStep::DestroyStep() {
     if (m_dialogue)
         m_dialogue->Hide(*this);
@@ -51,24 +63,81 @@ void TutorialDialogue::Awake() {
 }
 
 void TutorialDialogue::Show(DialogueStep& config, std::string_view text) {
+    const bool carriedOn = m_hiddenFrame == Time::FrameCount() && m_hiddenText == text;
+    m_hiddenFrame = -1;
     m_Config = &config;
     m_length = CharacterCount(text);
-    m_revealTimer = 0;
-    m_revealFinished = m_CharactersPerSecond <= 0;
-    if (m_TargetText) {
+    if (m_TargetText)
         m_TargetText->SetText(text);
-        m_TargetText->SetMaxVisibleCharacters(m_revealFinished ? m_length : 0);
-    }
-    if (m_Background)
-        m_Background->SetActive(config.TapToDismiss && config.BlocksInput);
+    ApplyConfig(config);
     if (m_Box)
         m_Box->SetActive(true);
+    if (config.ShouldAnimate && m_PopinAnim) {
+        m_animFinished = false;
+        m_PopinAnim->Play("DialoguePopIn");
+        if (m_PopinSound)
+            PlaySound(m_PopinSound.Get());
+    } else {
+        SkipAnimation();
+    }
+    if (carriedOn) {
+        // The reveal goes on from where it was.
+        SkipAnimation();
+        if (m_TargetText)
+            m_TargetText->SetMaxVisibleCharacters(
+                m_revealFinished ? m_length
+                                 : std::min(m_length, static_cast<int>(m_revealTimer * m_CharactersPerSecond)));
+        return;
+    }
+    m_revealTimer = 0;
+    m_revealFinished = m_CharactersPerSecond <= 0;
+    if (m_TargetText)
+        m_TargetText->SetMaxVisibleCharacters(m_revealFinished ? m_length : 0);
+}
+
+void TutorialDialogue::ApplyConfig(const DialogueStep& config) {
+    if (GameObject* box = m_Box.Get()) {
+        // Only the vertical anchoring follows the line: the box keeps its width and its horizontal place.
+        RectTransform& rect = RectTransform::Of(*box);
+        const float y = config.Anchoring == DialogueStep::DialogueAnchoring::Top      ? 1.f
+                        : config.Anchoring == DialogueStep::DialogueAnchoring::Middle ? 0.5f
+                                                                                      : 0.f;
+        const Vector2 position = rect.AnchoredPosition();
+        rect.SetAnchors({rect.AnchorMin().x, y}, {rect.AnchorMax().x, y});
+        rect.SetPivot({rect.Pivot().x, y});
+        rect.SetAnchoredPosition(position);
+        if (GameObject* canvas = m_CanvasRect.Get())
+            rect.SetAnchoredPosition({position.x, -RectTransform::Of(*canvas).Height() * config.offset});
+    }
+    if (GameObject* background = m_Background.Get()) {
+        if (auto* image = background->GetComponent<Image>())
+            image->SetColour(image->Colour().WithAlpha(config.BlockerOpacity));
+        background->SetActive(config.TapToDismiss && config.BlocksInput);
+    }
+    if (Image* picture = m_CharacterSprite.Get(); picture && config.CharacterSprite)
+        picture->SetSprite(config.CharacterSprite.Get());
+}
+
+void TutorialDialogue::SkipAnimation() {
+    m_animFinished = true;
+    if (m_PopinAnim && m_Config && m_Config->ShouldAnimate)
+        m_PopinAnim->Play("Done");
+}
+
+void TutorialDialogue::SkipReveal() {
+    m_revealFinished = true;
+    if (m_TargetText)
+        m_TargetText->SetMaxVisibleCharacters(m_length);
 }
 
 void TutorialDialogue::Hide(const DialogueStep& config) {
     if (m_Config != &config)
         return;
     m_Config = nullptr;
+    if (m_TargetText && m_animFinished) {
+        m_hiddenText = m_TargetText->Text();
+        m_hiddenFrame = Time::FrameCount();
+    }
     if (m_Box)
         m_Box->SetActive(false);
     if (m_Background)
@@ -76,26 +145,27 @@ void TutorialDialogue::Hide(const DialogueStep& config) {
 }
 
 void TutorialDialogue::Update() {
-    if (!m_Config || m_revealFinished)
+    if (!m_Config || m_revealFinished || !m_animFinished)
         return;
     m_revealTimer += Time::Delta();
     const int shown = std::min(m_length, static_cast<int>(std::floor(m_revealTimer * m_CharactersPerSecond)));
-    m_revealFinished = shown >= m_length;
-    if (m_TargetText)
+    // An empty line never completes by time: only a tap ends it.
+    if (shown >= m_length && m_length > 0)
+        SkipReveal();
+    else if (m_TargetText)
         m_TargetText->SetMaxVisibleCharacters(shown);
 }
 
 void TutorialDialogue::UI_Tap() {
     if (!m_Config)
         return;
-    if (!m_revealFinished) {
-        m_revealFinished = true;
-        if (m_TargetText)
-            m_TargetText->SetMaxVisibleCharacters(m_length);
+    if (!m_animFinished || !m_revealFinished) {
+        SkipAnimation();
+        SkipReveal();
         return;
     }
-    if (m_Config->TapToDismiss && m_Config->SourceTutorial)
-        m_Config->SourceTutorial->Next(false);
+    if (m_Config->TapToDismiss)
+        m_Config->OnDismissed();
 }
 
 void SpawnTappyHand::PerformStep() {
@@ -110,11 +180,19 @@ void SpawnTappyHand::PerformStep() {
         return;
     }
     m_tappyHand = Instantiate(HandTemplate.Get(), target);
-    if (m_tappyHand) {
-        const bool right = Direction == PointerDirection::TopRight || Direction == PointerDirection::BottomRight;
-        const bool bottom = Direction == PointerDirection::BottomLeft || Direction == PointerDirection::BottomRight;
-        m_tappyHand->SetLocalScale({right ? -1.f : 1.f, bottom ? -1.f : 1.f, 1.f});
+    GameObject* hand = m_tappyHand.Get();
+    if (!hand)
+        return;
+    Vector3 scale = hand->LocalScale();
+    const Vector3 euler = hand->LocalEuler();
+    if (Direction == PointerDirection::TopRight || Direction == PointerDirection::BottomRight) {
+        scale.x = -scale.x;
+        hand->SetLocalScale(scale);
     }
+    // Pointing upwards from below: a quarter turn, whose sense follows the mirroring.
+    if (Direction == PointerDirection::BottomLeft || Direction == PointerDirection::BottomRight)
+        hand->SetLocalEuler({euler.x, euler.y, scale.x * 90});
+    Tweens::Scale(*hand, scale * 1.5f, 1).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo);
 }
 
 void SpawnTappyHand::DestroyStep() {

@@ -6,7 +6,11 @@
 
 namespace Stonefray {
 
+class Animator;
+class Image;
 class Label;
+class SoundCue;
+class Sprite;
 class TutorialDialogue;
 
 /// Shows a line in the scene's dialogue box (the object tagged "TutorialDialogue") while its stage runs.
@@ -16,15 +20,29 @@ public:
     std::string Text;
     /// A tap once the whole line shows advances the tutorial.
     bool TapToDismiss = false;
+    /// With `TapToDismiss`, the dimming that catches touches shows.
     bool BlocksInput = true;
+    float BlockerOpacity = 0.65f;
+    /// Pops the box in with its animation and sound.
+    bool ShouldAnimate = false;
+    enum class DialogueAnchoring { Top, Middle, Bottom };
+    DESCRIBE_NESTED_ENUM(DialogueAnchoring, Top, Middle, Bottom);
+    DialogueAnchoring Anchoring = DialogueAnchoring::Top;
+    /// Downwards, as a share of the canvas's height.
+    float offset = 0;
+    /// None keeps the picture that shows.
+    Ref<Sprite> CharacterSprite;
 
     void PerformStep() override;
     void DestroyStep() override;
+    /// A tap has dismissed the line.
+    void OnDismissed();
 
 private:
     Ref<TutorialDialogue> m_dialogue;
 
-    DESCRIBE(DialogueStep, TutorialStep, Text, TapToDismiss, BlocksInput);
+    DESCRIBE(DialogueStep, TutorialStep, Text, TapToDismiss, BlocksInput, BlockerOpacity, ShouldAnimate, Anchoring,
+             offset, CharacterSprite);
 };
 
 /// The dialogue box of a scene. It stays active itself and shows or hides its `Box`.
@@ -41,20 +59,37 @@ public:
     void Update() override;
     /// A tap on the box or the dimming: the first shows the whole line, the next dismisses it.
     void UI_Tap();
+    /// The end of the pop-in: the letters start to appear.
+    void OnAnimationFinished() { m_animFinished = true; }
+    void SkipAnimation();
+    void SkipReveal();
 
 private:
+    void ApplyConfig(const DialogueStep& config);
+
     Ref<GameObject> m_Box;
+    /// Its height scales the line's `offset`; none leaves the box where it is.
+    Ref<GameObject> m_CanvasRect;
     Ref<Label> m_TargetText;
     /// Catches touches while a line that must be tapped away shows.
     Ref<GameObject> m_Background;
+    Ref<Image> m_CharacterSprite;
+    /// Plays "DialoguePopIn", whose end calls OnAnimationFinished, and "Done".
+    Ref<Animator> m_PopinAnim;
+    Ref<SoundCue> m_PopinSound;
     int m_CharactersPerSecond = 50;
 
     DialogueStep* m_Config = nullptr;
     int m_length = 0;
     float m_revealTimer = 0;
+    bool m_animFinished = true;
     bool m_revealFinished = false;
+    /// The line that a stage's end hid, and when: the next stage showing it again at once carries it on as it was.
+    std::string m_hiddenText;
+    int m_hiddenFrame = -1;
 
-    DESCRIBE(TutorialDialogue, Component, m_Box, m_TargetText, m_Background, m_CharactersPerSecond, UI_Tap);
+    DESCRIBE(TutorialDialogue, Component, m_Box, m_CanvasRect, m_TargetText, m_Background, m_CharacterSprite,
+             m_PopinAnim, m_PopinSound, m_CharactersPerSecond, UI_Tap, OnAnimationFinished);
 };
 
 /// Puts a pulsing hand on a UI element while its stage runs.

@@ -86,4 +86,42 @@ void GameStateTrigger::StateChanged(GameManager::GameState newState) {
     Trigger();
 }
 
+void GenericTrigger::GetComponentLinks() {
+    if (m_conditions)
+        return;
+    m_conditions.emplace();
+    for (TutorialCondition* condition : Owner().GetComponents<TutorialCondition>())
+        m_conditions->emplace_back(condition);
+}
+
+bool GenericTrigger::Trigger() {
+    GetComponentLinks();
+    const bool any = Type == ConditionType::OR;
+    // AND stops at the first that fails, OR at the first that holds.
+    bool result = !any;
+    for (const Ref<TutorialCondition>& condition : *m_conditions)
+        if (condition && condition->Satisfied() == any) {
+            result = any;
+            break;
+        }
+    if (!m_firstCalled) {
+        m_firstCalled = true;
+        m_lastState = !result;
+    }
+    if (result != m_lastState) {
+        m_lastState = result;
+        OnTrigger(result);
+    }
+    return result;
+}
+
+void GenericUpdateTrigger::Update() {
+    if (WithFrameDelay > 0) {
+        --WithFrameDelay;
+        return;
+    }
+    if (Trigger() && FireOnce)
+        Destroy(this);
+}
+
 } // namespace Stonefray

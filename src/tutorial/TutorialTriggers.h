@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/sim/GameManager.h"
+#include "engine/core/AuthoredEvent.h"
 #include "tutorial/Tutorial.h"
 
 namespace Stonefray {
@@ -76,6 +77,42 @@ public:
     void StateChanged(GameManager::GameState newState);
 
     DESCRIBE(GameStateTrigger, TutorialTrigger, TargetState);
+};
+
+/// Not tied to a tutorial: reports, with a bool, each change in whether the conditions on its object hold. Content
+/// binds the report to what should show while they do.
+class GenericTrigger : public Component {
+public:
+    enum class ConditionType { AND, OR };
+    DESCRIBE_NESTED_ENUM(ConditionType, AND, OR);
+
+    AuthoredEvent OnTrigger;
+    ConditionType Type = ConditionType::AND;
+
+    void Awake() override { GetComponentLinks(); }
+    /// Evaluates, reports a change (the first evaluation always reports) and returns the result.
+    bool Trigger();
+
+protected:
+    void GetComponentLinks();
+
+private:
+    std::optional<std::vector<Ref<TutorialCondition>>> m_conditions;
+    bool m_firstCalled = false;
+    bool m_lastState = false;
+
+    DESCRIBE(GenericTrigger, Component, OnTrigger, Type);
+};
+
+/// Evaluates every frame once `WithFrameDelay` frames have gone by; with `FireOnce` it goes once it has held.
+class GenericUpdateTrigger : public GenericTrigger {
+public:
+    bool FireOnce = true;
+    int WithFrameDelay = 0;
+
+    void Update() override;
+
+    DESCRIBE(GenericUpdateTrigger, GenericTrigger, FireOnce, WithFrameDelay);
 };
 
 } // namespace Stonefray

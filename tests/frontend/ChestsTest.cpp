@@ -4,6 +4,8 @@
 #include "frontend/chests/ChestOpening.h"
 #include "frontend/chests/ChestRewards.h"
 #include "frontend/chests/ChestSlots.h"
+#include "frontend/chests/RewardChest.h"
+#include "frontend/rewards/RewardSequencer.h"
 #include "support/ScriptedBackend.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
@@ -156,6 +158,114 @@ TEST_F(ChestsTest, ItemsAreRevealedInTurnAndASkipNeverShowsTheChestBefore) {
     EXPECT_EQ(Unlock().AllCards.Length(), 0);
     Opening().UI_SkipToEnd();
     EXPECT_EQ(Opening().CurrentState(), 5);
+}
+
+TEST_F(ChestsTest, TheBalancesCountUpAsTheRevealShowsEachAmount) {
+    using Shown = std::pair<int, int>;
+    const auto shown = [&] { return Shown(User().CoinBalanceDisplay(), User().GemBalanceDisplay()); };
+    Apply(R"({"bankUpdate": {"coins": 100, "gems": 5}})");
+    Opening().Show(4002);
+    ASSERT_TRUE(StepUntil([&] { return Opening().CurrentState() == 0; }));
+    // The reply raises the balances before the popup hears of it.
+    Apply(R"({"bankUpdate": {"coins": 175, "gems": 7}})");
+    Opening().ReceiveReward(RewardOf({{"coins", 75}, {"gems", 2}}, {{5001, 3}}));
+    EXPECT_EQ(shown(), Shown(100, 5));
+    std::vector<Shown> steps{shown()};
+    ASSERT_TRUE(StepUntil([&] {
+        if (steps.back() != shown())
+            steps.push_back(shown());
+        Opening().UI_Continue();
+        return Opening().CurrentState() == 5;
+    }));
+    EXPECT_THAT(steps, ElementsAre(Shown(100, 5), Shown(175, 5), Shown(175, 7)));
+    Close();
+
+    // A skip shows it all at once, and a popup that closes early gives back what it held.
+    Apply(R"({"bankUpdate": {"coins": 225}})");
+    Opening().Show(4003);
+    ASSERT_TRUE(StepUntil([&] { return Opening().CurrentState() == 0; }));
+    Opening().ReceiveReward(RewardOf({{"coins", 50}}, {}));
+    EXPECT_EQ(shown(), Shown(175, 7));
+    Opening().UI_SkipToEnd();
+    EXPECT_EQ(shown(), Shown(225, 7));
+    Close();
+
+    Apply(R"({"bankUpdate": {"coins": 250}})");
+    Opening().Show(4003);
+    Opening().ReceiveReward(RewardOf({{"coins", 25}}, {}));
+    EXPECT_EQ(shown(), Shown(225, 7));
+    Opening().Owner().SetActive(false);
+    EXPECT_EQ(shown(), Shown(250, 7));
+}
+
+TEST_F(ChestsTest, TheManaChestOpensForEnoughBlocksOnceItsLockHasRunOut) {
+    GameObject& widget = Spawn(R"(
+RewardChestComponent: {RequiredToOpenCounterText: Count, TimeRemainingText: Time, ReadyToOpenRoot: Ready,
+                       NotReadyToOpenRoot: NotReady, TimeLockedStateRoot: Locked, UnlockingStateRoot: Unlocking}
+/Count: {Label: {}}
+/Time: {Label: {}}
+/Ready: {}
+/NotReady: {}
+/Locked: {}
+/Unlocking: {})");
+    RewardChestComponent& chest = *widget.GetComponent<RewardChestComponent>();
+    const auto text = [&](const char* name) { return Ref(widget.Find(name)->GetComponent<Label>())->Text(); };
+    const auto active = [&](const char* name) { return Ref(widget.Find(name))->IsActive(); };
+    struct Case {
+        int blocks;
+        std::int64_t startsIn;
+        std::string counter;
+        bool ready, locked;
+    };
+    for (const Case& c : {Case{3, -10, "3/10", false, false}, Case{10, -10, "10/10", true, false},
+                          Case{12, 7200, "12/10", false, true}}) {
+        Apply(fmt::format(R"({{"inventoryUpdate": {{"items": {{"2999": {}}}}},
+                              "playerChests": {{"rewardChestStartTime": {}}}}})",
+                          c.blocks, Now + c.startsIn));
+        EXPECT_EQ(text("Count"), c.counter);
+        EXPECT_EQ(std::tuple(active("Ready"), active("NotReady"), active("Locked"), active("Unlocking")),
+                  std::tuple(c.ready, !c.ready, c.locked, !c.locked))
+            << c.counter;
+        EXPECT_EQ(text("Time") == "Now", !c.locked) << c.counter;
+        chest.UI_Open();
+        EXPECT_EQ(sent.size(), c.ready ? 1u : 0u) << c.counter;
+        if (!c.ready)
+            continue;
+        EXPECT_EQ(sent[0].request.Body()["eventKey"], "OpenRewardChest");
+        EXPECT_TRUE(OpeningScreen().IsShowing());
+        Succeed(R"({"chestReward": {"chest_id": 4001}, "bankUpdate": {"coins": 40}})");
+        ASSERT_TRUE(TapToSummary());
+        EXPECT_EQ(SummaryCoins(), "+40");
+        Close();
+    }
+}
+
+TEST_F(ChestsTest, TheFreeGiftStaysLockedWithoutAFreeChest) {
+    GameObject& button = Spawn(R"(
+FreeGiftChestButton: {LockedStateObject: Locked, UnlockedStateObject: Unlocked, UnlockInTimeText: Time}
+/Locked: {}
+/Unlocked: {}
+/Time: {Label: {}})");
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Deprecated behaviour 'FreeGiftChestButton'")));
+    EXPECT_EQ(std::pair(Ref(button.Find("Locked"))->IsActive(), Ref(button.Find("Unlocked"))->IsActive()),
+              std::pair(true, false));
+    EXPECT_EQ(Ref(button.Find("Time")->GetComponent<Label>())->Text(), "<No GS>");
+    button.GetComponent<FreeGiftChestButton>()->UI_OnPressed();
+    EXPECT_FALSE(OpeningScreen().IsShowing());
+}
+
+TEST_F(ChestsTest, AClaimedChestOpensTheOwnedChestsAndHoldsNothingBack) {
+    Spawn(R"(
+RegisterChildScreens:
+/MainScreen: {MenuScreen: {}}
+/MainScreen/Opener: {OpenAllOwnedChestsPopup: {}})");
+    Step();
+    Apply(R"({"inventoryUpdate": {"items": {"4002": 1}}})");
+    PlayerRewardSequencer::ShowPlayerRewards({.m_Currencies = {{"coins", 40}}, .m_Items = {{4002, 1}}}, nullptr);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].request.Body()["eventKey"], "OpenInventoryChest");
+    EXPECT_EQ(User().PendingReward()->GetCurrencyCount("coins"), 0);
 }
 
 TEST_F(ChestsTest, InventoryChestsOpenInTurnAndAShowWhileThatRunsQueuesNothingMore) {

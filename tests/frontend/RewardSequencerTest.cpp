@@ -5,6 +5,7 @@
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scenes.h"
+#include "engine/input/Input.h"
 #include "support/EngineTest.h"
 
 #include <numeric>
@@ -21,6 +22,10 @@ protected:
 /Canvas: {tag: RewardItemCanvas, Canvas: {}}
 /From: {position: [0, 0, 0], RewardItemTarget: {TargettingTags: [coins_source, gems_source]}}
 /To: {position: [100, 50, 0], RewardItemTarget: {TargettingTags: [coins_dest, gems_dest]}}
+/Award:
+  active: false
+  VictoryPointAwardAnim:
+  Animator: {States: {Idle: {loop: true}, AwardAnim: {length: 0.5, events: {end: Anim_StarArrived}, next: Idle}}}
 /Sequencer:
   PlayerRewardSequencer: {CoinRewardTemplate: res:Test/Coin, GemRewardTemplate: res:Test/Coin, CoinsPerCoinItem: 100,
                           ItemSpawnDelay: 0}
@@ -115,6 +120,63 @@ TEST_F(RewardSequencerTest, OnlyAPositiveEntryCountsAsACardOrAChest) {
     PlayerRewardSequencer::ShowPlayerRewards({.m_Currencies = {{"coins", 40}}, .m_Items = {{4002, 1}}}, nullptr);
     EXPECT_EQ(user.PendingReward()->GetCurrencyCount("coins"), 0);
     EXPECT_FALSE(Sequencer().Playing());
+}
+
+TEST_F(RewardSequencerTest, TheStarsArriveWithTheAwardAnimationOrAtOnceWithout) {
+    GameObject& award = *Ref(hub->Find("Award"));
+    user.AddPendingReward({.ArenaXP = 5});
+    Sequencer().PlayRewardSequence(nullptr);
+    Advance(0.3f);
+    EXPECT_TRUE(award.IsActive());
+    EXPECT_TRUE(Sequencer().Playing()) << "until the star has arrived";
+    EXPECT_EQ(user.ArenaXPDisplay(), user.ArenaXP - 5);
+    ASSERT_TRUE(StepUntil([&] { return !Sequencer().Playing(); }, 1));
+    EXPECT_EQ(user.ArenaXPDisplay(), user.ArenaXP);
+
+    // An animation that goes with its scene on the way, or none at all, still credits the stars.
+    user.AddPendingReward({.ArenaXP = 4});
+    Sequencer().PlayRewardSequence(nullptr);
+    Step(2);
+    award.SetActive(false);
+    ASSERT_TRUE(StepUntil([&] { return !Sequencer().Playing(); }, 0.2f));
+    EXPECT_EQ(user.ArenaXPDisplay(), user.ArenaXP);
+
+    DestroyImmediate(&award);
+    user.AddPendingReward({.ArenaXP = 2});
+    Sequencer().PlayRewardSequence(nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !Sequencer().Playing(); }, 0.2f));
+    EXPECT_EQ(user.ArenaXPDisplay(), user.ArenaXP);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("failed to get VictoryPointAwardAnim")));
+}
+
+TEST_F(RewardSequencerTest, DeveloperKeysPlayMadeUpRewardsOnlyWhenSwitchedOn) {
+    struct Case {
+        std::string key;
+        int coins, gems, arenaXP;
+    };
+    Input::Feed::Type("r");
+    Step();
+    EXPECT_FALSE(Sequencer().Playing()) << "the keys are off";
+
+    DestroyImmediate(&Sequencer().Owner());
+    GameObject& developer = Spawn(R"(
+PlayerRewardSequencer: {CoinRewardTemplate: res:Test/Coin, GemRewardTemplate: res:Test/Coin, EnableDebugKeys: true})");
+    Ref<PlayerRewardSequencer> keyed = developer.GetComponent<PlayerRewardSequencer>();
+    ASSERT_EQ(&Sequencer(), keyed.Get());
+    for (const Case& c : {Case{"r", 63, 0, 5}, Case{"t", 100, 0, 2}, Case{"e", 0, 5, 4}}) {
+        // What was pending before is dropped, not added to.
+        user.AddPendingReward({.m_Currencies = {{"coins", 7}}});
+        Input::Feed::Type(c.key);
+        Step();
+        const PlayerRewardUpdate& pending = *user.PendingReward();
+        EXPECT_EQ(std::tuple(pending.GetCurrencyCount("coins"), pending.GetCurrencyCount("gems"), pending.ArenaXP,
+                             pending.GetItemCount(1009)),
+                  std::tuple(c.coins, c.gems, c.arenaXP, 1))
+            << c.key;
+        EXPECT_TRUE(keyed->Playing()) << c.key;
+        ASSERT_TRUE(StepUntil([&] { return !keyed->Playing(); })) << c.key;
+        EXPECT_EQ(std::pair(user.CoinBalanceDisplay(), user.GemBalanceDisplay()), std::pair(1000, 10)) << c.key;
+    }
 }
 
 TEST_F(RewardSequencerTest, AMissingAnchorWaitsUntilItAppears) {

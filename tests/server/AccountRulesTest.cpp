@@ -117,6 +117,11 @@ TEST_F(AccountRules, TheOtherChestsUseUpWhatEarnedThem) {
     EXPECT_FALSE(IsRefused("OpenRewardChest"));
 }
 
+TEST_F(AccountRules, AnOperatorsChestReachesAPlayerWhoIsOnline) {
+    server.Admin({"chest", "all", "4002"});
+    EXPECT_EQ(player.TakeMessage(".ScriptMessage")["data"]["playerChests"]["slotChests"]["0"]["chest_id"], 4002);
+}
+
 TEST_F(AccountRules, ANewLevelOrAFirstFragmentBringsTheCard) {
     Grant("xp", tables.ExpTable.GetCumulativeExpForLevel(2));
     Json items = player.TakeMessage(".ScriptMessage_PushUpdate")["data"]["inventoryUpdate"]["items"];

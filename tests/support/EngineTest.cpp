@@ -3,6 +3,7 @@
 #include "app/GameTypes.h"
 #include "engine/core/Content.h"
 #include "engine/core/ContentLoader.h"
+#include "engine/core/Lint.h"
 
 namespace Stonefray {
 
@@ -62,6 +63,19 @@ void EngineTest::AddContent(const std::filesystem::path& file, std::string_view 
 
 std::vector<std::string> EngineTest::TakeErrors() {
     return std::exchange(m_Errors, {});
+}
+
+void EngineTest::ExpectTheLintToFindEach(std::span<const Mistake> mistakes, std::string_view firstLine) {
+    using testing::AllOf, testing::Contains, testing::HasSubstr;
+    for (size_t i = 0; i < mistakes.size(); ++i)
+        AddContent(fmt::format("resources/Test/Bad{}.yaml", i), fmt::format("{}\n{}", firstLine, mistakes[i].first));
+
+    Lint lint;
+    lint.Run();
+    TakeErrors();
+    for (size_t i = 0; i < mistakes.size(); ++i)
+        EXPECT_THAT(lint.Errors(), Contains(AllOf(HasSubstr(fmt::format("Test/Bad{}.yaml:2: ", i)),
+                                                  HasSubstr(std::string(mistakes[i].second)))));
 }
 
 } // namespace Stonefray

@@ -2,10 +2,13 @@
 #include "battle/ai/PlayerAI.h"
 #include "battle/sim/Player.h"
 #include "battle/units/blocks/BlockControl.h"
+#include "battle/view/input/BlockButton.h"
 #include "battle/view/input/Dock.h"
 #include "battle/view/input/GameInputManager.h"
 #include "battle/view/input/UnitButton.h"
+#include "engine/core/Scenes.h"
 #include "support/MatchTest.h"
+#include "ui/binding/PlayerProfileDataSource.h"
 
 namespace Stonefray {
 namespace {
@@ -161,6 +164,89 @@ TEST_F(BattleStepsTest, AMarkerSitsOnItsCellForItsStageAndOneOffTheBoardIsRefuse
     marker.x = 40;
     marker.PerformStep();
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(BattleStepsTest, APersonaTakesTheOpponentsPlaceNameDeckAndHitPoints) {
+    Begin();
+    AI_Persona persona;
+    persona.m_DisplayName = "Pip";
+    persona.m_StartingHitpoints = 3;
+    persona.m_ForcedDeck = {1002, 1001};
+    SetAIPersona step;
+    step.Persona = &persona;
+    step.PerformStep();
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"No AI player"});
+
+    Begin({.opponent = MatchSetup::Opponent::Computer});
+    step.PerformStep();
+    Player& opponent = *Player::GetAIPlayer();
+    EXPECT_EQ(opponent.Profile().DisplayName, "Pip");
+    EXPECT_EQ(OpponentPlayerProfileDataSource::Instance().PlayerName.GetTypedValue(), "Pip");
+    EXPECT_EQ(OpponentPlayerProfileDataSource::Instance().EquippedBannerData.GetTypedValue().BannerId, 2174);
+    EXPECT_EQ(opponent.HitPoints, 3);
+    for (const Deck::Card& card : opponent.CurrentDeck->m_Cards)
+        EXPECT_THAT(card.CardId(), testing::AnyOf(1001, 1002));
+
+    StartAIMatch().PerformStep();
+}
+
+TEST_F(BattleStepsTest, LaneCoversReplaceEarlierOnesAndLeaveTheMiddleOpen) {
+    Begin();
+    GameObject& root = Board().Owner();
+    auto covers = [&] {
+        std::vector<GameObject*> found;
+        for (const auto& child : root.Children())
+            if (child->Name() == ReduceBoardLanes::BlockerName && !child->IsDoomed())
+                found.push_back(child.get());
+        return found;
+    };
+    ReduceBoardLanes lanes;
+    lanes.BlockerTemplate = &Spawn("/Cover: {}");
+    lanes.DestroyOnStepEnd = false;
+    lanes.RemainingLanes = 4;
+    lanes.PerformStep();
+    lanes.RemainingLanes = 2;
+    lanes.PerformStep();
+    const std::vector<GameObject*> pair = covers();
+    ASSERT_EQ(pair.size(), 2u);
+    // Ten lanes with two open: four covered on each side, over the whole depth of the board.
+    const float lane =
+        Board().GetCell(1, 0)->Owner().LocalPosition().x - Board().GetCell(0, 0)->Owner().LocalPosition().x;
+    EXPECT_FLOAT_EQ(pair[0]->LocalScale().x, 4 * lane);
+    EXPECT_FLOAT_EQ(pair[0]->LocalPosition().x, -pair[1]->LocalPosition().x);
+    EXPECT_LT(pair[0]->LocalPosition().x, Board().GetCell(4, 0)->Owner().LocalPosition().x);
+
+    lanes.RemainingLanes = Board().NumLanes();
+    lanes.PerformStep();
+    EXPECT_TRUE(covers().empty());
+    lanes.RemainingLanes = 3;
+    lanes.DestroyOnStepEnd = true;
+    lanes.PerformStep();
+    EXPECT_EQ(covers().size(), 2u);
+    lanes.DestroyStep();
+    EXPECT_TRUE(covers().empty());
+}
+
+TEST_F(BattleStepsTest, TurningTheFormationAndItsManaBlocksCanBeSwitched) {
+    Begin({.gameMode = "tutorial"});
+    BlockButton& button = *Scenes::Find<BlockButton>();
+    SetBlockRotationEnabled rotation;
+    rotation.Enabled = false;
+    rotation.PerformStep();
+    EXPECT_FALSE(button.RotationEnabled);
+    const auto before = Player::GetLocalPlayer()->CurrentBlockLayout;
+    button.RotateLayout();
+    EXPECT_EQ(Player::GetLocalPlayer()->CurrentBlockLayout, before);
+
+    // The switch is the mode's own, and outlives the match.
+    EnableManaBricks bricks;
+    bricks.Enable = false;
+    bricks.PerformStep();
+    EXPECT_FALSE(Rules("tutorial").formation_mana_bricks->enabled);
+    EXPECT_TRUE(Rules("arena").formation_mana_bricks->enabled);
+    bricks.Enable = true;
+    bricks.PerformStep();
+    EXPECT_TRUE(Rules("tutorial").formation_mana_bricks->enabled);
 }
 
 } // namespace

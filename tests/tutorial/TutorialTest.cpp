@@ -4,6 +4,10 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialTriggers.h"
 
+#include "backend/core/Backend.h"
+#include "battle/sim/Deck.h"
+#include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Types.h"
 
@@ -173,6 +177,149 @@ TEST_F(TutorialTest, TriggersWaitForEveryEnabledConditionAndTheTrack) {
     EXPECT_EQ(journal.size(), 1u);
     off.Next(true);
     EXPECT_EQ(journal.back(), "perform c");
+}
+
+TEST_F(TutorialTest, AGenericTriggerReportsItsFirstResultAndThenOnlyChanges) {
+    struct Case {
+        std::string_view type;
+        std::vector<bool> satisfied;
+        bool expected;
+    };
+    // A disabled condition counts as holding either way.
+    for (const Case& c : {Case{"AND", {}, true}, Case{"OR", {}, false}, Case{"AND", {true, false}, false},
+                          Case{"OR", {false, true}, true}}) {
+        // Two conditions that never hold by themselves, negated where they should.
+        std::string yaml = fmt::format("GenericTrigger: {{Type: {}}}\n", c.type);
+        for (size_t i = 0; i < c.satisfied.size(); ++i)
+            yaml += fmt::format("{}: {{Negate: {}}}\n",
+                                i == 0 ? "LevelUpCardActiveCondition" : "NoPopupsActiveCondition", c.satisfied[i]);
+        GameObject& object = Spawn(yaml);
+        GenericTrigger& trigger = *object.GetComponent<GenericTrigger>();
+        std::vector<bool> reports;
+        trigger.OnTrigger.Listeners.Add(this, [&](const Variant& value) { reports.push_back(*value.As<bool>()); });
+        EXPECT_EQ(trigger.Trigger(), c.expected) << c.type;
+        EXPECT_EQ(trigger.Trigger(), c.expected) << c.type;
+        EXPECT_THAT(reports, testing::ElementsAre(c.expected)) << c.type;
+        if (c.satisfied.empty() || c.expected)
+            continue;
+        for (TutorialCondition* condition : object.GetComponents<TutorialCondition>())
+            condition->DisableThisCondition = true;
+        trigger.Trigger();
+        EXPECT_THAT(reports, testing::ElementsAre(c.expected, true)) << c.type;
+    }
+
+    GameObject& later = Spawn("GenericUpdateTrigger: {WithFrameDelay: 2}\nTutorialCondition: {}");
+    int reports = 0;
+    later.GetComponent<GenericUpdateTrigger>()->OnTrigger.Listeners.Add(this, [&](const Variant&) { ++reports; });
+    Step(2);
+    EXPECT_EQ(reports, 0);
+    Step();
+    EXPECT_EQ(reports, 1);
+    later.GetComponent<TutorialCondition>()->SetSatisfiedRaw(true);
+    Step(2);
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(later.GetComponent<GenericUpdateTrigger>(), nullptr);
+}
+
+TEST_F(TutorialTest, ConditionsOnTheProfileAndTheScreenHoldAsTheirRulesSay) {
+    // A new player: four empty chest slots, no quest points, nothing to upgrade.
+    struct Case {
+        std::string_view yaml;
+        bool holds;
+    };
+    for (const Case& c : {
+             Case{"ChestStateCountCondition: {State: Empty, ChestsInStateCount: 4}", true},
+             Case{"ChestStateCountCondition: {State: Unlocking, CheckType: LessEqual}", true},
+             Case{"ChestStateCountCondition: {State: Empty, CheckType: GreaterEqual, ChestsInStateCount: 5}", false},
+             Case{"ChestStateCondition: {ChestSlot: -1, State: Empty}", true},
+             Case{"ChestStateCondition: {ChestSlot: -1, State: ReadyToOpen}", false},
+             Case{"ChestInSlotcondition: {ChestSlot: 0, ChestId: -1}", false},
+             Case{"QuestChestCondition: {}", false},
+             Case{"FreeChestAvailableCondition: {}", false},
+             Case{"CanLevelUpDeckCardCondition: {NumUpgradesAvailable: 0}", true},
+             Case{"PlayerLevelCondition: {PlayerLevel: 0}", true},
+             Case{"PlayerLevelCondition: {PlayerLevel: 50}", false},
+             Case{"ArenaXPCondition: {RequiredXP: 0}", true},
+             Case{"UIActiveCondition: {ActiveObjects: [~, ~]}", true},
+             Case{"UIActiveCondition: {ActiveObjects: [~], Check: OR}", false},
+             Case{"OrCondition: {Conditions: [{}]}", false},
+             Case{"TemplateedCondition: {}", true},
+             Case{"NoPopupsActiveCondition: {}", false},
+         }) {
+        const TutorialCondition& condition = *Spawn(c.yaml).GetComponent<TutorialCondition>();
+        EXPECT_EQ(condition.IsSatisfiedRaw(), c.holds) << c.yaml;
+    }
+
+    GameObject& shown = Spawn("/Shown: {}\n/Hidden: {}");
+    shown.Find("Hidden")->SetActive(false);
+    UIActiveCondition& active = *Spawn("UIActiveCondition: {}").GetComponent<UIActiveCondition>();
+    active.ActiveObjects = {shown.Find("Shown"), shown.Find("Hidden")};
+    EXPECT_FALSE(active.IsSatisfiedRaw());
+    active.m_Check = UIActiveCondition::Check::OR;
+    EXPECT_TRUE(active.IsSatisfiedRaw());
+
+    // Either branch may hold; a branch takes every condition on its object and below.
+    GameObject& branches = Spawn("/No: {TutorialCondition: {}}\n/Yes: {TutorialCondition: {Negate: true}, /Deep: "
+                                 "{TutorialCondition: {Negate: true}}}");
+    OrCondition& either = *Spawn("OrCondition: {}").GetComponent<OrCondition>();
+    either.m_Conditions.resize(2);
+    either.m_Conditions[0].m_SceneObject = branches.Find("No");
+    either.m_Conditions[1].m_SceneObject = branches.Find("Yes");
+    either.Awake();
+    EXPECT_EQ(either.m_Conditions[1].m_Conditions.size(), 2u);
+    EXPECT_TRUE(either.IsSatisfiedRaw());
+    branches.Find("Yes/Deep")->GetComponent<TutorialCondition>()->SetSatisfiedRaw(true);
+    EXPECT_FALSE(either.IsSatisfiedRaw());
+
+    const TutorialCondition& old = *Spawn("UnlockedArenaCondition: {}").GetComponent<TutorialCondition>();
+    EXPECT_TRUE(old.IsSatisfiedRaw());
+    EXPECT_TRUE(old.IsSatisfiedRaw());
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(TutorialTest, TheInstalledVersionComparesPartByPartAndAShorterOneIsLower) {
+    Backend::Instance().InstallVersion = {1, 2, 0};
+    struct Case {
+        std::string_view version, comparison;
+        bool holds;
+    };
+    for (const Case& c :
+         {Case{"1.10", "LessThan", true}, Case{"1.2", "GreaterThan", true}, Case{"1.2.0", "GreaterThan", false},
+          Case{"1.2.0", "Equal", true}, Case{"1.2.0.0", "LessThan", true}, Case{"0.9.9", "LessThan", false}}) {
+        const std::string yaml =
+            fmt::format("InstallVersionCondition: {{Version: '{}', Comparison: {}}}", c.version, c.comparison);
+        EXPECT_EQ(Spawn(yaml).GetComponent<TutorialCondition>()->IsSatisfiedRaw(), c.holds) << yaml;
+    }
+    const auto& broken =
+        *Spawn("InstallVersionCondition: {Version: 'one.two'}").GetComponent<InstallVersionCondition>();
+    EXPECT_TRUE(broken.ReferenceVersion().empty());
+    broken.IsSatisfiedRaw();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(TutorialTest, ASpareCardIsLookedForAgainOnlyAfterTheInventoryChanges) {
+    StonefrayUser& user = StonefrayUser::GetLocalUser();
+    const Deck deck = user.CreateCurrentDeck();
+    int spare = 0;
+    for (const auto& [id, details] : GlobalConfig::Instance()->GetCardDetails())
+        if (details->CardType() == Constants::CardTypes::Unit && !deck.IsInDeck(id)) {
+            spare = id;
+            break;
+        }
+    ASSERT_NE(spare, 0);
+    OrderedMap<int, int> owned;
+    for (const Deck::Card& card : deck.m_Cards)
+        owned[card.CardId()] = 1;
+    user.OnUserInventoryUpdated(owned);
+    user.OnInventoryChanged(user);
+    const TutorialCondition& condition = *Spawn("SwapCardAvailable: {}").GetComponent<TutorialCondition>();
+    EXPECT_FALSE(condition.IsSatisfiedRaw());
+
+    owned[spare] = 1;
+    user.OnUserInventoryUpdated(owned);
+    EXPECT_FALSE(condition.IsSatisfiedRaw());
+    user.OnInventoryChanged(user);
+    EXPECT_TRUE(condition.IsSatisfiedRaw());
 }
 
 } // namespace

@@ -11,21 +11,25 @@
 namespace Stonefray {
 namespace {
 
-// The figures that walk; the rolling log would be gone at the far wall within seconds.
-constexpr std::array Figures{1001, 1002, 1003, 1004, 1005, 1007, 1008, 1009};
+// The figures that walk and stay as many as were placed: the rolling log would be gone at the far wall within seconds,
+// the cannon is no figure, and the bomber, the dodo and the fox change the count as the frames go by.
+constexpr std::array Figures{1001, 1002, 1005, 1007};
+// The blocks that keep to their cells and their types; the egg, the surprise box and the rampart change what stands on
+// the board as the frames go by.
+constexpr std::array Blocks{1500, 1501, 1502, 1503, 1504, 1506, 1507, 1508, 1510, 1511, 1513, 1514};
 
 /// Rows count from the side's own wall, as each player sees the board.
 int RowOf(int side, int row) {
     return side == 0 ? row : GameBoard::Instance()->TotalRows() - 1 - row;
 }
 
-/// Each side gets twenty blocks of every type, in rows one short of complete so that they keep their looks, and
+/// Each side gets twenty blocks of those types, in rows one short of complete so that they keep their looks, and
 /// fifteen figures in front of them that hold their ground and fight whatever comes in reach.
 void Armies(HeadlessMatch& match) {
     const int lanes = GameBoard::Instance()->NumLanes();
     for (int side : {0, 1}) {
         for (int i = 0; i < 20; ++i)
-            UserCommandSpawnBlock(side, 1500 + (i + side * 7) % 15, 1, i % (lanes - 1),
+            UserCommandSpawnBlock(side, Blocks[(i + side * 5) % Blocks.size()], 1, i % (lanes - 1),
                                   RowOf(side, 1 + i / (lanes - 1)))
                 .Execute();
         for (int i = 0; i < 15; ++i)

@@ -45,11 +45,19 @@ struct SoakSetup {
     float skillRating = 0;
 };
 
+/// The modes whose matches replay.
+std::vector<std::string> SoakModes() {
+    // The tutorial's steps change mana, hit points and decks outside the commands, so its matches do not replay.
+    std::vector<std::string> modes = GlobalConfig::WithShippedTables().GameModesTable.Modes().Keys();
+    std::erase(modes, "tutorial");
+    return modes;
+}
+
 /// Random legal play on both sides, with random decks at one level for both: what a card does for its side is then
 /// measured against the same play, and neither the computer's personas nor the levels get in the way.
 SoakSetup EvenSetup(std::uint32_t seed) {
     fgRandom random(seed);
-    const std::vector<std::string> modes = GlobalConfig::WithShippedTables().GameModesTable.Modes().Keys();
+    const std::vector<std::string> modes = SoakModes();
     MatchSetup setup{.opponent = MatchSetup::Opponent::Idle, .decks = {}};
     setup.matchId = fmt::format("{:08x}{:08x}", random.NextUInt(), seed);
     setup.gameMode = modes.at(random.NextUInt() % modes.size());
@@ -65,7 +73,7 @@ SoakSetup RandomSetup(std::uint32_t seed) {
     constexpr unsigned HighestRating = 400;
     fgRandom random(seed);
     const GlobalConfig& config = GlobalConfig::WithShippedTables();
-    const std::vector<std::string> modes = config.GameModesTable.Modes().Keys();
+    const std::vector<std::string> modes = SoakModes();
     const std::vector<int> personas = config.AIPersonaTable.Table().Keys();
 
     MatchSetup setup{.opponent = MatchSetup::Opponent::Computer, .decks = {}};
@@ -143,11 +151,14 @@ public:
         m_Seed = seed;
         const ScratchFolder dataFolder;
         Engine engine({.dataFolder = dataFolder.Path(), .seed = seed});
-        // Drawn at the end of every frame, so that whatever pictures touch has its chance to change the outcome.
-        std::optional<Display> display;
+        // Drawn at the end of every frame, so that whatever pictures touch has its chance to change the outcome. One
+        // display serves every match, so that the driver sets its context up once.
         if (m_Pictures) {
-            display.emplace(DisplayOptions{.offscreen = true});
-            Engine::OnRender.Add(this, [&display] { display->DrawFrame(); });
+            if (m_Display)
+                Screen::SetSize(DisplayOptions{}.size);
+            else
+                m_Display.emplace(DisplayOptions{.offscreen = true});
+            Engine::OnRender.Add(this, [this] { m_Display->DrawFrame(); });
         }
         Time::SetWallClock(sys_days(2030y / January / 7) + seconds(seed));
         Scenes::MakePersistent(GameObject::Create("Remote")->AddComponent<RemoteConfigManager>()->Owner());
@@ -223,6 +234,8 @@ private:
     bool m_Pictures = false;
     /// Both sides play at random.
     bool m_Even = false;
+    /// Made with the first match's engine, and kept for the others.
+    std::optional<Display> m_Display;
     std::uint32_t m_Seed = 0;
     std::optional<std::uint32_t> m_LastFaultySeed;
     int m_Matches = 0, m_Desyncs = 0, m_Errors = 0;

@@ -8,7 +8,13 @@ namespace Stonefray::BackendWrapper::Quests {
 using namespace BackendData;
 
 void ClaimQuestReward(int questSlot, RewardCallback onComplete) {
-    GameRequest("ClaimQuestReward", {{"QuestSlot", questSlot}}).Log("Send ClaimQuestReward").Apply(onComplete);
+    GameRequest("ClaimQuestReward", {{"QuestSlot", questSlot}})
+        .Log("Send ClaimQuestReward")
+        .Apply([=](const Json&, const PlayerRewardUpdate& reward) {
+            OnClaimedQuestReward(questSlot);
+            if (onComplete)
+                onComplete(reward);
+        });
 }
 
 void SkipQuest(int questSlot, Callback<> onComplete) {

@@ -5,6 +5,9 @@
 /// Daily quests and the season's challenges.
 namespace Stonefray::BackendWrapper::Quests {
 
+/// Raised with the quest's slot once the backend has paid out its reward.
+inline Event<int> OnClaimedQuestReward;
+
 void ClaimQuestReward(int questSlot, RewardCallback onComplete);
 void SkipQuest(int questSlot, Callback<> onComplete);
 /// For developers.

@@ -36,6 +36,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/ObjectPooler.h"
 #include "frontend/profile/ItemComponent.h"
+#include "ui/binding/DataSourceTypes.h"
 
 namespace Stonefray {
 
@@ -46,11 +47,12 @@ void RegisterBattleViewTypes() {
     RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController>();
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
-                  HeartBarController, PlayerNameLabel, HeartsStatFormatter>();
+                  HeartBarController, PlayerNameLabel, HeartsStatFormatter, RobotScreen>();
     RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController,
-                  WallDamageOverlay, SpawnOnPlayerScore>();
+                  WallDamageOverlay, SpawnOnPlayerScore, ScoreIndicator>();
     RegisterTypes<AssetPreloader>();
-    RegisterTypes<TauntButtonContainer, TauntButton, TauntController, TauntDisplay>();
+    RegisterTypes<TauntButtonContainer, TauntButton, TauntButtonContent, TauntController, TauntDisplay>();
+    RegisterDataSources<TauntsDataSource>();
     RegisterTypes<TimeIndicator, TimeCountdownBehaviour, TimeWarning, FinalCountdown>();
 }
 

@@ -31,7 +31,7 @@ Display* s_Current = nullptr;
 
 Display::Display(const DisplayOptions& options)
     : m_Window(std::make_unique<Window>(options)), m_Device(std::make_unique<GraphicsDevice>()),
-      m_Frame(std::make_unique<Frame>()) {
+      m_Frame(std::make_unique<Frame>()), m_Offscreen(options.offscreen) {
     s_Current = this;
     Screen::SetSize(m_Window->Size());
 }
@@ -65,6 +65,9 @@ void Display::Run(Engine& engine) {
 void Display::DrawFrame() {
     Draw();
     m_Window->Present();
+    // Offscreen, presenting waits for nothing, and a caller that draws as fast as it can would pile up work.
+    if (m_Offscreen)
+        m_Device->Throttle();
 }
 
 Bitmap Display::Capture() {

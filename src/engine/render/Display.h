@@ -56,6 +56,7 @@ private:
     std::unique_ptr<Window> m_Window;
     std::unique_ptr<GraphicsDevice> m_Device;
     std::unique_ptr<Frame> m_Frame;
+    bool m_Offscreen = false;
 };
 
 } // namespace Stonefray

@@ -20,6 +20,8 @@
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
 
+#include <algorithm>
+
 namespace Stonefray {
 namespace {
 
@@ -189,6 +191,8 @@ void ChestUnlockState_RewardCurrency::PopulateUI(int withItem) {
     SetRawText(QuantityText, Format("{0:N0}", currency.Quantity));
     for (const NamedObjectArray& group : Currencies)
         group.SetActive(group.Name == currency.Code);
+    if (auto* popup = GetComponentInParent<ChestRewardPopup>(Search::IncludeInactive))
+        popup->ReleaseHeldCurrency(currency.Code);
 }
 
 void ChestUnlockState_RewardCard::OnReceiveReward(const PlayerRewardUpdate& reward) {
@@ -340,6 +344,8 @@ void ChestUnlockState_Summary::Update() {
 void ChestUnlockState_Summary::BeginState() {
     ChestDismiss();
     SetRootsActive(true);
+    if (auto* popup = GetComponentInParent<ChestRewardPopup>(Search::IncludeInactive))
+        popup->ReleaseAllHeldCurrencies();
 }
 
 void ChestUnlockState_Summary::Reset() {
@@ -396,6 +402,7 @@ void ChestRewardPopup::OnEnable() {
 }
 
 void ChestRewardPopup::Show(int chestId) {
+    ReleaseAllHeldCurrencies();
     if (ChestModel) {
         ChestModel->ChestId = chestId;
         ChestModel->ShowClosed();
@@ -416,11 +423,39 @@ void ChestRewardPopup::Show(int chestId) {
 }
 
 void ChestRewardPopup::ReceiveReward(const PlayerRewardUpdate& reward) {
+    ReleaseAllHeldCurrencies();
     m_reward = reward;
+    // The balances already hold the reward: they take it back, and count up as the reveal shows each amount.
+    StonefrayUser& user = StonefrayUser::GetLocalUser();
+    m_heldIn = user.PendingReward();
+    for (const PlayerRewardUpdate::Currency& currency : ChestRewards::Currencies(reward)) {
+        if (currency.Code != Constants::CoinId && currency.Code != Constants::GemsId)
+            continue;
+        m_heldIn->AdjustCurrency(currency.Code, currency.Quantity);
+        m_held.push_back(currency);
+    }
+    if (!m_held.empty())
+        user.InvokeBankDisplayChanged();
     for (ChestUnlockState* state : States)
         if (state)
             state->OnReceiveReward(reward);
     UpdateRemainingItemCount();
+}
+
+void ChestRewardPopup::ReleaseHeldCurrency(std::string_view code) {
+    const auto held = std::ranges::find(m_held, code, &PlayerRewardUpdate::Currency::Code);
+    if (held == m_held.end())
+        return;
+    if (m_heldIn)
+        m_heldIn->AdjustCurrency(code, -held->Quantity);
+    m_held.erase(held);
+    StonefrayUser::GetLocalUser().InvokeBankDisplayChanged();
+}
+
+void ChestRewardPopup::ReleaseAllHeldCurrencies() {
+    while (!m_held.empty())
+        ReleaseHeldCurrency(std::string(m_held.front().Code));
+    m_heldIn.reset();
 }
 
 void ChestRewardPopup::UI_Continue() {

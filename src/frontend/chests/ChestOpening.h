@@ -9,6 +9,8 @@
 #include "ui/binding/DataSource.h"
 #include "ui/widgets/SceneComponents.h"
 
+#include <memory>
+
 namespace Stonefray {
 
 class Animator;
@@ -234,6 +236,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override { ReleaseAllHeldCurrencies(); }
     void OnDestroy() override;
 
     void Show(int chestId);
@@ -244,6 +247,10 @@ public:
     void UI_Continue();
     void UI_SkipToEnd();
     void OnRevealItem();
+
+    /// The reward's coins and gems are held back from the balances until the reveal shows them.
+    void ReleaseHeldCurrency(std::string_view code);
+    void ReleaseAllHeldCurrencies();
 
     int CurrentState() const { return m_currentState; }
 
@@ -259,6 +266,9 @@ private:
 
     PlayerRewardUpdate m_reward;
     int m_currentState = -1;
+    /// What this popup holds in the pending reward it added to, so that a reward cleared meanwhile is left alone.
+    std::shared_ptr<PlayerRewardUpdate> m_heldIn;
+    std::vector<PlayerRewardUpdate::Currency> m_held;
 
     DESCRIBE(ChestRewardPopup, Component, Screen, ContinueTextRoot, RemainingItemCountText,
              RemainingItemCountShadowText, States, ChestModel, UI_Continue, UI_SkipToEnd, OnRevealItem, CurrentState);

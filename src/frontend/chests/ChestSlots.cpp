@@ -298,7 +298,9 @@ void ChestSlot::RefreshUI() {
     show(m_ReadyToOpenContent, state == State::ReadyToOpen);
     show(m_ChestModelRoot, state != State::Empty);
     const int cost = user.GetChestSlotCostToOpenNow(m_SlotIndex);
-    SetRawText(m_CostToOpenNowString, cost == 0 ? GetTranslation("LABEL_CHEST_FREE") : std::to_string(cost));
+    // The gem goes into the text, so that a chest that costs nothing to open says only "Free".
+    SetRawText(m_CostToOpenNowString,
+               cost == 0 ? GetTranslation("LABEL_CHEST_FREE") : fmt::format("<sprite name=Gem> {}", cost));
     SetRawText(m_RemainingTimeString, TimeUtil::FormatRemainingTime(toUnlock));
 }
 

@@ -6,12 +6,16 @@
 #include "data/Identifiers.h"
 #include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/BehaviourSingleton.h"
 #include "frontend/cards/CardPopups.h"
+#include "frontend/chests/ChestOpening.h"
 #include "frontend/profile/PlayerExpBar.h"
 #include "ui/screens/ScreenRegistry.h"
 
@@ -144,8 +148,11 @@ void PlayerRewardSequencer::ShowPlayerRewards(const PlayerRewardUpdate& reward, 
                 popup->Show(Deck::Card(item.Code));
             return;
         }
-        if (Identifiers::IsChestId(item.Code))
+        if (Identifiers::IsChestId(item.Code)) {
+            if (auto* opener = ScreenRegistry::Instance()->GetScreen<OpenAllOwnedChestsPopup>())
+                opener->Show({});
             return;
+        }
     }
     if (PlayerRewardSequencer* sequencer = Scenes::Find<PlayerRewardSequencer>()) {
         StonefrayUser::GetLocalUser().AddPendingReward(reward);
@@ -202,17 +209,64 @@ Routine PlayerRewardSequencer::RewardSequence() {
             if (step->PendingAmount(Pending()) > 0)
                 co_await RewardSubSequence(std::make_shared<const Step>(std::move(*step)));
         }
-        // The award of the arena stars has no animation of its own yet: they are credited at once.
-        if (Pending().ArenaXP > 0 && arenaXP > 0) {
-            Pending().ArenaXP = std::max(Pending().ArenaXP - arenaXP, 0);
-            StonefrayUser::GetLocalUser().InvokeDetailsDisplayChanged();
-            co_await NextFrame();
-        }
+        if (Pending().ArenaXP > 0 && arenaXP > 0)
+            co_await VictoryPointRewardSubSequence(arenaXP);
         if (stamina.PendingAmount(Pending()) > 0)
             co_await RewardSubSequence(std::make_shared<const Step>(std::move(stamina)));
     } while (m_PlayAgain);
     ClearLeftovers();
     m_Playing = false;
+}
+
+Routine PlayerRewardSequencer::VictoryPointRewardSubSequence(int amount) {
+    const auto land = [this, amount] {
+        Pending().ArenaXP = std::max(Pending().ArenaXP - amount, 0);
+        StonefrayUser::GetLocalUser().InvokeDetailsDisplayChanged();
+    };
+    m_waitingForVictoryStar = true;
+    EnableForXPReward = Scenes::Find<VictoryPointAwardAnim>(Search::IncludeInactive);
+    if (!EnableForXPReward) {
+        Log::Error("failed to get VictoryPointAwardAnim");
+        land();
+        co_await NextFrame();
+        co_return;
+    }
+    EnableForXPReward->Owner().SetActive(true);
+    if (auto* animator = EnableForXPReward->GetComponentInChildren<Animator>())
+        animator->Play("AwardAnim");
+    // Should the animation go with its scene before the star arrives, the stars are credited all the same.
+    while (m_waitingForVictoryStar && EnableForXPReward && EnableForXPReward->Owner().IsActive())
+        co_await NextFrame();
+    m_waitingForVictoryStar = false;
+    land();
+    co_await NextFrame();
+}
+
+void PlayerRewardSequencer::Update() {
+    if (!m_EnableDebugKeys)
+        return;
+    const std::string& typed = Input::TypedText();
+    if (typed.empty())
+        return;
+    switch (typed.back()) {
+    case 'r': PlayDebugReward(63, 0, 5); break;
+    case 't': PlayDebugReward(100, 0, 2); break;
+    case 'e': PlayDebugReward(0, 5, 4); break;
+    default: break;
+    }
+}
+
+void PlayerRewardSequencer::PlayDebugReward(int coins, int gems, int arenaXP) {
+    StonefrayUser& user = StonefrayUser::GetLocalUser();
+    user.ClearPendingReward();
+    PlayerRewardUpdate reward;
+    reward.AdjustCurrency(Constants::CoinId, coins);
+    reward.AdjustCurrency(Constants::GemsId, gems);
+    reward.AdjustItem(1009, 1);
+    reward.ArenaXP = arenaXP;
+    reward.m_UnlockedArenaId = -1;
+    user.AddPendingReward(reward);
+    PlayRewardSequence(nullptr);
 }
 
 Routine PlayerRewardSequencer::RewardSubSequence(std::shared_ptr<const Step> step) {
@@ -300,6 +354,10 @@ RewardItemTarget* PlayerRewardSequencer::GetRewardTarget(std::string_view tag, i
         if ((arenaId == 0 || target->ArenaId == arenaId) && target->HasTag(tag))
             return target;
     return nullptr;
+}
+
+void VictoryPointAwardAnim::Anim_StarArrived() {
+    PlayerRewardSequencer::Instance().OnVictoryStarArrive();
 }
 
 void TriggerRewardSequence::Start() {

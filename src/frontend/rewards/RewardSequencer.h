@@ -16,6 +16,7 @@ class GameObject;
 class PlayerExpBar;
 class PlayerRewardUpdate;
 class SoundCue;
+class VictoryPointAwardAnim;
 
 /// An anchor that reward icons fly from or to, known by its tags.
 class RewardItemTarget : public Component {
@@ -93,6 +94,7 @@ public:
     static bool HasInstance();
 
     void Awake() override;
+    void Update() override;
 
     bool Playing() const { return m_Playing; }
 
@@ -110,6 +112,9 @@ private:
 
     Routine RewardSequence();
     Routine RewardSubSequence(std::shared_ptr<const Step> step);
+    Routine VictoryPointRewardSubSequence(int amount);
+    /// A developer's shortcut: plays a made-up reward as if the server had granted it.
+    void PlayDebugReward(int coins, int gems, int arenaXP);
     /// Gives back to the display what is still held but will never play: items, and amounts below zero.
     void ClearLeftovers() const;
     PlayerRewardUpdate& Pending() const;
@@ -118,6 +123,8 @@ private:
     bool m_PlayAgain = false;
     Ref<GameObject> m_SourceRootObject;
     bool m_waitingForVictoryStar = false;
+    Ref<VictoryPointAwardAnim> EnableForXPReward;
+    bool m_EnableDebugKeys = false;
 
     Ref<RewardItemComponent> m_CoinRewardTemplate, m_GemRewardTemplate, m_QuestPointRewardTemplate,
         m_MineStaminaRewardTemplate;
@@ -127,7 +134,17 @@ private:
 
     DESCRIBE(PlayerRewardSequencer, Component, Playing, m_CoinRewardTemplate, m_GemRewardTemplate,
              m_QuestPointRewardTemplate, m_MineStaminaRewardTemplate, m_CoinsPerCoinItem, m_GemsPerGemItem,
-             m_ItemSpawnDelay);
+             m_ItemSpawnDelay, m_EnableDebugKeys);
+};
+
+/// The arena stars of a match: a star flies to the stars on the main screen, and they count up when it arrives.
+/// Its animation calls back when the star is there; the sequence waits for that.
+class VictoryPointAwardAnim : public Component {
+public:
+    void Anim_StarArrived();
+
+private:
+    DESCRIBE(VictoryPointAwardAnim, Component, Anim_StarArrived);
 };
 
 /// Plays the pending rewards, from a control or an animation event, or when its object comes into a scene.

@@ -53,6 +53,8 @@ public:
 
     /// Also false while the main frame takes no input.
     bool InputEnabled() const { return m_InputEnabled && SwipieController::IsFrameInputEnabled(); }
+    /// Its own flag, whatever the main frame does.
+    bool OwnInputEnabled() const { return m_InputEnabled; }
     void SetInputEnabled(bool enabled) { m_InputEnabled = enabled; }
 
     float ContentRootWidth() const { return RectTransform::Of(*m_ContentRoot).Width(); }

@@ -46,6 +46,8 @@ class AnimationEvent : public Component {
 public:
     void OnEnable() override { m_Used = false; }
     void Update() override;
+    /// Code listens here.
+    AuthoredEvent& OnFired() { return m_OnFired; }
 
 private:
     AuthoredEvent m_OnFired;

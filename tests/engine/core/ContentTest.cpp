@@ -120,7 +120,7 @@ TEST_F(ContentFiles, PropertiesAndMessagesGoThroughSettersAndRefuseWhatDoesNotFi
 }
 
 TEST_F(ContentFiles, TheLintNamesTheFileAndLineOfEachMistake) {
-    const std::pair<const char*, const char*> mistakes[] = {
+    const Mistake mistakes[] = {
         {"Lmap: {}", "unknown component 'Lmap'"},
         {"Lamp: {Powre: 1}", "no setting 'Powre'"},
         {"Lamp: {Power: much}", "whole number"},
@@ -134,15 +134,7 @@ TEST_F(ContentFiles, TheLintNamesTheFileAndLineOfEachMistake) {
         {"tag: b", "appears twice"},
         {"Lamp: {Power: ]", "did not find"},
     };
-    for (size_t i = 0; i < std::size(mistakes); ++i)
-        AddContent(fmt::format("resources/Test/Bad{}.yaml", i), fmt::format("tag: a\n{}", mistakes[i].first));
-
-    Lint lint;
-    lint.Run();
-    TakeErrors();
-    for (size_t i = 0; i < std::size(mistakes); ++i)
-        EXPECT_THAT(lint.Errors(),
-                    Contains(AllOf(HasSubstr(fmt::format("Test/Bad{}.yaml:2: ", i)), HasSubstr(mistakes[i].second))));
+    ExpectTheLintToFindEach(mistakes, "tag: a");
 }
 
 } // namespace

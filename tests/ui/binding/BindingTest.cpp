@@ -1,5 +1,4 @@
 #include "engine/core/Format.h"
-#include "engine/core/Lint.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -200,7 +199,7 @@ DataBindingScrollItem:
 }
 
 TEST_F(BindingTest, TheLintFindsEveryNameThatLeadsNowhere) {
-    const std::pair<std::string_view, std::string_view> mistakes[] = {
+    const Mistake mistakes[] = {
         {"DataBinding: Label/Txet = Probe/Count", "names nothing"},
         {"DataBinding: Graphic/Colour = Probe/Count", "names nothing"},
         {"DataBinding: Label/Text = Line/Name", "names no source"},
@@ -217,15 +216,7 @@ TEST_F(BindingTest, TheLintFindsEveryNameThatLeadsNowhere) {
         {"/A: {Image: Kit/White, TweenAnimation: {Tweens: {Glow: {Property: Image.Alpha, To: 0, Duration: 1}}}, "
          "TweenManager: {PlayOnEnable: Glwo}}",
          "no tween 'Glwo'"}};
-    for (size_t i = 0; i < std::size(mistakes); ++i)
-        AddContent(fmt::format("resources/Test/Bad{}.yaml", i), fmt::format("Label: x\n{}", mistakes[i].first));
-
-    Lint lint;
-    lint.Run();
-    TakeErrors();
-    for (size_t i = 0; i < std::size(mistakes); ++i)
-        EXPECT_THAT(lint.Errors(),
-                    Contains(AllOf(HasSubstr(fmt::format("Test/Bad{}.yaml:2: ", i)), HasSubstr(mistakes[i].second))));
+    ExpectTheLintToFindEach(mistakes, "Label: x");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "dev/drive/Battle.h"
 
+#include "battle/ai/PlayerAI.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/sim/commands/SpawnCommands.h"
 #include "battle/units/Unit.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/view/input/BlockButton.h"
@@ -103,6 +105,31 @@ void Deal(Puppet& puppet, const Words& words) {
 
 void SetMana(Puppet& puppet, const Words& words) {
     Player::GetLocalPlayer()->SetMana(Fixed64::FromFloat(words.Number(0)));
+    puppet.Step();
+}
+
+void PlayForOpponent(Puppet& puppet, const Words& words) {
+    const Ref<Player> foe = Player::GetRemotePlayer();
+    if (!foe || !GameManager::Sim())
+        throw std::runtime_error("there is no opponent");
+    if (const Ref<PlayerAI> ai = foe->AI())
+        ai->Paused = true;
+    const bool blocks = words[0] == "block";
+    const size_t first = blocks ? 1 : 0;
+    const int card = RoundToInt(words.Number(first));
+    const int lane = RoundToInt(words.Number(first + 1)), row = RoundToInt(words.Number(first + 2));
+    const int count = blocks && words.Count() > first + 3 ? RoundToInt(words.Number(first + 3)) : 1;
+    for (int i = 0; i < count; ++i) {
+        const BoardCell* cell = CellAsSeen(lane + i, row);
+        if (!cell)
+            throw std::runtime_error(fmt::format("there is no cell {},{}", lane + i, row));
+        if (blocks)
+            GameManager::Sim()->AddUserCommand(
+                UserCommandSpawnBlock(foe->PlayerIndex(), card, 1, cell->m_CellX, cell->m_CellZ));
+        else
+            GameManager::Sim()->AddUserCommand(
+                UserCommandSpawnUnit(foe->PlayerIndex(), card, 1, cell->m_CellX, cell->m_CellZ));
+    }
     puppet.Step();
 }
 

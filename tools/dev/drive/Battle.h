@@ -15,6 +15,9 @@ std::optional<Vector2> LocateCell(int lane, int row);
 /// Set a scene up: a card in a slot of the hand or a straight formation that is ready to place, and the player's mana.
 void Deal(Puppet& puppet, const Words& words);
 void SetMana(Puppet& puppet, const Words& words);
+/// The computer side plays a card at a cell, or with `block`, lays a row of blocks from it. Cells are as `cell:` has
+/// them; the computer stops playing of its own accord, so that the board holds what the journey put there.
+void PlayForOpponent(Puppet& puppet, const Words& words);
 
 /// Drags whatever can be afforded onto the board until the game is over.
 void PlayMatch(Puppet& puppet, const Words& words);

@@ -168,6 +168,7 @@ const std::map<std::string_view, void (*)(Puppet&, const Words&)> Commands{
     {"back-to", BackTo},
     {"deal", Deal},
     {"mana", SetMana},
+    {"foe", PlayForOpponent},
     {"play-match", PlayMatch},
     {"call", Call},
     {"request", [](Puppet&, const Words& words) { GameRequest(words[0]).Apply(Callback<>()); }},

@@ -3,11 +3,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
 
 namespace Stonefray {
+namespace {
+
+/// A few of the server's looks at the operator's commits, and the push that follows.
+constexpr std::chrono::milliseconds OperatorCatchUp{300};
+
+} // namespace
 
 int Director::Run(const std::filesystem::path& journey) {
     try {
@@ -86,6 +93,10 @@ void Director::ControlServer(const Words& words) {
         RunShell(
             fmt::format(R"("$BIN/stonefray-server" --data-dir "$SERVER" admin '{}')", fmt::join(words.From(1), "' '")),
             0);
+        // A running server looks for an operator's commits every tenth of a second, in real time, while the game's
+        // clock runs ahead unless it waits for the network: without this pause the game would seldom hear of them.
+        if (m_Server)
+            std::this_thread::sleep_for(OperatorCatchUp);
     } else if (m_Server && words[0] == "freeze") {
         m_Server->Freeze();
     } else if (m_Server && (words[0] == "stop" || words[0] == "kill")) {

@@ -142,6 +142,22 @@ void PlayerNameLabel::Update() {
     SetEnabled(false);
 }
 
+void PlayerNameLabel::ForcePlayerName(std::string_view name) {
+    SetRawText(m_Text, name);
+    SetEnabled(false);
+}
+
+void RobotScreen::Awake() {
+    m_animator = GetComponent<Animator>();
+}
+
+void RobotScreen::Update() {
+    if (!m_opponent)
+        m_opponent = Player::GetRemotePlayer();
+    if (m_opponent && m_animator)
+        m_animator->SetInteger("HP", m_opponent->HitPoints);
+}
+
 std::string HeartsStatFormatter::GetFormattedNumber(Fixed64 number, std::string_view) const {
     const std::int64_t amount = number.ToInt();
     std::string text;

@@ -100,12 +100,28 @@ private:
 class PlayerNameLabel : public Component {
 public:
     void Update() override;
+    bool ShowsOpponent() const { return m_Opponent; }
+    /// Shows this name instead of the profile's, from now on.
+    void ForcePlayerName(std::string_view name);
 
 private:
     bool m_Opponent = true;
     Ref<Label> m_Text;
 
     DESCRIBE(PlayerNameLabel, Component, m_Opponent, m_Text);
+};
+
+/// Tells the animator on its object the opponent's hit points, as the integer "HP", every frame.
+class RobotScreen : public Component {
+public:
+    void Awake() override;
+    void Update() override;
+
+private:
+    Ref<Player> m_opponent;
+    Ref<Animator> m_animator;
+
+    DESCRIBE(RobotScreen, Component);
 };
 
 /// Writes an amount of hit points as heart sprites, for the card screens.

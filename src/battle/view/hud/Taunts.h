@@ -2,10 +2,13 @@
 
 #include "engine/animation/Curve.h"
 #include "engine/core/GameObject.h"
+#include "ui/binding/DataSource.h"
 
 namespace Stonefray {
 
+class Image;
 class ItemComponent;
+class Label;
 class Player;
 class SoundCue;
 class TauntPacket;
@@ -34,6 +37,16 @@ private:
     Ref<ItemComponent> m_Emote;
 
     DESCRIBE(TauntButton, Component, TauntId, m_Emote, UI_Send);
+};
+
+/// What a taunt button holds: which taunt, and where its caption and picture go. It does nothing of its own.
+class TauntButtonContent : public Component {
+private:
+    std::string m_TauntId;
+    Ref<Label> m_Text;
+    Ref<Image> m_Image;
+
+    DESCRIBE(TauntButtonContent, Component, m_TauntId, m_Text, m_Image);
 };
 
 /// What every taunt display of the battle shares.
@@ -68,6 +81,30 @@ private:
     Ref<TauntController> m_tauntController;
 
     DESCRIBE(TauntDisplay, Component, ShowFromPlayer, m_PopupSound, ItemComponent, ShowTaunt);
+};
+
+/// The taunts that a player wears and the packs they can choose from, for a screen that binds to them.
+class TauntsDataSource : public DataSource<TauntsDataSource> {
+public:
+    struct TauntPackDataSource : IDataSource {
+        DataValue<std::string> Name, ReferenceId;
+        DataValue<bool> IsEquipped, IsOwned, IsNew;
+        DataValue<std::string> Taunt00, Taunt01, Taunt02;
+
+        DESCRIBE(TauntPackDataSource, IDataSource, Name, ReferenceId, IsEquipped, IsOwned, IsNew, Taunt00, Taunt01,
+                 Taunt02);
+    };
+
+    /// The packs follow nothing yet: a change of the player's data leaves the values as they are.
+    void OnTauntPacksPlayerDataChanged(const Object*) {}
+
+    DataValue<std::string> CurrentPlayerTaunt, CurrentOpponentTaunt;
+    DataValue<std::string> PlayerTauntText00, PlayerTauntText01, PlayerTauntText02;
+    DataValue<int> NewTauntPacksCount, OwnedTauntPacks, TotalTauntPacks;
+    DataArray<TauntPackDataSource> TauntPacks;
+
+    DESCRIBE(TauntsDataSource, IDataSource, CurrentPlayerTaunt, CurrentOpponentTaunt, PlayerTauntText00,
+             PlayerTauntText01, PlayerTauntText02, NewTauntPacksCount, OwnedTauntPacks, TotalTauntPacks, TauntPacks);
 };
 
 } // namespace Stonefray

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/models/ModelRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/ObjectPooler.h"
 #include "foundation/Widgets.h"
@@ -163,6 +164,42 @@ void BoardScoreController::FlashBoard(Vector3 pos) {
         return;
     flash->SetActive(true);
     flash->SetPosition({pos.x, flash->Position().y, pos.z});
+}
+
+void ScoreIndicator::Start() {
+    SetText("0");
+    m_PrevScore = 0;
+    UpdateDisplayedScore();
+}
+
+void ScoreIndicator::SetText(std::string_view text) {
+    for (Label* label : {m_ScoreTextBasic.Get(), m_ScoreTextRich.Get()})
+        SetRawText(label, text);
+}
+
+void ScoreIndicator::UpdateDisplayedScore() {
+    const Ref<Player> player = m_LocalPlayer ? Player::GetLocalPlayer() : Player::GetRemotePlayer();
+    if (!player)
+        return;
+    const int hp = player->HitPoints;
+    if (m_ScoreBar) {
+        const Ref<GameManager> game = GameManager::Instance();
+        const int start = game ? game->StartingPlayerHitPoints : 10;
+        // A mode without starting points would divide by none: its bar shows empty.
+        const float fill = start > 0 ? std::clamp(static_cast<float>(hp) / static_cast<float>(start), 0.0f, 1.0f) : 0;
+        m_ScoreBar->Owner().SetLocalScale(m_FillAxis == FillAxis::Axis_Y ? Vector3{1, fill, 1} : Vector3{fill, 1, 1});
+        Color colour = LerpUnclamped(m_EmptyColor, m_FullColor, fill);
+        if (hp <= PulseAtPoints) {
+            m_PulseTimer += Time::Delta() * 10;
+            const float factor = (std::sin(m_PulseTimer) + 1) * 0.5f * 0.5f + 0.5f;
+            colour = Color{colour.r * factor, colour.g * factor, colour.b * factor, 1};
+        }
+        m_ScoreBar->SetColour(colour);
+    }
+    if (hp != m_PrevScore) {
+        SetText(std::to_string(hp));
+        m_PrevScore = hp;
+    }
 }
 
 } // namespace Stonefray

@@ -5,6 +5,8 @@
 
 namespace Stonefray {
 
+class Image;
+class Label;
 class ObjectPooler;
 
 /// Shows the look of a wall that fits its side's points, and flashes it red when it loses some.
@@ -124,6 +126,34 @@ private:
     Ref<WallDamageIndicatorBehaviour> m_WallDamageIndicatorTemplate;
 
     DESCRIBE(BoardScoreController, Component, LaneSquareFlashPool, m_WallDamageIndicatorTemplate, FlashBoard);
+};
+
+/// A side's points as a number and a bar that empties with them, and pulses once few are left.
+class ScoreIndicator : public Component {
+public:
+    enum class FillAxis { Axis_X, Axis_Y };
+    DESCRIBE_NESTED_ENUM(FillAxis, Axis_X, Axis_Y);
+
+    /// At or below this many points the bar pulses.
+    static constexpr int PulseAtPoints = 3;
+
+    void Start() override;
+    void Update() override { UpdateDisplayedScore(); }
+
+    void SetText(std::string_view text);
+    void UpdateDisplayedScore();
+
+private:
+    Ref<Label> m_ScoreTextBasic, m_ScoreTextRich;
+    bool m_LocalPlayer = true;
+    Ref<Image> m_ScoreBar;
+    Color m_FullColor = Color::White(), m_EmptyColor = Color::White();
+    float m_PulseTimer = 0;
+    int m_PrevScore = 0;
+    FillAxis m_FillAxis = FillAxis::Axis_Y;
+
+    DESCRIBE(ScoreIndicator, Component, m_ScoreTextBasic, m_ScoreTextRich, m_LocalPlayer, m_ScoreBar, m_FullColor,
+             m_EmptyColor, m_FillAxis, SetText);
 };
 
 } // namespace Stonefray

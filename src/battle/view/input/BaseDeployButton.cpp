@@ -41,7 +41,7 @@ const Deck::Card* BaseDeployButton::CardInSlot(int slot) {
 void BaseDeployButton::Awake() {
     UserCommandSelectCard::OnCardSlotSelected.Add(this, &BaseDeployButton::OnCardSelected);
     ShowSelectedIndicator(false);
-    RefreshState();
+    OnButtonConfigChanged();
     UpdateDesaturated(true);
 }
 

@@ -59,6 +59,8 @@ public:
     bool IsInputEnabled() const { return !m_DisableInput && !ForceUnavailable(); }
     bool CanUse() const { return IsInputEnabled() && CanAffordToUse(); }
     bool IsSelected() const { return m_IsSelected; }
+    /// What the button holds has changed: its look follows at once rather than at the next frame.
+    void OnButtonConfigChanged() { RefreshState(); }
 
 protected:
     /// Shows this button's kind of preview at the finger.

@@ -26,7 +26,8 @@ void BlockButton::Awake() {
 
 void BlockButton::Update() {
     const bool isReady = CanUse();
-    ActivateSceneObject(ReadyRoot, isReady);
+    // What shows while the formation is ready is the hint to turn it, which would mislead while turning is off.
+    ActivateSceneObject(ReadyRoot, isReady && RotationEnabled);
     ActivateSceneObject(NotReadyRoot, !isReady);
     SetSprite(ButtonImage, isReady ? CanUseImage : CannotUseImage);
     if (const Ref<Player> player = Player::GetLocalPlayer()) {

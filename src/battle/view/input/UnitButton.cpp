@@ -40,7 +40,7 @@ void UnitButton::Configure(const Deck::Card* card) {
             setter->SetRarity(static_cast<int>(details.Rarity()));
     SetSprite(SelectedImage,
               details.CardType() == CardDetails::CardTypeMagic ? SpellSelectedSprite : UnitSelectedSprite);
-    RefreshState();
+    OnButtonConfigChanged();
 }
 
 float UnitButton::GetReadyFraction() const {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Stonefray {
 namespace {
@@ -229,6 +230,16 @@ void GraphicsDevice::ReleaseUnused() {
         glDeleteTextures(1, &copy.name);
         return true;
     });
+}
+
+void GraphicsDevice::Throttle() {
+    // One frame may still be drawing while the next is built; the one before it must be done.
+    auto* previous = static_cast<GLsync>(std::exchange(m_LastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)));
+    glFlush();
+    if (previous) {
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(previous);
+    }
 }
 
 } // namespace Stonefray

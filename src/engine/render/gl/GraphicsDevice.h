@@ -20,6 +20,9 @@ public:
     Bitmap Read(Texture* target);
     /// Frees the copies of textures that have been destroyed. All else goes with the context.
     void ReleaseUnused();
+    /// Waits until the frame before the last one asked for has been drawn, so that work cannot pile up where nothing
+    /// else waits for the driver.
+    void Throttle();
 
 private:
     struct Program {
@@ -44,6 +47,8 @@ private:
     int m_TonesUniform = -1;
     Texture m_White;
     std::map<ObjectId, TextureCopy> m_Textures;
+    /// Signalled once the last frame throttled has been drawn.
+    void* m_LastFrame = nullptr;
 };
 
 } // namespace Stonefray

@@ -7,6 +7,7 @@
 #include "battle/view/hud/Walls.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "net/packets/SmallPackets.h"
 #include "support/MatchTest.h"
@@ -174,6 +175,52 @@ TEST_F(HudTest, OwnWallCrumblesAsItLosesPointsAndItsKingFalls) {
     Side(0).HitPoints = 10;
     Step(2);
     EXPECT_THAT(shown(), testing::ElementsAre("Ruined"));
+}
+
+TEST_F(HudTest, PointsReadAsANumberAndABarThatPulsesWhenFewAreLeft) {
+    Begin();
+    ScoreIndicator* mine = nullptr;
+    for (ScoreIndicator* indicator : Scenes::FindAll<ScoreIndicator>())
+        if (indicator->Owner().Name() == "Own")
+            mine = indicator;
+    ASSERT_TRUE(mine);
+    Label& number = *mine->Owner().Find("Points/Text")->GetComponent<Label>();
+    Image& bar = *mine->Owner().Find("Gauge/Fill")->GetComponent<Image>();
+    Step(2);
+    EXPECT_EQ(number.Text(), "10");
+    EXPECT_FLOAT_EQ(bar.Owner().LocalScale().x, 1);
+    const Color full = bar.Colour();
+
+    const struct {
+        int hitPoints;
+        float fill;
+        bool pulses;
+    } cases[] = {{7, 0.7f, false}, {4, 0.4f, false}, {3, 0.3f, true}, {0, 0, true}, {-2, 0, true}};
+    for (const auto& point : cases) {
+        SCOPED_TRACE(point.hitPoints);
+        Side(0).HitPoints = point.hitPoints;
+        std::vector<float> reds;
+        for (int frame = 0; frame < 12; ++frame) {
+            Step();
+            reds.push_back(bar.Colour().r);
+        }
+        EXPECT_EQ(number.Text(), std::to_string(point.hitPoints));
+        EXPECT_NEAR(bar.Owner().LocalScale().x, point.fill, 1e-5f);
+        EXPECT_FLOAT_EQ(bar.Owner().LocalScale().y, 1);
+        EXPECT_EQ(std::ranges::minmax(reds).min != std::ranges::minmax(reds).max, point.pulses);
+    }
+    EXPECT_NE(bar.Colour(), full);
+}
+
+TEST_F(HudTest, OpponentFaceFollowsItsHitPoints) {
+    Begin();
+    Animator& face = *Scenes::Find<RobotScreen>()->GetComponent<Animator>();
+    for (const auto& [hitPoints, state] : {std::pair{10, "Calm"}, {5, "Wary"}, {2, "Cornered"}, {8, "Calm"}}) {
+        Side(1).HitPoints = hitPoints;
+        Step(3);
+        EXPECT_EQ(face.GetFloat("HP"), static_cast<float>(hitPoints));
+        EXPECT_EQ(face.CurrentState(), state);
+    }
 }
 
 TEST_F(HudTest, TauntsShowOnTheirSenderSideForTwoSecondsAndAreCounted) {

@@ -1,0 +1,111 @@
+// The first battle's tutorial as it ships, in its own game mode.
+
+#include "battle/ai/PlayerAI.h"
+#include "battle/view/input/BlockButton.h"
+#include "battle/view/input/BlockPlaceIndictor.h"
+#include "battle/view/input/Dock.h"
+#include "battle/view/input/GameInputManager.h"
+#include "battle/view/input/UnitButton.h"
+#include "battle/view/input/UnitPlaceIndictor.h"
+#include "engine/core/Scenes.h"
+#include "support/MatchTest.h"
+#include "tutorial/BattleSteps.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/binding/PlayerProfileDataSource.h"
+
+namespace Stonefray {
+namespace {
+
+constexpr std::string_view FirstBattle = "game_tutorial_0_combined";
+// What a placement indicator holds when no cell is forced.
+constexpr int NotForced = -1;
+
+class FirstBattleTest : public MatchTest {
+protected:
+    /// The tutorial match, with tutorials on, at its first frame of play.
+    Tutorial& BeginTutorialMatch() {
+        Load({.gameMode = "tutorial", .opponent = MatchSetup::Opponent::Computer});
+        // The manager outlives the scene, as in the game.
+        manager = TutorialManager::Instance();
+        if (!manager)
+            manager = Spawn("TutorialManager: {}").GetComponent<TutorialManager>();
+        manager->SkipAll = false;
+        manager->ResetAll();
+        while (!Game().IsGamePlaying())
+            RunFrames(1);
+        RunFrames(2);
+        return *Scenes::Find<Tutorial>();
+    }
+
+    /// Moves the tutorial on, as its waits would, until the named stage runs.
+    static void SkipTo(Tutorial& tutorial, std::string_view stage) {
+        while (tutorial.IsRunning() && tutorial.Stages[tutorial.CurrentStage()].Name != stage)
+            tutorial.DoNext();
+        ASSERT_TRUE(tutorial.IsRunning()) << stage;
+    }
+
+    TutorialManager* manager = nullptr;
+};
+
+TEST_F(FirstBattleTest, TheLessonsStartWithTheGentleOpponentInPlaceAndPaused) {
+    Tutorial& tutorial = BeginTutorialMatch();
+    ASSERT_EQ(tutorial.CurrentStage(), 0);
+    Player& opponent = *Player::GetAIPlayer();
+    EXPECT_EQ(opponent.Profile().DisplayName, "Pip the Squire");
+    EXPECT_EQ(opponent.MaxHitPoints, 6);
+    EXPECT_EQ(opponent.HitPoints, 6);
+    EXPECT_TRUE(opponent.AI()->Paused);
+    EXPECT_EQ(Player::GetLocalPlayer()->CurrentHand->GetUnitCard(0)->CardId(), 1002);
+
+    SkipTo(tutorial, "fight");
+    EXPECT_FALSE(opponent.AI()->Paused);
+    EXPECT_EQ(Game().BrickRechargeMultiplier, Fixed64(1));
+}
+
+TEST_F(FirstBattleTest, LeavingMidLessonLeavesNothingForTheNextMatch) {
+    Tutorial& tutorial = BeginTutorialMatch();
+    SkipTo(tutorial, "row_left");
+    EXPECT_NE(BlockPlaceIndictor::ForcePositionCellX, NotForced);
+    EXPECT_FALSE(Scenes::Find<BlockButton>()->RotationEnabled);
+    // Steps that no lesson uses yet, but which also must not outlive the battle.
+    UnitPlaceIndictor::ForcePositionCellX = UnitPlaceIndictor::ForcePositionCellZ = 3;
+    DisableBoardCells().PerformStep();
+    ActivateDeployButtons lock;
+    lock.Buttons = {Ref<BaseDeployButton>(&*Dock::Instance()->m_UnitButtons[1])};
+    lock.Active = false;
+    lock.PerformStep();
+
+    Begin({.gameMode = "arena", .opponent = MatchSetup::Opponent::Computer});
+    EXPECT_EQ(UnitPlaceIndictor::ForcePositionCellX, NotForced);
+    EXPECT_EQ(BlockPlaceIndictor::ForcePositionCellX, NotForced);
+    EXPECT_FALSE(GameInputManager::Instance()->ForceNoPlacement);
+    EXPECT_TRUE(Scenes::Find<BlockButton>()->RotationEnabled);
+    for (const auto& button : Dock::Instance()->m_UnitButtons)
+        EXPECT_FALSE(button->StoredForceUnavailable());
+    EXPECT_FALSE(Player::GetAIPlayer()->AI()->Paused);
+    EXPECT_NE(Player::GetAIPlayer()->Profile().DisplayName, "Pip the Squire");
+    EXPECT_EQ(OpponentPlayerProfileDataSource::Instance().PlayerName.GetTypedValue(),
+              Player::GetAIPlayer()->Profile().DisplayName);
+    EXPECT_EQ(Game().BrickRechargeMultiplier, Fixed64(1));
+    for (std::string_view mode : {"tutorial", "arena"})
+        EXPECT_TRUE(Rules(mode).formation_mana_bricks->enabled) << mode;
+    EXPECT_EQ(Scenes::Find<Tutorial>()->CurrentStage(), -1);
+}
+
+TEST_F(FirstBattleTest, AMatchThatEndsInAnyLessonCompletesTheTutorialWonOrLost) {
+    for (const std::string_view stage : {"win", "row_left", "welcome"})
+        for (const bool won : {true, false}) {
+            Tutorial& tutorial = BeginTutorialMatch();
+            SkipTo(tutorial, stage);
+            Player& loser = won ? *Player::GetAIPlayer() : *Player::GetLocalPlayer();
+            loser.TakeDamage(loser.HitPoints);
+            RunUntil(GameState::GAME_OVER);
+            Step(2 * static_cast<int>(tutorial.Stages.size()));
+            EXPECT_EQ(Game().LocalPlayerResult(), won ? Constants::Result::Win : Constants::Result::Lose);
+            EXPECT_TRUE(manager->IsComplete(FirstBattle)) << stage << won;
+            EXPECT_FALSE(tutorial.IsRunning()) << stage << won;
+        }
+}
+
+} // namespace
+} // namespace Stonefray
