@@ -21,7 +21,7 @@ void SoundClip::PlayInternal(IAudioSourceProvider* provider, Vector3 position, S
     if (!owned)
         return Log::Warning("Could not get an audio source from provider");
     if (!parentContext)
-        parentContext = std::make_shared<SoundPlaybackContext>(provider);
+        parentContext = SoundPlaybackContext::Create(provider);
     SetupParametersForPlay(*owned->Source(), position, parentProperties);
     parentContext->AddSource(*owned);
     owned->Source()->Play(delay);

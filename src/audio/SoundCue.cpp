@@ -21,7 +21,7 @@ void SoundCue::PlayInternal(IAudioSourceProvider* provider, Vector3 position, So
     if (m_elements.empty())
         return Log::Warning("No elements to play");
 
-    const Request request{provider, position, std::make_shared<SoundPlaybackContext>(provider),
+    const Request request{provider, position, SoundPlaybackContext::Create(provider),
                           CreateAggregateSoundProperties(parentProperties), delay};
     if (m_playbackType == PlaybackType::PlayAll) {
         for (const SoundCueElement& element : m_elements)

@@ -29,6 +29,17 @@ void OwnedAudioSource::RemoveAllOwnership() {
         owner->RemoveSource(*this);
 }
 
+SoundHandle SoundPlaybackContext::Create(IAudioSourceProvider* provider) {
+    return std::allocate_shared<SoundPlaybackContext>(std::pmr::polymorphic_allocator<SoundPlaybackContext>(&Pool()),
+                                                      provider);
+}
+
+std::pmr::memory_resource& SoundPlaybackContext::Pool() {
+    // Never freed: a context may be let go of by whatever is torn down last.
+    static auto* pool = new std::pmr::synchronized_pool_resource();
+    return *pool;
+}
+
 bool SoundPlaybackContext::IsPlaying() const {
     const auto sounds = [](const OwnedAudioSource* owned) { return SourceOf(owned) && owned->Source()->IsPlaying(); };
     return !m_continuousRetriggerRoutines.empty() || std::ranges::any_of(m_sources, sounds) ||

@@ -3,6 +3,7 @@
 #include "engine/core/Routine.h"
 
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 namespace Stonefray {
@@ -39,9 +40,15 @@ protected:
     ~IAudioSourceProvider() = default;
 };
 
+/// Empty if the sound was muted, held back or could not play.
+using SoundHandle = std::shared_ptr<SoundPlaybackContext>;
+
 /// One play of a sound: the handle through which its caller stops, fades or scales it. Dropping it stops nothing.
 class SoundPlaybackContext : public std::enable_shared_from_this<SoundPlaybackContext> {
 public:
+    /// Sounds start in the middle of a battle's frames, so contexts and their lists come from a pool of their own:
+    /// once it has grown, starting a sound allocates nothing.
+    static SoundHandle Create(IAudioSourceProvider* provider);
     explicit SoundPlaybackContext(IAudioSourceProvider* provider) : m_audioProvider(provider) {}
 
     bool IsPlaying() const;
@@ -62,16 +69,15 @@ private:
     void StopSources();
     void StopFadeIn();
 
+    static std::pmr::memory_resource& Pool();
+
     Ref<IAudioSourceProvider> m_audioProvider;
-    std::vector<std::shared_ptr<SoundPlaybackContext>> m_children;
-    std::vector<Ref<OwnedAudioSource>> m_sources;
-    std::vector<RoutineHandle> m_continuousRetriggerRoutines;
+    std::pmr::vector<std::shared_ptr<SoundPlaybackContext>> m_children{&Pool()};
+    std::pmr::vector<Ref<OwnedAudioSource>> m_sources{&Pool()};
+    std::pmr::vector<RoutineHandle> m_continuousRetriggerRoutines{&Pool()};
     RoutineHandle m_fadeInRoutine;
     float m_fadeOutTime = 0;
     float m_volumePercentage = 1;
 };
-
-/// Empty if the sound was muted, held back or could not play.
-using SoundHandle = std::shared_ptr<SoundPlaybackContext>;
 
 } // namespace Stonefray

@@ -9,6 +9,7 @@
 #include "data/GlobalConfig.h"
 #include "devtools/HeadlessMatch.h"
 #include "devtools/RandomPlay.h"
+#include "engine/animation/TweenAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scenes.h"
@@ -138,7 +139,59 @@ void SimFrame(benchmark::State& state) {
 }
 BENCHMARK(SimFrame)->Arg(70)->Arg(140)->Unit(benchmark::kMicrosecond);
 
-/// Resuming a match three minutes in, which runs all its turns again in one tick. Both sides play at random.
+/// Counts the allocations of the frames in which nothing is spawned, nothing goes and nothing comes up on the screen:
+/// from one frame's end to the next, which takes in the turn's commands and the checksum. What a frame spawns is
+/// registered at the start of the next, so a frame is only known to be quiet once the next has begun. The match's
+/// own moments, such as its start or a warning of the clock, bring up banners with their sounds and animations.
+class QuietFrames : public Object {
+public:
+    QuietFrames() {
+        Simulation& simulation = *GameManager::Sim();
+        simulation.OnObjectAdded().Add(this, [this](ISimulatedObject&) { m_Added = true; });
+        simulation.OnObjectDestroyed().Add(this, [this](ISimulatedObject&) { m_Churned = true; });
+        simulation.OnSimulateFrame.Add(this, &QuietFrames::OnFrame);
+        // A unit that reaches the wall is gone, much as if it had died.
+        GameManager::OnPlayerTakeDamage.Add(this, [this](Player&, Player&, int) { m_Churned = true; });
+        GameManager::Instance()->OnGameStateChanged.Add(this, [this](GameManager::GameState) { m_Churned = true; });
+        for (const TweenAnimation* animation : Scenes::FindAll<TweenAnimation>(Search::IncludeInactive))
+            m_Animated.emplace_back(&animation->Owner(), animation->Owner().IsActive());
+    }
+
+    std::int64_t Quiet() const { return m_Quiet; }
+    std::int64_t Allocations() const { return m_Allocations; }
+    /// Quiet frames that allocated at all.
+    std::int64_t Allocating() const { return m_Allocating; }
+
+private:
+    void OnFrame(const SimulationTick&) {
+        const std::int64_t allocations = s_Allocations.load(std::memory_order_relaxed) - m_AllocationsBefore;
+        const size_t effects = GameManager::Instance()->m_DynamicObjectsRoot->Children().size();
+        for (auto& [object, shown] : m_Animated)
+            if (object && std::exchange(shown, object->IsActive()) != object->IsActive())
+                m_Churned = true;
+        if (m_LastQuiet && !m_Added) {
+            ++m_Quiet;
+            m_Allocations += m_LastAllocations;
+            m_Allocating += m_LastAllocations != 0;
+        }
+        m_LastQuiet = m_Started && !m_Added && !m_Churned && effects == m_Effects;
+        m_LastAllocations = allocations;
+        m_Started = true;
+        m_Added = m_Churned = false;
+        m_Effects = effects;
+        // What the counting itself allocated is left out.
+        m_AllocationsBefore = s_Allocations.load(std::memory_order_relaxed);
+    }
+
+    /// The animated objects of the screen, and whether each was showing.
+    std::vector<std::pair<Ref<GameObject>, bool>> m_Animated;
+    bool m_Started = false, m_Added = false, m_Churned = false, m_LastQuiet = false;
+    size_t m_Effects = 0;
+    std::int64_t m_AllocationsBefore = 0, m_LastAllocations = 0, m_Quiet = 0, m_Allocations = 0, m_Allocating = 0;
+};
+
+/// Resuming a match three minutes in, which runs all its turns again in one tick. Both sides play at random. It also
+/// counts what its quiet frames allocate, which should be nothing.
 void CatchUp(benchmark::State& state) {
     constexpr int RecordedFrames = 180 * Simulation::SimulationRateHtz;
     const MatchSetup setup;
@@ -154,14 +207,24 @@ void CatchUp(benchmark::State& state) {
         state.counters["frames"] = GameManager::Sim()->LocalSimulationFrame();
     }
     BenchMatch bench(setup, rules);
+    std::int64_t quiet = 0, allocations = 0, allocating = 0;
     for (auto _ : state) {
         state.PauseTiming();
         HeadlessMatch match(bench.TheEngine(), setup);
+        const QuietFrames frames;
         state.ResumeTiming();
         GameManager::Sim()->ResumeState(*record);
         match.RunFrames(1);
+        state.PauseTiming();
+        quiet += frames.Quiet();
+        allocations += frames.Allocations();
+        allocating += frames.Allocating();
+        state.ResumeTiming();
     }
     state.counters["resumed"] = GameManager::Sim()->LocalSimulationFrame();
+    state.counters["quiet"] = static_cast<double>(quiet) / static_cast<double>(state.iterations());
+    state.counters["allocations/quiet"] = quiet ? static_cast<double>(allocations) / static_cast<double>(quiet) : 0;
+    state.counters["allocating quiet"] = static_cast<double>(allocating) / static_cast<double>(state.iterations());
 }
 BENCHMARK(CatchUp)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,6 @@
 
 #include "app/GameTypes.h"
 #include "backend/startup/RemoteConfigManager.h"
-#include "battle/ai/PlayerAI.h"
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "data/GlobalConfig.h"
@@ -21,14 +20,23 @@ namespace {
 
 using enum GameManager::GameState;
 
-void DealRandomCards(PublicUserProfile::CardLevels& deck, bool blocks, int count, fgRandom& random) {
+/// How many levels the commonest cards have.
+constexpr int CommonLevels = 15;
+
+/// Each card at a level of its own, unless `sharedLevel` gives the level of the commonest cards: rarer ones, which
+/// have fewer levels, are as many levels lower.
+void DealRandomCards(PublicUserProfile::CardLevels& deck, bool blocks, int count, fgRandom& random,
+                     std::optional<int> sharedLevel = {}) {
     Deck pool;
     for (const auto& [id, details] : GlobalConfig::Instance()->GetCardDetails())
         if (details->AllowedInDeck() && (details->CardType() == CardDetails::CardTypeBlock) == blocks)
             pool.m_Cards.emplace_back(details, 1);
     pool.Shuffle(random);
-    for (const Deck::Card& card : std::span(pool.m_Cards).first(std::min<size_t>(count, pool.m_Cards.size())))
-        deck.Set(card.CardId(), 1 + random.NextInt(card.Details()->MaxLevel()));
+    for (const Deck::Card& card : std::span(pool.m_Cards).first(std::min<size_t>(count, pool.m_Cards.size()))) {
+        const int maxLevel = card.Details()->MaxLevel();
+        deck.Set(card.CardId(), sharedLevel ? std::clamp(*sharedLevel + maxLevel - CommonLevels, 1, maxLevel)
+                                            : 1 + random.NextInt(maxLevel));
+    }
 }
 
 struct SoakSetup {
@@ -37,13 +45,35 @@ struct SoakSetup {
     float skillRating = 0;
 };
 
+/// The modes whose matches replay.
+std::vector<std::string> SoakModes() {
+    // The tutorial's steps change mana, hit points and decks outside the commands, so its matches do not replay.
+    std::vector<std::string> modes = GlobalConfig::WithShippedTables().GameModesTable.Modes().Keys();
+    std::erase(modes, "tutorial");
+    return modes;
+}
+
+/// Random legal play on both sides, with random decks at one level for both: what a card does for its side is then
+/// measured against the same play, and neither the computer's personas nor the levels get in the way.
+SoakSetup EvenSetup(std::uint32_t seed) {
+    fgRandom random(seed);
+    const std::vector<std::string> modes = SoakModes();
+    MatchSetup setup{.opponent = MatchSetup::Opponent::Idle, .decks = {}};
+    setup.matchId = fmt::format("{:08x}{:08x}", random.NextUInt(), seed);
+    setup.gameMode = modes.at(random.NextUInt() % modes.size());
+    const int level = 1 + random.NextInt(CommonLevels);
+    for (PublicUserProfile::CardLevels& deck : setup.decks) {
+        DealRandomCards(deck, false, Constants::DeckSizeUnits, random, level);
+        DealRandomCards(deck, true, Constants::DeckSizeBlocks, random, level);
+    }
+    return {setup};
+}
+
 SoakSetup RandomSetup(std::uint32_t seed) {
     constexpr unsigned HighestRating = 400;
     fgRandom random(seed);
     const GlobalConfig& config = GlobalConfig::WithShippedTables();
-    // The tutorial's steps change mana, hit points and decks outside the commands, so its matches do not replay.
-    std::vector<std::string> modes = config.GameModesTable.Modes().Keys();
-    std::erase(modes, "tutorial");
+    const std::vector<std::string> modes = SoakModes();
     const std::vector<int> personas = config.AIPersonaTable.Table().Keys();
 
     MatchSetup setup{.opponent = MatchSetup::Opponent::Computer, .decks = {}};
@@ -59,57 +89,47 @@ SoakSetup RandomSetup(std::uint32_t seed) {
 struct Outcome {
     int winner = -1;
     float seconds = 0;
-    bool softened = false;
-    int personaId = 0;
     /// By player index: each card of the deck, and how often it was played.
     std::array<OrderedMap<int, int>, 2> plays;
 };
 
-/// Per card, for each side: the matches it was in the deck, those that side won, and how often it was played.
+/// Per card, for each side and for both together: the matches it was in the deck, those that its side won, and how
+/// often it was played. Both sides play alike, so a card's share of wins tells what it does for its side.
 void PrintBalance(const std::vector<Outcome>& outcomes) {
     struct Tally {
         int decks = 0, wins = 0, plays = 0;
     };
-    std::map<int, std::array<Tally, 2>> cards;
-    std::array<int, 6> minutes{};
+    std::map<int, std::array<Tally, 3>> cards;
+    std::array<int, 8> halfMinutes{};
     std::array<int, 3> winners{};
-    int softened = 0, softWins = 0;
-    /// The computer's wins and matches by persona, when it does not go easy.
-    std::map<int, std::pair<int, int>> personas;
+    std::vector<float> lengths;
     for (const Outcome& outcome : outcomes) {
-        if (!outcome.softened) {
-            personas[outcome.personaId].first += outcome.winner == 1;
-            ++personas[outcome.personaId].second;
-        }
-        ++minutes[std::min<size_t>(static_cast<size_t>(outcome.seconds / 60), minutes.size() - 1)];
+        ++halfMinutes[std::min<size_t>(static_cast<size_t>(outcome.seconds / 30), halfMinutes.size() - 1)];
         ++winners[outcome.winner + 1];
-        softened += outcome.softened;
-        softWins += outcome.softened && outcome.winner == 1;
+        lengths.push_back(outcome.seconds);
         for (const int side : {0, 1})
-            for (const auto& [card, played] : outcome.plays[side]) {
-                Tally& tally = cards[card][side];
-                ++tally.decks;
-                tally.wins += outcome.winner == side;
-                tally.plays += played;
-            }
+            for (const auto& [card, played] : outcome.plays[side])
+                for (const int column : {side, 2}) {
+                    Tally& tally = cards[card][column];
+                    ++tally.decks;
+                    tally.wins += outcome.winner == side;
+                    tally.plays += played;
+                }
     }
     const auto share = [](int part, int whole) { return whole ? 100.0 * part / whole : 0.0; };
     const int total = static_cast<int>(outcomes.size());
-    fmt::print(
-        "won by the person {:.1f}%, the computer {:.1f}%, tied {:.1f}%; softened {} times, of which the computer "
-        "won {:.1f}%\n",
-        share(winners[1], total), share(winners[2], total), share(winners[0], total), softened,
-        share(softWins, softened));
-    fmt::print("the computer won, by persona:");
-    for (const auto& [persona, tally] : personas)
-        fmt::print(" {}: {:.1f}%", persona, share(tally.first, tally.second));
-    fmt::print("\nminutes:");
-    for (size_t minute = 0; minute < minutes.size(); ++minute)
-        fmt::print(" {}{}: {:.1f}%", minute, minute + 1 == minutes.size() ? "+" : "", share(minutes[minute], total));
-    fmt::print("\ncard  person: decks won played   computer: decks won played\n");
-    for (const auto& [card, sides] : cards) {
+    std::ranges::sort(lengths);
+    fmt::print("won by player 0 {:.1f}%, player 1 {:.1f}%, tied {:.1f}%; median length {:.0f} s\n",
+               share(winners[1], total), share(winners[2], total), share(winners[0], total),
+               lengths.empty() ? 0.0f : lengths[lengths.size() / 2]);
+    fmt::print("length:");
+    for (size_t half = 0; half < halfMinutes.size(); ++half)
+        fmt::print(" {}:{:02}{}: {:.1f}%", half / 2, half % 2 * 30, half + 1 == halfMinutes.size() ? "+" : "",
+                   share(halfMinutes[half], total));
+    fmt::print("\ncard  player 0: decks won played   player 1: decks won played   both: decks won played\n");
+    for (const auto& [card, columns] : cards) {
         fmt::print("{}", card);
-        for (const Tally& tally : sides)
+        for (const Tally& tally : columns)
             fmt::print("   {:5} {:5.1f}% {:6.1f}", tally.decks, share(tally.wins, tally.decks),
                        tally.decks ? static_cast<double>(tally.plays) / tally.decks : 0.0);
         fmt::print("\n");
@@ -118,7 +138,7 @@ void PrintBalance(const std::vector<Outcome>& outcomes) {
 
 class Soak : public Object {
 public:
-    explicit Soak(bool pictures) : m_Pictures(pictures) {
+    Soak(bool pictures, bool balance) : m_Pictures(pictures), m_Even(balance) {
         Log::OnMessage.Add(this, [this](LogType type, const std::string& message) {
             if (type >= LogType::Error)
                 ReportError(message);
@@ -142,7 +162,7 @@ public:
         }
         Time::SetWallClock(sys_days(2030y / January / 7) + seconds(seed));
         Scenes::MakePersistent(GameObject::Create("Remote")->AddComponent<RemoteConfigManager>()->Owner());
-        const SoakSetup setup = RandomSetup(seed);
+        const SoakSetup setup = m_Even ? EvenSetup(seed) : RandomSetup(seed);
         StonefrayUser::GetLocalUser().SkillRating = setup.skillRating;
         Guarded([&] { PlayAndCompare(engine, setup.match); });
         Engine::OnRender.RemoveAll(this);
@@ -162,6 +182,9 @@ private:
         HeadlessMatch match(engine, setup);
         const ChecksumTrace trace;
         RandomPlay person(setup.localPlayerIndex, m_Seed);
+        std::optional<RandomPlay> other;
+        if (setup.opponent == MatchSetup::Opponent::Idle)
+            other.emplace(1 - setup.localPlayerIndex, ~m_Seed);
         std::array<std::map<int, int>, 2> played;
         GameManager::Sim()->OnUserCommandAdded.Add(this, [&played](const UserCommand& command) {
             if (const auto* unit = dynamic_cast<const UserCommandSpawnUnit*>(&command))
@@ -169,14 +192,12 @@ private:
         });
         match.RunUntil(GAME_OVER_SEQUENCE);
         Outcome& outcome = m_Balance.emplace_back();
-        outcome.personaId = setup.personaId;
         outcome.winner = GameManager::Instance()->GetPlayerInLead();
         outcome.seconds = GameManager::Instance()->GameTime().ToFloat();
         for (const int side : {0, 1}) {
             const Ref<Player> player = Player::GetPlayerForPlayerIndex(side);
             for (const Deck::Card& card : player->CurrentDeck->m_Cards)
                 outcome.plays[side].Set(card.CardId(), played[side][card.CardId()]);
-            outcome.softened |= player->AI() && player->AI()->IsSoftIntroAI;
         }
         const SerialisableState record = GameManager::Sim()->CaptureState(*GameManager::Instance()->Match());
         match.RunUntil(GAME_OVER);
@@ -211,6 +232,8 @@ private:
     }
 
     bool m_Pictures = false;
+    /// Both sides play at random.
+    bool m_Even = false;
     /// Made with the first match's engine, and kept for the others.
     std::optional<Display> m_Display;
     std::uint32_t m_Seed = 0;
@@ -225,7 +248,7 @@ private:
 int RunSoak(int matches, std::uint32_t firstSeed, bool pictures, bool balance) {
     RegisterGameTypes();
     Log::SetConsoleLevel(LogType::Exception);
-    Soak soak(pictures);
+    Soak soak(pictures, balance);
     for (int i = 0; i < matches; ++i)
         soak.Run(firstSeed + i);
     return soak.Finish(balance);

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     soak->add_option("--seed", seed, "The first match's seed; the others count up")->capture_default_str();
     bool pictures = false, balance = false;
     soak->add_flag("--pictures", pictures, "Draw every frame too, offscreen; the digest must stay the same");
-    soak->add_flag("--balance", balance, "Also tell how each card fared and how long the matches lasted");
+    soak->add_flag("--balance", balance,
+                   "Play both sides at random instead; tell how each card fared and how long matches lasted");
     bool online = false;
     OnlineSoakOptions network;
     soak->add_flag("--online", online, "Two real games against a real server, through a lossy forwarder on loopback");

@@ -10,6 +10,7 @@
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "foundation/MathFixed.h"
+#include "net/RealTimeConnectionManager.h"
 #include "net/packets/SmallPackets.h"
 
 namespace Stonefray {
@@ -258,10 +259,16 @@ void PlayerAI::OnDoDamage() {
 }
 
 void PlayerAI::OnGameStateChanged(GameManager::GameState newState) {
+    // The greeting's chance is rolled only when its moment comes.
     if (newState == GameManager::GameState::GAME_INTRO_SEQUENCE)
-        MaybeTaunt(GreetingChance, 1.5f, 3);
+        CallAfter(Random::Range(1.5f, 3.0f), [this] { Taunt_StartGame(); });
     else if (newState == GameManager::GameState::GAME_OVER_SEQUENCE)
         CallAfter(Random::Range(2.0f, 3.5f), [this] { Taunt_EndGame(); });
+}
+
+void PlayerAI::Taunt_StartGame() {
+    if (RollPercent(GreetingChance))
+        RandomTaunt();
 }
 
 void PlayerAI::Taunt_EndGame() {
@@ -282,6 +289,9 @@ void PlayerAI::RandomTaunt() {
     TauntPacket packet;
     packet.m_fromPlayerIndex = PlayerIndex();
     packet.m_tauntId = TauntIds[Random::Range(0, static_cast<int>(TauntIds.size()))];
+    // The other device shows it too, as it would show a person's.
+    if (RealTimeConnectionManager::HasInstance())
+        RealTimeConnectionManager::Instance().SendToPeers(packet, IRelayLink::Reliability::Reliable);
     packet.TriggerReceivedEvent();
 }
 

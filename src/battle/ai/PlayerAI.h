@@ -55,6 +55,7 @@ private:
     BoardCell* TryPlaceBlockOnLane(const BlockLayout& layout, int targetLane);
 
     void OnGameStateChanged(GameManager::GameState newState);
+    void Taunt_StartGame();
     void Taunt_EndGame();
     void MaybeTaunt(int chance, float earliest, float latest);
     void RandomTaunt();

@@ -105,6 +105,12 @@ void GameManager::Awake() {
     for (IGameFeature* feature : features)
         Guarded([&] { feature->Init(m_Simulation); });
     m_Simulation.Init(m_currentMatch->Details->m_matchId, SharedRandomSeed());
+    // The whole match is kept, turn by turn: the longest that the mode allows, with a minute for its opening and
+    // closing, should not have to grow the record while it is played.
+    constexpr int OpeningAndClosingSeconds = 60;
+    const GameModesTable::Game& rules = GameMode().Game();
+    m_Simulation.ReserveTurns(rules.game_time + (rules.enable_overtime ? rules.sudden_death_time_limit : 0) +
+                              OpeningAndClosingSeconds);
 }
 
 void GameManager::Start() {

@@ -45,6 +45,14 @@ void Simulation::Init(std::string_view matchId, std::uint32_t randomSeed) {
         AddOpeningTurns(m_Peers.emplace_back(playerIndex, playerIndex + 1));
 }
 
+void Simulation::ReserveTurns(Fixed64 matchSeconds) {
+    constexpr int MostSeconds = 30 * 60;
+    const int seconds = std::clamp(matchSeconds.ToInt(), 0, MostSeconds);
+    m_TurnsToReserve = seconds * SimulationRateHtz / SimulationFramesPerTurn + TurnBuffer + 1;
+    for (Peer& peer : m_Peers)
+        peer.ReserveTurns(m_TurnsToReserve);
+}
+
 void Simulation::Destroy() {
     PeerUpdatePacket::OnPeerUpdatePacket.RemoveAll(this);
     IRelayLink::OnPeerConnectionStateChanged.RemoveAll(this);

@@ -46,6 +46,8 @@ public:
 
     /// Once, before the first tick.
     void Init(std::string_view matchId, std::uint32_t randomSeed);
+    /// Makes room for the turns of a match that lasts that long, up to half an hour.
+    void ReserveTurns(Fixed64 matchSeconds);
     /// Stops listening to the other device.
     void Destroy();
     /// Runs as many frames as the time and the turns allow, then keeps the peers up to date.
@@ -127,6 +129,8 @@ private:
     float m_SimulationTickAccumulator = 0;
     float m_SendUpdateTimer = 0;
     std::uint16_t m_MatchIdCheck = 0;
+    /// For each peer, resumed ones too.
+    int m_TurnsToReserve = 0;
     bool m_IsDesyncd = false;
 };
 

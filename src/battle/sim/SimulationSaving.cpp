@@ -65,6 +65,8 @@ bool Simulation::ResumeState(const SerialisableState& state) {
 
     LogFile::MsgFormat("Resume Simulation state from disk. MatchId: {0}", state.matchId);
     m_Peers = std::move(peers);
+    for (Peer& peer : m_Peers)
+        peer.ReserveTurns(m_TurnsToReserve);
     // Nothing else makes these, so a history that is shorter would stall the match.
     std::ranges::for_each(m_Peers, AddOpeningTurns);
     return true;

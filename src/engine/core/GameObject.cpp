@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace Stonefray {
 namespace {
@@ -70,12 +71,29 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActive() {
     if (m_Active == (m_ActiveSelf && !m_Dying && (m_Parent ? m_Parent->m_Active : m_IsContainer)))
         return;
-    std::vector<Component*> affected;
-    affected.reserve(32);
+    // A component that is switched on may switch other objects in its turn, so each depth keeps a list of its own;
+    // once they have grown, switching objects on and off allocates nothing.
+    thread_local std::deque<std::vector<Component*>> lists;
+    thread_local size_t depth = 0;
+    if (depth == lists.size())
+        lists.emplace_back().reserve(32);
+    std::vector<Component*>& affected = lists[depth];
+    affected.clear();
     PropagateActive(affected);
+    // By execution order, keeping the order of the hierarchy among equals. A short list is sorted in place, as a sort
+    // with a buffer would allocate.
     const auto order = [](const Component* component) { return component->TypeDescription().executionOrder; };
-    if (!std::ranges::is_sorted(affected, {}, order))
-        std::ranges::stable_sort(affected, {}, order);
+    const auto before = [&](const Component* one, const Component* other) { return order(one) < order(other); };
+    constexpr size_t SortedInPlace = 64;
+    if (!std::ranges::is_sorted(affected, before) && affected.size() > SortedInPlace)
+        std::ranges::stable_sort(affected, before);
+    else if (!std::ranges::is_sorted(affected, before))
+        for (auto next = affected.begin(); next != affected.end(); ++next)
+            std::rotate(std::upper_bound(affected.begin(), next, *next, before), next, next + 1);
+    ++depth;
+    struct Leave {
+        ~Leave() { --depth; }
+    } leave;
     for (Component* component : affected)
         component->Reconcile();
 }

@@ -21,6 +21,7 @@ public:
 
     /// Keeps the capacity, so that hashing the state every frame allocates nothing.
     void Clear() override;
+    void Reserve(size_t bytes) { m_buffer.reserve(bytes); }
     void Initialise(ByteSpan data) override;
     int GetDataSize() const override { return static_cast<int>(m_buffer.size()); }
     int GetRemainingDataSize() const override { return static_cast<int>(WholeBytesLeft()); }

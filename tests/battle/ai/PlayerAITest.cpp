@@ -5,7 +5,13 @@
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
+#include "foundation/serialisers/RawBinarySerialiser.h"
+#include "net/MatchInstance.h"
+#include "net/RealTimeConnectionManager.h"
+#include "net/packets/SmallPackets.h"
 #include "support/MatchTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Stonefray {
 namespace {
@@ -79,6 +85,40 @@ TEST_F(Computer, DoesNothingWhilePausedAndSurvivesAHopelessPersona) {
         RunSeconds(15);
         EXPECT_GT(commands, 0);
     }
+}
+
+TEST_F(Computer, ShowsItsTauntsOnBothDevicesAfterTheirDelay) {
+    BeginAgainst(8000);
+    AI_Persona boastful;
+    boastful.m_ForcedDeck = {Tinker};
+    boastful.m_ChanceOfScoreTaunt = 100;
+    Side(1).AI()->SetPersona(boastful);
+    // Past the greeting, which may or may not come.
+    RunSeconds(4);
+    // A connection that is being made counts what is sent to it.
+    const MatchInstance online(MatchDetails::Create(
+        {{"matchId", "0123456789abcdef01234567"},
+         {"matchData", {{"game_mode", "arena"}}},
+         {"participants",
+          {{{"id", StonefrayUser::GetLocalUser().PlayerId}, {"peerId", 1}}, {{"id", "watcher"}, {"peerId", 2}}}},
+         {"host", "127.0.0.1"},
+         {"port", 9},
+         {"accessToken", "t"}}));
+    RealTimeConnectionManager& relay = RealTimeConnectionManager::Instance();
+    relay.JoinMatch(online, {this, [](bool) {}});
+    std::vector<int> shown;
+    TauntPacket::OnTauntPacket.Add(this, [&](const TauntPacket& taunt) { shown.push_back(taunt.m_fromPlayerIndex); });
+
+    Side(1).AI()->OnDoDamage();
+    RunFrames(Simulation::SimulationRateHtz * 9 / 10);
+    EXPECT_THAT(shown, testing::IsEmpty()) << "a taunt waits at least a second";
+    RunSeconds(3);
+    EXPECT_THAT(shown, testing::ElementsAre(1));
+    RawBinarySerialiser payload;
+    TauntPacket().Serialise(payload);
+    EXPECT_EQ(relay.Stats().LargestPacketOut, payload.GetDataSize()) << "the other device is told";
+    TauntPacket::OnTauntPacket.RemoveAll(this);
+    relay.CloseConnections("test");
 }
 
 TEST_F(Computer, BuildsItsDeckFromWhatThePersonOwns) {

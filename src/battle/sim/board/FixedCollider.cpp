@@ -47,6 +47,15 @@ void IFixedCollider::ColliderUpdate() {
     }
 }
 
+void IFixedCollider::ReserveCells() {
+    constexpr int MostCells = 64;
+    const GameBoard& board = *GameBoard::Instance();
+    const auto span = [](Fixed64 low, Fixed64 high, Fixed64 cell) { return ((high - low) / cell).ToInt() + 2; };
+    const int cells =
+        span(GetLeftPos(), GetRightPos(), board.CellWidth()) * span(GetBackPos(), GetForwardPos(), board.CellDepth());
+    m_CurrentCells.reserve(std::clamp(cells, 1, MostCells));
+}
+
 void IFixedCollider::OnRemoved() {
     for (BoardCell* cell : m_CurrentCells)
         if (cell)

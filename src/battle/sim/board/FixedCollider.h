@@ -38,6 +38,8 @@ public:
     void Contacts(std::vector<FixedContact>& contacts) const;
 
     void ColliderUpdate();
+    /// Makes room for as many cells as its box can cover, so that moving about allocates nothing.
+    void ReserveCells();
     void OnRemoved();
     void OnDestroy() override { OnRemoved(); }
     void Validate(Lint& lint) const override;

@@ -6,6 +6,7 @@ namespace Stonefray {
 
 void FixedCollisionManager::AddCollider(IFixedCollider& collider) {
     m_Colliders.emplace_back(&collider);
+    collider.ReserveCells();
 }
 
 void FixedCollisionManager::RemoveCollider(IFixedCollider& collider) {

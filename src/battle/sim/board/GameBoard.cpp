@@ -243,6 +243,8 @@ void GameBoard::BuildCell(int x, int z) {
     cell.FixedTransform->m_Position = position;
     cell.m_CellX = x;
     cell.m_CellZ = z;
+    // A crowd in one cell should not have to grow the list mid-battle.
+    cell.m_Objects.reserve(16);
     cell.m_OwnerPlayerIndex = z < RowsPerPlayer() ? 0 : 1;
 
     std::string_view kind = "Cell";

@@ -25,6 +25,8 @@ public:
 
     /// The first copy of a turn wins: it may have been executed already.
     void AddTurn(SimulationTurn turn);
+    /// Makes room for that many turns, so that keeping them allocates nothing.
+    void ReserveTurns(int count) { m_Turns.reserve(count); }
     /// Valid until the next AddTurn.
     const SimulationTurn* GetTurn(int turnNumber) const;
     void ClearTurns();

@@ -8,6 +8,8 @@ namespace Stonefray {
 /// whenever it fills, so that one differing frame changes every later value.
 class StateChecksum {
 public:
+    StateChecksum() { m_BinarySerialiser.Reserve(ExpectedStateBytes); }
+
     /// The emptied record for this frame's state.
     IBinarySerialiser& BeginFrame();
     void EndFrame();
@@ -15,6 +17,8 @@ public:
 
 private:
     static constexpr int MaxBufferedBytes = 32;
+    /// Room for the state of a crowded board, so that the record does not grow during a battle.
+    static constexpr size_t ExpectedStateBytes = 64 * 1024;
 
     RawBinarySerialiser m_BinarySerialiser;
     RawBinarySerialiser m_SimulationCRCBuffer;

@@ -11,6 +11,12 @@ GameObject* AttackAreaDamage::GetBestEnemy() {
     return targets.empty() ? nullptr : &targets.front()->Owner();
 }
 
+void AttackAreaDamage::Init(UnitBehaviour& unit) {
+    constexpr int TargetsToExpect = 16;
+    IUnitAttackMethod::Init(unit);
+    m_Targets.reserve(TargetsToExpect);
+}
+
 bool AttackAreaDamage::PerformAttack(GameObject* target, const SimulationTick& tick) {
     bool hit = false;
     for (HealthComponent* health : GetTargetsInArea())

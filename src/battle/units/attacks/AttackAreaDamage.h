@@ -7,6 +7,7 @@ namespace Stonefray {
 /// A sweep that hits every enemy in a band of the row ahead, and in the cells where the unit stands.
 class AttackAreaDamage : public IUnitAttackMethod {
 public:
+    void Init(UnitBehaviour& unit) override;
     GameObject* GetBestEnemy() override;
     bool PerformAttack(GameObject* target, const SimulationTick& tick) override;
     void Validate(Lint& lint) const override;

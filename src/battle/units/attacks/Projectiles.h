@@ -25,7 +25,10 @@ protected:
 /// Flies past its own side, and bursts on anything else that has hit points, or where it leaves the board.
 class FireballBehaviour : public IProjectileBehaviour {
 public:
-    void SimAwake() override { m_Collider = GetComponentInChildren<IFixedCollider>(); }
+    void SimAwake() override {
+        m_Collider = GetComponentInChildren<IFixedCollider>();
+        m_Contacts.reserve(ContactsToExpect);
+    }
     void SimUpdate(const SimulationTick& tick) override;
     void SimGatherState(IBinarySerialiser& serialiser) const override;
 
@@ -38,6 +41,8 @@ private:
     DamageUtils::Type m_DamageType = DamageUtils::Type::Generic;
     DamageUtils::Flags DamageFlags = DamageUtils::Flags::Default;
 
+    /// Room made when it is spawned, so that its first hit allocates nothing.
+    static constexpr int ContactsToExpect = 16;
     Ref<IFixedCollider> m_Collider;
     std::vector<FixedContact> m_Contacts;
 

@@ -56,6 +56,7 @@ void ManaStealBlockBehaviour::SimStart(const SimulationTick& tick) {
 
 void ZipBlockBehaviour::SimStart(const SimulationTick& tick) {
     Collider = GetComponent<IFixedCollider>();
+    m_Contacts.reserve(16);
     if (auto* visual = GetComponentInChildren<BlockVisual>(); visual && !Team->IsLocalPlayer())
         visual->SetTextureCoords(OpposingTeamTexCoords);
 }

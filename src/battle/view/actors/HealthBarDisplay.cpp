@@ -14,6 +14,11 @@ void HealthBarDisplay::ShowLevel(int level) {
 }
 
 void HealthBarDisplay::Hide() {
+    // Woken now, while their owner is being made, so that the first hit only has to show them: they are switched
+    // off first, as they may be on but not yet awake.
+    const std::array parts{m_HealthBarRoot, m_NumberRoot};
+    ActivateSceneObjects(parts, false);
+    ActivateSceneObjects(parts, true);
     DeactivateSceneObject(m_HealthBarRoot);
     DeactivateSceneObject(m_NumberRoot);
 }

@@ -77,7 +77,7 @@ public:
 private:
     PlayerType ShowFromPlayer = PlayerType::Local;
     Ref<SoundCue> m_PopupSound;
-    Ref<ItemComponent> ItemComponent;
+    Ref<Stonefray::ItemComponent> ItemComponent;
     Ref<TauntController> m_tauntController;
 
     DESCRIBE(TauntDisplay, Component, ShowFromPlayer, m_PopupSound, ItemComponent, ShowTaunt);

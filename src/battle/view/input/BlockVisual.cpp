@@ -25,6 +25,7 @@ void BlockVisual::Init(Block* block, const BlockData& blockData, bool usePreview
     GameObject* parent = m_ModelRoot ? m_ModelRoot.Get() : &Owner();
     m_CurrentVisual = ExistingVisual ? ExistingVisual.Get() : Instantiate(look, parent);
     m_renderer = m_CurrentVisual ? m_CurrentVisual->GetComponentInChildren<ModelRenderer>() : nullptr;
+    m_PaintedTeam = NoTeam;
     if (auto* setter = GetComponent<TeamMaterialSetter>())
         setter->AddRenderer(m_renderer);
     SetTextureCoords(blockData.m_textureCoordinates);
@@ -47,9 +48,12 @@ void BlockVisual::SetTextureCoords(Vector2Int coords) {
 }
 
 void BlockVisual::SetVisual(float healthFrac) {
-    if (m_Block)
+    // Called with every hit: the colours are looked for only when the owner has changed.
+    if (m_Block && m_Block->Team->OwnerPlayerIndex() != m_PaintedTeam) {
+        m_PaintedTeam = m_Block->Team->OwnerPlayerIndex();
         for (TeamMaterialSetter* setter : GetComponentsInChildren<TeamMaterialSetter>())
-            setter->SetTeam(m_Block->Team->OwnerPlayerIndex());
+            setter->SetTeam(m_PaintedTeam);
+    }
     if (healthFrac <= 0)
         DeactivateSceneObject(m_BlockShadow);
     if (m_renderer)

@@ -43,6 +43,9 @@ private:
     Ref<ModelRenderer> m_renderer;
     float m_SpawnTime = FallSeconds;
     float m_HurtFlashTime = 0, m_HealFlashTime = 0;
+    static constexpr int NoTeam = -2;
+    /// The owner whose colours the model wears.
+    int m_PaintedTeam = NoTeam;
     float m_Alpha = 1;
 
     DESCRIBE(BlockVisual, Component, m_BlockShadow, m_ModelRoot, ExistingVisual);

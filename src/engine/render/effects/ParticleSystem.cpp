@@ -64,7 +64,11 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() {
-    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>())
+    // Effects stop in the middle of a battle's frames, which should not have to allocate.
+    thread_local std::vector<ParticleSystem*> systems;
+    systems.clear();
+    Owner().CollectComponents(systems);
+    for (ParticleSystem* system : systems)
         system->m_Emitting = false;
 }
 
