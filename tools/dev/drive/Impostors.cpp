@@ -100,7 +100,7 @@ void Trespass(const MatchServer& server, std::mt19937& random, Puppet& puppet) {
                     guesser.Send(guess, RelayDelivery::Reliable, hello);
                 }
         // Packets for everyone in the match without having said who we are, then after a refused hello.
-        for (const auto [host, connection] : {std::pair{&silent, bare}, std::pair{&guesser, guess}}) {
+        for (const auto& [host, connection] : {std::pair{&silent, bare}, std::pair{&guesser, guess}}) {
             host->Send(connection, RelayDelivery::Reliable, std::array<std::uint8_t, 4>{5, 45, 0xff, 0});
             host->Send(connection, RelayDelivery::Unreliable, std::array<std::uint8_t, 3>{5, 43, 0xff});
             host->Flush();
