@@ -22,6 +22,10 @@ constexpr auto SilenceLimit = 5s;
 /// announced only once it is clearly no reconnect, yet well before the game's own 3 s limit.
 constexpr auto ReconnectGrace = 1500ms;
 
+/// How long, and how often, news of a peer is repeated.
+constexpr auto RepeatNewsFor = 3s;
+constexpr int RepeatNewsEvery = 4;
+
 /// Per update: many times what a match needs, but too little to drown the opponent.
 constexpr size_t ByteAllowance = MaxFrameBytes;
 /// Makes a flood of tiny frames count.
@@ -62,6 +66,8 @@ void Relay::Update() {
     for (const ConnectionId id : silent)
         Drop(id);
     FreeDesertedSeats();
+    if (++m_Updates % RepeatNewsEvery == 0)
+        RepeatNews();
     m_Host.Flush();
 }
 
@@ -88,10 +94,15 @@ void Relay::Admit(ConnectionId id, std::string_view token) {
         return Drop(id);
 
     Room& room = m_Rooms[seat->matchId];
-    if (room.contains(seat->peerId))
-        Drop(room[seat->peerId].connection);
-    else
-        Announce(room, Frame::PeerJoined, seat->peerId);
+    if (const auto held = room.find(seat->peerId); held != room.end()) {
+        // A game gives up on a slow attempt and makes a fresh one, so an abandoned attempt can be heard from after
+        // its successor. Connections are numbered in the order they were made: the newer one keeps the seat.
+        if (held->second.connection > id)
+            return Drop(id);
+        Drop(held->second.connection);
+    } else {
+        Announce(seat->matchId, Frame::PeerJoined, seat->peerId);
+    }
     room[seat->peerId] = {id};
     m_Connections[id] = {Clock::now(), seat};
 
@@ -114,8 +125,11 @@ void Relay::Forward(const Seat& sender, const EnetHost::Event& event) {
 void Relay::Drop(ConnectionId id) {
     m_Host.Drop(id);
     if (const auto entry = m_Connections.extract(id); entry && entry.mapped().seat) {
+        // Only the connection that holds the seat gives it up, never one it has replaced.
         const Seat& seat = *entry.mapped().seat;
-        m_Rooms.at(seat.matchId)[seat.peerId] = {.keptUntil = Clock::now() + ReconnectGrace};
+        Occupant& occupant = m_Rooms.at(seat.matchId)[seat.peerId];
+        if (occupant.connection == id)
+            occupant = {.keptUntil = Clock::now() + ReconnectGrace};
     }
 }
 
@@ -126,16 +140,32 @@ void Relay::FreeDesertedSeats() {
             room, [&](const auto& seat) { return seat.second.connection == 0 && now >= seat.second.keptUntil; });
         if (deserted != room.end()) {
             const int peerId = room.extract(deserted).key();
-            Announce(room, Frame::PeerLeft, peerId);
+            Announce(matchId, Frame::PeerLeft, peerId);
         }
     }
     std::erase_if(m_Rooms, [](const auto& entry) { return entry.second.empty(); });
+    std::erase_if(m_News, [&](const auto& entry) { return !m_Rooms.contains(entry.first); });
 }
 
-void Relay::Announce(const Room& room, Frame news, int peerId) {
-    for (const auto& [otherId, occupant] : room)
-        m_Host.Send(occupant.connection, RelayDelivery::Reliable,
-                    std::array{ToByte(news), static_cast<std::uint8_t>(peerId)});
+void Relay::Announce(const std::string& matchId, Frame news, int peerId) {
+    m_News[matchId][peerId] = {news, Clock::now() + RepeatNewsFor};
+    for (const auto& [otherId, occupant] : m_Rooms.at(matchId))
+        if (otherId != peerId)
+            m_Host.Send(occupant.connection, RelayDelivery::UnreliableSequenced,
+                        std::array{ToByte(news), static_cast<std::uint8_t>(peerId)});
+}
+
+void Relay::RepeatNews() {
+    const Clock::time_point now = Clock::now();
+    for (auto& [matchId, news] : m_News) {
+        std::erase_if(news, [&](const auto& entry) { return now >= entry.second.repeatUntil; });
+        const Room& room = m_Rooms.at(matchId);
+        for (const auto& [subject, word] : news)
+            for (const auto& [otherId, occupant] : room)
+                if (otherId != subject && occupant.connection != 0)
+                    m_Host.Send(occupant.connection, RelayDelivery::UnreliableSequenced,
+                                std::array{ToByte(word.kind), static_cast<std::uint8_t>(subject)});
+    }
 }
 
 } // namespace Stonefray::Server

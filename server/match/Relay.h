@@ -43,18 +43,29 @@ private:
     };
     /// By peer id.
     using Room = std::map<int, Occupant>;
+    /// The last thing said of a peer. It is repeated for a while on the sequenced channel, where a lost datagram costs
+    /// one repetition rather than a reliable resend that may wait for seconds, and where an older word never overtakes
+    /// a newer one.
+    struct News {
+        RelayProtocol::Frame kind;
+        Clock::time_point repeatUntil;
+    };
 
     void OnFrame(const EnetHost::Event& event);
     void Admit(ConnectionId id, std::string_view token);
     void Forward(const Seat& sender, const EnetHost::Event& event);
     void Drop(ConnectionId id);
     void FreeDesertedSeats();
-    void Announce(const Room& room, RelayProtocol::Frame news, int peerId);
+    void Announce(const std::string& matchId, RelayProtocol::Frame news, int peerId);
+    void RepeatNews();
 
     EnetHost m_Host;
     FindSeat m_FindSeat;
     std::map<ConnectionId, Connection> m_Connections;
     std::map<std::string, Room> m_Rooms;
+    /// By match id, then by the peer id it concerns.
+    std::map<std::string, std::map<int, News>> m_News;
+    int m_Updates = 0;
 };
 
 } // namespace Stonefray::Server

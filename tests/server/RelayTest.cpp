@@ -15,6 +15,8 @@ namespace Stonefray {
 namespace {
 
 using namespace std::chrono_literals;
+using RelayProtocol::Frame;
+using RelayProtocol::ToByte;
 using testing::ElementsAre;
 
 constexpr int Acknowledgement = 43;
@@ -125,6 +127,74 @@ TEST_F(Relay, AnnouncesALeavingButNotAReconnect) {
     bob.relay.Connect();
     ASSERT_TRUE(RunUntil([&] { return ann.heard.size() == 2; }));
     EXPECT_THAT(ann.heard, ElementsAre("left 2", "joined 2"));
+}
+
+TEST_F(Relay, AnAbandonedAttemptHeardLateTakesNoSeat) {
+    ann.Join(annsMatch);
+    ASSERT_TRUE(RunUntil([&] { return ann.acknowledgements > 0; }));
+    ann.heard.clear();
+
+    // Bob's game gave up on its first attempt before saying hello; the hello of that attempt reaches the relay after
+    // the hello of the attempt that followed.
+    EnetHost abandoned;
+    EnetHost fresh;
+    const auto connect = [&](EnetHost& host) {
+        const EnetHost::ConnectionId id = host.Connect(server.Address().host, server.Address().port);
+        EXPECT_TRUE(RunUntil([&] {
+            const auto event = host.Poll();
+            return event && event->type == EnetHost::Event::Type::Connected;
+        }));
+        // Completes the handshake at the relay's end too.
+        host.Flush();
+        return id;
+    };
+    const EnetHost::ConnectionId first = connect(abandoned);
+    const EnetHost::ConnectionId second = connect(fresh);
+    std::vector<std::uint8_t> hello{ToByte(Frame::Hello)};
+    const std::string token = bobsMatch["accessToken"];
+    hello.insert(hello.end(), token.begin(), token.end());
+
+    std::vector<std::vector<std::uint8_t>> freshHeard;
+    const auto pollFresh = [&] {
+        // What a game acts on here: its welcome and the taunt.
+        while (const auto event = fresh.Poll())
+            if (event->type == EnetHost::Event::Type::Received &&
+                (event->frame[0] == ToByte(Frame::Welcome) || event->frame[1] == Taunt))
+                freshHeard.push_back(event->frame);
+    };
+    fresh.Send(second, RelayDelivery::Reliable, hello);
+    fresh.Flush();
+    ASSERT_TRUE(RunUntil([&] {
+        pollFresh();
+        return !freshHeard.empty() && !ann.heard.empty();
+    }));
+    EXPECT_THAT(freshHeard.front(), ElementsAre(ToByte(Frame::Welcome), 1, 2));
+    EXPECT_THAT(ann.heard, ElementsAre("joined 2"));
+
+    abandoned.Send(first, RelayDelivery::Reliable, hello);
+    abandoned.Flush();
+    bool refused = false;
+    ASSERT_TRUE(RunUntil([&] {
+        while (const auto event = abandoned.Poll())
+            refused |= event->type == EnetHost::Event::Type::Disconnected;
+        pollFresh();
+        return refused;
+    }));
+
+    // The seat stays with the newer connection, however long the old one lies silent.
+    ann.relay.Send(Taunt, RelayDelivery::Reliable, std::vector<std::uint8_t>(3));
+    int rounds = 0;
+    const auto keepFreshAlive = [&] {
+        if (++rounds % 50 == 0)
+            fresh.Send(second, RelayDelivery::Unreliable,
+                       std::array<std::uint8_t, 3>{ToByte(Frame::Packet), KeepAlive, 0});
+        pollFresh();
+        return false;
+    };
+    EXPECT_FALSE(RunUntil(keepFreshAlive, 7s));
+    EXPECT_THAT(ann.heard, ElementsAre("joined 2"));
+    ASSERT_EQ(freshHeard.size(), 2u);
+    EXPECT_THAT(freshHeard.back(), ElementsAre(ToByte(Frame::Packet), Taunt, 1, 0, 0, 0));
 }
 
 TEST_F(Relay, AnnouncesAPlayerWhoFallsSilent) {
