@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Stonefray {
@@ -36,26 +37,31 @@ void FrameDigests::Follow() {
     // A new match: what was written down belongs to the last one.
     m_Followed = simulation.Get();
     m_Digests.clear();
+    m_Decided = false;
     simulation->OnSimulateFrame.Add(
         this, [this, simulation = simulation.Get()](const SimulationTick&) { Record(*simulation); });
 }
 
 void FrameDigests::Record(const Simulation& simulation) {
+    using State = GameManager::GameState;
+    const GameManager* game = GameManager::Instance();
+    // A match given up for a lost connection is not decided, and what its device does after is its own.
+    if (!game || m_Decided || game->CurrentGamestate() == State::EXITING)
+        return;
+    // The conductor hears of each frame first, so in the frame that decides the match the state has already moved on.
+    // What follows runs on each device's own clock (the losing side is torn down over engine seconds), so that frame is
+    // the last that both devices must agree on.
+    m_Decided = game->CurrentGamestate() > State::GAME;
     // The frame event comes before the count moves on, so the checksum is that of the frame before.
     const int frame = simulation.LocalSimulationFrame();
-    if (frame % FramesApart != 0)
+    if (frame % FramesApart != 0 && !m_Decided)
         return;
     const Ref<Player> first = Player::GetPlayerForPlayerIndex(0);
     const Ref<Player> second = Player::GetPlayerForPlayerIndex(1);
-    // Only frames of play are compared. Once a wall has fallen the devices stop trading turns, and the frame that
-    // ends the match can still differ between them (same objects and hit points, another checksum): a known fault
-    // that this check does not cover.
-    const bool decided = (first && first->HitPoints <= 0) || (second && second->HitPoints <= 0);
-    if (decided || (GameManager::Instance() && GameManager::Instance()->IsGameOver()))
-        return;
     const std::string board =
-        fmt::format("checksum {:08x}, objects {}, hit points {} {}", simulation.SimulationStateCRC(),
-                    simulation.ObjectCount(), first ? first->HitPoints : -1, second ? second->HitPoints : -1);
+        fmt::format("{}checksum {:08x}, objects {}, hit points {} {}", m_Decided ? DecidingMark : "",
+                    simulation.SimulationStateCRC(), simulation.ObjectCount(), first ? first->HitPoints : -1,
+                    second ? second->HitPoints : -1);
     m_Digests[frame] = board + OwnSeparator + DescribePlayer(Player::GetLocalPlayer().Get());
 }
 
@@ -82,6 +88,15 @@ std::string FrameDigests::Compare(const std::map<int, std::string>& one, const s
     const auto differ = [](int frame, const std::string& digest, const std::string& against) {
         return std::runtime_error(fmt::format("at frame {}: {}\n  against {}", frame, digest, against));
     };
+    const auto deciding = [](const std::map<int, std::string>& digests) {
+        return std::ranges::find_if(digests, [](const auto& entry) { return entry.second.starts_with(DecidingMark); });
+    };
+    // Both decided the match, and must have done so in the same frame.
+    const auto mine = deciding(one), theirs = deciding(other);
+    const bool bothDecided = mine != one.end() && theirs != other.end();
+    if (bothDecided && mine->first != theirs->first)
+        throw std::runtime_error(fmt::format("one decided the match at frame {}: {}\n  the other at frame {}: {}",
+                                             mine->first, mine->second, theirs->first, theirs->second));
     int shared = 0;
     int last = 0;
     for (const auto& [frame, digest] : one) {
@@ -99,9 +114,9 @@ std::string FrameDigests::Compare(const std::map<int, std::string>& one, const s
     // are compared where a device left off, which a journey lets come to rest first.
     if (samePlayer && one.at(last) != other.at(last))
         throw differ(last, one.at(last), other.at(last));
-    return fmt::format("agree at {} frames, up to frame {}{}", shared, last,
-                       samePlayer ? fmt::format(" ({})", one.at(last).substr(one.at(last).find(OwnSeparator) + 3))
-                                  : "");
+    return fmt::format(
+        "agree at {} frames, up to frame {}{}{}", shared, last, bothDecided ? ", which decided the match" : "",
+        samePlayer ? fmt::format(" ({})", one.at(last).substr(one.at(last).find(OwnSeparator) + 3)) : "");
 }
 
 } // namespace Stonefray
