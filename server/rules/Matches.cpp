@@ -19,7 +19,8 @@ constexpr std::array ComputerNames{"Bramble",     "Old Flint", "Mossback",    "P
                                    "Cinderwick",  "Marl",      "Dame Gable",  "Quoin",  "Rubble Rae",
                                    "Thistledown", "Corbel",    "Granny Grit", "Lintel", "Slate Sam",
                                    "Hod Carrier", "Wattle",    "Merlon",      "Chalky", "Keystone Kit"};
-constexpr char TrainerName[] = "Trainer Tuff";
+// The first battle makes its opponent this gentle one; under the same name from the start, nobody else is ever seen.
+constexpr char TrainerName[] = "Pip the Squire";
 
 } // namespace
 

@@ -23,8 +23,8 @@ constexpr int NotForced = -1;
 
 class FirstBattleTest : public MatchTest {
 protected:
-    /// The tutorial match, with tutorials on, at its first frame of play.
-    Tutorial& BeginTutorialMatch() {
+    /// The tutorial match, with tutorials on, as its board is first shown.
+    Tutorial& OpenTutorialMatch() {
         Load({.gameMode = "tutorial", .opponent = MatchSetup::Opponent::Computer});
         // The manager outlives the scene, as in the game.
         manager = TutorialManager::Instance();
@@ -32,10 +32,19 @@ protected:
             manager = Spawn("TutorialManager: {}").GetComponent<TutorialManager>();
         manager->SkipAll = false;
         manager->ResetAll();
+        while (Game().CurrentGamestate() < GameState::GAME_INTRO_SEQUENCE)
+            RunFrames(1);
+        RunFrames(1);
+        return *Scenes::Find<Tutorial>();
+    }
+
+    /// The same, at its first frame of play.
+    Tutorial& BeginTutorialMatch() {
+        Tutorial& tutorial = OpenTutorialMatch();
         while (!Game().IsGamePlaying())
             RunFrames(1);
         RunFrames(2);
-        return *Scenes::Find<Tutorial>();
+        return tutorial;
     }
 
     /// Moves the tutorial on, as its waits would, until the named stage runs.
@@ -48,12 +57,23 @@ protected:
     TutorialManager* manager = nullptr;
 };
 
-TEST_F(FirstBattleTest, TheLessonsStartWithTheGentleOpponentInPlaceAndPaused) {
-    Tutorial& tutorial = BeginTutorialMatch();
-    ASSERT_EQ(tutorial.CurrentStage(), 0);
+TEST_F(FirstBattleTest, TheGentleOpponentIsInPlaceAndPausedBeforePlayAndTheLessonsStartWithIt) {
+    // While the board is shown, before the panels arrive.
+    Tutorial& tutorial = OpenTutorialMatch();
+    ASSERT_TRUE(tutorial.IsRunning());
+    EXPECT_EQ(tutorial.Stages[tutorial.CurrentStage()].Name, "setup");
     Player& opponent = *Player::GetAIPlayer();
     EXPECT_EQ(opponent.Profile().DisplayName, "Pip the Squire");
+    EXPECT_EQ(OpponentPlayerProfileDataSource::Instance().PlayerName.GetTypedValue(), "Pip the Squire");
     EXPECT_EQ(opponent.MaxHitPoints, 6);
+    EXPECT_EQ(opponent.HitPoints, 6);
+    EXPECT_TRUE(opponent.AI()->Paused);
+    EXPECT_EQ(Player::GetLocalPlayer()->CurrentHand->GetUnitCard(0)->CardId(), 1002);
+
+    while (!Game().IsGamePlaying())
+        RunFrames(1);
+    RunFrames(2);
+    EXPECT_EQ(tutorial.Stages[tutorial.CurrentStage()].Name, "welcome");
     EXPECT_EQ(opponent.HitPoints, 6);
     EXPECT_TRUE(opponent.AI()->Paused);
     EXPECT_EQ(Player::GetLocalPlayer()->CurrentHand->GetUnitCard(0)->CardId(), 1002);
