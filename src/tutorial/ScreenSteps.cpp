@@ -35,6 +35,9 @@ void InputBlocker::Enable() {
         }
     if (GameObject* parent = m_oldTargetParent.Get())
         m_placeInOldSpace = parent->InverseTransformPoint(target->Position());
+    m_oldLocalPosition = target->LocalPosition();
+    m_oldLocalRotation = target->LocalRotation();
+    m_oldLocalScale = target->LocalScale();
     if (GameObject* backing = BackingImage.Get()) {
         backing->SetParent(root, true);
         backing->SetSiblingIndex(root->ChildCount());
@@ -56,8 +59,12 @@ void InputBlocker::Disable() {
         DestroyImmediate(placeholder);
     m_placeholder = {};
     if (GameObject* parent = m_oldTargetParent.Get(); target && parent && m_IsActive) {
-        target->SetParent(parent, true);
+        // Taken back by its old placement rather than where it now stands, which a screen still moving in would change.
+        target->SetParent(parent, false);
         target->SetSiblingIndex(m_oldTargetSiblingIndex);
+        target->SetLocalPosition(m_oldLocalPosition);
+        target->SetLocalRotation(m_oldLocalRotation);
+        target->SetLocalScale(m_oldLocalScale);
     }
     if (LayoutGroup* group = m_parentLayoutGroup.Get())
         Layout::MarkDirty(group->Owner());
@@ -69,8 +76,12 @@ void InputBlocker::Disable() {
 void InputBlocker::LateUpdate() {
     GameObject* target = HighlightTarget.Get();
     GameObject* parent = m_oldTargetParent.Get();
-    if (m_IsActive && target && parent)
-        target->SetPosition(parent->TransformPoint(m_placeInOldSpace));
+    if (!m_IsActive || !target || !parent)
+        return;
+    target->SetPosition(parent->TransformPoint(m_placeInOldSpace));
+    const Vector3 around = target->Parent()->WorldScale();
+    if (around.x != 0 && around.y != 0 && around.z != 0)
+        target->SetLocalScale(parent->WorldScale() * m_oldLocalScale / around);
 }
 
 void InputBlocker::OnDestroy() {

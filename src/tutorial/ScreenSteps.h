@@ -28,7 +28,8 @@ public:
     /// Puts the element back where it came from, in its place among its siblings.
     void Disable();
 
-    /// The lifted element follows the place it came from, so that a screen still sliding in takes it along.
+    /// The lifted element follows the place and the size it came from, so that a screen still sliding or growing in
+    /// takes it along.
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -40,6 +41,10 @@ private:
     Ref<GameObject> m_placeholder;
     /// Where the element was, in the space of its old parent.
     Vector3 m_placeInOldSpace;
+    /// Its own placement there, given back as it was.
+    Vector3 m_oldLocalPosition{0};
+    Quaternion m_oldLocalRotation{1, 0, 0, 0};
+    Vector3 m_oldLocalScale{1};
     bool m_IsActive = false;
 
     DESCRIBE(InputBlocker, Component, HighlightTarget, TargetRoot, BackingImage, DialogueRoot, Enable, Disable);

@@ -109,6 +109,33 @@ TEST_F(HubTutorialTest, AHighlightLiftsOneElementOverTheDimmingAndPutsItBackInIt
     EXPECT_THAT(clicked, testing::ElementsAre("Row/B", "Row/A"));
 }
 
+TEST_F(HubTutorialTest, AnElementLiftedWhileItsScreenGrowsInGrowsWithItAndGoesBackAtItsOwnSize) {
+    GameObject& root = Show(Screen);
+    const Rect b = At("Row/B").ScreenRect();
+    const auto expectNear = [](const Rect& got, const Rect& wanted) {
+        EXPECT_NEAR(got.x, wanted.x, 0.01f);
+        EXPECT_NEAR(got.y, wanted.y, 0.01f);
+        EXPECT_NEAR(got.width, wanted.width, 0.01f);
+        EXPECT_NEAR(got.height, wanted.height, 0.01f);
+    };
+    // A popup begins its animation small.
+    GameObject& row = *root.Find("Row");
+    row.SetLocalScale(Vector3(0.6f));
+    Step();
+    HighlightUI highlight;
+    highlight.TargetUI = root.Find("Row/B");
+    highlight.PerformStep();
+    Step();
+    row.SetLocalScale(Vector3(1));
+    Step();
+    expectNear(RectTransform::Of(*highlight.GetTarget()).ScreenRect(), b);
+
+    highlight.DestroyStep();
+    Step();
+    EXPECT_EQ(root.Find("Row/B")->LocalScale(), Vector3(1));
+    expectNear(At("Row/B").ScreenRect(), b);
+}
+
 TEST_F(HubTutorialTest, NothingIsDimmedAroundAnElementThatDoesNotShowOrTakesNoPress) {
     GameObject& root = Show(Screen);
     Clicks("Row/A");

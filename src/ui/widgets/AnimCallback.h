@@ -41,7 +41,8 @@ private:
     DESCRIBE(AnimCallback, Component, AnimationEvents, TriggerCallbacks);
 };
 
-/// Raises an event the first time, since it was enabled, that an animation sets `Fire`.
+/// Raises an event the first time, since it was enabled, that `Fire` is set: by an animation, or by content from the
+/// start, which makes it fire once each time it is switched on.
 class AnimationEvent : public Component {
 public:
     void OnEnable() override { m_Used = false; }
