@@ -70,10 +70,11 @@ void Monkey(Puppet& puppet, const Words& words) {
 /// Taps whatever closes, confirms, cancels or leaves, front-most kinds first, and then the hub's home tab, until the
 /// target can be pressed: the way a lost player gets back.
 void BackTo(Puppet& puppet, const Words& words) {
-    constexpr std::array<std::pair<const char*, bool>, 8> ways{{{"Close", false},
+    constexpr std::array<std::pair<const char*, bool>, 9> ways{{{"Close", false},
                                                                 {"OK", false},
                                                                 {"OK", true},
                                                                 {"Cancel", false},
+                                                                {"Cancel", true},
                                                                 {"Leave", false},
                                                                 {"Continue", false},
                                                                 {"Home", true},
