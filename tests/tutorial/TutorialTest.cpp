@@ -101,8 +101,9 @@ TEST_F(TutorialTest, TrackTextsAreNamesInAnyCaseNumbersOrListsOfNames) {
     for (const auto& [text, bits] : cases) {
         std::optional<Tutorial::Track> track = TutorialManager::ParseTrack(text);
         ASSERT_EQ(track.has_value(), bits.has_value()) << text;
-        if (bits)
+        if (bits) {
             EXPECT_EQ(static_cast<int>(*track), *bits) << text;
+        }
     }
 }
 

@@ -25,6 +25,11 @@ std::atomic<std::int64_t> s_Allocations{0};
 
 } // namespace
 
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC inlines the delete below into code that it takes to have used its own new, and calls the pair mismatched.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 // Counts every allocation of the process, so that a benchmark can tell how many a frame makes.
 void* operator new(std::size_t size) {
     s_Allocations.fetch_add(1, std::memory_order_relaxed);
