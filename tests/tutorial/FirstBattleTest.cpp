@@ -38,12 +38,17 @@ protected:
         return *Scenes::Find<Tutorial>();
     }
 
-    /// The same, at its first frame of play.
-    Tutorial& BeginTutorialMatch() {
-        Tutorial& tutorial = OpenTutorialMatch();
+    /// On to the first frames of play.
+    void RunIntoPlay() {
         while (!Game().IsGamePlaying())
             RunFrames(1);
         RunFrames(2);
+    }
+
+    /// The tutorial match at its first frame of play.
+    Tutorial& BeginTutorialMatch() {
+        Tutorial& tutorial = OpenTutorialMatch();
+        RunIntoPlay();
         return tutorial;
     }
 
@@ -70,9 +75,7 @@ TEST_F(FirstBattleTest, TheGentleOpponentIsInPlaceAndPausedBeforePlayAndTheLesso
     EXPECT_TRUE(opponent.AI()->Paused);
     EXPECT_EQ(Player::GetLocalPlayer()->CurrentHand->GetUnitCard(0)->CardId(), 1002);
 
-    while (!Game().IsGamePlaying())
-        RunFrames(1);
-    RunFrames(2);
+    RunIntoPlay();
     EXPECT_EQ(tutorial.Stages[tutorial.CurrentStage()].Name, "welcome");
     EXPECT_EQ(opponent.HitPoints, 6);
     EXPECT_TRUE(opponent.AI()->Paused);
