@@ -21,29 +21,35 @@
 #include "ui/widgets/effects/UIEffectTypes.h"
 #include "ui/widgets/input/InputWidgetTypes.h"
 
+#include <mutex>
+
 namespace Stonefray {
 
 void RegisterGameTypes() {
-    RegisterEngineTypes();
-    RegisterAudioTypes();
-    RegisterBackendTypes();
-    RegisterServiceTypes();
-    RegisterTutorialTypes();
-    RegisterFoundationTypes();
-    RegisterDataTypes();
-    RegisterPlatformTypes();
-    RegisterNetTypes();
-    RegisterSimTypes();
-    RegisterUnitTypes();
-    RegisterBlockAndSpellTypes();
-    RegisterAITypes();
-    RegisterBattleViewTypes();
-    RegisterBattleInputTypes();
-    RegisterScrollTypes();
-    RegisterInputWidgetTypes();
-    RegisterUIEffectTypes();
-    RegisterUIFrameworkTypes();
-    RegisterHubTypes();
+    // Once for the process: after it the descriptions are only read, by engines on any thread.
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterEngineTypes();
+        RegisterAudioTypes();
+        RegisterBackendTypes();
+        RegisterServiceTypes();
+        RegisterTutorialTypes();
+        RegisterFoundationTypes();
+        RegisterDataTypes();
+        RegisterPlatformTypes();
+        RegisterNetTypes();
+        RegisterSimTypes();
+        RegisterUnitTypes();
+        RegisterBlockAndSpellTypes();
+        RegisterAITypes();
+        RegisterBattleViewTypes();
+        RegisterBattleInputTypes();
+        RegisterScrollTypes();
+        RegisterInputWidgetTypes();
+        RegisterUIEffectTypes();
+        RegisterUIFrameworkTypes();
+        RegisterHubTypes();
+    });
 }
 
 } // namespace Stonefray

@@ -55,7 +55,7 @@ private:
     bool m_prefsMuteMusic = false;
     bool m_prefsMuteSFX = false;
 
-    static inline Ref<AudioManager> s_instance;
+    static inline thread_local Ref<AudioManager> s_instance;
 
     DESCRIBE(AudioManager, Component, m_numAudioSources, IsMuted, MuteSFXPreference, MuteMusicPreference);
 };

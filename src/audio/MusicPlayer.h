@@ -56,7 +56,7 @@ private:
     bool m_isMusicEnabled = true;
     bool m_isStopping = false;
 
-    static inline Ref<MusicPlayer> s_instance;
+    static inline thread_local Ref<MusicPlayer> s_instance;
 
     DESCRIBE(MusicPlayer, Component, IsMusicEnabled);
 };

@@ -27,7 +27,7 @@ private:
         return GameObject::Create(name)->AddComponent<T>();
     }
 
-    static inline Ref<T> s_Instance;
+    static inline thread_local Ref<T> s_Instance;
 };
 
 } // namespace Stonefray

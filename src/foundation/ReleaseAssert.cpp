@@ -45,7 +45,7 @@ void ShowPopup() {
 
 } // namespace
 
-Event<> OnFailed;
+thread_local Event<> OnFailed;
 
 void Assert(bool condition, std::string_view message) {
     if (condition || !std::exchange(EngineLocal<AssertState>().shouldAssert, false))

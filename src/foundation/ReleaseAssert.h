@@ -10,7 +10,7 @@
 namespace Stonefray::ReleaseAssert {
 
 /// Raised before the error scene loads, so that the loading screen gets out of its way.
-extern Event<> OnFailed;
+extern thread_local Event<> OnFailed;
 
 void Assert(bool condition, std::string_view message);
 

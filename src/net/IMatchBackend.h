@@ -29,9 +29,9 @@ struct GameCompleteResponse {
 class IMatchBackend {
 public:
     /// Its implementation, which must be an Object, enters itself here.
-    static inline Ref<IMatchBackend> Current;
+    static inline thread_local Ref<IMatchBackend> Current;
     /// The player has been logged in again while the game was running.
-    static inline Event<> OnLoginComplete;
+    static inline thread_local Event<> OnLoginComplete;
 
     virtual ~IMatchBackend() = default;
 

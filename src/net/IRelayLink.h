@@ -15,13 +15,13 @@ public:
     enum class PeerConnectionState { Connected, Disconnected };
 
     /// The connection, once one exists. Its implementation, which must be an Object, enters itself here.
-    static inline Ref<IRelayLink> Current;
+    static inline thread_local Ref<IRelayLink> Current;
     /// Reconnecting has failed for good.
-    static inline Event<> OnConnectionLost;
+    static inline thread_local Event<> OnConnectionLost;
     /// Raised in every frame of a match: whether reconnecting is taking long enough to tell the player.
-    static inline Event<bool> OnServerConnectionStatusChanged;
+    static inline thread_local Event<bool> OnServerConnectionStatusChanged;
     /// The relay's peer id, and whether that peer came or went.
-    static inline Event<int, PeerConnectionState> OnPeerConnectionStateChanged;
+    static inline thread_local Event<int, PeerConnectionState> OnPeerConnectionStateChanged;
 
     virtual ~IRelayLink() = default;
 

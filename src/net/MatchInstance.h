@@ -27,7 +27,7 @@ public:
     };
 
     /// A new match has settled on its arena, for the views that show one.
-    static inline Event<int> OnArenaChosen;
+    static inline thread_local Event<int> OnArenaChosen;
     Event<> OnJoinedMatch;
     /// The backend has answered the result.
     Event<Constants::Result> OnGameComplete;

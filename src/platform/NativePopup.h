@@ -20,7 +20,7 @@ struct NativePopup {
     Callback<> onDismissed;
 
     /// Lets a test see a popup and press its buttons.
-    static inline Event<const NativePopup&> OnShow;
+    static inline thread_local Event<const NativePopup&> OnShow;
 
     /// Without a desktop, the popup goes to the log and stays unanswered, so a headless run never blocks.
     void Show() const;

@@ -24,7 +24,7 @@ public:
     using Result = std::optional<Error<InitialiseError>>;
 
     /// Raised once for each Init, on the main thread and possibly inside that call.
-    static inline Event<const Result&> OnInitialiseResult;
+    static inline thread_local Event<const Result&> OnInitialiseResult;
 
     static FirebaseManager* Instance() { return EngineLocal<Ref<FirebaseManager>>(); }
     static bool Initialised() { return Instance() && Instance()->IsInitialised(); }

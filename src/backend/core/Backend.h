@@ -23,9 +23,9 @@ public:
     static constexpr char LoginSceneName[] = "FrontEnd/scn_Login";
 
     /// After every successful login, including those made while the game runs.
-    static inline Event<> OnLoginComplete;
+    static inline thread_local Event<> OnLoginComplete;
     /// With the records of completed tutorials, which replace those known so far.
-    static inline Event<const Json&> OnTutorialStateUpdated;
+    static inline thread_local Event<const Json&> OnTutorialStateUpdated;
 
     static Backend& Instance();
     Backend();

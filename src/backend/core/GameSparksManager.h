@@ -35,9 +35,9 @@ public:
 
     /// The backend has granted something unasked, which is now in the profile's pending reward and should be played.
     /// While nobody listens, such gains show up in the counters at once.
-    static inline Event<> OnRewardPushed;
+    static inline thread_local Event<> OnRewardPushed;
     /// A line for the console, raised for developers' accounts only.
-    static inline Event<const std::string&> OnConsoleCommand;
+    static inline thread_local Event<const std::string&> OnConsoleCommand;
 
     static GameSparksManager* Instance();
 

@@ -14,13 +14,15 @@ public:
 
     static constexpr float PollingDelay = 4;
 
-    static inline MessageEvent OnForceReloginMessage, OnPushUpdateMessage, OnConsoleCommandMessage, OnRequestLogMessage;
-    static inline MessageEvent OnFriendStatusChangedMessage, OnFriendRemovedMessage, OnAcceptFriendRequestMessage;
-    static inline MessageEvent OnFriendRequestMessage, OnFriendRequestRejectedMessage;
-    static inline MessageEvent OnChatMessage, OnBulkChatMessage, OnGuildDetailsUpdated, OnInboxMessage;
-    static inline MessageEvent OnMatchFoundMessage, OnMatchNotFoundMessage;
+    static inline thread_local MessageEvent OnForceReloginMessage, OnPushUpdateMessage, OnConsoleCommandMessage,
+        OnRequestLogMessage;
+    static inline thread_local MessageEvent OnFriendStatusChangedMessage, OnFriendRemovedMessage,
+        OnAcceptFriendRequestMessage;
+    static inline thread_local MessageEvent OnFriendRequestMessage, OnFriendRequestRejectedMessage;
+    static inline thread_local MessageEvent OnChatMessage, OnBulkChatMessage, OnGuildDetailsUpdated, OnInboxMessage;
+    static inline thread_local MessageEvent OnMatchFoundMessage, OnMatchNotFoundMessage;
     /// Raised every time, even for a message seen before.
-    static inline MessageEvent OnSessionTerminated;
+    static inline thread_local MessageEvent OnSessionTerminated;
 
     /// Matchmaking turns polling on while it waits, because the live channel may miss a message.
     static bool PollingEnabled();

@@ -10,7 +10,7 @@ namespace Stonefray {
 /// dismissal loads the login scene again, and with it a new loader.
 class LoginManager : public Component {
 public:
-    static inline Event<> OnLoadComplete;
+    static inline thread_local Event<> OnLoadComplete;
 
     void Awake() override;
     void Update() override;

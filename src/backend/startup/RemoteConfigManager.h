@@ -34,7 +34,7 @@ public:
     using FetchResult = std::optional<Error<FetchError>>;
 
     /// After every fetch. Values change at no other time.
-    static inline Event<const FetchResult&> OnFetchResult;
+    static inline thread_local Event<const FetchResult&> OnFetchResult;
 
     static RemoteConfigManager* Instance() { return EngineLocal<Ref<RemoteConfigManager>>(); }
     static int GetIntValue(Value key);

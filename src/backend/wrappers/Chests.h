@@ -4,7 +4,7 @@
 
 namespace Stonefray::BackendWrapper::Chests {
 
-inline Event<> OnOpenedQuestChest;
+inline thread_local Event<> OnOpenedQuestChest;
 
 void BeginUnlockingSlotChest(int slotIndex, Callback<> onComplete);
 /// For a chest that is not ready, this pays the gems that skip the wait.

@@ -5,8 +5,9 @@
 
 namespace Stonefray::BackendWrapper::Friends {
 
-inline Event<const FriendDetails&> OnFriendStatusChanged, OnFriendRemoved, OnFriendAdded;
-inline Event<const FriendDetails&> OnFriendRequestAccepted, OnFriendRequestReceived, OnFriendRequestRejected;
+inline thread_local Event<const FriendDetails&> OnFriendStatusChanged, OnFriendRemoved, OnFriendAdded;
+inline thread_local Event<const FriendDetails&> OnFriendRequestAccepted, OnFriendRequestReceived,
+    OnFriendRequestRejected;
 
 /// Why the backend would not do it; none if it did.
 using RefusalCallback = Callback<const std::optional<std::string>&>;

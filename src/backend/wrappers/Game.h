@@ -9,7 +9,7 @@ namespace Stonefray::BackendWrapper::Game {
 using Stonefray::GameCompleteResponse;
 
 /// Raised after the reporter's own callback.
-inline Event<const GameCompleteResponse&> OnGameCompleteResponse;
+inline thread_local Event<const GameCompleteResponse&> OnGameCompleteResponse;
 
 /// A report that times out is sent again until the server has it, even after a restart.
 void GameComplete(const MatchInstance& match, Callback<const GameCompleteResponse&> onComplete);

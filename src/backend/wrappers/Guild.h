@@ -32,7 +32,7 @@ struct GuildSearchResult {
 using ChatCallback = Callback<const std::optional<std::vector<ChatData>>&>;
 
 /// For every guild record that arrives, after the profile has seen it.
-inline Event<const GuildData&> OnGuildDataChanged;
+inline thread_local Event<const GuildData&> OnGuildDataChanged;
 
 /// Answers at once with a record that is under five seconds old, and with none if there is no such guild.
 void GetGuildData(const std::string& guildId, Callback<const std::optional<GuildData>&> onComplete,

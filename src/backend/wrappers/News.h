@@ -5,8 +5,8 @@
 
 namespace Stonefray::BackendWrapper::News {
 
-inline Event<const std::vector<NewsItemData>&> OnNewsItemsUpdated;
-inline Event<const std::vector<NewsStateData>&> OnNewsStateUpdated;
+inline thread_local Event<const std::vector<NewsItemData>&> OnNewsItemsUpdated;
+inline thread_local Event<const std::vector<NewsStateData>&> OnNewsStateUpdated;
 
 /// News is not worth an error: these show none, and the callback runs either way.
 void RefreshNews(Callback<> onComplete);

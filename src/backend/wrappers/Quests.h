@@ -6,7 +6,7 @@
 namespace Stonefray::BackendWrapper::Quests {
 
 /// Raised with the quest's slot once the backend has paid out its reward.
-inline Event<int> OnClaimedQuestReward;
+inline thread_local Event<int> OnClaimedQuestReward;
 
 void ClaimQuestReward(int questSlot, RewardCallback onComplete);
 void SkipQuest(int questSlot, Callback<> onComplete);

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundCue.h"
 #include "battle/ai/PlayerAI.h"
+#include "battle/sim/Battle.h"
 #include "battle/sim/GameManagerInitialiser.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/board/GameBoard.h"
@@ -25,8 +26,6 @@
 
 namespace Stonefray {
 namespace {
-
-Ref<GameManager> s_instance;
 
 /// A battle scene that was opened without matchmaking is played against the computer.
 std::shared_ptr<MatchInstance> TakeMatch() {
@@ -60,24 +59,22 @@ AI_Persona LoadPersona(int personaId) {
 } // namespace
 
 Ref<GameManager> GameManager::Instance() {
-    if (!s_instance)
-        s_instance = Scenes::Find<GameManager>();
-    return s_instance;
+    return Battle::Current().Conductor();
 }
 
 Ref<Simulation> GameManager::Sim() {
-    const Ref<GameManager> game = Instance();
-    return game ? &game->m_Simulation : nullptr;
+    return Battle::Current().Sim();
 }
 
 GameModesTable::GameMode& GameManager::GameMode() {
-    if (!Instance()->m_gameMode)
+    const Ref<GameManager> game = Instance();
+    if (!game->m_gameMode)
         throw std::logic_error("The battle has no game mode");
-    return *s_instance->m_gameMode;
+    return *game->m_gameMode;
 }
 
 void GameManager::Awake() {
-    s_instance = this;
+    Battle::Current().Join(*this);
     if (StonefrayUser::GetLocalUser().IsDeveloper)
         LogFile::Msg("Enter Game with Developer Flag set.");
     OnPlayerTakeDamage.Clear();
@@ -88,7 +85,7 @@ void GameManager::Awake() {
         audio->FollowBattle(*this, m_Simulation.OnSimulationCatchup);
     IRelayLink::OnConnectionLost.Add(this, &GameManager::OnConnectionLost);
     IMatchBackend::OnLoginComplete.Add(this, &GameManager::OnLoginComplete);
-    Player::ClearCachedPlayerReferences();
+    Battle::Current().ForgetPlayers();
 
     m_currentMatch = TakeMatch();
     if (!CheckMatch()) {
@@ -165,7 +162,7 @@ void GameManager::OnApplicationPause(bool paused) {
 void GameManager::OnDestroy() {
     m_Simulation.Destroy();
     Desktop::KeepScreenAwake(false);
-    Player::ClearCachedPlayerReferences();
+    Battle::Current().ForgetPlayers();
     CardDetails::SetMatchModifiers(std::nullopt);
 }
 

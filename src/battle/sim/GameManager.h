@@ -29,9 +29,9 @@ public:
     static constexpr int ExecutionOrder = -100;
 
     /// The victim, the attacker and the amount of a wall hit.
-    static inline Event<Player&, Player&, int> OnPlayerTakeDamage;
-    static inline Event<Player&> OnPlayerAddedToGame;
-    static inline int s_LocalPlayerIndex = 0;
+    static inline thread_local Event<Player&, Player&, int> OnPlayerTakeDamage;
+    static inline thread_local Event<Player&> OnPlayerAddedToGame;
+    static inline thread_local int s_LocalPlayerIndex = 0;
 
     Event<GameState> OnGameStateChanged;
     /// Both players exist and hold their opening hands and formations.
@@ -146,6 +146,8 @@ private:
     std::array<Ref<Player>, Simulation::MaxPeers> m_players;
     Ref<GameClock> m_gameClock;
     bool m_isSimulationCatchingUp = false;
+
+    friend class Battle;
 
     DESCRIBE(GameManager, Component, m_DynamicObjectsRoot, m_AoEDamageIndicatorTemplate, m_EarnMana, GamePlayStartTime,
              m_MakeUnitsQueue, m_UnitPlacedOnOccupiedCellBehaviour, m_BlocksMakeCellsOccupiedForUnitPlacement,

@@ -1,6 +1,7 @@
 #include "battle/sim/Player.h"
 
 #include "battle/ai/PlayerAI.h"
+#include "battle/sim/Battle.h"
 #include "battle/sim/GameManager.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/units/blocks/BlockLayout.h"
@@ -10,8 +11,6 @@
 
 namespace Stonefray {
 namespace {
-
-Ref<Player> s_localPlayer, s_remotePlayer;
 
 Player* FindPlayer(bool (*matches)(const Player&)) {
     for (Player* player : Scenes::FindAll<Player>())
@@ -23,15 +22,11 @@ Player* FindPlayer(bool (*matches)(const Player&)) {
 } // namespace
 
 Ref<Player> Player::GetLocalPlayer() {
-    if (!s_localPlayer)
-        s_localPlayer = FindPlayer([](const Player& player) { return player.IsLocalPlayer() && !player.AI(); });
-    return s_localPlayer;
+    return Battle::Current().LocalPlayer();
 }
 
 Ref<Player> Player::GetRemotePlayer() {
-    if (!s_remotePlayer)
-        s_remotePlayer = FindPlayer([](const Player& player) { return !player.IsLocalPlayer(); });
-    return s_remotePlayer;
+    return Battle::Current().RemotePlayer();
 }
 
 Ref<Player> Player::GetPlayerForPlayerIndex(int playerIndex) {
@@ -57,13 +52,9 @@ Ref<Player> Player::GetAIPlayer() {
     return FindPlayer([](const Player& player) { return static_cast<bool>(player.AI()); });
 }
 
-void Player::ClearCachedPlayerReferences() {
-    s_localPlayer = s_remotePlayer = nullptr;
-}
-
 void Player::Init(MatchParticipant details, std::optional<Deck> useDeck, bool isLocalPlayer, std::uint32_t randomSeed) {
     m_IsLocalPlayer = isLocalPlayer;
-    (isLocalPlayer ? s_localPlayer : s_remotePlayer) = this;
+    Battle::Current().Join(*this, isLocalPlayer);
     SetMana(GameManager::Instance()->StartingMana);
     HitPoints = MaxHitPoints = GameManager::Instance()->StartingPlayerHitPoints;
     Details = std::move(details);

@@ -38,7 +38,6 @@ public:
     static Ref<Player> GetPlayerForNetworkPeerId(int peerId);
     static std::vector<Ref<Player>> GetOpponents(int forPlayerIndex);
     static Ref<Player> GetAIPlayer();
-    static void ClearCachedPlayerReferences();
 
     void Init(MatchParticipant details, std::optional<Deck> useDeck, bool isLocalPlayer, std::uint32_t randomSeed);
     void Tick(const SimulationTick& tick);

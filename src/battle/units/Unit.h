@@ -12,7 +12,7 @@ class UnitBehaviour;
 /// A unit card on the board: where it is, where it is going, and its parts. UnitBehaviour makes its decisions.
 class Unit : public Component {
 public:
-    static inline Event<Unit&> OnUnitScored;
+    static inline thread_local Event<Unit&> OnUnitScored;
 
     Ref<Stonefray::FixedTransform> FixedTransform;
     Ref<HealthComponent> Health;

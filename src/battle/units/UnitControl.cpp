@@ -1,5 +1,6 @@
 #include "battle/units/UnitControl.h"
 
+#include "battle/sim/Battle.h"
 #include "battle/sim/GameManager.h"
 #include "battle/units/Effects.h"
 #include "battle/units/conditions/ConfuseVisuals.h"
@@ -9,16 +10,9 @@
 #include "foundation/ObjectPooler.h"
 
 namespace Stonefray {
-namespace {
-
-Ref<UnitControl> s_instance;
-
-} // namespace
 
 Ref<UnitControl> UnitControl::Instance() {
-    if (!s_instance)
-        s_instance = Scenes::Find<UnitControl>();
-    return s_instance;
+    return Battle::Current().Units();
 }
 
 void UnitControl::Validate(Lint& lint) const {

@@ -97,7 +97,8 @@ private:
 template <class T>
 T* ComponentCast(Component& component) {
     enum Answer : char { Unknown, Yes, No };
-    static std::vector<Answer> answers;
+    // Per thread, since engines on two threads may ask at once.
+    static thread_local std::vector<Answer> answers;
     const size_t index = component.TypeDescription().index;
     if (index >= answers.size())
         answers.resize(index + 1, Unknown);

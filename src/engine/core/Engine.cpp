@@ -12,8 +12,8 @@
 namespace Stonefray {
 namespace {
 
-bool s_IsRunning = false;
-bool s_WantsToQuit = false;
+thread_local bool s_IsRunning = false;
+thread_local bool s_WantsToQuit = false;
 
 void TellActiveComponents(auto call) {
     for (Component* component : Scenes::FindAll<Component>())
@@ -23,11 +23,13 @@ void TellActiveComponents(auto call) {
 
 } // namespace
 
-Event<> Engine::OnFrameBegin, Engine::OnBeforeUpdate, Engine::OnAnimate, Engine::OnLayout, Engine::OnRender;
-Event<bool> Engine::OnPause;
-Event<> Engine::OnQuit;
+thread_local Event<> Engine::OnFrameBegin, Engine::OnBeforeUpdate, Engine::OnAnimate, Engine::OnLayout,
+    Engine::OnRender;
+thread_local Event<bool> Engine::OnPause;
+thread_local Event<> Engine::OnQuit;
 
 Engine::Engine(const Options& options) {
+    Log::RaiseHookOnThisThread();
     s_WantsToQuit = false;
     Time::Loop::Reset();
     Random::Seed(options.seed ? *options.seed : std::random_device()());

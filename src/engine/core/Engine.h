@@ -8,9 +8,10 @@
 
 namespace Stonefray {
 
-/// While one of these exists there is a world to step. There is one at a time; when it ends, every scene object is
-/// destroyed and every EngineLocal released. Picture, input and sound join the frame through the events below, so
-/// that without them the same game runs headless.
+/// While one of these exists there is a world to step. A thread has one at a time, and what it owns (its objects, its
+/// EngineLocals, these events) belongs to that thread, so that engines on other threads run beside it untouched. When
+/// it ends, every scene object is destroyed and every EngineLocal released. Picture, input and sound join the frame
+/// through the events below, so that without them the same game runs headless.
 class Engine {
 public:
     struct Options {
@@ -23,18 +24,18 @@ public:
 
     // A frame, in order:
     /// Input and the network are read. Scenes then load, and the fixed steps that are due run.
-    static Event<> OnFrameBegin;
+    static thread_local Event<> OnFrameBegin;
     /// Input is dispatched. Then come Update and the routines.
-    static Event<> OnBeforeUpdate;
+    static thread_local Event<> OnBeforeUpdate;
     /// Tweens, animators and sounds advance. Then come LateUpdate and the deferred destroys.
-    static Event<> OnAnimate;
-    static Event<> OnLayout;
+    static thread_local Event<> OnAnimate;
+    static thread_local Event<> OnLayout;
     /// Last come the routines that wait for the end of the frame.
-    static Event<> OnRender;
+    static thread_local Event<> OnRender;
 
     /// Raised after the components have been told.
-    static Event<bool> OnPause;
-    static Event<> OnQuit;
+    static thread_local Event<bool> OnPause;
+    static thread_local Event<> OnQuit;
 
     explicit Engine(const Options& options);
     Engine(const Engine&) = delete;

@@ -6,7 +6,7 @@ namespace Stonefray::Detail {
 namespace {
 
 std::vector<void (*)()>& Releases() {
-    static std::vector<void (*)()> releases;
+    static thread_local std::vector<void (*)()> releases;
     return releases;
 }
 

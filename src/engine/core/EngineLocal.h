@@ -10,11 +10,14 @@ void AtEngineShutdown(void (*release)());
 void ReleaseEngineLocals();
 } // namespace Detail
 
-/// The one T of the process, made on first use. It ends when the engine does, so that the next engine (the next
-/// test) starts afresh. Use it for plain singletons and in place of mutable statics.
+/// The engine's one T, made on first use. It ends when the engine does, so that the next engine (the next test)
+/// starts afresh. Use it for plain singletons and in place of mutable statics.
+///
+/// An engine runs on one thread, and each thread has at most one engine at a time, so what belongs to an engine is
+/// kept per thread: two engines on two threads share nothing but what is read-only once the types are registered.
 template <class T>
 T& EngineLocal() {
-    static T* instance = nullptr;
+    static thread_local T* instance = nullptr;
     if (!instance) {
         instance = std::make_unique<T>().release();
         Detail::AtEngineShutdown([] {

@@ -9,7 +9,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path s_Root;
+/// The engine's, so only its thread asks for folders.
+thread_local fs::path s_Root;
 
 fs::path Existing(const fs::path& folder) {
     fs::create_directories(folder);

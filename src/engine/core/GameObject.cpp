@@ -247,7 +247,7 @@ void GameObject::InvalidateMatrix() {
 }
 
 Component& GameObject::AttachComponent(const TypeInfo& type) {
-    static std::uint64_t serial = 0;
+    static thread_local std::uint64_t serial = 0;
     Component& component = *m_Components.emplace_back(static_cast<Component*>(type.Create().release()));
     component.m_Owner = this;
     component.m_Serial = ++serial;

@@ -7,7 +7,7 @@
 
 namespace Stonefray {
 
-Event<Lint&> Lint::OnCheck;
+thread_local Event<Lint&> Lint::OnCheck;
 
 void Lint::Run() {
     Log::OnMessage.Add(this, &Lint::OnLogMessage);

@@ -14,7 +14,7 @@ enum class LogType;
 class Lint : public Object {
 public:
     /// For checks that belong to no one object, such as those of the designers' tables.
-    static Event<Lint&> OnCheck;
+    static thread_local Event<Lint&> OnCheck;
 
     /// Needs an engine that has not loaded anything yet.
     void Run();

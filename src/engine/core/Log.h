@@ -11,16 +11,19 @@ namespace Stonefray {
 
 enum class LogType { Info, Warning, Error, Assert, Exception };
 
-/// The engine's log. Any thread may write to it; the hook is raised on the main thread only.
+/// The engine's log. Any thread may write to it; the hook is raised only on a thread that runs an engine, and each such
+/// thread has a hook of its own.
 namespace Log {
 
 /// Raised for every message, except those that its own subscribers write.
-extern Event<LogType, const std::string&> OnMessage;
+extern thread_local Event<LogType, const std::string&> OnMessage;
 
 void Write(LogType type, std::string message);
 /// Messages less severe than this stay off the console.
 void SetConsoleLevel(LogType level);
-/// Raises the hook for what other threads wrote. The engine does this every frame.
+/// An engine calls this on its thread: from then on its messages raise the thread's hook.
+void RaiseHookOnThisThread();
+/// Raises the hook for what threads without an engine wrote. The engine does this every frame.
 void DeliverQueued();
 
 template <class... Args>

@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -14,17 +16,27 @@ struct SlotTable {
     std::vector<ObjectId> freeIds;
 };
 
+SlotTable& MakeTable() {
+    // Never destroyed: objects that outlive the engine release their handles in no particular order, so a table must
+    // outlast them. The list keeps the tables of ended threads in reach; a process starts few threads.
+    static std::mutex mutex;
+    static std::vector<std::unique_ptr<SlotTable>>& tables = *new std::vector<std::unique_ptr<SlotTable>>;
+    const std::scoped_lock lock(mutex);
+    return *tables.emplace_back(std::make_unique<SlotTable>());
+}
+
+/// Each thread has a table of its own, since each thread has its own engine.
 SlotTable& Table() {
-    // Never destroyed: static objects release their handles in no particular order.
-    static SlotTable& table = *new SlotTable;
+    static thread_local SlotTable& table = MakeTable();
     return table;
 }
 
+// Read only: every thread starts out with it as its table.
 constinit Detail::ObjectSlot s_EmptySlot{};
 
 } // namespace
 
-constinit Detail::ObjectSlot* Detail::g_ObjectSlots = &s_EmptySlot;
+constinit thread_local Detail::ObjectSlot* Detail::g_ObjectSlots = &s_EmptySlot;
 
 void Detail::ThrowNullReference() {
     throw std::logic_error("A reference is unset, or its target has been destroyed");

@@ -27,8 +27,8 @@ struct ObjectSlot {
     ObjectId id;
     Object* object;
 };
-/// Indexed by the low half of an id. Slot 0 is always empty.
-extern ObjectSlot* g_ObjectSlots;
+/// This thread's objects, indexed by the low half of an id. Slot 0 is always empty.
+extern constinit thread_local ObjectSlot* g_ObjectSlots;
 [[noreturn]] void ThrowNullReference();
 } // namespace Detail
 

@@ -18,7 +18,7 @@ struct Store {
     bool writable = true;
 };
 
-std::optional<Store> s_Store;
+thread_local std::optional<Store> s_Store;
 
 bool SetAside(const fs::path& path) {
     std::error_code error;

@@ -5,7 +5,7 @@
 namespace Stonefray::Random {
 namespace {
 // The standard fixes this engine's output, though not that of its distributions.
-std::mt19937_64 s_Generator;
+thread_local std::mt19937_64 s_Generator;
 } // namespace
 
 void Seed(std::uint64_t seed) {

@@ -66,7 +66,7 @@ void Collect(const GameObject& parent, const std::function<bool(const GameObject
 
 } // namespace
 
-Event<Scene&> Scenes::OnLoaded;
+thread_local Event<Scene&> Scenes::OnLoaded;
 
 std::vector<GameObject*> Scene::Roots() const {
     std::vector<GameObject*> roots;

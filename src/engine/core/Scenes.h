@@ -38,7 +38,7 @@ public:
     static constexpr std::string_view Folder = "scenes";
 
     /// Raised after a new scene's objects have woken, and before they start.
-    static Event<Scene&> OnLoaded;
+    static thread_local Event<Scene&> OnLoaded;
 
     /// Loads at the start of the next frame. A single load first destroys all but the persistent objects. A scene
     /// that does not exist is logged and changes nothing.

@@ -17,9 +17,12 @@ struct Clocks {
     float scale = 1;
     int frame = 0;
     bool inFixedStep = false;
-} s_Clocks;
+};
 
-/// Zero while the system's clock is in use.
+/// The engine's clocks: each thread that runs an engine has its own.
+thread_local Clocks s_Clocks;
+
+/// Zero while the system's clock is in use. One for the process, since background threads read it too.
 std::atomic<SystemClock::rep> s_VirtualWallClock = 0;
 
 } // namespace

@@ -25,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 /// Some effects count frames, so a faster monitor must not mean more of them.
 constexpr std::chrono::microseconds FramePeriod{1'000'000 / 60};
 
-Display* s_Current = nullptr;
+thread_local Display* s_Current = nullptr;
 
 } // namespace
 

@@ -113,7 +113,7 @@ struct Font::Handles {
 };
 
 const Font& Font::Get(Typeface face) {
-    static std::array<std::optional<Font>, std::size(FontFiles)> fonts;
+    static thread_local std::array<std::optional<Font>, std::size(FontFiles)> fonts;
     std::optional<Font>& font = fonts[static_cast<std::size_t>(face)];
     return font ? *font : font.emplace(face);
 }

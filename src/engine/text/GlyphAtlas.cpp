@@ -30,8 +30,8 @@ AtlasGlyph Add(const GlyphImage& image) {
 
 AtlasGlyph Find(Typeface face, std::uint32_t glyph, float size, float shift, float outline, int shadow) {
     using Key = std::tuple<Typeface, std::uint32_t, int, int, int, int>;
-    static std::map<Key, AtlasGlyph> glyphs;
-    static int generation = 0;
+    static thread_local std::map<Key, AtlasGlyph> glyphs;
+    static thread_local int generation = 0;
     if (std::exchange(generation, Atlas::Generation()) != Atlas::Generation())
         glyphs.clear();
 

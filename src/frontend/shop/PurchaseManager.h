@@ -87,7 +87,7 @@ private:
     void OnForcedLogin(const BackendMessage& message);
     void AddItem(const OfferRow& offer);
 
-    static inline Ref<PurchaseManager> s_instance;
+    static inline thread_local Ref<PurchaseManager> s_instance;
 
     Catalogue m_Items, m_TimedOffers;
     bool m_offersInitialized = false;

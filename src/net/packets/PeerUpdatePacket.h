@@ -13,7 +13,7 @@ namespace Stonefray {
 /// can be lost freely and a player who rejoins gets their own turns back.
 class PeerUpdatePacket final : public IPacket {
 public:
-    static inline Event<const PeerUpdatePacket&> OnPeerUpdatePacket;
+    static inline thread_local Event<const PeerUpdatePacket&> OnPeerUpdatePacket;
 
     std::uint8_t m_FromPlayerIndex = 0;
     Fixed64 m_SimClock;

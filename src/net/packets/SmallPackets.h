@@ -8,7 +8,7 @@ namespace Stonefray {
 /// From the relay: it has heard us.
 class ServerAckPacket final : public IPacket {
 public:
-    static inline Event<const ServerAckPacket&> OnServerAckPacket;
+    static inline thread_local Event<const ServerAckPacket&> OnServerAckPacket;
 
     PacketFactory::PacketType GetTypeEnum() const override { return PacketFactory::PacketType::ServerAckPacket; }
     void Serialise(IBinarySerialiser& serialiser) const override {}
@@ -19,7 +19,7 @@ public:
 /// Sent when there is nothing else to send, so that the relay keeps acknowledging.
 class KeepAlivePacket final : public IPacket {
 public:
-    static inline Event<const KeepAlivePacket&> OnKeepAlivePacket;
+    static inline thread_local Event<const KeepAlivePacket&> OnKeepAlivePacket;
 
     PacketFactory::PacketType GetTypeEnum() const override { return PacketFactory::PacketType::KeepAlivePacket; }
     void Serialise(IBinarySerialiser& serialiser) const override {}
@@ -29,7 +29,7 @@ public:
 
 class TauntPacket final : public IPacket {
 public:
-    static inline Event<const TauntPacket&> OnTauntPacket;
+    static inline thread_local Event<const TauntPacket&> OnTauntPacket;
 
     int m_fromPlayerIndex = 0;
     int m_tauntId = 0;
@@ -42,7 +42,7 @@ public:
 
 class VoteRematchPacket final : public IPacket {
 public:
-    static inline Event<const VoteRematchPacket&> OnVoteRematchPacket;
+    static inline thread_local Event<const VoteRematchPacket&> OnVoteRematchPacket;
 
     int m_fromPlayerIndex = 0;
     bool m_wantRematch = false;

@@ -35,7 +35,7 @@ IDataSource& InstanceOf(const DataSourceType& type) {
 
 } // namespace
 
-Event<IDataSource&> IDataSource::OnDataSourceAdded;
+thread_local Event<IDataSource&> IDataSource::OnDataSourceAdded;
 
 IDataSource* IDataSource::GetDataSource(std::string_view shortName) {
     const DataSourceType* type = DataSourceType::FindShared(shortName);

@@ -24,7 +24,7 @@ namespace Stonefray {
 class IDataSource : public Object {
 public:
     /// Raised when a shared source has been created.
-    static Event<IDataSource&> OnDataSourceAdded;
+    static thread_local Event<IDataSource&> OnDataSourceAdded;
 
     /// The shared source of that short name, created on first use; none if no type has the name.
     static IDataSource* GetDataSource(std::string_view shortName);

@@ -38,8 +38,8 @@ void ScreenName::ValidateAll(Lint& lint) {
             lint.Error(fmt::format("{}: there is no screen '{}'", location, id));
 }
 
-Event<MenuScreen&> MenuScreen::OnMenuScreenShown;
-Event<MenuScreen&> MenuScreen::OnMenuScreenDismissed;
+thread_local Event<MenuScreen&> MenuScreen::OnMenuScreenShown;
+thread_local Event<MenuScreen&> MenuScreen::OnMenuScreenDismissed;
 
 void MenuScreen::UI_Show() {
     if (m_IsClosing || m_animating)

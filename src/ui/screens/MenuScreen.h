@@ -24,9 +24,9 @@ public:
     enum class AnimationName { AnimateIn, AnimateOut };
     DESCRIBE_NESTED_ENUM(AnimationName, AnimateIn, AnimateOut);
 
-    static Event<MenuScreen&> OnMenuScreenShown;
+    static thread_local Event<MenuScreen&> OnMenuScreenShown;
     /// Raised when a screen starts to close.
-    static Event<MenuScreen&> OnMenuScreenDismissed;
+    static thread_local Event<MenuScreen&> OnMenuScreenDismissed;
 
     Event<> OnOpened;
     /// Raised when it starts to close.

@@ -1,6 +1,7 @@
 #include "battle/sim/board/GameBoard.h"
 
 #include "audio/SoundCue.h"
+#include "battle/sim/Battle.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/board/FixedCollider.h"
 #include "battle/sim/commands/SpawnCommands.h"
@@ -17,8 +18,6 @@
 
 namespace Stonefray {
 namespace {
-
-Ref<GameBoard> s_instance;
 
 /// Every moving collider asks this every frame, and dividing by one changes nothing.
 int CellsIn(Fixed64 distance, Fixed64 cellSize) {
@@ -38,12 +37,11 @@ bool GameBoard::CellOccupancy::IsOccupied() const {
 }
 
 Ref<GameBoard> GameBoard::Instance() {
-    if (!s_instance)
-        s_instance = Scenes::Find<GameBoard>();
-    return s_instance;
+    return Battle::Current().Board();
 }
 
 void GameBoard::Awake() {
+    Battle::Current().Join(*this);
     m_ScaleX = Fixed64::FromFloat(Owner().WorldScale().x);
     m_ScaleZ = Fixed64::FromFloat(Owner().WorldScale().z);
     m_Centre = FixVector3::FromVector3(Owner().Position());

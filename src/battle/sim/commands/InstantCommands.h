@@ -48,7 +48,7 @@ class UserCommandDrawUnitCard : public UserCommand {
 public:
     static constexpr int CardSlotBits = 2;
     /// The player's index, the card drawn, the new next card and the slot.
-    static inline Event<int, const Deck::Card*, const Deck::Card*, int> OnExecuted;
+    static inline thread_local Event<int, const Deck::Card*, const Deck::Card*, int> OnExecuted;
 
     int m_CardSlot;
 
@@ -64,7 +64,7 @@ private:
 class UserCommandDrawBlockCard : public UserCommand {
 public:
     /// The player's index and their new formation.
-    static inline Event<int, BlockLayout&> OnExecuted;
+    static inline thread_local Event<int, BlockLayout&> OnExecuted;
 
     explicit UserCommandDrawBlockCard(int playerIndex = -1) : UserCommand(Type::DrawBlockCard, playerIndex) {}
 
@@ -77,7 +77,7 @@ public:
     struct SelectedCard {
         int m_CardSlot = NoCard;
     };
-    static inline Event<int, SelectedCard> OnCardSlotSelected;
+    static inline thread_local Event<int, SelectedCard> OnCardSlotSelected;
 
     SelectedCard m_Selected;
 

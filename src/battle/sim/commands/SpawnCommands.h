@@ -38,7 +38,7 @@ protected:
 class UserCommandSpawnUnit : public UserCommandSpawn {
 public:
     static constexpr int CardLevelBits = 4;
-    static inline Event<TeamComponent&, CardDetailsComponent&> OnUnitSpawned;
+    static inline thread_local Event<TeamComponent&, CardDetailsComponent&> OnUnitSpawned;
 
     int m_UnitCardId;
 
@@ -56,7 +56,7 @@ private:
 class UserCommandSpawnBlock : public UserCommandSpawn {
 public:
     static constexpr int CardLevelBits = 16;
-    static inline Event<TeamComponent&, CardDetailsComponent&> OnBlockSpawned;
+    static inline thread_local Event<TeamComponent&, CardDetailsComponent&> OnBlockSpawned;
 
     int m_BlockCardId;
 

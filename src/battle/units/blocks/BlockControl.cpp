@@ -1,5 +1,6 @@
 #include "battle/units/blocks/BlockControl.h"
 
+#include "battle/sim/Battle.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/units/Effects.h"
@@ -18,8 +19,6 @@ namespace Stonefray {
 namespace {
 
 using FormationData = BlockControl::FormationData;
-
-Ref<BlockControl> s_Instance;
 
 struct FormationRow {
     std::string name;
@@ -62,9 +61,7 @@ BlockLayout::Cells SingleBlock(int type) {
 } // namespace
 
 Ref<BlockControl> BlockControl::Instance() {
-    if (!s_Instance)
-        s_Instance = Scenes::Find<BlockControl>();
-    return s_Instance;
+    return Battle::Current().Blocks();
 }
 
 int BlockControl::PlainBlockLevel(int playerIndex) {

@@ -10,8 +10,8 @@ namespace Stonefray {
 class HealthComponent : public SimBehaviour {
 public:
     /// Any hit that landed, with its attacker and its amount; any death by a hit.
-    static inline Event<HealthComponent&, GameObject*, Fixed64> OnDamageDone;
-    static inline Event<HealthComponent&, GameObject*> OnKill;
+    static inline thread_local Event<HealthComponent&, GameObject*, Fixed64> OnDamageDone;
+    static inline thread_local Event<HealthComponent&, GameObject*> OnKill;
 
     Event<HealthComponent&> OnSimStarted;
     /// A hit that it survived.

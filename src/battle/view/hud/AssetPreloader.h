@@ -11,7 +11,7 @@ class Player;
 class AssetPreloader : public IGameFeature {
 public:
     /// True when preloading starts, false when it stops.
-    static inline Event<bool> OnPreloading;
+    static inline thread_local Event<bool> OnPreloading;
 
     void Init(Simulation& sim) override;
     void SimUpdate(const SimulationTick& tick) override;

@@ -8,7 +8,7 @@
 namespace Stonefray {
 namespace {
 
-Ref<BlockCardScene> s_Instance;
+thread_local Ref<BlockCardScene> s_Instance;
 
 float HalfSideToShow(const BlockLayout& layout) {
     constexpr int FewestCells = 3;

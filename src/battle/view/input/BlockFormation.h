@@ -16,7 +16,7 @@ public:
         bool rotateForPlayer = false;
     };
 
-    static inline Event<const BlockFormation&> OnFormationChanged;
+    static inline thread_local Event<const BlockFormation&> OnFormationChanged;
 
     /// Replaces all its children. It works while hidden, too.
     void Configure(const BlockLayout::Cells& formationData, const Style& style);

@@ -12,7 +12,7 @@ class SoundCue;
 class BlockPlaceIndictor : public ICardPlacementIndicator {
 public:
     /// The tutorial's choice for the next pivot.
-    static inline int ForcePositionCellX = NotForced, ForcePositionCellZ = NotForced;
+    static inline thread_local int ForcePositionCellX = NotForced, ForcePositionCellZ = NotForced;
 
     static void ClearForcedCell() { ForcePositionCellX = ForcePositionCellZ = NotForced; }
     void OnDestroy() override { ClearForcedCell(); }

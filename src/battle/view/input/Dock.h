@@ -28,7 +28,7 @@ public:
     BaseDeployButton* ButtonForSlot(int slot) const;
 
 private:
-    static inline Ref<Dock> s_Instance;
+    static inline thread_local Ref<Dock> s_Instance;
 
     void OnGameStateChanged(GameManager::GameState state);
 

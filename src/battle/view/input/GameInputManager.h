@@ -62,7 +62,7 @@ private:
         int CardSlot;
     };
 
-    static inline Ref<GameInputManager> s_Instance;
+    static inline thread_local Ref<GameInputManager> s_Instance;
 
     bool IsBanned(GameBoard::CellCoord coord) const;
     bool CanSoonAfford(const Player& player, const Deck::Card& card) const;

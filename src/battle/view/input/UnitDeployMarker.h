@@ -21,7 +21,7 @@ public:
     int MarkerID() const { return m_MarkerID; }
 
 private:
-    static inline int s_MarkerId = -1;
+    static inline thread_local int s_MarkerId = -1;
 
     Ref<GameObject> m_ClockObject, m_HandTransform;
 

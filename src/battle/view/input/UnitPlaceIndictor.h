@@ -10,7 +10,7 @@ class SoundCue;
 class UnitPlaceIndictor : public ICardPlacementIndicator {
 public:
     /// The tutorial's choice for the next placement.
-    static inline int ForcePositionCellX = NotForced, ForcePositionCellZ = NotForced;
+    static inline thread_local int ForcePositionCellX = NotForced, ForcePositionCellZ = NotForced;
 
     /// A grey likeness of the card, which never joins the simulation.
     static GameObject* MakePreviewObject(const Deck::Card& deckCard, GameObject* parent);
