@@ -15,6 +15,10 @@
 #include "engine/core/Scenes.h"
 #include "engine/render/Display.h"
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 namespace Stonefray {
 namespace {
 
@@ -136,6 +140,18 @@ void PrintBalance(const std::vector<Outcome>& outcomes) {
     }
 }
 
+/// What one match gave: the checksum of its last frame, and what went wrong.
+struct MatchReport {
+    std::optional<std::uint32_t> lastChecksum;
+    bool desynced = false;
+    int errors = 0;
+    /// What the console shows for the match: its first error and its desync, if any.
+    std::vector<std::string> lines;
+    std::optional<Outcome> outcome;
+};
+
+/// Plays matches on one thread. Each match has an engine of its own, so that its seed alone repeats it, and the
+/// thread that plays it changes nothing.
 class Soak : public Object {
 public:
     Soak(bool pictures, bool balance) : m_Pictures(pictures), m_Even(balance) {
@@ -145,10 +161,10 @@ public:
         });
     }
 
-    /// Each match has an engine of its own, so that its seed alone repeats it.
-    void Run(std::uint32_t seed) {
+    MatchReport Run(std::uint32_t seed) {
         using namespace std::chrono;
         m_Seed = seed;
+        m_Report = {};
         const ScratchFolder dataFolder;
         Engine engine({.dataFolder = dataFolder.Path(), .seed = seed});
         // Drawn at the end of every frame, so that whatever pictures touch has its chance to change the outcome. One
@@ -166,15 +182,7 @@ public:
         StonefrayUser::GetLocalUser().SkillRating = setup.skillRating;
         Guarded([&] { PlayAndCompare(engine, setup.match); });
         Engine::OnRender.RemoveAll(this);
-        ++m_Matches;
-    }
-
-    int Finish(bool balance) const {
-        if (balance)
-            PrintBalance(m_Balance);
-        fmt::print("{} matches, {} desyncs, {} errors, digest {:08X}\n", m_Matches, m_Desyncs, m_Errors,
-                   Crypto::Crc32(m_Outcomes.GetData()));
-        return m_Desyncs == 0 && m_Errors == 0 ? 0 : 1;
+        return std::move(m_Report);
     }
 
 private:
@@ -191,7 +199,7 @@ private:
                 ++played.at(unit->m_PlayerIndex)[unit->m_UnitCardId];
         });
         match.RunUntil(GAME_OVER_SEQUENCE);
-        Outcome& outcome = m_Balance.emplace_back();
+        Outcome& outcome = m_Report.outcome.emplace();
         outcome.winner = GameManager::Instance()->GetPlayerInLead();
         outcome.seconds = GameManager::Instance()->GameTime().ToFloat();
         for (const int side : {0, 1}) {
@@ -201,14 +209,14 @@ private:
         }
         const SerialisableState record = GameManager::Sim()->CaptureState(*GameManager::Instance()->Match());
         match.RunUntil(GAME_OVER);
-        m_Outcomes.Serialise(trace.Checksums().back());
+        m_Report.lastChecksum = trace.Checksums().back();
 
         for (const bool catchUp : {false, true}) {
             if (const auto frame =
                     ChecksumTrace::FirstDifference(trace.Checksums(), Replay(engine, setup, record, catchUp))) {
-                fmt::print("seed {} ({}): {} differs from frame {}\n", m_Seed, setup.gameMode,
-                           catchUp ? "the catch-up" : "the replay", *frame);
-                ++m_Desyncs;
+                m_Report.lines.push_back(fmt::format("seed {} ({}): {} differs from frame {}", m_Seed, setup.gameMode,
+                                                     catchUp ? "the catch-up" : "the replay", *frame));
+                m_Report.desynced = true;
                 return;
             }
         }
@@ -226,9 +234,8 @@ private:
 
     /// A fault tends to repeat in every frame, so only a match's first is shown.
     void ReportError(const std::string& message) {
-        ++m_Errors;
-        if (std::exchange(m_LastFaultySeed, m_Seed) != m_Seed)
-            fmt::print("seed {}: {}\n", m_Seed, message);
+        if (m_Report.errors++ == 0)
+            m_Report.lines.push_back(fmt::format("seed {}: {}", m_Seed, message));
     }
 
     bool m_Pictures = false;
@@ -237,21 +244,55 @@ private:
     /// Made with the first match's engine, and kept for the others.
     std::optional<Display> m_Display;
     std::uint32_t m_Seed = 0;
-    std::optional<std::uint32_t> m_LastFaultySeed;
-    int m_Matches = 0, m_Desyncs = 0, m_Errors = 0;
-    RawBinarySerialiser m_Outcomes;
-    std::vector<Outcome> m_Balance;
+    MatchReport m_Report;
 };
+
+/// Sums the reports in the order of their seeds, so that the digest does not depend on how many threads played.
+int Summarise(std::span<const MatchReport> reports, bool balance) {
+    RawBinarySerialiser lastChecksums;
+    std::vector<Outcome> outcomes;
+    int desyncs = 0, errors = 0;
+    for (const MatchReport& report : reports) {
+        if (report.lastChecksum)
+            lastChecksums.Serialise(*report.lastChecksum);
+        if (report.outcome)
+            outcomes.push_back(*report.outcome);
+        desyncs += report.desynced;
+        errors += report.errors;
+    }
+    if (balance)
+        PrintBalance(outcomes);
+    fmt::print("{} matches, {} desyncs, {} errors, digest {:08X}\n", reports.size(), desyncs, errors,
+               Crypto::Crc32(lastChecksums.GetData()));
+    return desyncs == 0 && errors == 0 ? 0 : 1;
+}
 
 } // namespace
 
-int RunSoak(int matches, std::uint32_t firstSeed, bool pictures, bool balance) {
+int RunSoak(const SoakOptions& options) {
     RegisterGameTypes();
     Log::SetConsoleLevel(LogType::Exception);
-    Soak soak(pictures, balance);
-    for (int i = 0; i < matches; ++i)
-        soak.Run(firstSeed + i);
-    return soak.Finish(balance);
+    // One display can only be drawn from one thread.
+    const int jobs = options.pictures ? 1 : std::clamp(options.jobs, 1, options.matches);
+    std::vector<MatchReport> reports(options.matches);
+    std::atomic<int> next = 0;
+    std::mutex console;
+    const auto play = [&] {
+        Soak soak(options.pictures, options.balance);
+        for (int match; (match = next++) < options.matches;) {
+            MatchReport& report = reports[match] = soak.Run(options.firstSeed + match);
+            const std::scoped_lock lock(console);
+            for (const std::string& line : report.lines)
+                fmt::print("{}\n", line);
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (int job = 1; job < jobs; ++job)
+            workers.emplace_back(play);
+        play();
+    }
+    return Summarise(reports, options.balance);
 }
 
 } // namespace Stonefray

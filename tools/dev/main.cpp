@@ -7,6 +7,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <thread>
+
 using namespace Stonefray;
 
 int main(int argc, char** argv) {
@@ -25,15 +27,19 @@ int main(int argc, char** argv) {
     drive->add_option("--shots", shots, "Turn pictures on, and save the journey's screenshots here");
     drive->callback([&] { exitCode = Director(shots).Run(journey); });
 
-    int matches = 10;
-    std::uint32_t seed = 1;
+    SoakOptions offline{.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))};
     CLI::App* soak = command.add_subcommand("soak", "Play random matches, replay them and compare their checksums");
-    soak->add_option("--matches", matches, "How many to play")->check(CLI::PositiveNumber)->capture_default_str();
-    soak->add_option("--seed", seed, "The first match's seed; the others count up")->capture_default_str();
-    bool pictures = false, balance = false;
-    soak->add_flag("--pictures", pictures, "Draw every frame too, offscreen; the digest must stay the same");
-    soak->add_flag("--balance", balance,
+    soak->add_option("--matches", offline.matches, "How many to play")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    soak->add_option("--seed", offline.firstSeed, "The first match's seed; the others count up")->capture_default_str();
+    soak->add_flag("--pictures", offline.pictures,
+                   "Draw every frame too, offscreen, on one thread; the digest must stay the same");
+    soak->add_flag("--balance", offline.balance,
                    "Play both sides at random instead; tell how each card fared and how long matches lasted");
+    soak->add_option("--jobs", offline.jobs, "How many matches to play at once; the digest is the same for any number")
+        ->check(CLI::Range(1, 256))
+        ->capture_default_str();
     bool online = false;
     OnlineSoakOptions network;
     soak->add_flag("--online", online, "Two real games against a real server, through a lossy forwarder on loopback");
@@ -49,9 +55,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 32))
         ->capture_default_str();
     soak->callback([&] {
-        network.matches = matches;
-        network.firstSeed = seed;
-        exitCode = online ? RunOnlineSoak(network) : RunSoak(matches, seed, pictures, balance);
+        network.matches = offline.matches;
+        network.firstSeed = offline.firstSeed;
+        exitCode = online ? RunOnlineSoak(network) : RunSoak(offline);
     });
 
     std::vector<std::string> settings;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 namespace Stonefray::Time {
 namespace {
@@ -22,8 +23,15 @@ struct Clocks {
 /// The engine's clocks: each thread that runs an engine has its own.
 thread_local Clocks s_Clocks;
 
-/// Zero while the system's clock is in use. One for the process, since background threads read it too.
-std::atomic<SystemClock::rep> s_VirtualWallClock = 0;
+/// Zero while the system's clock is in use. Each engine's thread has its own. Threads without an engine read the one
+/// that an engine set last, which is the engine's own in a process that has one.
+thread_local std::optional<SystemClock::rep> t_VirtualWallClock;
+std::atomic<SystemClock::rep> s_SharedVirtualWallClock = 0;
+
+void SetVirtualWallClock(SystemClock::rep ticks) {
+    t_VirtualWallClock = ticks;
+    s_SharedVirtualWallClock = ticks;
+}
 
 } // namespace
 
@@ -60,17 +68,17 @@ double Realtime() {
 }
 
 SystemClock::time_point WallClock() {
-    const SystemClock::rep ticks = s_VirtualWallClock;
+    const SystemClock::rep ticks = t_VirtualWallClock ? *t_VirtualWallClock : s_SharedVirtualWallClock.load();
     return ticks ? SystemClock::time_point(SystemClock::duration(ticks)) : SystemClock::now();
 }
 
 void SetWallClock(std::optional<SystemClock::time_point> now) {
-    s_VirtualWallClock = now ? now->time_since_epoch().count() : 0;
+    SetVirtualWallClock(now ? now->time_since_epoch().count() : 0);
 }
 
 void Loop::Reset() {
     s_Clocks = {};
-    s_VirtualWallClock = 0;
+    SetVirtualWallClock(0);
 }
 
 void Loop::BeginFrame(float elapsed) {
@@ -80,8 +88,9 @@ void Loop::BeginFrame(float elapsed) {
     s_Clocks.delta = s_Clocks.unscaledDelta * s_Clocks.scale;
     s_Clocks.now += s_Clocks.delta;
     s_Clocks.sinceFixedStep += s_Clocks.delta;
-    if (s_VirtualWallClock)
-        s_VirtualWallClock += std::chrono::round<SystemClock::duration>(std::chrono::duration<double>(elapsed)).count();
+    if (t_VirtualWallClock && *t_VirtualWallClock)
+        SetVirtualWallClock(*t_VirtualWallClock +
+                            std::chrono::round<SystemClock::duration>(std::chrono::duration<double>(elapsed)).count());
 }
 
 bool Loop::NextFixedStep() {

@@ -1,4 +1,4 @@
-// A process holds one battle, so the second world is a child process. The two swap their packets after every step,
+// The second world is an engine of its own on a thread of its own. The two swap their packets after every step,
 // which makes each run repeat exactly.
 
 #include "battle/sim/features/GamePlayerStats.h"
@@ -10,8 +10,9 @@
 #include "support/MatchTest.h"
 
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include <thread>
 
 namespace Stonefray {
 namespace {
@@ -70,32 +71,18 @@ public:
     struct Outcome {
         ChecksumTrace::Values ours, theirs;
         bool theyDesynced = false;
+        /// What the other world wrote to its log.
+        std::string theirLog;
     };
 
     /// Both sides play at random. `meddle` is called in this world alone, half way through.
-    Outcome PlayTogether(const std::function<void()>& meddle) {
-        Rules().game->game_time = 20;
-        Rules().game->enable_overtime = false;
-        int sockets[2];
-        socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sockets);
-        const pid_t child = fork();
-        const int side = child == 0 ? 1 : 0;
-        close(sockets[1 - side]);
-        Outcome outcome;
-        Guarded([&] {
-            outcome = PlaySide(
-                side, sockets[side], side == 0 ? meddle : [] {});
-        });
-        if (child == 0)
-            _exit(0);
-        close(sockets[side]);
-        waitpid(child, nullptr, 0);
-        return outcome;
-    }
+    Outcome PlayTogether(const std::function<void()>& meddle);
 
-private:
+protected:
     Outcome PlaySide(int side, int socket, const std::function<void()>& meddle) {
         constexpr int Steps = 2000;
+        Rules().game->game_time = 20;
+        Rules().game->enable_overtime = false;
         BadLink link(socket, side);
         Load({.opponent = MatchSetup::Opponent::Remote, .localPlayerIndex = side});
         const ChecksumTrace trace;
@@ -120,6 +107,31 @@ private:
     }
 };
 
+/// The fixture again, with an engine of its own on the thread that makes it.
+struct OtherWorld : TwoWorlds {
+    using TwoWorlds::PlaySide;
+    void TestBody() override {}
+};
+
+TwoWorlds::Outcome TwoWorlds::PlayTogether(const std::function<void()>& meddle) {
+    int sockets[2];
+    socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sockets);
+    Outcome outcome;
+    std::string theirLog;
+    {
+        const std::jthread other([&] {
+            OtherWorld world;
+            Guarded([&] { world.PlaySide(1, sockets[1], [] {}); });
+            close(sockets[1]);
+            theirLog = LogFile::GetLogContent();
+        });
+        Guarded([&] { outcome = PlaySide(0, sockets[0], meddle); });
+        close(sockets[0]);
+    }
+    outcome.theirLog = std::move(theirLog);
+    return outcome;
+}
+
 TEST_F(TwoWorlds, StayIdenticalOverABadConnection) {
     const Outcome outcome = PlayTogether([] {});
     EXPECT_GT(Game().CurrentGamestate(), GameState::GAME);
@@ -131,10 +143,11 @@ TEST_F(TwoWorlds, StayIdenticalOverABadConnection) {
 TEST_F(TwoWorlds, OneChangedHitPointIsReportedOnceOnEachSide) {
     const Outcome outcome = PlayTogether([] { --Side(1).HitPoints; });
     EXPECT_TRUE(Sim().IsDesync() && outcome.theyDesynced);
-    // Both worlds write to the one log.
-    const std::vector<std::string> log = Text::SplitLines(LogFile::GetLogContent());
-    EXPECT_THAT(log, Contains(HasSubstr("Desync detected")).Times(2));
-    EXPECT_THAT(log, Contains(HasSubstr("State at frame")).Times(2));
+    for (const std::string& content : {LogFile::GetLogContent(), outcome.theirLog}) {
+        const std::vector<std::string> log = Text::SplitLines(content);
+        EXPECT_THAT(log, Contains(HasSubstr("Desync detected")).Times(1));
+        EXPECT_THAT(log, Contains(HasSubstr("State at frame")).Times(1));
+    }
 }
 
 struct SilentLink : Object, IRelayLink {
