@@ -1,5 +1,6 @@
 #include "battle/sim/Simulation.h"
 
+#include "battle/sim/Battle.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "engine/core/Text.h"
@@ -36,7 +37,8 @@ void Simulation::Init(std::string_view matchId, std::uint32_t randomSeed) {
     m_SimulationTick = {.m_DeltaTime = 1.0f / SimulationRateHtz,
                         .m_FixedDeltaTime = Fixed64::One / SimulationRateHtz,
                         .m_Simulation = this,
-                        .m_GameManager = GameManager::Instance()};
+                        .m_GameManager = GameManager::Instance(),
+                        .m_Battle = &Battle::Current()};
     PeerUpdatePacket::OnPeerUpdatePacket.Add(this, &Simulation::OnPeerUpdatePacket);
     IRelayLink::OnPeerConnectionStateChanged.Add(this, &Simulation::OnPeerConnectionStateChanged);
 

@@ -5,6 +5,7 @@
 
 namespace Stonefray {
 
+class Battle;
 class GameManager;
 class Simulation;
 
@@ -20,6 +21,8 @@ struct SimulationTick {
     bool m_IsReadOnly = false;
     Ref<Simulation> m_Simulation;
     Ref<GameManager> m_GameManager;
+    /// The match that the frame belongs to. The engine's, which outlives every match.
+    Battle* m_Battle = nullptr;
 };
 
 } // namespace Stonefray
