@@ -2,23 +2,36 @@
 
 #include <librsvg/rsvg.h>
 
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
 namespace Stonefray {
 namespace {
 
+/// The SVG library and the object system beneath it are not safe to use from two threads at once, and engines on two
+/// threads both load sprites. Pictures are parsed and drawn seldom, so one lock costs nothing that shows.
+std::mutex& LibraryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 std::shared_ptr<void> Parse(std::string_view text) {
+    const std::scoped_lock lock(LibraryLock());
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
     if (!handle) {
         const std::unique_ptr<GError, void (*)(GError*)> owned(error, g_error_free);
         throw std::runtime_error(error ? error->message : "not an SVG file");
     }
-    return {handle, g_object_unref};
+    return {handle, [](void* handle) {
+                const std::scoped_lock lock(LibraryLock());
+                g_object_unref(handle);
+            }};
 }
 
 Vector2 SizeOf(RsvgHandle* handle) {
+    const std::scoped_lock lock(LibraryLock());
     glm::dvec2 size;
     if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &size.x, &size.y))
         return size;
@@ -60,6 +73,7 @@ Bitmap Svg::Draw(Vector2Int pixels) const {
         const Vector2 scale = Vector2(pixels) / m_Size;
         cairo_scale(canvas.get(), scale.x, scale.y);
         const RsvgRectangle viewport{0, 0, m_Size.x, m_Size.y};
+        const std::scoped_lock lock(LibraryLock());
         rsvg_handle_render_document(static_cast<RsvgHandle*>(m_Handle.get()), canvas.get(), &viewport, nullptr);
     }
     // Cairo keeps blue in the first byte.
