@@ -29,6 +29,16 @@ constexpr int MaxLevelOrCost =
 constexpr size_t MaxLaneWeights = 10;
 constexpr int FirstRecipeId = 3000;
 
+/// The blocks that the game lays by itself, which no player unlocks or finds in a chest.
+bool IsNamedBlock(int id) {
+    using namespace Constants;
+    return id == NormalBlockId || id == StoneBlockId || id == EggBlockId || id == ManaBlockId;
+}
+
+bool Lists(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
 class TableChecker {
 public:
     explicit TableChecker(GlobalConfig& config) : m_Config(config) {}
@@ -117,16 +127,37 @@ private:
         Require(card.ManaCost() >= 1 && card.ManaCost() <= MaxLevelOrCost, "the cost must be from 1 to 15");
         Require(card.MaxLevel() >= 1 && card.MaxLevel() <= MaxLevelOrCost, "max_level must be from 1 to 15");
         Require(GlobalConfig::LoadCardPropertiesAsset(card.Id()), "it has no CardProperties");
+        Require(card.Card(), fmt::format("it has no portrait: add resources/Portraits/Cards/{}.yaml", card.Id()));
         RequireTerm(card.DisplayNameTerm());
         RequireTerm(card.DescriptionTerm());
         RequireTerm(card.CardTypeTextTerm());
         for (const auto& [name, stat] : card.Stats()) {
-            Require(!stat.LevelValues.empty(), name + " has no values");
+            // One value holds at every level; otherwise there is one a level, and a list of another length would
+            // leave levels at the last value or give values that no level reaches.
+            const auto values = std::ssize(stat.LevelValues);
+            Require(
+                values == 1 || values == card.MaxLevel(),
+                fmt::format("{} has {} values for {} levels: give one, or one a level", name, values, card.MaxLevel()));
             Require(stat.IsHidden || CardDetails::GetCardStatProperties(name),
                     name + " is neither hidden nor in CardStats");
         }
         if (card.HasStat("minion_id"))
             RequireCards({{card.GetStatAtLevel("minion_id", 1).ToInt()}});
+
+        if (!IsNamedBlock(card.Id())) {
+            At("Exp", card.Id());
+            const ExpTable::Data& levels = m_Config.ExpTable.ExpData();
+            Require(std::ranges::any_of(levels.card_unlocks,
+                                        [&](const auto& level) { return Lists(level.second, card.Id()); }),
+                    "no level of card_unlocks unlocks it");
+            Require(std::ranges::any_of(levels.card_pools,
+                                        [&](const auto& level) {
+                                            return std::ranges::any_of(level.second, [&](const auto& pool) {
+                                                return Lists(pool.second, card.Id());
+                                            });
+                                        }),
+                    "no level of card_pools puts it into chests");
+        }
 
         At("CardEconomy", card.Id());
         const CardEconomyTable::TableContent& economy = m_Config.CardEconomyTable.Content();
