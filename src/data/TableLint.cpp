@@ -128,6 +128,10 @@ private:
         Require(card.MaxLevel() >= 1 && card.MaxLevel() <= MaxLevelOrCost, "max_level must be from 1 to 15");
         Require(GlobalConfig::LoadCardPropertiesAsset(card.Id()), "it has no CardProperties");
         Require(card.Card(), fmt::format("it has no portrait: add resources/Portraits/Cards/{}.yaml", card.Id()));
+        // A unit's templates are checked with its model; a block's come from the board.
+        if (card.CardType() == CardDetails::CardTypeMagic || card.CardType() == CardDetails::CardTypeBuilding)
+            Require(m_Config.CardSceneObject(card.Id()),
+                    fmt::format("it has no Prefab: add resources/Cards/{}/Prefab.yaml", card.Id()));
         RequireTerm(card.DisplayNameTerm());
         RequireTerm(card.DescriptionTerm());
         RequireTerm(card.CardTypeTextTerm());

@@ -44,6 +44,7 @@ TEST_F(GlobalConfigTest, TheLintPassesTheShippedTablesAndFindsWhatIsBrokenInThem
         {"Card", "/cards/0/costs", 1, "/cards/0/costs: unknown key"},
         {"Card", "/cards/2/rarity", "rare", "/cards/2/rarity: expected"},
         {"Card", "/cards/2/card_id", 1017, "1017: it has no portrait"},
+        {"Card", "/cards/5/card_id", 1018, "1018: it has no Prefab"},
         {"Card", "/cards/0/stats/attack/stat_values", Json::array({42000, 44000}), "attack has 2 values for 15 levels"},
         {"Card", "/cards/0/stats/move_speed/stat_values", Json(std::vector(16, 1200)), "has 16 values for 15 levels"},
         {"Exp", "/card_unlocks/2", Json::array({1006}), "Exp_Table.json: 1003: no level of card_unlocks"},
