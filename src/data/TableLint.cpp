@@ -7,6 +7,7 @@
 #include "data/cards/CardSkins.h"
 #include "data/profile/AICosmetics.h"
 #include "engine/core/Content.h"
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Localisation.h"
 #include "engine/core/Resources.h"
@@ -14,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+#include <map>
 #include <span>
 
 namespace Stonefray {
@@ -61,8 +64,30 @@ public:
     }
 
 private:
-    /// Names the place of the mistakes that follow.
-    void At(std::string_view table, const auto& row) { m_Place = fmt::format("tables/{}_Table.json: {}", table, row); }
+    /// Names the place of the mistakes that follow, with the row's line where the file has one.
+    void At(std::string_view table, const auto& row) {
+        const std::string name = fmt::format("{}", row);
+        const int line = LineOf(table, name);
+        m_Place = line ? fmt::format("tables/{}_Table.json:{}: {}", table, line, name)
+                       : fmt::format("tables/{}_Table.json: {}", table, name);
+    }
+
+    /// Where a row begins in the shipped file: at its key, or for a card at its card_id. 0 if the text has neither.
+    int LineOf(std::string_view table, std::string_view row) {
+        auto [text, read] = m_Texts.try_emplace(std::string(table));
+        if (read) {
+            const auto file = Content::FindFile("tables", fmt::format("{}_Table", table), ".json");
+            text->second = file ? Files::Read(*file).value_or("") : "";
+        }
+        const std::string& json = text->second;
+        const std::string key = table == "Card" ? fmt::format("\"card_id\": {}", row) : fmt::format("\"{}\":", row);
+        size_t at = json.find(key);
+        // 1001 is not the start of 10011.
+        while (at != std::string::npos && table == "Card" && at + key.size() < json.size() &&
+               std::isdigit(static_cast<unsigned char>(json[at + key.size()])))
+            at = json.find(key, at + 1);
+        return at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(json.begin(), json.begin() + at, '\n'));
+    }
 
     void Require(bool holds, std::string_view mistake) {
         if (!holds)
@@ -339,6 +364,7 @@ private:
     }
 
     GlobalConfig& m_Config;
+    std::map<std::string, std::string> m_Texts;
     std::string m_Place;
     std::vector<std::string> m_Mistakes;
 };

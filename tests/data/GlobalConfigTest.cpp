@@ -40,7 +40,7 @@ TEST_F(GlobalConfigTest, TheLintPassesTheShippedTablesAndFindsWhatIsBrokenInThem
 
     const std::tuple<const char*, const char*, Json, const char*> cases[]{
         {"Card", "/cards/2/card_id", 1032, "needs an id from 1000 to 1031"},
-        {"Card", "/cards/0/cost", 16, "1001: the cost"},
+        {"Card", "/cards/0/cost", 16, "Card_Table.json:4: 1001: the cost"},
         {"Card", "/cards/0/costs", 1, "/cards/0/costs: unknown key"},
         {"Card", "/cards/2/rarity", "rare", "/cards/2/rarity: expected"},
         {"Card", "/cards/2/card_id", 1017, "1017: it has no portrait"},
