@@ -45,7 +45,7 @@ public:
 };
 )");
     Write("Beacon.cpp", "void Beacon::OnScreenShown() {}\nvoid Beacon::Ping() {}\n");
-    Write("Unregistered.h", "struct Helper {\n    void OnScreenShown();\n};\n");
+    Write("Unregistered.h", "struct Gadget {\n    void OnScreenShown();\n};\n");
     Write("Show.cpp", R"(void Show(GameObject& screen) {
     screen.BroadcastMessage("OnScreenShown");
     screen.SendMessage("Ping");
