@@ -7,6 +7,7 @@
 #include "data/cards/CardSkins.h"
 #include "data/profile/AICosmetics.h"
 #include "engine/core/Content.h"
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Localisation.h"
 #include "engine/core/Resources.h"
@@ -14,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+#include <map>
 #include <span>
 
 namespace Stonefray {
@@ -28,6 +31,16 @@ constexpr int MaxLevelOrCost =
     std::min((1 << UserCommandSpawnUnit::CardLevelBits) - 1, (1 << UserCommandChargeMana::AmountBits) - 1);
 constexpr size_t MaxLaneWeights = 10;
 constexpr int FirstRecipeId = 3000;
+
+/// The blocks that the game lays by itself, which no player unlocks or finds in a chest.
+bool IsNamedBlock(int id) {
+    using namespace Constants;
+    return id == NormalBlockId || id == StoneBlockId || id == EggBlockId || id == ManaBlockId;
+}
+
+bool Lists(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
 
 class TableChecker {
 public:
@@ -51,8 +64,30 @@ public:
     }
 
 private:
-    /// Names the place of the mistakes that follow.
-    void At(std::string_view table, const auto& row) { m_Place = fmt::format("tables/{}_Table.json: {}", table, row); }
+    /// Names the place of the mistakes that follow, with the row's line where the file has one.
+    void At(std::string_view table, const auto& row) {
+        const std::string name = fmt::format("{}", row);
+        const int line = LineOf(table, name);
+        m_Place = line ? fmt::format("tables/{}_Table.json:{}: {}", table, line, name)
+                       : fmt::format("tables/{}_Table.json: {}", table, name);
+    }
+
+    /// Where a row begins in the shipped file: at its key, or for a card at its card_id. 0 if the text has neither.
+    int LineOf(std::string_view table, std::string_view row) {
+        auto [text, read] = m_Texts.try_emplace(std::string(table));
+        if (read) {
+            const auto file = Content::FindFile("tables", fmt::format("{}_Table", table), ".json");
+            text->second = file ? Files::Read(*file).value_or("") : "";
+        }
+        const std::string& json = text->second;
+        const std::string key = table == "Card" ? fmt::format("\"card_id\": {}", row) : fmt::format("\"{}\":", row);
+        size_t at = json.find(key);
+        // 1001 is not the start of 10011.
+        while (at != std::string::npos && table == "Card" && at + key.size() < json.size() &&
+               std::isdigit(static_cast<unsigned char>(json[at + key.size()])))
+            at = json.find(key, at + 1);
+        return at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(json.begin(), json.begin() + at, '\n'));
+    }
 
     void Require(bool holds, std::string_view mistake) {
         if (!holds)
@@ -117,16 +152,41 @@ private:
         Require(card.ManaCost() >= 1 && card.ManaCost() <= MaxLevelOrCost, "the cost must be from 1 to 15");
         Require(card.MaxLevel() >= 1 && card.MaxLevel() <= MaxLevelOrCost, "max_level must be from 1 to 15");
         Require(GlobalConfig::LoadCardPropertiesAsset(card.Id()), "it has no CardProperties");
+        Require(card.Card(), fmt::format("it has no portrait: add resources/Portraits/Cards/{}.yaml", card.Id()));
+        // A unit's templates are checked with its model; a block's come from the board.
+        if (card.CardType() == CardDetails::CardTypeMagic || card.CardType() == CardDetails::CardTypeBuilding)
+            Require(m_Config.CardSceneObject(card.Id()),
+                    fmt::format("it has no Prefab: add resources/Cards/{}/Prefab.yaml", card.Id()));
         RequireTerm(card.DisplayNameTerm());
         RequireTerm(card.DescriptionTerm());
         RequireTerm(card.CardTypeTextTerm());
         for (const auto& [name, stat] : card.Stats()) {
-            Require(!stat.LevelValues.empty(), name + " has no values");
+            // One value holds at every level; otherwise there is one a level, and a list of another length would
+            // leave levels at the last value or give values that no level reaches.
+            const auto values = std::ssize(stat.LevelValues);
+            Require(
+                values == 1 || values == card.MaxLevel(),
+                fmt::format("{} has {} values for {} levels: give one, or one a level", name, values, card.MaxLevel()));
             Require(stat.IsHidden || CardDetails::GetCardStatProperties(name),
                     name + " is neither hidden nor in CardStats");
         }
         if (card.HasStat("minion_id"))
             RequireCards({{card.GetStatAtLevel("minion_id", 1).ToInt()}});
+
+        if (!IsNamedBlock(card.Id())) {
+            At("Exp", card.Id());
+            const ExpTable::Data& levels = m_Config.ExpTable.ExpData();
+            Require(std::ranges::any_of(levels.card_unlocks,
+                                        [&](const auto& level) { return Lists(level.second, card.Id()); }),
+                    "no level of card_unlocks unlocks it");
+            Require(std::ranges::any_of(levels.card_pools,
+                                        [&](const auto& level) {
+                                            return std::ranges::any_of(level.second, [&](const auto& pool) {
+                                                return Lists(pool.second, card.Id());
+                                            });
+                                        }),
+                    "no level of card_pools puts it into chests");
+        }
 
         At("CardEconomy", card.Id());
         const CardEconomyTable::TableContent& economy = m_Config.CardEconomyTable.Content();
@@ -304,6 +364,7 @@ private:
     }
 
     GlobalConfig& m_Config;
+    std::map<std::string, std::string> m_Texts;
     std::string m_Place;
     std::vector<std::string> m_Mistakes;
 };

@@ -5,4 +5,14 @@ namespace Stonefray {
 /// The main screen, the deck and its cards, the profile's views and the settings.
 void RegisterHubTypes();
 
+// Each feature registers its types in a file of its own: a type's description is compiled where it is registered, and
+// in one file for the whole hub that took longer than any other file of the game.
+void RegisterCardTypes();
+void RegisterCardInfoTypes();
+void RegisterChestTypes();
+void RegisterProfileTypes();
+void RegisterShopTypes();
+void RegisterHubScreenTypes();
+void RegisterResultsTypes();
+
 } // namespace Stonefray

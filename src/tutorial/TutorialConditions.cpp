@@ -208,7 +208,7 @@ bool InstallVersionCondition::IsSatisfiedRaw() const {
 bool ScreenShowingCondition::IsSatisfiedRaw() const {
     const MainFrameController* frame = MainFrameController::Instance();
     const ScreenRegistry* registry = ScreenRegistry::Instance();
-    return frame && registry && registry->GetScreen(ScreenId) && frame->IsScreenShowing(ScreenId);
+    return frame && registry && registry->GetScreen(ScreenId.id) && frame->IsScreenShowing(ScreenId.id);
 }
 
 bool SelectScreenCardTypeCondition::IsSatisfiedRaw() const {

@@ -4,6 +4,7 @@
 #include "frontend/cards/CardInfoPopup.h"
 #include "frontend/chests/ChestSlots.h"
 #include "tutorial/Tutorial.h"
+#include "ui/screens/MenuScreen.h"
 
 namespace Stonefray {
 
@@ -215,7 +216,7 @@ private:
 /// The screen of that id is registered and on top of the main frame.
 class ScreenShowingCondition : public TutorialCondition {
 public:
-    std::string ScreenId;
+    ScreenName ScreenId;
 
     bool IsSatisfiedRaw() const override;
 

@@ -10,6 +10,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Text.h"
 #include "support/EngineTest.h"
+#include "support/ShippedCards.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,13 +39,28 @@ protected:
 TEST_F(GlobalConfigTest, TheLintPassesTheShippedTablesAndFindsWhatIsBrokenInThem) {
     EXPECT_THAT(FindTableMistakes(config), testing::IsEmpty());
 
-    const std::tuple<const char*, const char*, Json, const char*> cases[]{
+    // Ids that the commands have room for and that no card has taken yet, however many cards there are.
+    const std::vector<int> shipped = ShippedCards::Ids();
+    std::vector<int> unused;
+    for (int id = 1001; id < 1032 && unused.size() < 3; ++id)
+        if (std::ranges::count(shipped, id) == 0)
+            unused.push_back(id);
+    ASSERT_EQ(unused.size(), 3u);
+    const auto at = [&](size_t i, std::string_view mistake) { return fmt::format("{}: {}", unused[i], mistake); };
+
+    const std::tuple<const char*, const char*, Json, std::string> cases[]{
         {"Card", "/cards/2/card_id", 1032, "needs an id from 1000 to 1031"},
-        {"Card", "/cards/0/cost", 16, "1001: the cost"},
+        {"Card", "/cards/0/cost", 16, "Card_Table.json:4: 1001: the cost"},
         {"Card", "/cards/0/costs", 1, "/cards/0/costs: unknown key"},
         {"Card", "/cards/2/rarity", "rare", "/cards/2/rarity: expected"},
+        {"Card", "/cards/2/card_id", unused[0], at(0, "it has no portrait")},
+        {"Card", "/cards/5/card_id", unused[1], at(1, "it has no Prefab")},
+        {"Card", "/cards/0/stats/attack/stat_values", Json::array({42000, 44000}), "attack has 2 values for 15 levels"},
+        {"Card", "/cards/0/stats/move_speed/stat_values", Json(std::vector(16, 1200)), "has 16 values for 15 levels"},
+        {"Exp", "/card_unlocks/2", Json::array({1006}), "Exp_Table.json: 1003: no level of card_unlocks"},
+        {"Exp", "/card_pools/2/0", Json::array({1006}), "Exp_Table.json: 1003: no level of card_pools"},
         {"CardEconomy", "/card_rarity/1001", 2, "card_rarity"},
-        {"Exp", "/card_unlocks/2/0", 1030, "unknown card 1030"},
+        {"Exp", "/card_unlocks/2/0", unused[2], fmt::format("unknown card {}", unused[2])},
         {"Item", "/1/item_id", 2500, "unknown term 'ITEM_2500_NAME'"},
         {"Game", "/chest_cycle/0", 4500, "unknown chest 4500"},
         {"Chest", "/chests/4002/time_minutes", 90, "whole hours"},

@@ -65,7 +65,8 @@ std::vector<std::string> EngineTest::TakeErrors() {
     return std::exchange(m_Errors, {});
 }
 
-void EngineTest::ExpectTheLintToFindEach(std::span<const Mistake> mistakes, std::string_view firstLine) {
+std::set<std::string> EngineTest::ExpectTheLintToFindEach(std::span<const Mistake> mistakes,
+                                                          std::string_view firstLine) {
     using testing::AllOf, testing::Contains, testing::HasSubstr;
     for (size_t i = 0; i < mistakes.size(); ++i)
         AddContent(fmt::format("resources/Test/Bad{}.yaml", i), fmt::format("{}\n{}", firstLine, mistakes[i].first));
@@ -76,6 +77,7 @@ void EngineTest::ExpectTheLintToFindEach(std::span<const Mistake> mistakes, std:
     for (size_t i = 0; i < mistakes.size(); ++i)
         EXPECT_THAT(lint.Errors(), Contains(AllOf(HasSubstr(fmt::format("Test/Bad{}.yaml:2: ", i)),
                                                   HasSubstr(std::string(mistakes[i].second)))));
+    return lint.Errors();
 }
 
 } // namespace Stonefray

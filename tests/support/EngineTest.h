@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 #include <span>
 
 namespace Stonefray {
@@ -38,8 +39,8 @@ public:
     /// A mistake written into a content file, and a part of the error that the lint should give for it.
     using Mistake = std::pair<std::string_view, std::string_view>;
     /// Writes each mistake as the second line of a file of its own, after `firstLine`, runs the lint and expects each
-    /// error to name its file and that line.
-    void ExpectTheLintToFindEach(std::span<const Mistake> mistakes, std::string_view firstLine);
+    /// error to name its file and that line. Gives all that the lint found.
+    std::set<std::string> ExpectTheLintToFindEach(std::span<const Mistake> mistakes, std::string_view firstLine);
 
     Engine& TheEngine() { return *m_Engine; }
     /// Ends the engine and starts another on the same data folder, as closing and opening the game would.

@@ -63,8 +63,10 @@ int RunLint(const std::vector<fs::path>& extraContent) {
 
     Lint lint;
     lint.Run();
-    if (extraContent.empty())
+    if (extraContent.empty()) {
         CheckUnplaced(lint);
+        lint.RequireDescribedHandlers(Content::DefaultRoot().parent_path() / "src");
+    }
 
     for (const std::string& error : lint.Errors())
         fmt::print("{}\n", error);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     void Error(std::string message);
     /// An empty term passes.
     void RequireTerm(const Object& where, std::string_view term);
+    /// Reports each handler that the code under the folder declares under the name of a message that the code sends,
+    /// but that the description of its registered type leaves out: the message would never reach it.
+    void RequireDescribedHandlers(const std::filesystem::path& sourceFolder);
 
     /// Sorted, each once.
     const std::set<std::string>& Errors() const { return m_Errors; }

@@ -9,8 +9,6 @@
 namespace Stonefray::Localisation {
 namespace {
 
-constexpr std::string_view Folder = "texts/en";
-
 struct Table {
     Table() {
         for (const std::string& file : Content::List(Folder, ".yaml"))

@@ -1,6 +1,8 @@
 #include "engine/ui/Label.h"
 
+#include "engine/core/Content.h"
 #include "engine/core/Lint.h"
+#include "engine/core/Localisation.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
@@ -212,9 +214,22 @@ void Label::AddText(UIMesh& mesh, Vector2 origin, float density) const {
 void Label::Validate(Lint& lint) const {
     if (!TextStyle::Find(m_Style))
         lint.Error(*this, fmt::format("there is no text style '{}'", m_Style));
-    for (const std::string& name : RichText::Parse(m_Text, 1).sprites)
-        if (!InlineSprite(name))
-            lint.Error(*this, fmt::format("there is no sprite 'Icons/{}'", name));
+    for (const std::string& name : MissingSprites(m_Text))
+        lint.Error(*this, fmt::format("there is no sprite 'Icons/{}'", name));
+}
+
+std::vector<std::string> Label::MissingSprites(std::string_view text) {
+    std::vector<std::string> missing = RichText::Parse(text, 1).sprites;
+    std::erase_if(missing, [](const std::string& name) { return InlineSprite(name) != nullptr; });
+    return missing;
+}
+
+void Label::ValidateTerms(Lint& lint) {
+    for (const std::string& file : Content::List(Localisation::Folder, ".yaml"))
+        for (const ContentNode& term : Content::FindDocument(Localisation::Folder, file)->Entries())
+            for (const std::string& name : MissingSprites(term.Text()))
+                lint.Error(fmt::format("{}: {} shows the sprite 'Icons/{}', which does not exist", term.Location(),
+                                       term.Key(), name));
 }
 
 } // namespace Stonefray

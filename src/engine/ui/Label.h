@@ -41,6 +41,10 @@ public:
     void OnEnable() override { Layout::MarkDirty(Owner()); }
     void OnFieldWritten() override;
     void Validate(Lint& lint) const override;
+    /// The names of the inline sprites of a text that do not exist.
+    static std::vector<std::string> MissingSprites(std::string_view text);
+    /// Reports each term whose text shows a sprite that does not exist, at its line.
+    static void ValidateTerms(Lint& lint);
 
 protected:
     void BuildMesh(UIMesh& mesh, const Rect& rect, float density) override;

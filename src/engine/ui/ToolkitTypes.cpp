@@ -1,6 +1,7 @@
 #include "engine/ui/ToolkitTypes.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Lint.h"
 #include "engine/core/Types.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -34,6 +35,7 @@ void DispatchInput() {
 
 void RegisterToolkitTypes() {
     RegisterTypes<RectTransform, Canvas, CanvasGroup, Mask, Image, RawImage, Label, Localise>();
+    Lint::OnCheck.Add(&Label::ValidateTerms);
     RegisterTypes<LayoutElement, SizeFitter, HorizontalLayout, VerticalLayout, GridLayout>();
     RegisterTypes<EventSystem, Button, Toggle, ToggleGroup, ScrollBar, ScrollView, RecyclingList, InputField>();
 

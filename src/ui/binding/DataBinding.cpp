@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Text.h"
+#include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
 #include "ui/binding/DataBindingArray.h"
 #include "ui/binding/DataPathLint.h"
@@ -127,6 +128,9 @@ void DataBinding::Validate(Lint& lint) const {
         return lint.Error(*this, fmt::format("'{}' names nothing that can be written", Selector()));
     if (!target.property && !Owner().ActiveSelf() && !GetComponent<DataBindingArrayChild>())
         lint.Error(*this, "an object whose active flag is bound must start active");
+
+    for (const std::string& name : Label::MissingSprites(m_stringFormat))
+        lint.Error(*this, fmt::format("the format shows the sprite 'Icons/{}', which does not exist", name));
 
     const DataSourceType::Value* value = DataPathLint::RequireValue(lint, *this, DataPath());
     if (!value)

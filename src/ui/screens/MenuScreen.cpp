@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/SceneObjects.h"
 #include "platform/services/AppServices.h"
+#include "ui/screens/ScreenLint.h"
 #include "ui/screens/ScreenRegistry.h"
 
 namespace Stonefray {
@@ -29,13 +30,14 @@ void ScreenName::ReadContent(const ContentNode& node, ContentLoader&) {
 }
 
 void ScreenName::ValidateAll(Lint& lint) {
+    const std::vector<const MenuScreen*> registered = ScreenLint::RegisteredScreens();
     std::set<std::string> known;
-    for (const Object* object : ContentLoader::LoadedObjects())
-        if (const auto* screen = dynamic_cast<const MenuScreen*>(object))
-            known.insert(screen->ScreenId());
+    for (const MenuScreen* screen : registered)
+        known.insert(screen->ScreenId());
     for (const auto& [id, location] : EngineLocal<ScreenNamesInContent>().uses)
         if (!known.contains(id))
-            lint.Error(fmt::format("{}: there is no screen '{}'", location, id));
+            lint.Error(fmt::format("{}: there is no screen '{}' under a RegisterChildScreens", location, id));
+    ScreenLint::RequirePlacedTemplates(lint, registered);
 }
 
 thread_local Event<MenuScreen&> MenuScreen::OnMenuScreenShown;

@@ -21,7 +21,7 @@ void ScreenRegistry::ShowScreen(std::string_view screenId, Callback<> onDismisse
     Log::Info("ShowScreen: {}", screenId);
     MenuScreen* screen = GetScreen(screenId);
     if (!screen)
-        return Log::Warning("Can't find Screen with id '{}'", screenId);
+        return Log::Error("There is no screen '{}' to show", screenId);
     if (const Object* owner = Object::FromId(onDismissed.OwnerId()))
         screen->OnAnimateOutCompleted.RemoveAll(owner);
     screen->OnAnimateOutCompleted.Add(std::move(onDismissed));

@@ -53,10 +53,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Validate(Lint& lint) const override;
-
-private:
+    /// Those beneath it, shown or not.
     std::vector<MenuScreen*> Screens() const;
 
+private:
     /// Screens that outlive the scene. Each needs a canvas of its own.
     std::vector<Ref<MenuScreen>> m_DontDestroyOnLoad;
 

@@ -10,12 +10,18 @@ namespace {
 
 using DamageUtils::Flags;
 
-enum CardId { Bastion = 1004, Rock = 1006, Log = 1010, Comet, Sunbeam, FrostPath, Whistle, Mason = 1016 };
-enum BlockId { Ember = 1501, Frost, Venom, Stone, Egg, Mana, Keg, Dizzy, Surprise, Spark, Dash, Rampart, Leech, Bloom };
-
 /// Every test ends by checking that nothing but units and blocks stays in the battle.
 class BlockAndSpellCards : public UnitFixture {
 public:
+    const int Bastion = Card("Brass Bastion"), Rock = Card("Runaway Rock"), Log = Card("Thorn Log"),
+              Comet = Card("Comet"), Sunbeam = Card("Sunbeam"), FrostPath = Card("Frost Path"),
+              Whistle = Card("Work Whistle"), Mason = Card("Mason's Touch");
+    const int Ember = Card("Ember Block"), Frost = Card("Frost Block"), Venom = Card("Venom Block"),
+              Stone = Card("Stone Block"), Egg = Card("Egg Block"), Mana = Card("Mana Block"), Keg = Card("Powder Keg"),
+              Dizzy = Card("Dizzy Block"), Surprise = Card("Surprise Box"), Spark = Card("Spark Block"),
+              Dash = Card("Dash Block"), Rampart = Card("Rampart"), Leech = Card("Leech Block"),
+              Bloom = Card("Bloom Block");
+
     void SetUp() override {
         UnitFixture::SetUp();
         m_ObjectsAtStart = Sim().ObjectCount();
@@ -32,11 +38,11 @@ public:
         UnitFixture::TearDown();
     }
 
-    void Cast(CardId card, int lane, int row) {
+    void Cast(int card, int lane, int row) {
         UserCommandSpawnUnit(Us(), card, 1, lane, Row(row)).Execute();
         RunFrames(1);
     }
-    Ref<Block> Lay(BlockId card, int lane, int row) {
+    Ref<Block> Lay(int card, int lane, int row) {
         UserCommandSpawnBlock(Us(), card, 1, lane, Row(row)).Execute();
         RunFrames(1);
         return Cell(lane, row).m_Block;
@@ -56,8 +62,8 @@ private:
 INSTANTIATE_TEST_SUITE_P(BothSides, BlockAndSpellCards, testing::Values(0, 1));
 
 TEST_P(BlockAndSpellCards, EveryBlockStandsWithItsCardsHitPointsAndBreaks) {
-    for (int card = Timber; card <= Bloom; ++card) {
-        const Ref<Block> block = Lay(static_cast<BlockId>(card), 4, 3);
+    for (const int card : ShippedCards::Ids(Constants::CardTypes::Block)) {
+        const Ref<Block> block = Lay(card, 4, 3);
         EXPECT_EQ(block->Health->HitPoints, Stat(card, "hit_points")) << card;
         EXPECT_GT(block->m_AIDefenceFactor, 0) << card;
         block->Health->Damage(nullptr, block->Health->HitPoints, DamageUtils::Type::Generic, Flags::Default);
@@ -68,7 +74,7 @@ TEST_P(BlockAndSpellCards, EveryBlockStandsWithItsCardsHitPointsAndBreaks) {
 
 TEST_P(BlockAndSpellCards, BreakingABlockHurtsTheEnemiesInItsReachOnly) {
     const struct {
-        BlockId card;
+        int card;
         int secondsOfDamage;
     } cases[] = {{Ember, 4}, {Venom, 6}, {Keg, 1}, {Spark, 1}};
     const auto enemy = Dummy(Them(), 3, 4), distant = Dummy(Them(), 8, 4), ally = Dummy(Us(), 1, 3);
@@ -183,7 +189,7 @@ TEST_P(BlockAndSpellCards, TheTowerTurnsAndFiresWithinItsBandAndHelpsItsFriends)
 
 TEST_P(BlockAndSpellCards, EachDamagingSpellHitsItsOwnShape) {
     const struct {
-        CardId card;
+        int card;
         int row;
         /// In multiples of its attack: straight ahead in row 8, one lane aside, and four lanes aside.
         std::array<float, 3> damage;

@@ -3,6 +3,7 @@
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/blocks/Block.h"
 #include "support/MatchTest.h"
+#include "support/ShippedCards.h"
 
 namespace Stonefray {
 
@@ -11,7 +12,12 @@ namespace Stonefray {
 class UnitFixture : public MatchTest, public testing::WithParamInterface<int> {
 public:
     using State = UnitBehaviour::UnitState;
-    enum Card { Imp = 1001, Tinker, Pete, Sister = 1005, Sage = 1007, Dodo, Fox, Fog = 1015, Timber = 1500 };
+    /// The cards by the names that players read.
+    static int Card(std::string_view name) { return ShippedCards::Named(name); }
+    const int Imp = Card("Hopper Imp"), Tinker = Card("Tinker"), Pete = Card("Powder Pete"),
+              Sister = Card("Lantern Sister"), Sage = Card("Storm Sage"), Dodo = Card("Mother Dodo"),
+              Fox = Card("Shade Fox"), Fog = Card("Thick Fog");
+    static constexpr int Timber = Constants::NormalBlockId;
     static constexpr int DropInFrames = 15;
 
     void SetUp() override {
@@ -31,7 +37,7 @@ public:
     static Fixed64 Wounds(const UnitBehaviour& unit) { return Wounds(*unit.Health); }
 
     /// Each of these runs the frame in which the object arrives.
-    Ref<UnitBehaviour> Place(int side, Card card, int lane, int row) {
+    Ref<UnitBehaviour> Place(int side, int card, int lane, int row) {
         UserCommandSpawnUnit(side, card, 1, lane, Row(row)).Execute();
         RunFrames(1);
         return Sim().Units().empty() ? nullptr : Sim().Units().back();

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "support/EngineTest.h"
+#include "support/ShippedCards.h"
 
 namespace Stonefray {
 namespace {
@@ -15,11 +16,12 @@ protected:
 };
 
 TEST_F(ArtTest, EveryCardHasALookAndAPortrait) {
-    for (const auto& [first, last] : {std::pair(1001, 1016), std::pair(1500, 1514)})
-        for (int id = first; id <= last; ++id) {
-            EXPECT_TRUE(Resources::Find<GameObject>(fmt::format("Art/Cards/{}", id))) << id;
-            EXPECT_TRUE(Resources::Find<Sprite>(fmt::format("Cards/{}", id))) << id;
-        }
+    const std::vector<int> cards = ShippedCards::Ids();
+    ASSERT_GE(cards.size(), 31u);
+    for (const int id : cards) {
+        EXPECT_TRUE(Resources::Find<GameObject>(fmt::format("Art/Cards/{}", id))) << id;
+        EXPECT_TRUE(Resources::Find<Sprite>(fmt::format("Cards/{}", id))) << id;
+    }
 }
 
 TEST_F(ArtTest, ACrowdedBattlefieldLeavesRoomInTheBudgetForTheHud) {

@@ -145,6 +145,11 @@ TEST_F(ScreensTest, EachErrorsCallbackRunsOnce) {
     }
 }
 
+TEST_F(ScreensTest, AskingForAScreenThatNoRegistryHoldsIsAnError) {
+    ScreenRegistry::Instance()->ShowScreen("Nowhere");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no screen 'Nowhere'")));
+}
+
 TEST_F(ScreensTest, ReloadingLeavesOneOfEverythingAndNoLoadingScreen) {
     const size_t screens = Scenes::FindAll<MenuScreen>(Search::IncludeInactive).size();
     int completions = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ScrollView.h"
 
 namespace Stonefray {
 namespace {
@@ -53,6 +54,33 @@ void Wheel(Puppet& puppet, const Words& words) {
     puppet.MoveTo(puppet.Aim(words, 0, false), 0);
     Input::Feed::Scroll({0, words.Number(1)});
     puppet.Step();
+}
+
+/// Turns the wheel over the list that holds the target, a notch at a time, until all of the target is in its view.
+void ScrollTo(Puppet& puppet, const Words& words) {
+    constexpr int MostNotches = 200;
+    GameObject* target = nullptr;
+    puppet.WaitUntil([&] { return (target = Sight::Find(words[0], words.IsQuoted(0))) != nullptr; }, words.Patience(),
+                     "it is not there");
+    const auto* list = target->GetComponentInParent<ScrollView>();
+    if (!list || !target->GetComponent<RectTransform>())
+        throw std::invalid_argument("it is in no list");
+    for (int notch = 0; notch < MostNotches; ++notch) {
+        puppet.Wait(0.1f);
+        target = Sight::Find(words[0], words.IsQuoted(0));
+        if (!target)
+            throw std::runtime_error("it went away");
+        const Rect view = list->Viewport().ScreenRect();
+        const Rect rect = target->GetComponent<RectTransform>()->ScreenRect();
+        // Screen pixels run upwards; a wheel turned towards the player brings what lies below into view.
+        const float notches = rect.y < view.y ? -1 : rect.y + rect.height > view.y + view.height ? 1 : 0;
+        if (notches == 0)
+            return;
+        puppet.MoveTo(view.Centre(), 0);
+        Input::Feed::Scroll({0, notches});
+        puppet.Step();
+    }
+    throw std::runtime_error("the list does not bring it into view");
 }
 
 /// Taps and drags at random.
@@ -166,6 +194,7 @@ const std::map<std::string_view, void (*)(Puppet&, const Words&)> Commands{
     {"key", PressKey},
     {"type", Type},
     {"wheel", Wheel},
+    {"scroll-to", ScrollTo},
     {"monkey", Monkey},
     {"back-to", BackTo},
     {"deal", Deal},

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Visibility.h"
+#include "frontend/cards/CardVisuals.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -46,7 +47,21 @@ bool PressReaches(GameObject& object, Vector2 place) {
     return taker->IsChildOf(&object) || object.IsChildOf(taker) || taker->Parent() == object.Parent();
 }
 
+/// `card:1003`: the pictures of that card, wherever they are shown.
+std::optional<int> CardOf(const std::string& target) {
+    int id = 0;
+    char rest = 0;
+    return std::sscanf(target.c_str(), "card:%d%c", &id, &rest) == 1 ? std::optional(id) : std::nullopt;
+}
+
 std::vector<GameObject*> Candidates(const std::string& target, bool isText) {
+    if (const std::optional<int> card = isText ? std::nullopt : CardOf(target)) {
+        std::vector<GameObject*> found;
+        for (const CardVisuals* visuals : Scenes::FindAll<CardVisuals>())
+            if (visuals->CardId() == *card)
+                found.push_back(&visuals->Owner());
+        return found;
+    }
     if (!isText)
         return Scenes::FindObjects([&](const GameObject& object) { return IsNamed(object, target); });
     std::vector<GameObject*> found;
@@ -91,6 +106,13 @@ std::optional<Vector2> Locate(const std::string& target, bool isText, bool press
             break;
     }
     return std::nullopt;
+}
+
+GameObject* Find(const std::string& target, bool isText) {
+    for (GameObject* object : Candidates(target, isText))
+        if (object->IsActive())
+            return object;
+    return nullptr;
 }
 
 std::vector<std::string> VisibleTexts() {

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "support/MatchTest.h"
+#include "support/ShippedCards.h"
 
 namespace Stonefray {
 namespace {
@@ -24,11 +25,15 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Coord = std::pair<int, int>;
 
-constexpr int Imp = 1001, Tinker = 1002, Bastion = 1004, Sage = 1007, Comet = 1011, Fog = 1015, Mason = 1016;
 constexpr int Timber = Constants::NormalBlockId;
 
 class PlacementTest : public MatchTest {
 public:
+    const int Imp = ShippedCards::Named("Hopper Imp"), Tinker = ShippedCards::Named("Tinker"),
+              Bastion = ShippedCards::Named("Brass Bastion"), Sage = ShippedCards::Named("Storm Sage"),
+              Comet = ShippedCards::Named("Comet"), Fog = ShippedCards::Named("Thick Fog"),
+              Mason = ShippedCards::Named("Mason's Touch");
+
     void BeginAs(int playerIndex) {
         Begin({.localPlayerIndex = playerIndex});
         m_Spawned.clear();
@@ -221,7 +226,7 @@ TEST_F(PlacementTest, DragsAreHeldInsideThePlayersOwnHalfOnEitherSide) {
 
 TEST_F(PlacementTest, EveryCardHasAPreviewThatStaysOutOfTheSimulation) {
     BeginAs(0);
-    for (int cardId = 1001; cardId <= 1016; ++cardId) {
+    for (const int cardId : ShippedCards::IdsExcept(Constants::CardTypes::Block)) {
         const GameObject* preview = UnitPlaceIndictor::MakePreviewObject({cardId, 1}, nullptr);
         ASSERT_TRUE(preview) << cardId;
         EXPECT_TRUE(preview->GetComponentInChildren<Renderer>()) << cardId;

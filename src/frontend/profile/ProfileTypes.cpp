@@ -1,0 +1,39 @@
+#include "audio/SoundCue.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Types.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "frontend/HubTypes.h"
+#include "frontend/cards/CardVisuals.h"
+#include "frontend/profile/ArenaViews.h"
+#include "frontend/profile/CosmeticViews.h"
+#include "frontend/profile/ItemComponent.h"
+#include "frontend/profile/LocalPlayerProfileDataSource.h"
+#include "frontend/profile/PlayerExpBar.h"
+#include "frontend/profile/PlayerXPDataSource.h"
+#include "net/MatchInstance.h"
+#include "ui/binding/DataSourceTypes.h"
+#include "ui/widgets/ProgressBars.h"
+
+namespace Stonefray {
+namespace {
+
+void PublishArena(int arenaId) {
+    LocalPlayerProfileDataSource::Instance().CurrentArenaId.SetValue(arenaId);
+}
+
+} // namespace
+
+void RegisterProfileTypes() {
+    RegisterTypes<ItemComponent, AvatarImage, TitleComponent, BannerComponent, BannerDataComponent, ArenaDecalComponent,
+                  ArenaDecalDataComponent, ItemColourPickerButton, ItemColourPickerButtonGroup, EquipCosmeticItem,
+                  AvatarModelController, AvatarTurntableInput, AvatarAssetLinks>();
+    RegisterTypes<HomeArena, PlayerArenaXPText, ArenaUnlockedCards, ArenaImage, ArenaTitle, ArenaDetailsSetter,
+                  NextArenaUnlockText, FrontEndBackgroundCameraController>();
+    RegisterTypes<PlayerExpBar, PlayerExpBarView, ExplicitExpBarView, ExpBarText, PlayerLevelIcon, PlayerLevelText>();
+    RegisterDataSources<LocalPlayerProfileDataSource, PlayerXPDataSource>();
+    MatchInstance::OnArenaChosen.Add(&PublishArena);
+}
+
+} // namespace Stonefray

@@ -1,0 +1,23 @@
+#include "audio/SoundCueTrigger.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Types.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "frontend/HubTypes.h"
+#include "frontend/levelup/PlayerLevelUpItems.h"
+#include "frontend/results/ResultsPanels.h"
+#include "frontend/rewards/RewardSequencer.h"
+#include "ui/widgets/ProgressBars.h"
+
+namespace Stonefray {
+
+void RegisterResultsTypes() {
+    RegisterTypes<PlayerRewardSequencer, TriggerRewardSequence, RewardItemComponent, RewardItemTarget,
+                  CardExpRewardSpawner, VictoryPointAwardAnim>();
+    RegisterTypes<AddPlayerLevelUpItems, PlayerLevelUpItem>();
+    RegisterTypes<ResultsHighlightsPanel, ResultsHighlightsPanelItem, ResultsSummaryPanel, ResultsSummaryPanelItem,
+                  ResultsRewardPanel, ResultsRewardChestItem, ResultsXPTable, ResultsPlayerXPSequence,
+                  ResultsUnlockedCards, ResultsXPBar>();
+}
+
+} // namespace Stonefray
