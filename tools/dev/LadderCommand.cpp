@@ -49,6 +49,8 @@ public:
     void Play(const Pairing& pairing, Result& result) {
         const ScratchFolder dataFolder;
         Engine engine({.dataFolder = dataFolder.Path(), .seed = m_Seed});
+        // The computer seeds its own choices from the clock.
+        Time::SetWallClock(std::chrono::sys_days(std::chrono::January / 7 / 2030) + std::chrono::seconds(m_Seed));
         Scenes::MakePersistent(GameObject::Create("Remote")->AddComponent<RemoteConfigManager>()->Owner());
         StonefrayUser::GetLocalUser().SkillRating = SeasonedRating;
         const bool played = Guarded([&] {
