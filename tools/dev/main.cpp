@@ -1,3 +1,4 @@
+#include "dev/LadderCommand.h"
 #include "dev/LintCommand.h"
 #include "dev/OnlineSoak.h"
 #include "dev/SoakCommand.h"
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
     soak->add_option("--jobs", offline.jobs, "How many matches to play at once; the digest is the same for any number")
         ->check(CLI::Range(1, 256))
         ->capture_default_str();
+    bool ladder = false;
+    soak->add_flag("--ladder", ladder,
+                   "Play each of the computer's personas against random and against eager play, --matches times each, "
+                   "and tell how often it won");
     bool online = false;
     OnlineSoakOptions network;
     soak->add_flag("--online", online, "Two real games against a real server, through a lossy forwarder on loopback");
@@ -57,7 +62,9 @@ int main(int argc, char** argv) {
     soak->callback([&] {
         network.matches = offline.matches;
         network.firstSeed = offline.firstSeed;
-        exitCode = online ? RunOnlineSoak(network) : RunSoak(offline);
+        exitCode = online   ? RunOnlineSoak(network)
+                   : ladder ? RunLadder(offline.matches, offline.firstSeed, offline.jobs)
+                            : RunSoak(offline);
     });
 
     std::vector<std::string> settings;
