@@ -38,6 +38,8 @@ public:
     int EquippedArenaId = 0;
     /// The front end's screen to show afterwards; may be empty.
     std::string ReturnToScreenId;
+    /// Found in progress when the game started: whatever this device played of it before is known only to the other.
+    bool Rejoined = false;
 
     int NormalBlocksDestroyed = 0;
     int SpecialBlocksDestroyed = 0;

@@ -123,6 +123,8 @@ void GameManager::Start() {
         CreatePlayer(participant);
     OpponentPlayerProfileDataSource::Instance().Bind(Player::GetRemotePlayer()->Profile());
     ResumeSavedState();
+    if (m_currentMatch->Rejoined)
+        m_Simulation.TakeBackOwnTurns();
 
     OnPlayersReady();
     matchmaking().Submit(matchmaking::event_type::game_start, m_currentMatch->EquippedArenaId);

@@ -92,6 +92,10 @@ public:
     /// The largest int if nobody is waited for.
     int GetHighestCommonPeerTurn() const;
 
+    /// This device has lost its own turns of the match, as when the game was started again in the middle of it, and
+    /// takes them back from the other device until that device holds none that we lack. Otherwise a peer's update
+    /// gives only that peer's own turns.
+    void TakeBackOwnTurns() { m_TakesBackOwnTurns = true; }
     void SetPlayerFlags(int playerIndex, bool isBot, bool isSpectator);
     /// None for an index without a peer.
     const Peer* GetPeer(int playerIndex) const;
@@ -119,6 +123,8 @@ private:
     void SendPeerUpdate();
     void UpdatePeerTimeout();
     void OnPeerUpdatePacket(const PeerUpdatePacket& packet);
+    /// Those of the owner's turns that the sender may give.
+    void TakeTurns(const Peer& sender, Peer& owner, const TurnStream& stream);
     void OnPeerConnectionStateChanged(int peerId, IRelayLink::PeerConnectionState state);
 
     State m_State;
@@ -132,6 +138,7 @@ private:
     /// For each peer, resumed ones too.
     int m_TurnsToReserve = 0;
     bool m_IsDesyncd = false;
+    bool m_TakesBackOwnTurns = false;
 };
 
 } // namespace Stonefray

@@ -66,15 +66,41 @@ void Simulation::OnPeerUpdatePacket(const PeerUpdatePacket& packet) {
         return Log::Error("Unexpected playerId in PeerUpdatePacket");
 
     Peer& sender = m_Peers[packet.m_FromPlayerIndex];
-    for (int index = 0; index < MaxPeers; ++index) {
-        // Our own turns too: that is how a player who rejoins gets them back.
-        for (const Turn& turn : packet.m_TurnStreams[index].m_Turns)
-            m_Peers[index].AddTurn(turn);
+    // Its own turns first, since they bound which of ours it can hold.
+    TakeTurns(sender, sender, packet.m_TurnStreams[sender.PlayerIndex]);
+    for (Peer& owner : m_Peers)
+        if (&owner != &sender)
+            TakeTurns(sender, owner, packet.m_TurnStreams[owner.PlayerIndex]);
+    for (int index = 0; index < MaxPeers; ++index)
         sender.m_AcknowledgedTurns[index] = packet.m_AcknowledgedTurns[index];
-    }
+    // It holds nothing of ours that we lack, so there is nothing more to take back.
+    if (packet.m_AcknowledgedTurns[LocalPeer().PlayerIndex] <= LocalPeer().HighestTurn())
+        m_TakesBackOwnTurns = false;
     sender.m_TimeSinceLastUpdateRecieved = 0;
     if (std::exchange(sender.m_IsTimedOut, false))
         OnPeerConnectionTimeout(sender);
+}
+
+void Simulation::TakeTurns(const Peer& sender, Peer& owner, const TurnStream& stream) {
+    if (&owner == &sender) {
+        for (const Turn& turn : stream.m_Turns)
+            owner.AddTurn(turn);
+        return;
+    }
+    // Nobody else's turns are the sender's to give, except ours while we take back what a restart lost. Even then
+    // only those that we could have made: each of our turns waits on the sender's turn TurnBuffer before it.
+    const bool ours = &owner == &LocalPeer() && m_TakesBackOwnTurns;
+    const int latest = ours ? sender.HighestTurn() + TurnBuffer : -1;
+    int refused = 0;
+    for (const Turn& turn : stream.m_Turns) {
+        if (turn.m_TurnNumber <= latest)
+            owner.AddTurn(turn);
+        else
+            ++refused;
+    }
+    if (refused > 0)
+        LogFile::MsgFormat("Refused {0} turns of player {1} from player {2}, who may not send them", refused,
+                           owner.PlayerIndex, sender.PlayerIndex);
 }
 
 void Simulation::OnPeerConnectionStateChanged(int peerId, IRelayLink::PeerConnectionState state) {
