@@ -5,7 +5,6 @@
 #include "engine/core/Text.h"
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
-#include "net/packets/PeerUpdatePacket.h"
 #include "services/analytics/events/AppEvents.h"
 
 #include <charconv>
@@ -37,7 +36,7 @@ void Simulation::Init(std::string_view matchId, std::uint32_t randomSeed) {
                         .m_FixedDeltaTime = Fixed64::One / SimulationRateHtz,
                         .m_Simulation = this,
                         .m_GameManager = GameManager::Instance()};
-    PeerUpdatePacket::OnPeerUpdatePacket.Add(this, &Simulation::OnPeerUpdatePacket);
+    IRelayLink::OnPeerUpdate.Add(this, &Simulation::OnPeerUpdate);
     IRelayLink::OnPeerConnectionStateChanged.Add(this, &Simulation::OnPeerConnectionStateChanged);
 
     m_Peers.clear();
@@ -54,7 +53,7 @@ void Simulation::ReserveTurns(Fixed64 matchSeconds) {
 }
 
 void Simulation::Destroy() {
-    PeerUpdatePacket::OnPeerUpdatePacket.RemoveAll(this);
+    IRelayLink::OnPeerUpdate.RemoveAll(this);
     IRelayLink::OnPeerConnectionStateChanged.RemoveAll(this);
 }
 

@@ -12,7 +12,7 @@
 namespace Stonefray {
 
 class MatchInstance;
-class PeerUpdatePacket;
+struct PeerUpdate;
 struct SerialisableState;
 
 class Simulation : public Object {
@@ -122,7 +122,7 @@ private:
 
     void SendPeerUpdate();
     void UpdatePeerTimeout();
-    void OnPeerUpdatePacket(const PeerUpdatePacket& packet);
+    void OnPeerUpdate(const PeerUpdate& update);
     /// Those of the owner's turns that the sender may give.
     void TakeTurns(const Peer& sender, Peer& owner, const TurnStream& stream);
     void OnPeerConnectionStateChanged(int peerId, IRelayLink::PeerConnectionState state);

@@ -14,7 +14,7 @@ struct QuietLink : Object, IRelayLink {
     QuietLink() { Current = this; }
     bool IsConnectedToServer() const override { return true; }
     int ActivePeerCount() const override { return 1; }
-    void SendToPeer(const IPacket&, int, Reliability) override {}
+    void SendPeerUpdate(const PeerUpdate&, int) override {}
     void CloseConnections(std::string_view) override {}
 };
 

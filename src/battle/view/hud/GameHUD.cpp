@@ -2,10 +2,10 @@
 
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "battle/sim/turns/IRelayLink.h"
 #include "engine/animation/Tweens.h"
 #include "foundation/LogFile.h"
 #include "foundation/SceneObjects.h"
-#include "net/IRelayLink.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/screens/StandardPopups.h"

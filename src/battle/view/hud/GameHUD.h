@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/sim/Simulation.h"
+#include "battle/sim/turns/IRelayLink.h"
 #include "engine/core/AuthoredEvent.h"
 #include "engine/core/GameObject.h"
-#include "net/IRelayLink.h"
 
 namespace Stonefray {
 
