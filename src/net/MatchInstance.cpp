@@ -1,5 +1,6 @@
 #include "net/MatchInstance.h"
 
+#include "backend/startup/RemoteConfigManager.h"
 #include "battle/sim/CardDetailsComponent.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/board/GameBoard.h"
@@ -25,6 +26,11 @@ MatchInstance::MatchInstance(std::shared_ptr<MatchDetails> details) : Details(st
 }
 
 MatchInstance::~MatchInstance() = default;
+
+bool MatchInstance::SoftComputer() const {
+    const int cutoff = RemoteConfigManager::GetIntValue(RemoteConfigManager::Value::soft_ai_cutoff);
+    return !RemoteConfigManager::Instance() || StonefrayUser::GetLocalUser().SkillRating < static_cast<float>(cutoff);
+}
 
 void MatchInstance::OnJoinedGame(const Player& localPlayer, const Player& opponent, bool isReplay,
                                  const Callback<>& onReady) {

@@ -96,6 +96,7 @@ void GameManager::Awake() {
         return;
     }
     ApplyGameMode();
+    SoftComputer = m_currentMatch->SoftComputer();
     BlockControl::Instance()->LoadConfig();
 
     // All are listed before any is initialised, since they look each other up.

@@ -56,6 +56,8 @@ public:
     bool m_BlocksMakeCellsOccupiedForUnitPlacement = false;
     /// False holds the simulation still.
     bool m_Simulate = true;
+    /// From the match: a computer opponent goes easy on a player who is new to the game.
+    bool SoftComputer = false;
 
     // From the game mode. The rush and the tutorial change them.
     Fixed64 StartingMana, MaxMana;
