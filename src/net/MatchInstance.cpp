@@ -2,6 +2,7 @@
 
 #include "backend/startup/RemoteConfigManager.h"
 #include "battle/sim/CardDetailsComponent.h"
+#include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/board/GameBoard.h"
 #include "battle/sim/commands/SpawnCommands.h"
@@ -10,6 +11,7 @@
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "net/IMatchBackend.h"
+#include "services/analytics/events/AppEvents.h"
 #include "services/analytics/events/CurrencyEvents.h"
 #include "services/analytics/events/MatchEvents.h"
 
@@ -50,6 +52,14 @@ void MatchInstance::OnJoinedGame(const Player& localPlayer, const Player& oppone
     if (GameBoard* board = GameBoard::Instance())
         board->OnColumnCompleted.Add(this,
                                      [this](int player, const auto&) { RowsComplete += player == m_LocalPlayerIndex; });
+    // Blocks go on falling while the losing side is cleared, and are counted until the scene is left.
+    if (const Ref<GameManager> game = GameManager::Instance()) {
+        game->OnBlockDestroyed.Add(this, &MatchInstance::OnBlockDestroyed);
+        GameManager::Sim()->OnDesync.Add(this, [] {
+            using Analytics::Events::network_error;
+            network_error().Submit(network_error::error_type::desync, 0);
+        });
+    }
 
     if (isReplay)
         return;

@@ -153,7 +153,7 @@ void GameManager::OnApplicationPause(bool paused) {
     const std::string matchId = m_currentMatch->Details->m_matchId;
     if (paused && IsGamePlaying()) {
         if (!matchId.empty())
-            Simulation::SaveState(m_Simulation.CaptureState(*m_currentMatch), Simulation::SimulationStateFileName());
+            Simulation::SaveState(CaptureState(), Simulation::SimulationStateFileName());
         if (backend)
             backend->UpdatePlayerGameState(*m_currentMatch);
     } else if (!paused && m_gameState <= GameState::GAME && backend) {
@@ -191,6 +191,10 @@ Fixed64 GameManager::GameTime() const {
 
 Fixed64 GameManager::GameTimeRemaining() const {
     return m_gameClock ? m_gameClock->GameTimeRemaining() : 0;
+}
+
+SerialisableState GameManager::CaptureState() const {
+    return m_Simulation.CaptureState(m_currentMatch ? m_currentMatch->EquippedArenaId : 0);
 }
 
 void GameManager::AddFeature(IGameFeature& feature) {

@@ -4,6 +4,7 @@
 // drives the simulation from the engine's fixed step, decides when the game ends and who has won, and reports that.
 // It knows no views: they listen to its events.
 
+#include "battle/sim/Deck.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/features/IGameFeature.h"
 #include "data/Constants.h"
@@ -41,6 +42,9 @@ public:
     Event<Vector3, int> OnWallHit;
     /// Whether to add to a shake that is running, and the duration, or -1 for the usual.
     Event<bool, float> OnScreenShake;
+    /// A block has gone: its card, its owner's index and the destroyer's (TeamComponent::Uninitialised for none). The
+    /// blocks that still stand when the match is decided count as destroyed by the winner.
+    Event<const Deck::Card&, int, int> OnBlockDestroyed;
     /// A spawn command has run or been discarded: the marker with this id goes after this many seconds.
     Event<int, float> OnRemoveDeployMarker;
 
@@ -95,6 +99,8 @@ public:
     /// Both are 0 in a scene without a clock.
     Fixed64 GameTime() const;
     Fixed64 GameTimeRemaining() const;
+    /// The match's record so far: its turns, which replay it.
+    SerialisableState CaptureState() const;
 
     Ref<Player> GetPlayerWithId(int playerIndex) const { return m_players.at(playerIndex); }
     /// -1 on a tie.

@@ -52,9 +52,8 @@ void GameManager::EndGame() {
 
     // The blocks that still stand count as destroyed by the winner.
     for (const Block* block : Scenes::FindAll<Block>())
-        m_currentMatch->OnBlockDestroyed(block->CardDetails->Card(), block->Team->OwnerPlayerIndex(),
-                                         GetPlayerInLead());
-    const SerialisableState replay = m_Simulation.CaptureState(*m_currentMatch);
+        OnBlockDestroyed(block->CardDetails->Card(), block->Team->OwnerPlayerIndex(), GetPlayerInLead());
+    const SerialisableState replay = CaptureState();
     SendCompleteMatch(LocalPlayerResult(), {this, [](const auto& response) {
                                                 StonefrayUser::GetLocalUser().AddPendingReward(response.Reward);
                                             }});

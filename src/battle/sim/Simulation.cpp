@@ -5,7 +5,6 @@
 #include "engine/core/Text.h"
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
-#include "services/analytics/events/AppEvents.h"
 
 #include <charconv>
 
@@ -29,6 +28,7 @@ void ExecuteUserCommand(const UserCommand& command) {
 } // namespace
 
 void Simulation::Init(std::string_view matchId, std::uint32_t randomSeed) {
+    m_MatchId = matchId;
     m_MatchIdCheck = CalcMatchIdCheck(matchId);
     m_State.SetRandomSeed(randomSeed);
     LogFile::MsgFormat("Initialise Simulation for Match: {0}", m_MatchIdCheck);
@@ -204,10 +204,9 @@ void Simulation::GenerateNextLocalTurn(int turnNumber) {
 }
 
 void Simulation::ReportDesync(std::uint32_t localChecksum, std::uint32_t peerChecksum) {
-    using Analytics::Events::network_error;
     LogFile::MsgFormat("Desync detected: {0} != {1}", localChecksum, peerChecksum);
-    network_error().Submit(network_error::error_type::desync, 0);
     m_IsDesyncd = true;
+    OnDesync();
     m_State.Dump();
 }
 

@@ -11,7 +11,6 @@
 
 namespace Stonefray {
 
-class MatchInstance;
 struct PeerUpdate;
 struct SerialisableState;
 
@@ -33,6 +32,8 @@ public:
     Event<const UserCommand&> OnUserCommandAdded;
     /// Catching up has started or ended.
     Event<bool> OnSimulationCatchup;
+    /// The worlds have parted: once, when a peer's checksum first differs from ours.
+    Event<> OnDesync;
     /// A peer has timed out, or has been heard from again.
     Event<const Peer&> OnPeerConnectionTimeout;
     /// Once in every frame, after the objects and before the checksum.
@@ -102,7 +103,7 @@ public:
     /// What peer updates carry to tell one match from another.
     static std::uint16_t CalcMatchIdCheck(std::string_view matchId);
 
-    SerialisableState CaptureState(const MatchInstance& match) const;
+    SerialisableState CaptureState(int arenaId) const;
     /// Takes over the record's turns, which the following ticks then run. False, with nothing changed, unless it
     /// holds readable turns of players 0 and 1.
     bool ResumeState(const SerialisableState& state);
@@ -134,6 +135,7 @@ private:
     std::vector<Peer> m_Peers;
     float m_SimulationTickAccumulator = 0;
     float m_SendUpdateTimer = 0;
+    std::string m_MatchId;
     std::uint16_t m_MatchIdCheck = 0;
     /// For each peer, resumed ones too.
     int m_TurnsToReserve = 0;
