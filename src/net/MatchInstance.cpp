@@ -63,6 +63,8 @@ void MatchInstance::OnJoinedGame(const Player& localPlayer, const Player& oppone
 
     if (isReplay)
         return;
+    using Analytics::Events::matchmaking;
+    matchmaking().Submit(matchmaking::event_type::game_start, EquippedArenaId);
     m_MatchEvent = std::make_unique<Analytics::Events::match>(localPlayer, opponent, Details->IsVsAI(),
                                                               Details->m_data.m_gameMode);
     OnJoinedMatch();

@@ -19,9 +19,6 @@
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
 #include "net/MatchInstance.h"
-#include "services/analytics/events/MatchEvents.h"
-#include "ui/binding/PlayerProfileDataSource.h"
-#include "ui/screens/LoadingScreen.h"
 
 namespace Stonefray {
 namespace {
@@ -115,23 +112,20 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    using Analytics::Events::matchmaking;
     if (!m_currentMatch)
         return;
     LogFile::Msg("Start GameManager");
     Desktop::KeepScreenAwake(true);
     for (const auto& [id, participant] : m_currentMatch->Details->m_participants)
         CreatePlayer(participant);
-    OpponentPlayerProfileDataSource::Instance().Bind(Player::GetRemotePlayer()->Profile());
+    OnPlayersCreated();
     ResumeSavedState();
     if (m_currentMatch->Rejoined)
         m_Simulation.TakeBackOwnTurns();
 
     OnPlayersReady();
-    matchmaking().Submit(matchmaking::event_type::game_start, m_currentMatch->EquippedArenaId);
     m_currentMatch->OnJoinedGame(*Player::GetLocalPlayer(), *Player::GetRemotePlayer(), false);
-    if (LoadingScreen* loadingScreen = LoadingScreen::Existing())
-        loadingScreen->Dismiss();
+    OnBattleReady();
 }
 
 void GameManager::FixedUpdate() {

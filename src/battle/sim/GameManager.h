@@ -35,8 +35,12 @@ public:
     static inline int s_LocalPlayerIndex = 0;
 
     Event<GameState> OnGameStateChanged;
+    /// Both players exist; their opening hands, or a saved state, are still to come.
+    Event<> OnPlayersCreated;
     /// Both players exist and hold their opening hands and formations.
     Event<> OnPlayersReady;
+    /// The battle is set up and stands ready to be shown.
+    Event<> OnBattleReady;
     // The next two are only for show, and are not raised while catching up.
     /// The wall cell's position in the world, and the amount.
     Event<Vector3, int> OnWallHit;

@@ -6,6 +6,7 @@
 #include "engine/animation/Tweens.h"
 #include "foundation/LogFile.h"
 #include "foundation/SceneObjects.h"
+#include "ui/binding/PlayerProfileDataSource.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/screens/StandardPopups.h"
@@ -31,6 +32,10 @@ void GameHUD::Awake() {
         sim->OnPeerConnectionTimeout.Remove(this, &GameHUD::OnPeerConnectionTimeOut);
         sim->OnPeerConnectionTimeout.Add(this, &GameHUD::OnPeerConnectionTimeOut);
     }
+    if (const Ref<GameManager> game = GameManager::Instance()) {
+        game->OnPlayersCreated.Add(this, &GameHUD::OnPlayersCreated);
+        game->OnBattleReady.Add(this, &GameHUD::OnBattleReady);
+    }
     IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);
     IRelayLink::OnServerConnectionStatusChanged.Add(this, &GameHUD::OnServerConnectionStatusChanged);
     IRelayLink::OnConnectionLost.Remove(this, &GameHUD::OnConnectionLost);
@@ -52,6 +57,15 @@ void GameHUD::OnDestroy() {
         sim->OnPeerConnectionTimeout.Remove(this, &GameHUD::OnPeerConnectionTimeOut);
     IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);
     IRelayLink::OnConnectionLost.Remove(this, &GameHUD::OnConnectionLost);
+}
+
+void GameHUD::OnPlayersCreated() {
+    OpponentPlayerProfileDataSource::Instance().Bind(Player::GetRemotePlayer()->Profile());
+}
+
+void GameHUD::OnBattleReady() {
+    if (LoadingScreen* loadingScreen = LoadingScreen::Existing())
+        loadingScreen->Dismiss();
 }
 
 void GameHUD::OnConnectionLost() {

@@ -16,6 +16,10 @@ public:
     void OnServerConnectionStatusChanged(bool hasIssues);
     void OnPeerConnectionTimeOut(const Simulation::Peer& peer);
     void OnConnectionLost();
+    /// Shows the opponent's profile wherever the battle binds it.
+    void OnPlayersCreated();
+    /// Takes the loading screen away.
+    void OnBattleReady();
 
 private:
     Ref<GameObject> m_OpponentLeftGameAnim, m_OpponentRejoinedGameAnim;
