@@ -41,6 +41,8 @@ public:
     Event<> OnPlayersReady;
     /// The battle is set up and stands ready to be shown.
     Event<> OnBattleReady;
+    /// The player has left the match, for the front end and the screen of this id, which may be empty.
+    Event<std::string> OnLeaveBattle;
     // The next two are only for show, and are not raised while catching up.
     /// The wall cell's position in the world, and the amount.
     Event<Vector3, int> OnWallHit;

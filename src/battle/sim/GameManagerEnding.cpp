@@ -11,8 +11,6 @@
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
 #include "net/MatchInstance.h"
-#include "ui/screens/LoadingScreen.h"
-#include "ui/screens/ScreenRegistry.h"
 
 namespace Stonefray {
 namespace {
@@ -75,17 +73,7 @@ void GameManager::ExitGame() {
         IRelayLink::Current->CloseConnections("ExitGame()");
     StonefrayUser::GetLocalUser().ClearCurrentMatch();
     DeleteSavedState();
-
-    LoadingScreen* loadingScreen = LoadingScreen::Instance();
-    loadingScreen->TransitionToScene(Constants::FrontEndSceneName, LoadingScreen::TransitionOptions::AutoTransitionOut,
-                                     {loadingScreen, [screenId = match->ReturnToScreenId](auto&&...) {
-                                          Log::Info("ExitGame - transition to {}", screenId);
-                                          ScreenRegistry& registry = *ScreenRegistry::Instance();
-                                          // A return screen that this hub does not have leaves the player on the
-                                          // screen shown by default, the main one: that is no fault.
-                                          if (!screenId.empty() && registry.GetScreen(screenId))
-                                              registry.ShowScreen(screenId);
-                                      }});
+    OnLeaveBattle(match->ReturnToScreenId);
 }
 
 void GameManager::SendCompleteMatch(Constants::Result result,

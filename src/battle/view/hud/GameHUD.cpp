@@ -35,6 +35,7 @@ void GameHUD::Awake() {
     if (const Ref<GameManager> game = GameManager::Instance()) {
         game->OnPlayersCreated.Add(this, &GameHUD::OnPlayersCreated);
         game->OnBattleReady.Add(this, &GameHUD::OnBattleReady);
+        game->OnLeaveBattle.Add(this, &GameHUD::OnLeaveBattle);
     }
     IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);
     IRelayLink::OnServerConnectionStatusChanged.Add(this, &GameHUD::OnServerConnectionStatusChanged);
@@ -66,6 +67,19 @@ void GameHUD::OnPlayersCreated() {
 void GameHUD::OnBattleReady() {
     if (LoadingScreen* loadingScreen = LoadingScreen::Existing())
         loadingScreen->Dismiss();
+}
+
+void GameHUD::OnLeaveBattle(const std::string& returnToScreenId) {
+    LoadingScreen* loadingScreen = LoadingScreen::Instance();
+    loadingScreen->TransitionToScene(Constants::FrontEndSceneName, LoadingScreen::TransitionOptions::AutoTransitionOut,
+                                     {loadingScreen, [screenId = returnToScreenId](auto&&...) {
+                                          Log::Info("ExitGame - transition to {}", screenId);
+                                          ScreenRegistry& registry = *ScreenRegistry::Instance();
+                                          // A return screen that this hub does not have leaves the player on the
+                                          // screen shown by default, the main one: that is no fault.
+                                          if (!screenId.empty() && registry.GetScreen(screenId))
+                                              registry.ShowScreen(screenId);
+                                      }});
 }
 
 void GameHUD::OnConnectionLost() {

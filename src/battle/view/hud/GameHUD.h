@@ -20,6 +20,8 @@ public:
     void OnPlayersCreated();
     /// Takes the loading screen away.
     void OnBattleReady();
+    /// Goes back to the front end, behind the loading screen.
+    void OnLeaveBattle(const std::string& returnToScreenId);
 
 private:
     Ref<GameObject> m_OpponentLeftGameAnim, m_OpponentRejoinedGameAnim;
