@@ -43,7 +43,7 @@ public:
     // The idle opponent's connection, which leads nowhere.
     bool IsConnectedToServer() const override { return true; }
     int ActivePeerCount() const override { return 0; }
-    void SendToPeer(const IPacket& packet, int toPeerId, Reliability reliability) override {}
+    void SendPeerUpdate(const PeerUpdate& update, int toPeerId) override {}
     void CloseConnections(std::string_view reason) override {}
 
 private:

@@ -95,11 +95,6 @@ MatchChallenge MatchChallenge::FromMatchData(const Json& data) {
     return ReadOrDefault<MatchChallenge>(data);
 }
 
-std::optional<int> MatchParticipant::AIPersonaId() const {
-    const std::optional<int> id = Text::ParseInt(m_PlayerId);
-    return id && Identifiers::IsAIPersonaId(*id) ? id : std::nullopt;
-}
-
 std::shared_ptr<MatchDetails> MatchDetails::Create(const Json& message) {
     const auto wire = ReadOrDefault<WireMatch>(message);
     const auto details = std::make_shared<MatchDetails>();

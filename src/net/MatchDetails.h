@@ -2,7 +2,7 @@
 
 // A match as matchmaking delivers it: what was asked for, where the relay is, and who plays.
 
-#include "data/profile/PublicUserProfile.h"
+#include "battle/sim/MatchParticipant.h"
 
 namespace Stonefray {
 
@@ -57,18 +57,6 @@ struct MatchChallenge {
     JSON_FIELDS_AS("challengeId, challengeShortCode, game_mode", ChallengeId, ChallengeShortCode, GameMode);
 
     static MatchChallenge FromMatchData(const Json& data);
-};
-
-struct MatchParticipant {
-    /// A backend player id, or a computer persona's id in decimal.
-    std::string m_PlayerId;
-    /// The relay's id for this player, from 1.
-    int m_PeerId = -1;
-    std::shared_ptr<PublicUserProfile> m_Profile;
-
-    int PlayerIndex() const { return m_PeerId - 1; }
-    /// None for a person.
-    std::optional<int> AIPersonaId() const;
 };
 
 struct MatchDetails {

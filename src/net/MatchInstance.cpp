@@ -1,6 +1,8 @@
 #include "net/MatchInstance.h"
 
+#include "backend/startup/RemoteConfigManager.h"
 #include "battle/sim/CardDetailsComponent.h"
+#include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/board/GameBoard.h"
 #include "battle/sim/commands/SpawnCommands.h"
@@ -9,6 +11,7 @@
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "net/IMatchBackend.h"
+#include "services/analytics/events/AppEvents.h"
 #include "services/analytics/events/CurrencyEvents.h"
 #include "services/analytics/events/MatchEvents.h"
 
@@ -25,6 +28,11 @@ MatchInstance::MatchInstance(std::shared_ptr<MatchDetails> details) : Details(st
 }
 
 MatchInstance::~MatchInstance() = default;
+
+bool MatchInstance::SoftComputer() const {
+    const int cutoff = RemoteConfigManager::GetIntValue(RemoteConfigManager::Value::soft_ai_cutoff);
+    return !RemoteConfigManager::Instance() || StonefrayUser::GetLocalUser().SkillRating < static_cast<float>(cutoff);
+}
 
 void MatchInstance::OnJoinedGame(const Player& localPlayer, const Player& opponent, bool isReplay,
                                  const Callback<>& onReady) {
@@ -44,9 +52,19 @@ void MatchInstance::OnJoinedGame(const Player& localPlayer, const Player& oppone
     if (GameBoard* board = GameBoard::Instance())
         board->OnColumnCompleted.Add(this,
                                      [this](int player, const auto&) { RowsComplete += player == m_LocalPlayerIndex; });
+    // Blocks go on falling while the losing side is cleared, and are counted until the scene is left.
+    if (const Ref<GameManager> game = GameManager::Instance()) {
+        game->OnBlockDestroyed.Add(this, &MatchInstance::OnBlockDestroyed);
+        GameManager::Sim()->OnDesync.Add(this, [] {
+            using Analytics::Events::network_error;
+            network_error().Submit(network_error::error_type::desync, 0);
+        });
+    }
 
     if (isReplay)
         return;
+    using Analytics::Events::matchmaking;
+    matchmaking().Submit(matchmaking::event_type::game_start, EquippedArenaId);
     m_MatchEvent = std::make_unique<Analytics::Events::match>(localPlayer, opponent, Details->IsVsAI(),
                                                               Details->m_data.m_gameMode);
     OnJoinedMatch();

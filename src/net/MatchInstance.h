@@ -38,6 +38,8 @@ public:
     int EquippedArenaId = 0;
     /// The front end's screen to show afterwards; may be empty.
     std::string ReturnToScreenId;
+    /// Found in progress when the game started: whatever this device played of it before is known only to the other.
+    bool Rejoined = false;
 
     int NormalBlocksDestroyed = 0;
     int SpecialBlocksDestroyed = 0;
@@ -57,6 +59,9 @@ public:
     /// Only for a match that has a mode.
     GameModesTable::GameMode::Features& Features() const { return GameMode->features; }
     std::uint32_t RandomSeed() const { return Details->RandomSeed(); }
+    /// Whether a computer opponent should go easy on the local player, who is new to the game. Without remote
+    /// configuration, as in tests and the soak, it does.
+    bool SoftComputer() const;
 
     /// Starts counting afresh.
     void OnJoinedGame(const Player& localPlayer, const Player& opponent, bool isReplay, const Callback<>& onReady = {});

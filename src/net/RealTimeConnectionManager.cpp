@@ -159,6 +159,10 @@ void RealTimeConnectionManager::SendToPeer(const IPacket& packet, int toPeerId, 
     m_KeepAliveCountdown = KeepAliveAfterUpdateSeconds;
 }
 
+void RealTimeConnectionManager::SendPeerUpdate(const PeerUpdate& update, int toPeerId) {
+    SendToPeer(PeerUpdatePacket(update), toPeerId, Reliability::Unreliable);
+}
+
 void RealTimeConnectionManager::OnPacketReceived(const RelayPacket& message) {
     const int size = static_cast<int>(message.Payload.size());
     ++m_Stats.PacketsIn;

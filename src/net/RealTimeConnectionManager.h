@@ -4,12 +4,13 @@
 // when the acknowledgements stop this reconnects, and in the end gives up. A match against the computer is joined in
 // the same way, but opens no connection.
 
+#include "battle/sim/turns/IRelayLink.h"
 #include "engine/core/Component.h"
-#include "net/IRelayLink.h"
 #include "platform/relay/RelayClient.h"
 
 namespace Stonefray {
 
+class IPacket;
 class MatchInstance;
 class ServerAckPacket;
 
@@ -51,7 +52,8 @@ public:
     void SendToPeers(const IPacket& packet, Reliability reliability) { SendToPeers(packet, std::nullopt, reliability); }
     /// Without ids, to all the others.
     void SendToPeers(const IPacket& packet, std::optional<std::span<const int>> peerIds, Reliability reliability);
-    void SendToPeer(const IPacket& packet, int toPeerId, Reliability reliability) override;
+    void SendToPeer(const IPacket& packet, int toPeerId, Reliability reliability);
+    void SendPeerUpdate(const PeerUpdate& update, int toPeerId) override;
     /// Announces a message from the relay through its packet's event, or drops it.
     void OnPacketReceived(const RelayPacket& message);
 

@@ -3,9 +3,9 @@
 // The vote for another match, on the results screen. When both players have said yes, each device searches in a group
 // named after the finished match, so the two searches can only meet each other. The computer votes by chance.
 
+#include "battle/sim/turns/IRelayLink.h"
 #include "engine/core/Component.h"
 #include "foundation/random/Ranged.h"
-#include "net/IRelayLink.h"
 
 namespace Stonefray {
 

@@ -208,7 +208,7 @@ void CatchUp(benchmark::State& state) {
         const RandomPlay first(0, 1), second(1, 2);
         while (GameManager::Sim()->LocalSimulationFrame() < RecordedFrames && GameManager::Instance()->IsGamePlaying())
             bench.Match().RunFrames(1);
-        record = GameManager::Sim()->CaptureState(*GameManager::Instance()->Match());
+        record = GameManager::Instance()->CaptureState();
         state.counters["frames"] = GameManager::Sim()->LocalSimulationFrame();
     }
     BenchMatch bench(setup, rules);

@@ -207,7 +207,7 @@ private:
             for (const Deck::Card& card : player->CurrentDeck->m_Cards)
                 outcome.plays[side].Set(card.CardId(), played[side][card.CardId()]);
         }
-        const SerialisableState record = GameManager::Sim()->CaptureState(*GameManager::Instance()->Match());
+        const SerialisableState record = GameManager::Instance()->CaptureState();
         match.RunUntil(GAME_OVER);
         m_Report.lastChecksum = trace.Checksums().back();
 

@@ -41,8 +41,9 @@ void LoadingJob_Scene::Begin() {
     ForgetMatchThatCannotBeRejoined(user);
     if (user.CurrentMatch) {
         LogFile::Msg("Rejoining match on login");
-        return Join(std::make_shared<MatchInstance>(user.CurrentMatch),
-                    "Failed to rejoin match on login, returning to frontend");
+        auto match = std::make_shared<MatchInstance>(user.CurrentMatch);
+        match->Rejoined = true;
+        return Join(match, "Failed to rejoin match on login, returning to frontend");
     }
     LogFile::Msg("Loading frontend after login");
     LoadFrontEnd({this, [this] { Complete(); }});

@@ -1,6 +1,5 @@
 #include "battle/ai/PlayerAI.h"
 
-#include "backend/startup/RemoteConfigManager.h"
 #include "battle/ai/AIDeck.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/commands/InstantCommands.h"
@@ -8,10 +7,7 @@
 #include "battle/units/Unit.h"
 #include "battle/units/blocks/BlockLayout.h"
 #include "data/GlobalConfig.h"
-#include "data/profile/StonefrayUser.h"
 #include "foundation/MathFixed.h"
-#include "net/RealTimeConnectionManager.h"
-#include "net/packets/SmallPackets.h"
 
 namespace Stonefray {
 namespace {
@@ -51,9 +47,7 @@ void PlayerAI::Attach(Player& toPlayer) {
         fgRandom(static_cast<std::uint32_t>(std::chrono::floor<Ticks>(Time::WallClock().time_since_epoch()).count()));
     GameManager::Instance()->OnGameStateChanged.Add(this, &PlayerAI::OnGameStateChanged);
 
-    const int cutoff = RemoteConfigManager::GetIntValue(RemoteConfigManager::Value::soft_ai_cutoff);
-    IsSoftIntroAI =
-        !RemoteConfigManager::Instance() || StonefrayUser::GetLocalUser().SkillRating < static_cast<float>(cutoff);
+    IsSoftIntroAI = GameManager::Instance()->SoftComputer;
     m_Player = &toPlayer;
     m_View.emplace(*GameBoard::Instance(), toPlayer.PlayerIndex());
 }
@@ -286,13 +280,7 @@ void PlayerAI::MaybeTaunt(int chance, float earliest, float latest) {
 }
 
 void PlayerAI::RandomTaunt() {
-    TauntPacket packet;
-    packet.m_fromPlayerIndex = PlayerIndex();
-    packet.m_tauntId = TauntIds[Random::Range(0, static_cast<int>(TauntIds.size()))];
-    // The other device shows it too, as it would show a person's.
-    if (RealTimeConnectionManager::HasInstance())
-        RealTimeConnectionManager::Instance().SendToPeers(packet, IRelayLink::Reliability::Reliable);
-    packet.TriggerReceivedEvent();
+    OnTaunt(PlayerIndex(), TauntIds[Random::Range(0, static_cast<int>(TauntIds.size()))]);
 }
 
 } // namespace Stonefray

@@ -18,6 +18,9 @@ class BlockLayout;
 
 class PlayerAI : public Component {
 public:
+    /// Its player index and the taunt. The battle's taunts show it, and tell the other device as they would a person's.
+    static inline thread_local Event<int, int> OnTaunt;
+
     bool Paused = false;
     /// Its handicap: a factor on its player's mana regeneration.
     Fixed64 ManaRegenMultiplier = 1;

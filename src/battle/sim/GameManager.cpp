@@ -20,9 +20,6 @@
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
 #include "net/MatchInstance.h"
-#include "services/analytics/events/MatchEvents.h"
-#include "ui/binding/PlayerProfileDataSource.h"
-#include "ui/screens/LoadingScreen.h"
 
 namespace Stonefray {
 namespace {
@@ -93,6 +90,7 @@ void GameManager::Awake() {
         return;
     }
     ApplyGameMode();
+    SoftComputer = m_currentMatch->SoftComputer();
     BlockControl::Instance()->LoadConfig();
 
     // All are listed before any is initialised, since they look each other up.
@@ -111,21 +109,20 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    using Analytics::Events::matchmaking;
     if (!m_currentMatch)
         return;
     LogFile::Msg("Start GameManager");
     Desktop::KeepScreenAwake(true);
     for (const auto& [id, participant] : m_currentMatch->Details->m_participants)
         CreatePlayer(participant);
-    OpponentPlayerProfileDataSource::Instance().Bind(Player::GetRemotePlayer()->Profile());
+    OnPlayersCreated();
     ResumeSavedState();
+    if (m_currentMatch->Rejoined)
+        m_Simulation.TakeBackOwnTurns();
 
     OnPlayersReady();
-    matchmaking().Submit(matchmaking::event_type::game_start, m_currentMatch->EquippedArenaId);
     m_currentMatch->OnJoinedGame(*Player::GetLocalPlayer(), *Player::GetRemotePlayer(), false);
-    if (LoadingScreen* loadingScreen = LoadingScreen::Existing())
-        loadingScreen->Dismiss();
+    OnBattleReady();
 }
 
 void GameManager::FixedUpdate() {
@@ -147,7 +144,7 @@ void GameManager::OnApplicationPause(bool paused) {
     const std::string matchId = m_currentMatch->Details->m_matchId;
     if (paused && IsGamePlaying()) {
         if (!matchId.empty())
-            Simulation::SaveState(m_Simulation.CaptureState(*m_currentMatch), Simulation::SimulationStateFileName());
+            Simulation::SaveState(CaptureState(), Simulation::SimulationStateFileName());
         if (backend)
             backend->UpdatePlayerGameState(*m_currentMatch);
     } else if (!paused && m_gameState <= GameState::GAME && backend) {
@@ -185,6 +182,10 @@ Fixed64 GameManager::GameTime() const {
 
 Fixed64 GameManager::GameTimeRemaining() const {
     return m_gameClock ? m_gameClock->GameTimeRemaining() : 0;
+}
+
+SerialisableState GameManager::CaptureState() const {
+    return m_Simulation.CaptureState(m_currentMatch ? m_currentMatch->EquippedArenaId : 0);
 }
 
 void GameManager::AddFeature(IGameFeature& feature) {

@@ -4,6 +4,7 @@
 // drives the simulation from the engine's fixed step, decides when the game ends and who has won, and reports that.
 // It knows no views: they listen to its events.
 
+#include "battle/sim/Deck.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/features/IGameFeature.h"
 #include "data/Constants.h"
@@ -34,13 +35,22 @@ public:
     static inline thread_local int s_LocalPlayerIndex = 0;
 
     Event<GameState> OnGameStateChanged;
+    /// Both players exist; their opening hands, or a saved state, are still to come.
+    Event<> OnPlayersCreated;
     /// Both players exist and hold their opening hands and formations.
     Event<> OnPlayersReady;
+    /// The battle is set up and stands ready to be shown.
+    Event<> OnBattleReady;
+    /// The player has left the match, for the front end and the screen of this id, which may be empty.
+    Event<std::string> OnLeaveBattle;
     // The next two are only for show, and are not raised while catching up.
     /// The wall cell's position in the world, and the amount.
     Event<Vector3, int> OnWallHit;
     /// Whether to add to a shake that is running, and the duration, or -1 for the usual.
     Event<bool, float> OnScreenShake;
+    /// A block has gone: its card, its owner's index and the destroyer's (TeamComponent::Uninitialised for none). The
+    /// blocks that still stand when the match is decided count as destroyed by the winner.
+    Event<const Deck::Card&, int, int> OnBlockDestroyed;
     /// A spawn command has run or been discarded: the marker with this id goes after this many seconds.
     Event<int, float> OnRemoveDeployMarker;
 
@@ -56,6 +66,8 @@ public:
     bool m_BlocksMakeCellsOccupiedForUnitPlacement = false;
     /// False holds the simulation still.
     bool m_Simulate = true;
+    /// From the match: a computer opponent goes easy on a player who is new to the game.
+    bool SoftComputer = false;
 
     // From the game mode. The rush and the tutorial change them.
     Fixed64 StartingMana, MaxMana;
@@ -93,6 +105,8 @@ public:
     /// Both are 0 in a scene without a clock.
     Fixed64 GameTime() const;
     Fixed64 GameTimeRemaining() const;
+    /// The match's record so far: its turns, which replay it.
+    SerialisableState CaptureState() const;
 
     Ref<Player> GetPlayerWithId(int playerIndex) const { return m_players.at(playerIndex); }
     /// -1 on a tie.

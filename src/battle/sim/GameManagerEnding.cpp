@@ -11,8 +11,6 @@
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
 #include "net/MatchInstance.h"
-#include "ui/screens/LoadingScreen.h"
-#include "ui/screens/ScreenRegistry.h"
 
 namespace Stonefray {
 namespace {
@@ -52,9 +50,8 @@ void GameManager::EndGame() {
 
     // The blocks that still stand count as destroyed by the winner.
     for (const Block* block : Scenes::FindAll<Block>())
-        m_currentMatch->OnBlockDestroyed(block->CardDetails->Card(), block->Team->OwnerPlayerIndex(),
-                                         GetPlayerInLead());
-    const SerialisableState replay = m_Simulation.CaptureState(*m_currentMatch);
+        OnBlockDestroyed(block->CardDetails->Card(), block->Team->OwnerPlayerIndex(), GetPlayerInLead());
+    const SerialisableState replay = CaptureState();
     SendCompleteMatch(LocalPlayerResult(), {this, [](const auto& response) {
                                                 StonefrayUser::GetLocalUser().AddPendingReward(response.Reward);
                                             }});
@@ -76,17 +73,7 @@ void GameManager::ExitGame() {
         IRelayLink::Current->CloseConnections("ExitGame()");
     StonefrayUser::GetLocalUser().ClearCurrentMatch();
     DeleteSavedState();
-
-    LoadingScreen* loadingScreen = LoadingScreen::Instance();
-    loadingScreen->TransitionToScene(Constants::FrontEndSceneName, LoadingScreen::TransitionOptions::AutoTransitionOut,
-                                     {loadingScreen, [screenId = match->ReturnToScreenId](auto&&...) {
-                                          Log::Info("ExitGame - transition to {}", screenId);
-                                          ScreenRegistry& registry = *ScreenRegistry::Instance();
-                                          // A return screen that this hub does not have leaves the player on the
-                                          // screen shown by default, the main one: that is no fault.
-                                          if (!screenId.empty() && registry.GetScreen(screenId))
-                                              registry.ShowScreen(screenId);
-                                      }});
+    OnLeaveBattle(match->ReturnToScreenId);
 }
 
 void GameManager::SendCompleteMatch(Constants::Result result,

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "battle/sim/Hand.h"
+#include "battle/sim/MatchParticipant.h"
 #include "battle/sim/SimulationTick.h"
 #include "engine/core/GameObject.h"
 #include "foundation/random/fgRandom.h"
-#include "net/MatchDetails.h"
 
 namespace Stonefray {
 

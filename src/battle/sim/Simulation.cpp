@@ -6,8 +6,6 @@
 #include "engine/core/Text.h"
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
-#include "net/packets/PeerUpdatePacket.h"
-#include "services/analytics/events/AppEvents.h"
 
 #include <charconv>
 
@@ -31,6 +29,7 @@ void ExecuteUserCommand(const UserCommand& command) {
 } // namespace
 
 void Simulation::Init(std::string_view matchId, std::uint32_t randomSeed) {
+    m_MatchId = matchId;
     m_MatchIdCheck = CalcMatchIdCheck(matchId);
     m_State.SetRandomSeed(randomSeed);
     LogFile::MsgFormat("Initialise Simulation for Match: {0}", m_MatchIdCheck);
@@ -39,7 +38,7 @@ void Simulation::Init(std::string_view matchId, std::uint32_t randomSeed) {
                         .m_Simulation = this,
                         .m_GameManager = GameManager::Instance(),
                         .m_Battle = &Battle::Current()};
-    PeerUpdatePacket::OnPeerUpdatePacket.Add(this, &Simulation::OnPeerUpdatePacket);
+    IRelayLink::OnPeerUpdate.Add(this, &Simulation::OnPeerUpdate);
     IRelayLink::OnPeerConnectionStateChanged.Add(this, &Simulation::OnPeerConnectionStateChanged);
 
     m_Peers.clear();
@@ -56,7 +55,7 @@ void Simulation::ReserveTurns(Fixed64 matchSeconds) {
 }
 
 void Simulation::Destroy() {
-    PeerUpdatePacket::OnPeerUpdatePacket.RemoveAll(this);
+    IRelayLink::OnPeerUpdate.RemoveAll(this);
     IRelayLink::OnPeerConnectionStateChanged.RemoveAll(this);
 }
 
@@ -207,10 +206,9 @@ void Simulation::GenerateNextLocalTurn(int turnNumber) {
 }
 
 void Simulation::ReportDesync(std::uint32_t localChecksum, std::uint32_t peerChecksum) {
-    using Analytics::Events::network_error;
     LogFile::MsgFormat("Desync detected: {0} != {1}", localChecksum, peerChecksum);
-    network_error().Submit(network_error::error_type::desync, 0);
     m_IsDesyncd = true;
+    OnDesync();
     m_State.Dump();
 }
 

@@ -11,8 +11,7 @@
 
 namespace Stonefray {
 
-class MatchInstance;
-class PeerUpdatePacket;
+struct PeerUpdate;
 struct SerialisableState;
 
 class Simulation : public Object {
@@ -33,6 +32,8 @@ public:
     Event<const UserCommand&> OnUserCommandAdded;
     /// Catching up has started or ended.
     Event<bool> OnSimulationCatchup;
+    /// The worlds have parted: once, when a peer's checksum first differs from ours.
+    Event<> OnDesync;
     /// A peer has timed out, or has been heard from again.
     Event<const Peer&> OnPeerConnectionTimeout;
     /// Once in every frame, after the objects and before the checksum.
@@ -92,13 +93,17 @@ public:
     /// The largest int if nobody is waited for.
     int GetHighestCommonPeerTurn() const;
 
+    /// This device has lost its own turns of the match, as when the game was started again in the middle of it, and
+    /// takes them back from the other device until that device holds none that we lack. Otherwise a peer's update
+    /// gives only that peer's own turns.
+    void TakeBackOwnTurns() { m_TakesBackOwnTurns = true; }
     void SetPlayerFlags(int playerIndex, bool isBot, bool isSpectator);
     /// None for an index without a peer.
     const Peer* GetPeer(int playerIndex) const;
     /// What peer updates carry to tell one match from another.
     static std::uint16_t CalcMatchIdCheck(std::string_view matchId);
 
-    SerialisableState CaptureState(const MatchInstance& match) const;
+    SerialisableState CaptureState(int arenaId) const;
     /// Takes over the record's turns, which the following ticks then run. False, with nothing changed, unless it
     /// holds readable turns of players 0 and 1.
     bool ResumeState(const SerialisableState& state);
@@ -118,7 +123,9 @@ private:
 
     void SendPeerUpdate();
     void UpdatePeerTimeout();
-    void OnPeerUpdatePacket(const PeerUpdatePacket& packet);
+    void OnPeerUpdate(const PeerUpdate& update);
+    /// Those of the owner's turns that the sender may give.
+    void TakeTurns(const Peer& sender, Peer& owner, const TurnStream& stream);
     void OnPeerConnectionStateChanged(int peerId, IRelayLink::PeerConnectionState state);
 
     State m_State;
@@ -128,10 +135,12 @@ private:
     std::vector<Peer> m_Peers;
     float m_SimulationTickAccumulator = 0;
     float m_SendUpdateTimer = 0;
+    std::string m_MatchId;
     std::uint16_t m_MatchIdCheck = 0;
     /// For each peer, resumed ones too.
     int m_TurnsToReserve = 0;
     bool m_IsDesyncd = false;
+    bool m_TakesBackOwnTurns = false;
 };
 
 } // namespace Stonefray

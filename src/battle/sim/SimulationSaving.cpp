@@ -7,7 +7,6 @@
 #include "engine/core/Files.h"
 #include "foundation/JsonSerializer.h"
 #include "foundation/LogFile.h"
-#include "net/MatchInstance.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,9 +44,8 @@ std::optional<SimulationPeer> PeerOf(const SerialisableState::Peer& record, int 
 
 } // namespace
 
-SerialisableState Simulation::CaptureState(const MatchInstance& match) const {
-    SerialisableState state{match.Details->m_matchId, GlobalConfig::Instance()->Version.Version(),
-                            match.EquippedArenaId};
+SerialisableState Simulation::CaptureState(int arenaId) const {
+    SerialisableState state{m_MatchId, GlobalConfig::Instance()->Version.Version(), arenaId};
     for (const Peer& peer : m_Peers)
         state.peerDetails.push_back(RecordOf(peer));
     return state;

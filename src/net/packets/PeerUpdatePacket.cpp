@@ -1,5 +1,6 @@
 #include "net/packets/PeerUpdatePacket.h"
 
+#include "battle/sim/turns/IRelayLink.h"
 #include "foundation/serialisers/BitBuffer.h"
 
 namespace Stonefray {
@@ -29,6 +30,10 @@ bool PeerUpdatePacket::Deserialise(IBinarySerialiser& serialiser) {
     if (m_TurnStreams[0].Deserialise(body))
         m_TurnStreams[1].Deserialise(body);
     return true;
+}
+
+void PeerUpdatePacket::TriggerReceivedEvent() const {
+    IRelayLink::OnPeerUpdate(*this);
 }
 
 } // namespace Stonefray

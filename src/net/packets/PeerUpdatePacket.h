@@ -1,31 +1,20 @@
 #pragma once
 
-#include "battle/sim/turns/TurnStream.h"
-#include "engine/core/Event.h"
-#include "foundation/Fixed64.h"
+#include "battle/sim/turns/PeerUpdate.h"
 #include "net/packets/IPacket.h"
-
-#include <array>
 
 namespace Stonefray {
 
-/// The lock-step's heartbeat. It repeats every turn that the receiver has not acknowledged, of both players, so it
-/// can be lost freely and a player who rejoins gets their own turns back.
-class PeerUpdatePacket final : public IPacket {
+/// A peer update as the relay carries it: bit-packed, with its length in front.
+class PeerUpdatePacket final : public IPacket, public PeerUpdate {
 public:
-    static inline thread_local Event<const PeerUpdatePacket&> OnPeerUpdatePacket;
-
-    std::uint8_t m_FromPlayerIndex = 0;
-    Fixed64 m_SimClock;
-    std::uint16_t m_MatchIdCheck = 0;
-    /// Both by player index.
-    std::array<std::uint16_t, 2> m_AcknowledgedTurns{};
-    std::array<TurnStream, 2> m_TurnStreams;
+    PeerUpdatePacket() = default;
+    explicit PeerUpdatePacket(PeerUpdate update) : PeerUpdate(std::move(update)) {}
 
     PacketFactory::PacketType GetTypeEnum() const override { return PacketFactory::PacketType::PeerUpdatePacket; }
     void Serialise(IBinarySerialiser& serialiser) const override;
     bool Deserialise(IBinarySerialiser& serialiser) override;
-    void TriggerReceivedEvent() const override { OnPeerUpdatePacket(*this); }
+    void TriggerReceivedEvent() const override;
 };
 
 } // namespace Stonefray

@@ -52,7 +52,7 @@ public:
         const ChecksumTrace trace;
         RandomPlay first(0, 1), second(1, 2);
         RunUntil(GAME_OVER_SEQUENCE);
-        return {trace.Checksums(), Sim().CaptureState(*Game().Match())};
+        return {trace.Checksums(), Game().CaptureState()};
     }
 };
 

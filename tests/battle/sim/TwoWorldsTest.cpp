@@ -27,9 +27,9 @@ public:
     bool IsConnectedToServer() const override { return true; }
     int ActivePeerCount() const override { return 1; }
     void CloseConnections(std::string_view) override {}
-    void SendToPeer(const IPacket& packet, int, Reliability) override {
+    void SendPeerUpdate(const PeerUpdate& update, int) override {
         RawBinarySerialiser payload;
-        packet.Serialise(payload);
+        PeerUpdatePacket(update).Serialise(payload);
         for (int copies = (m_Random.NextInt(4) + 1) / 2; copies > 0; --copies)
             m_InFlight.emplace(m_Step + m_Random.NextInt(30),
                                Bytes(payload.GetData().begin(), payload.GetData().end()));
@@ -156,7 +156,7 @@ struct SilentLink : Object, IRelayLink {
     SilentLink() { Current = this; }
     bool IsConnectedToServer() const override { return connected; }
     int ActivePeerCount() const override { return 1; }
-    void SendToPeer(const IPacket&, int, Reliability) override {}
+    void SendPeerUpdate(const PeerUpdate&, int) override {}
     void CloseConnections(std::string_view) override {}
 };
 

@@ -22,6 +22,9 @@ namespace {
 
 using PacketType = PacketFactory::PacketType;
 
+/// Six seconds of the opponent's play.
+constexpr int ForgedTurns = 36;
+
 /// Any op code, with any payload.
 class ForgedPacket final : public IPacket {
 public:
@@ -59,6 +62,18 @@ void PoseAsOthers(int localIndex, int remoteIndex, int remotePeerId, std::mt1993
     update.m_FromPlayerIndex = static_cast<std::uint8_t>(remoteIndex);
     update.m_MatchIdCheck = Simulation::CalcMatchIdCheck(GameManager::Instance()->Match()->Details->m_matchId);
     link.SendToPeer(update, remotePeerId, Reliability::Unreliable);
+    // An update in our own name that carries turns of theirs, made up for the next ones that they will make: were
+    // they taken, their own would be thrown away.
+    const Ref<Simulation> sim = GameManager::Sim();
+    PeerUpdatePacket theirTurns;
+    theirTurns.m_FromPlayerIndex = static_cast<std::uint8_t>(localIndex);
+    theirTurns.m_MatchIdCheck = update.m_MatchIdCheck;
+    for (int index = 0; index < Simulation::MaxPeers; ++index)
+        theirTurns.m_AcknowledgedTurns[index] = static_cast<std::uint16_t>(sim->GetPeer(index)->HighestTurn());
+    const int next = sim->GetPeer(remoteIndex)->HighestTurn() + 1;
+    for (int number = next; number < next + ForgedTurns; ++number)
+        theirTurns.m_TurnStreams[remoteIndex].Add({number});
+    link.SendToPeer(theirTurns, remotePeerId, Reliability::Unreliable);
     // The relay's own acknowledgement, and op codes that no game uses.
     for (const std::uint32_t opCode : {43u, 41u, 47u, 0u, 255u})
         link.SendToPeers(ForgedPacket(opCode, {1, 2, 3}), Reliability::Reliable);

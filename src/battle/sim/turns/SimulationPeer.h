@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/sim/turns/IRelayLink.h"
 #include "battle/sim/turns/TurnStream.h"
-#include "net/IRelayLink.h"
 
 #include <array>
 #include <optional>

@@ -11,7 +11,6 @@
 #include "battle/view/input/UnitPlaceIndictor.h"
 #include "engine/core/Lint.h"
 #include "foundation/SceneObjects.h"
-#include "net/MatchInstance.h"
 
 namespace Stonefray {
 
@@ -112,9 +111,8 @@ void Block::OnHealed(GameObject* healer, Fixed64 amount) {
 void Block::OnDeath(GameObject* attacker, DamageUtils::Flags flags) {
     UpdateVisualForHealth();
     const TeamComponent* destroyer = attacker ? attacker->GetComponentInParent<TeamComponent>() : nullptr;
-    if (const auto& match = GameManager::Instance()->Match())
-        match->OnBlockDestroyed(CardDetails->Card(), Team->OwnerPlayerIndex(),
-                                destroyer ? destroyer->OwnerPlayerIndex() : TeamComponent::Uninitialised);
+    GameManager::Instance()->OnBlockDestroyed(CardDetails->Card(), Team->OwnerPlayerIndex(),
+                                              destroyer ? destroyer->OwnerPlayerIndex() : TeamComponent::Uninitialised);
     GameBoard::Instance()->DestroyBlock(this, !DamageUtils::IsNoDeathResidual(flags), true);
     PlaySound(m_DestroyedSound, Owner().Position());
 }

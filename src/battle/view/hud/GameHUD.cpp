@@ -2,10 +2,11 @@
 
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "battle/sim/turns/IRelayLink.h"
 #include "engine/animation/Tweens.h"
 #include "foundation/LogFile.h"
 #include "foundation/SceneObjects.h"
-#include "net/IRelayLink.h"
+#include "ui/binding/PlayerProfileDataSource.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/screens/StandardPopups.h"
@@ -31,6 +32,11 @@ void GameHUD::Awake() {
         sim->OnPeerConnectionTimeout.Remove(this, &GameHUD::OnPeerConnectionTimeOut);
         sim->OnPeerConnectionTimeout.Add(this, &GameHUD::OnPeerConnectionTimeOut);
     }
+    if (const Ref<GameManager> game = GameManager::Instance()) {
+        game->OnPlayersCreated.Add(this, &GameHUD::OnPlayersCreated);
+        game->OnBattleReady.Add(this, &GameHUD::OnBattleReady);
+        game->OnLeaveBattle.Add(this, &GameHUD::OnLeaveBattle);
+    }
     IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);
     IRelayLink::OnServerConnectionStatusChanged.Add(this, &GameHUD::OnServerConnectionStatusChanged);
     IRelayLink::OnConnectionLost.Remove(this, &GameHUD::OnConnectionLost);
@@ -52,6 +58,28 @@ void GameHUD::OnDestroy() {
         sim->OnPeerConnectionTimeout.Remove(this, &GameHUD::OnPeerConnectionTimeOut);
     IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);
     IRelayLink::OnConnectionLost.Remove(this, &GameHUD::OnConnectionLost);
+}
+
+void GameHUD::OnPlayersCreated() {
+    OpponentPlayerProfileDataSource::Instance().Bind(Player::GetRemotePlayer()->Profile());
+}
+
+void GameHUD::OnBattleReady() {
+    if (LoadingScreen* loadingScreen = LoadingScreen::Existing())
+        loadingScreen->Dismiss();
+}
+
+void GameHUD::OnLeaveBattle(const std::string& returnToScreenId) {
+    LoadingScreen* loadingScreen = LoadingScreen::Instance();
+    loadingScreen->TransitionToScene(Constants::FrontEndSceneName, LoadingScreen::TransitionOptions::AutoTransitionOut,
+                                     {loadingScreen, [screenId = returnToScreenId](auto&&...) {
+                                          Log::Info("ExitGame - transition to {}", screenId);
+                                          ScreenRegistry& registry = *ScreenRegistry::Instance();
+                                          // A return screen that this hub does not have leaves the player on the
+                                          // screen shown by default, the main one: that is no fault.
+                                          if (!screenId.empty() && registry.GetScreen(screenId))
+                                              registry.ShowScreen(screenId);
+                                      }});
 }
 
 void GameHUD::OnConnectionLost() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/sim/Simulation.h"
+#include "battle/sim/turns/IRelayLink.h"
 #include "engine/core/AuthoredEvent.h"
 #include "engine/core/GameObject.h"
-#include "net/IRelayLink.h"
 
 namespace Stonefray {
 
@@ -16,6 +16,12 @@ public:
     void OnServerConnectionStatusChanged(bool hasIssues);
     void OnPeerConnectionTimeOut(const Simulation::Peer& peer);
     void OnConnectionLost();
+    /// Shows the opponent's profile wherever the battle binds it.
+    void OnPlayersCreated();
+    /// Takes the loading screen away.
+    void OnBattleReady();
+    /// Goes back to the front end, behind the loading screen.
+    void OnLeaveBattle(const std::string& returnToScreenId);
 
 private:
     Ref<GameObject> m_OpponentLeftGameAnim, m_OpponentRejoinedGameAnim;

@@ -2,6 +2,7 @@
 
 #include "audio/ISound.h"
 #include "audio/SoundCue.h"
+#include "battle/ai/PlayerAI.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/features/GamePlayerStats.h"
@@ -39,6 +40,24 @@ void TauntButton::UI_Send() {
     if (TauntButtonContainer* panel = GetComponentInParent<TauntButtonContainer>())
         if (panel->Owner().ActiveSelf())
             panel->Owner().SetActive(false);
+}
+
+namespace {
+
+void PassOnComputerTaunt(int playerIndex, int tauntId) {
+    TauntPacket packet;
+    packet.m_fromPlayerIndex = playerIndex;
+    packet.m_tauntId = tauntId;
+    // The other device shows it too, as it would show a person's.
+    if (RealTimeConnectionManager::HasInstance())
+        RealTimeConnectionManager::Instance().SendToPeers(packet, IRelayLink::Reliability::Reliable);
+    packet.TriggerReceivedEvent();
+}
+
+} // namespace
+
+void TauntController::Awake() {
+    PlayerAI::OnTaunt.Add(this, &PassOnComputerTaunt);
 }
 
 void TauntDisplay::Awake() {

@@ -49,13 +49,15 @@ private:
     DESCRIBE(TauntButtonContent, Component, m_TauntId, m_Text, m_Image);
 };
 
-/// What every taunt display of the battle shares.
+/// What every taunt display of the battle shares. It also passes on the computer's taunts.
 class TauntController : public Component {
 public:
     static constexpr float ShowSeconds = 2;
 
     /// The pop-up's scale over its time, from 0 to 1.
     Curve AnimCurve;
+
+    void Awake() override;
 
     DESCRIBE(TauntController, Component, AnimCurve);
 };

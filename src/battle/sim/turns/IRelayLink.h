@@ -6,9 +6,10 @@
 
 namespace Stonefray {
 
-class IPacket;
+struct PeerUpdate;
 
-/// What a battle needs of its connection to the other device. A match against the computer has none.
+/// What a battle needs of its connection to the other device; the packets that carry it are the connection's own
+/// business. A match against the computer has none.
 class IRelayLink {
 public:
     enum class Reliability { Reliable, Unreliable, UnreliableSequenced };
@@ -22,6 +23,8 @@ public:
     static inline thread_local Event<bool> OnServerConnectionStatusChanged;
     /// The relay's peer id, and whether that peer came or went.
     static inline thread_local Event<int, PeerConnectionState> OnPeerConnectionStateChanged;
+    /// An update has arrived from the player whose index it names, which the relay has checked.
+    static inline thread_local Event<const PeerUpdate&> OnPeerUpdate;
 
     virtual ~IRelayLink() = default;
 
@@ -31,7 +34,8 @@ public:
     /// Whether the relay counts that peer as present; this device's own id included. A link that keeps no list of
     /// peers knows of none.
     virtual bool IsPeerActive(int peerId) const { return false; }
-    virtual void SendToPeer(const IPacket& packet, int toPeerId, Reliability reliability) = 0;
+    /// Unreliably: every update repeats what the last one said.
+    virtual void SendPeerUpdate(const PeerUpdate& update, int toPeerId) = 0;
     virtual void CloseConnections(std::string_view reason) = 0;
 };
 
