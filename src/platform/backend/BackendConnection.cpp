@@ -157,7 +157,14 @@ void BackendConnection::ReportAvailability() {
 }
 
 void BackendConnection::Receive(const std::string& text) {
-    const BackendResponse response(Protocol::Decode(text));
+    Json message;
+    try {
+        message = Protocol::Read(text);
+    } catch (const JsonRefused& refusal) {
+        Log::Error("Refused a message from the server: {}", refusal.what());
+        return;
+    }
+    const BackendResponse response(std::move(message));
     const std::string classTag = response.ClassTag();
     if (Settings.TraceMessages)
         Log::Info("Backend: received {}", classTag);
