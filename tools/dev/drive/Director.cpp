@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -70,6 +71,9 @@ void Director::Play(const std::string& line, const std::filesystem::path& file) 
         RunShell(words[0], 0);
     } else if (command == "eventually") {
         RunShell(words[0], words.Patience());
+    } else if (command == "allow-error" && !m_Clients.contains(m_CurrentClient)) {
+        // For the errors that the client's next start logs.
+        m_AllowedAtStart[m_CurrentClient].push_back("allow-error=" + words[0]);
     } else if (const std::string answer = Client().Play(line); !answer.empty()) {
         fmt::print("{}\n", answer);
     }
@@ -89,6 +93,8 @@ void Director::StartClient(const Words& words) {
     settings.insert(settings.begin(), {"data=" + ClientFolder().string(), fmt::format("seed={}", ++m_Launches)});
     if (!m_Shots.empty())
         settings.push_back("shots=" + m_Shots.string());
+    std::ranges::move(m_AllowedAtStart[m_CurrentClient], std::back_inserter(settings));
+    m_AllowedAtStart.erase(m_CurrentClient);
     m_Clients.emplace(m_CurrentClient, std::make_unique<PuppetProcess>(settings));
 }
 

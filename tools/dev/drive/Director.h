@@ -42,6 +42,8 @@ private:
     /// Kept while the server is down, so that it comes back where the clients look for it.
     std::optional<ServerAddress> m_ServerAddress;
     std::map<std::string, std::unique_ptr<PuppetProcess>> m_Clients;
+    /// Errors that a client that is not running may log once it starts.
+    std::map<std::string, std::vector<std::string>> m_AllowedAtStart;
     std::string m_CurrentClient = "a";
     int m_Launches = 0;
 };
