@@ -44,8 +44,7 @@ constexpr std::string_view MessageClasses[] = {MatchFoundMessage,
                                                ".ScriptMessage_InboxMessage",
                                                ".ScriptMessage_GenericPush"};
 
-/// What one message may hold. A message of the most keys takes a few milliseconds to read, and the largest that
-/// either end sends (a match's replay, a full profile) has a small fraction of them.
+/// What one message may hold. With all its keys in one object, a message takes some 20 ms to read.
 constexpr JsonLimits MessageLimits{.bytes = 16 << 20, .depth = 24, .keys = 4000, .values = 1'000'000};
 
 /// Reads an object from an untrusted peer. Throws JsonRefused if it is malformed, or so deep or wide that handling it
