@@ -4,6 +4,7 @@
 #include "backend/auth/PlatformAuthProvider.h"
 #include "backend/core/GameSparksManager.h"
 #include "backend/core/GameSparksMessageCentre.h"
+#include "backend/startup/DeviceIdPopup.h"
 #include "backend/startup/Emberkeep.h"
 #include "backend/startup/FileDownloader.h"
 #include "backend/startup/FileUploader.h"
@@ -25,7 +26,7 @@ namespace Stonefray {
 void RegisterBackendTypes() {
     RegisterTypes<BackendEnvironment, GameSparksManager, GameSparksMessageCentre>();
     RegisterTypes<Emberkeep, LoginManager, RemoteConfigManager, MaintenanceModeWatcher, FileDownloader, FileUploader>();
-    RegisterTypes<UpdateAvailablePopup, AccountSuspendedPopup, GDPRPopup, VersionStringComponent>();
+    RegisterTypes<UpdateAvailablePopup, AccountSuspendedPopup, DeviceIdPopup, GDPRPopup, VersionStringComponent>();
     RegisterTypes<PlatformAuthPlayGames, PlatformAuthGameCenter, GooglePlayButton>();
 }
 

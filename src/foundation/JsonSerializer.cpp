@@ -1,5 +1,6 @@
 #include "foundation/JsonSerializer.h"
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Text.h"
 #include "foundation/Fixed64.h"
 
@@ -50,11 +51,7 @@ std::string_view TakeJsonKey(std::string_view& keys) {
 }
 
 std::shared_ptr<const Json> ParseJson(std::string_view text) {
-    try {
-        return std::make_shared<Json>(Json::parse(text));
-    } catch (const Json::exception& error) {
-        throw std::runtime_error(error.what());
-    }
+    return std::make_shared<Json>(ReadJson(text));
 }
 
 bool JsonReader::Read(const Json& json, bool& value) {

@@ -160,7 +160,7 @@ J WriteJson(const T& value) {
     }
 }
 
-/// Throws std::runtime_error if the text is not JSON.
+/// Throws JsonRefused, a std::runtime_error, if the text is not JSON or goes beyond the default JsonLimits.
 std::shared_ptr<const Json> ParseJson(std::string_view text);
 
 } // namespace Detail

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "foundation/BehaviourSingleton.h"
 
@@ -53,8 +54,24 @@ void LogFile::TrimLogFile(const std::filesystem::path& fileName, size_t maxLines
 
 void LogFile::Awake() {
     BehaviourSingleton<LogFile>::GetSingletonInstance();
-    Guarded([] { TrimLogFile(FileName(), MaxLines); });
+    Guarded([] {
+        SetAsideUnlessReadable(FileName());
+        TrimLogFile(FileName(), MaxLines);
+    });
     m_FileStream.open(FileName(), std::ios::app);
+}
+
+void LogFile::SetAsideUnlessReadable(const std::filesystem::path& fileName) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(fileName, error);
+    const bool isMissing = !fs::exists(fs::symlink_status(fileName, error));
+    // A device or a pipe would be read, or written, for ever.
+    if (isMissing || (fs::is_regular_file(status) && fs::file_size(fileName, error) <= MaxBytes))
+        return;
+    const fs::path aside = Files::SetAside(fileName);
+    Log::Error("The log {} cannot be read to its end; it was moved to {}, and a new one begins", fileName.string(),
+               aside.string());
 }
 
 void LogFile::OnDestroy() {

@@ -26,6 +26,10 @@ public:
     /// For the upload that support may ask for.
     static std::string GetLogContent();
     static void TrimLogFile(const std::filesystem::path& fileName, size_t maxLines);
+    /// Far beyond what MaxLines of any log take.
+    static constexpr std::uintmax_t MaxBytes = 32 << 20;
+    /// Moves aside what stands in the place of the log but is no file that can be read whole.
+    static void SetAsideUnlessReadable(const std::filesystem::path& fileName);
 
     void Awake() override;
     void OnDestroy() override;

@@ -105,6 +105,7 @@ struct ScriptedRemoteConfig : RemoteConfigService {
     void Fetch(TimeSpan) override { ++fetches; }
     std::optional<FetchInfo> TakeFinishedFetch() override { return std::exchange(finished, std::nullopt); }
     using RemoteConfigService::m_Fetched;
+    using RemoteConfigService::ReadValues;
 
     int fetches = 0;
     std::optional<FetchInfo> finished;
@@ -133,6 +134,26 @@ TEST_F(SessionTest, RemoteValuesComeFromTheFileThenTheServiceThenTheDefaults) {
     EXPECT_TRUE(RemoteConfigManager::GetBoolValue(Key::maintenance_mode));
     EXPECT_EQ(RemoteConfigManager::GetIntValue(Key::mine_unlock_level), 7);
     EXPECT_EQ(RemoteConfigManager::GetIntValue(Key::soft_ai_cutoff), 150);
+}
+
+TEST_F(SessionTest, AHostileRemoteConfigurationIsRefusedAndTheLastOneKept) {
+    using Status = RemoteConfigService::FetchStatus;
+    auto& service = RemoteConfigService::Replace<ScriptedRemoteConfig>();
+    ASSERT_EQ(service.ReadValues(R"({"mine_unlock_level": 4, "gdpr_popup": "true", "odd": {"a": [1]}})"),
+              Status::Success);
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    std::string wide = "{";
+    for (int key = 0; key < 400'000; ++key)
+        wide += fmt::format("{}\"k{}\": 0", key ? "," : "", key);
+    for (const std::string& reply : {R"({"mine_unlock_level": )" + deep + "}", wide + "}", std::string("[1]")})
+        EXPECT_EQ(service.ReadValues(reply), Status::Invalid);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("remote configuration: nested more than 24 deep"),
+                                          HasSubstr("remote configuration: more than 4000 keys"),
+                                          HasSubstr("remote configuration: not an object")));
+
+    service.ActivateFetched();
+    EXPECT_EQ(RemoteConfigManager::GetIntValue(Key::mine_unlock_level), 4);
+    EXPECT_EQ(service.GetValue("odd"), R"({"a":[1]})");
 }
 
 TEST_F(SessionTest, AFileOrTheRemoteBuildNumberChoosesTheEnvironment) {

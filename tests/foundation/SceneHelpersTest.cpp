@@ -11,6 +11,8 @@
 #include "platform/services/OutsideService.h"
 #include "support/EngineTest.h"
 
+#include <sys/stat.h>
+
 namespace Stonefray {
 namespace {
 
@@ -68,6 +70,40 @@ TEST_F(Foundation, PreferencesPersistAndADamagedFileIsSetAside) {
     Preferences::SetInt("launches", 1);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
     EXPECT_EQ(Files::Read(DataFolders::Persistent() / "preferences.json.damaged"), "{\"launches\": 3");
+}
+
+TEST_F(Foundation, PreferencesTooDeepOrTooWideAreSetAsideAtOnce) {
+    std::string wide = "{";
+    for (int key = 0; key < 400'000; ++key)
+        wide += fmt::format("\"k{}\": 0, ", key);
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"launches": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}", "nested more than 64 deep"},
+        {wide + R"("launches": 3})", "more than 10000 keys"}};
+    for (const auto& [text, reason] : cases) {
+        Files::Write(DataFolders::Persistent() / "preferences.json", text);
+        RestartEngine();
+        EXPECT_EQ(Preferences::GetInt("launches", -1), -1);
+        Preferences::SetInt("launches", 1);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr(reason))));
+        EXPECT_EQ(Files::Read(DataFolders::Persistent() / "preferences.json"), "{\n \"launches\": 1\n}");
+        std::filesystem::remove(DataFolders::Persistent() / "preferences.json.damaged");
+    }
+}
+
+TEST_F(Foundation, ALogThatCannotBeReadToItsEndIsSetAsideAndANewOneBegun) {
+    const std::filesystem::path log = LogFile::FileName();
+    const std::function<void()> damages[] = {[&] { std::filesystem::create_symlink("/dev/zero", log); },
+                                             [&] { ASSERT_EQ(mkfifo(log.c_str(), 0600), 0); },
+                                             [&] { std::filesystem::create_directory(log); }};
+    for (const auto& damage : damages) {
+        RestartEngine();
+        damage();
+        LogFile::Msg("after the damage");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read to its end")));
+        EXPECT_THAT(LogFile::GetLogContent(), EndsWith(") after the damage\n"));
+        std::filesystem::remove_all(log);
+        std::filesystem::remove_all(std::filesystem::path(log) += ".damaged");
+    }
 }
 
 TEST_F(Foundation, AnEmptyPoolGrowsAsItIsTold) {

@@ -47,6 +47,50 @@ TEST(BackendConnection, ADeviceKeepsItsAccountAndASecondSignInEndsTheFirst) {
     EXPECT_FALSE(second.SendEvent("GetOffers").HasErrors());
 }
 
+TEST(BackendConnection, ADamagedDeviceIdIsNeverOverwrittenButCanBeSetAside) {
+    const std::string id(64, 'a');
+    const std::function<void(const std::filesystem::path&)> damages[] = {
+        [&](const auto& file) { Files::Write(file, id.substr(0, 63)); },
+        [&](const auto& file) { Files::Write(file, std::string(64, '\xff')); },
+        [&](const auto& file) { Files::Write(file, id + " and more"); },
+        [&](const auto& file) { Files::Write(file, ""); },
+        [&](const auto& file) { std::filesystem::create_directory(file); },
+        [&](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
+    };
+    for (const auto& damage : damages) {
+        const ScratchFolder device;
+        BackendConnection connection;
+        connection.Settings.Folder = device.Path();
+        const std::filesystem::path file = device.Path() / "device.id";
+        damage(file);
+        const std::optional<std::string> before = Files::Read(file);
+
+        EXPECT_TRUE(connection.IsDeviceIdDamaged());
+        EXPECT_THROW(connection.DeviceAuthenticationRequest("Mason"), std::runtime_error);
+        EXPECT_EQ(Files::Read(file), before);
+
+        connection.SetAsideDeviceId();
+        EXPECT_FALSE(connection.IsDeviceIdDamaged());
+        const std::string made = connection.DeviceAuthenticationRequest("Mason").Body()["deviceId"].get<std::string>();
+        EXPECT_EQ(Files::Read(file), made);
+        EXPECT_EQ(Files::Read(std::filesystem::path(file) += ".damaged"), before);
+    }
+}
+
+TEST(BackendConnection, AStoredDeviceIdIsKeptAndAMissingOneMade) {
+    const std::string id = "0123456789abcdefABCDEF0123456789abcdef0123456789abcdef0123456789";
+    for (const std::string& stored : {id, id + "\n", std::string()}) {
+        const ScratchFolder device;
+        BackendConnection connection;
+        connection.Settings.Folder = device.Path();
+        if (!stored.empty())
+            Files::Write(device.Path() / "device.id", stored);
+        EXPECT_FALSE(connection.IsDeviceIdDamaged());
+        const std::string sent = connection.DeviceAuthenticationRequest("Mason").Body()["deviceId"].get<std::string>();
+        EXPECT_EQ(sent, stored.empty() ? Files::Read(device.Path() / "device.id") : id);
+    }
+}
+
 TEST(BackendConnection, TimesOutWithoutAServerAndResumesTheSessionWhenItIsBack) {
     TestServer server({"--computer-wait", "60"});
     TestClient client(server);

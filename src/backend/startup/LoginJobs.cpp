@@ -3,6 +3,7 @@
 #include "backend/auth/SocialLogin.h"
 #include "backend/core/Backend.h"
 #include "backend/core/GameSparksManager.h"
+#include "backend/startup/DeviceIdPopup.h"
 #include "backend/startup/MaintenanceModeWatcher.h"
 #include "backend/wrappers/Login.h"
 #include "data/Constants.h"
@@ -136,6 +137,13 @@ void LoadingJob_GameSparks::OnSocialAuth(bool success) {
 }
 
 void LoadingJob_GameSparks::AuthenticateDevice() {
+    if (BackendConnection::Instance().IsDeviceIdDamaged()) {
+        if (auto* popup = ScreenRegistry::Instance()->GetScreen<DeviceIdPopup>())
+            return popup->Show({this, &LoadingJob_GameSparks::AuthenticateDevice});
+        // Going on would make a new player in silence.
+        Backend::Instance().OnError(nullptr, "damagedDeviceId");
+        return Fail();
+    }
     LogFile::Msg("Authenticating with device id");
     SetStateText(LoadingScreenText::Text_Connecting);
     const auto onAuthenticated = [this] {

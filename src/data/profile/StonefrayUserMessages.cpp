@@ -4,6 +4,8 @@
 
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
+#include "engine/core/JsonLimits.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Text.h"
 
@@ -101,8 +103,15 @@ void StonefrayUser::ActionInboxMessage(std::string id, std::string action,
 }
 
 void StonefrayUser::LoadInboxMessageState() {
-    // Text that is not JSON gives a discarded value, which reads as no marks.
-    const Json stored = Json::parse(Preferences::GetString(InboxStateKey), nullptr, false);
+    // Text that is not JSON reads as no marks.
+    Json stored;
+    if (const std::string text = Preferences::GetString(InboxStateKey); !text.empty()) {
+        try {
+            stored = ReadJson(text);
+        } catch (const JsonRefused& refusal) {
+            Log::Warning("The saved marks of the inbox are unreadable: {}", refusal.what());
+        }
+    }
     m_inboxMessageState = JsonSerializer::ReadOrDefault<std::vector<MessageState>>(stored);
 }
 

@@ -1,5 +1,9 @@
 #include "engine/core/Files.h"
 
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -19,14 +23,33 @@ fs::path Existing(const fs::path& folder) {
 
 } // namespace
 
-std::optional<std::string> Files::Read(const fs::path& path) {
-    std::error_code ignored;
-    std::ifstream file(path, std::ios::binary);
-    if (!file || fs::is_directory(path, ignored))
+std::optional<std::string> Files::Read(const fs::path& path, std::size_t limit) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status) || fs::is_directory(status))
         return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return std::move(contents).str();
+    if (!fs::is_regular_file(status)) {
+        Log::Error("{} was not read: it is not a file", path.string());
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::string contents;
+    contents.reserve(std::min<std::uintmax_t>(fs::file_size(path, error), limit + 1));
+    std::array<char, 64 << 10> chunk;
+    // Reading on past the limit tells a file that is too long, even one that grows while it is read.
+    while (file && contents.size() <= limit) {
+        file.read(chunk.data(), std::ssize(chunk));
+        contents.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+    }
+    if (file.bad())
+        return std::nullopt;
+    if (contents.size() > limit) {
+        Log::Error("{} was not read: it is longer than {} bytes", path.string(), limit);
+        return std::nullopt;
+    }
+    return contents;
 }
 
 void Files::Write(const fs::path& path, std::string_view contents) {
@@ -43,6 +66,14 @@ void Files::Write(const fs::path& path, std::string_view contents) {
         throw fs::filesystem_error("cannot write", path, reason);
     }
     fs::rename(temporary, path);
+}
+
+fs::path Files::SetAside(const fs::path& path) {
+    fs::path aside = fs::path(path) += ".damaged";
+    for (int number = 2; fs::exists(fs::symlink_status(aside)); ++number)
+        aside = fs::path(path) += fmt::format(".damaged{}", number);
+    fs::rename(path, aside);
+    return aside;
 }
 
 fs::path DataFolders::DefaultRoot() {

@@ -1,7 +1,7 @@
 #include "engine/core/Preferences.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -20,29 +20,41 @@ struct Store {
 
 thread_local std::optional<Store> s_Store;
 
-bool SetAside(const fs::path& path) {
-    std::error_code error;
-    fs::path aside = fs::path(path) += ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number)
-        aside = fs::path(path) += fmt::format(".damaged{}", number);
-    fs::rename(path, aside, error);
-    if (error)
-        Log::Error("The preferences in {} cannot be read or moved; changes will not be saved", path.string());
-    else
-        Log::Error("The preferences in {} are damaged; they were moved to {}", path.string(), aside.string());
-    return !error;
+bool SetAside(const fs::path& path, std::string_view reason) {
+    try {
+        const fs::path aside = Files::SetAside(path);
+        Log::Error("The preferences in {} are damaged ({}); they were moved to {}", path.string(), reason,
+                   aside.string());
+        return true;
+    } catch (const fs::filesystem_error& error) {
+        Log::Error("The preferences in {} are damaged ({}) and cannot be moved; changes will not be saved",
+                   path.string(), reason);
+        return false;
+    }
+}
+
+/// The stored values, or why they cannot be used.
+Json ReadValues(const fs::path& path) {
+    const std::optional<std::string> text = Files::Read(path);
+    if (!text)
+        throw JsonRefused("the file cannot be read");
+    Json values = ReadJson(*text);
+    if (!values.is_object())
+        throw JsonRefused("not an object");
+    return values;
 }
 
 Store& Loaded() {
     if (s_Store)
         return *s_Store;
     Store& store = s_Store.emplace(Store{DataFolders::Persistent() / "preferences.json"});
-    if (std::error_code ignored; !fs::exists(store.path, ignored))
+    if (std::error_code ignored; !fs::exists(fs::symlink_status(store.path, ignored)))
         return store;
-    if (Json values = Json::parse(Files::Read(store.path).value_or(""), nullptr, false); values.is_object())
-        store.values = std::move(values);
-    else
-        store.writable = SetAside(store.path);
+    try {
+        store.values = ReadValues(store.path);
+    } catch (const JsonRefused& refusal) {
+        store.writable = SetAside(store.path, refusal.what());
+    }
     return store;
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 
 namespace Stonefray {
 namespace {
@@ -21,11 +22,38 @@ constexpr auto FirstRetryDelay = 100ms;
 constexpr int MaxRetryDoublings = 5;
 constexpr size_t DeviceIdDigits = 64;
 
+/// Longer than any file that holds an id, and short enough to read at once.
+constexpr size_t DeviceIdFileLimit = 4096;
+
+std::filesystem::path DeviceIdFile(const std::filesystem::path& folder) {
+    return folder / "device.id";
+}
+
+/// The id, if the file has one: its digits, and perhaps a line end that an editor added.
+std::optional<std::string> StoredDeviceId(const std::filesystem::path& file) {
+    const std::optional<std::string> stored = Files::Read(file, DeviceIdFileLimit);
+    if (!stored || stored->size() < DeviceIdDigits)
+        return std::nullopt;
+    const std::string_view digits = std::string_view(*stored).substr(0, DeviceIdDigits);
+    const std::string_view rest = std::string_view(*stored).substr(DeviceIdDigits);
+    if (!std::ranges::all_of(digits, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }) ||
+        rest.find_first_not_of(" \t\r\n") != std::string_view::npos)
+        return std::nullopt;
+    return std::string(digits);
+}
+
+bool IsMissing(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return !exists(symlink_status(file, ignored));
+}
+
 /// Whoever holds this text holds the account, so only its owner may read the file.
 std::string DeviceId(const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / "device.id";
-    if (const auto stored = Files::Read(file); stored && stored->size() >= DeviceIdDigits)
-        return stored->substr(0, DeviceIdDigits);
+    const std::filesystem::path file = DeviceIdFile(folder);
+    if (std::optional<std::string> stored = StoredDeviceId(file))
+        return std::move(*stored);
+    if (!IsMissing(file))
+        throw std::runtime_error("The device id is damaged, and is kept as it is");
     std::string id = Crypto::RandomHex(DeviceIdDigits / 2);
     Files::Write(file, id);
     permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -112,6 +140,16 @@ BackendRequest BackendConnection::DeviceAuthenticationRequest(const std::string&
         .Set("displayName", displayName);
 }
 
+bool BackendConnection::IsDeviceIdDamaged() const {
+    const std::filesystem::path file = DeviceIdFile(Folder());
+    return !IsMissing(file) && !StoredDeviceId(file);
+}
+
+void BackendConnection::SetAsideDeviceId() const {
+    const std::filesystem::path aside = Files::SetAside(DeviceIdFile(Folder()));
+    Log::Warning("The damaged device id was moved to {}; a new player begins", aside.string());
+}
+
 bool BackendConnection::IsKnownMessage(std::string_view classTag) {
     return std::ranges::count(Protocol::MessageClasses, classTag) != 0;
 }
@@ -157,7 +195,14 @@ void BackendConnection::ReportAvailability() {
 }
 
 void BackendConnection::Receive(const std::string& text) {
-    const BackendResponse response(Protocol::Decode(text));
+    Json message;
+    try {
+        message = Protocol::Read(text);
+    } catch (const JsonRefused& refusal) {
+        Log::Error("Refused a message from the server: {}", refusal.what());
+        return;
+    }
+    const BackendResponse response(std::move(message));
     const std::string classTag = response.ClassTag();
     if (Settings.TraceMessages)
         Log::Info("Backend: received {}", classTag);

@@ -62,8 +62,14 @@ public:
 
     /// A request made while the backend is unavailable waits for it, up to its limit.
     void Send(const BackendRequest& request, ResponseCallback onResponse = {});
-    /// Signs in as this device's player, whom the server creates under the given name if it is new.
+    /// Signs in as this device's player, whom the server creates under the given name if it is new. Throws if the
+    /// file that holds the device's id is damaged, which it never overwrites.
     BackendRequest DeviceAuthenticationRequest(const std::string& displayName) const;
+    /// The file that holds the device's id is there but unusable: short, binary, empty, a folder or unreadable. The
+    /// account is lost until it is mended, so it is left as it is unless the player gives up on it.
+    bool IsDeviceIdDamaged() const;
+    /// Keeps the damaged file under another name, so that the next sign-in makes a new player. Throws if it cannot.
+    void SetAsideDeviceId() const;
 
     /// Whether the backend has messages of this class.
     static bool IsKnownMessage(std::string_view classTag);

@@ -3,37 +3,20 @@
 #include <nlohmann/json.hpp>
 
 namespace Stonefray::Protocol {
-namespace {
 
-constexpr int MaxDepth = 24;
-/// Objects keep their order, so reading one takes time in the square of its keys.
-constexpr int MaxKeys = 4000;
-
-bool IsTractable(std::string_view text) {
-    int depth = 0;
-    int keys = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size() && depth <= MaxDepth; ++i) {
-        const char c = text[i];
-        if (c == '"')
-            inString = !inString;
-        else if (inString)
-            i += c == '\\';
-        else if (c == '{' || c == '[')
-            ++depth;
-        else if (c == '}' || c == ']')
-            --depth;
-        else if (c == ':')
-            ++keys;
-    }
-    return depth <= MaxDepth && keys <= MaxKeys;
+Json Read(std::string_view text) {
+    Json message = ReadJson(text, MessageLimits);
+    if (!message.is_object())
+        throw JsonRefused("not an object");
+    return message;
 }
 
-} // namespace
-
 Json Decode(std::string_view text) {
-    Json message = IsTractable(text) ? Json::parse(text, nullptr, false) : Json();
-    return message.is_object() ? std::move(message) : Json();
+    try {
+        return Read(text);
+    } catch (const JsonRefused&) {
+        return Json();
+    }
 }
 
 std::string Encode(const Json& message) {

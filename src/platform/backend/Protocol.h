@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Json.h"
+#include "engine/core/JsonLimits.h"
 
 #include <cstddef>
 #include <string>
@@ -44,8 +44,13 @@ constexpr std::string_view MessageClasses[] = {MatchFoundMessage,
                                                ".ScriptMessage_InboxMessage",
                                                ".ScriptMessage_GenericPush"};
 
-/// Reads an object from an untrusted peer. Null if it is malformed, or so deep or wide that handling it could
-/// exhaust the stack or take seconds.
+/// What one message may hold. With all its keys in one object, a message takes some 20 ms to read.
+constexpr JsonLimits MessageLimits{.bytes = 16 << 20, .depth = 24, .keys = 4000, .values = 1'000'000};
+
+/// Reads an object from an untrusted peer. Throws JsonRefused if it is malformed, or so deep or wide that handling it
+/// could exhaust the stack or take seconds.
+Json Read(std::string_view text);
+/// The same, but null for what Read refuses.
 Json Decode(std::string_view text);
 std::string Encode(const Json& message);
 

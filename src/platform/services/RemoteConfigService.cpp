@@ -1,6 +1,7 @@
 #include "platform/services/RemoteConfigService.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "platform/ServerAddress.h"
 #include "platform/backend/Protocol.h"
 
@@ -27,11 +28,17 @@ std::optional<std::string> RemoteConfigService::GetValue(std::string_view key) c
 }
 
 RemoteConfigService::FetchStatus RemoteConfigService::Read(const WebRequest& reply) {
-    if (!reply.Error().empty())
-        return FetchStatus::Error;
-    const Json values = Json::parse(reply.Body(), nullptr, false);
-    if (!values.is_object())
+    return reply.Error().empty() ? ReadValues(reply.Body()) : FetchStatus::Error;
+}
+
+RemoteConfigService::FetchStatus RemoteConfigService::ReadValues(std::string_view body) {
+    Json values;
+    try {
+        values = Protocol::Read(body);
+    } catch (const JsonRefused& refusal) {
+        Log::Error("Refused the remote configuration: {}", refusal.what());
         return FetchStatus::Invalid;
+    }
     m_Fetched.clear();
     for (const auto& [key, value] : values.items())
         m_Fetched.Set(key, value.is_string() ? value.get<std::string>() : value.dump());

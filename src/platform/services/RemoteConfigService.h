@@ -29,6 +29,9 @@ public:
     std::optional<std::string> GetValue(std::string_view key) const;
 
 protected:
+    /// Takes the values from the server's reply into m_Fetched, unless the reply is refused.
+    FetchStatus ReadValues(std::string_view body);
+
     OrderedMap<std::string, std::string> m_Fetched;
 
 private:

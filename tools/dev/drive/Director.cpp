@@ -5,8 +5,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -70,6 +73,9 @@ void Director::Play(const std::string& line, const std::filesystem::path& file) 
         RunShell(words[0], 0);
     } else if (command == "eventually") {
         RunShell(words[0], words.Patience());
+    } else if (command == "allow-error" && !m_Clients.contains(m_CurrentClient)) {
+        // For the errors that the client's next start logs.
+        m_AllowedAtStart[m_CurrentClient].push_back("allow-error=" + words[0]);
     } else if (const std::string answer = Client().Play(line); !answer.empty()) {
         fmt::print("{}\n", answer);
     }
@@ -85,10 +91,13 @@ void Director::StartClient(const Words& words) {
     if (needsServer && !m_ServerAddress)
         StartServer({});
     if (needsServer)
-        settings.push_back("server=" + m_ServerAddress->HostAndPort());
+        settings.push_back(m_Forger ? fmt::format("server=127.0.0.1:{}", m_Forger->Port())
+                                    : "server=" + m_ServerAddress->HostAndPort());
     settings.insert(settings.begin(), {"data=" + ClientFolder().string(), fmt::format("seed={}", ++m_Launches)});
     if (!m_Shots.empty())
         settings.push_back("shots=" + m_Shots.string());
+    std::ranges::move(m_AllowedAtStart[m_CurrentClient], std::back_inserter(settings));
+    m_AllowedAtStart.erase(m_CurrentClient);
     m_Clients.emplace(m_CurrentClient, std::make_unique<PuppetProcess>(settings));
 }
 
@@ -103,6 +112,10 @@ void Director::ControlServer(const Words& words) {
         // clock runs ahead unless it waits for the network: without this pause the game would seldom hear of them.
         if (m_Server)
             std::this_thread::sleep_for(OperatorCatchUp);
+    } else if (words[0] == "forge-config") {
+        m_Forger.reset();
+        if (words[1] != "off")
+            m_Forger.emplace(ShellOutput(words[1]), m_ServerAddress ? m_ServerAddress->port : StartServer({}).port);
     } else if (m_Server && words[0] == "freeze") {
         m_Server->Freeze();
     } else if (m_Server && (words[0] == "stop" || words[0] == "kill")) {
@@ -110,19 +123,37 @@ void Director::ControlServer(const Words& words) {
             m_Server->Kill();
         m_Server.reset();
     } else {
-        throw std::invalid_argument("expected start, admin, or for a running server stop, freeze or kill");
+        throw std::invalid_argument(
+            "expected start, admin, forge-config, or for a running server stop, freeze or kill");
     }
 }
 
-void Director::StartServer(const std::vector<std::string>& options) {
-    m_ServerAddress = m_Server.emplace(ServerFolder(), m_ServerAddress ? m_ServerAddress->port : 0, options).Address();
+const ServerAddress& Director::StartServer(const std::vector<std::string>& options) {
+    return *(m_ServerAddress =
+                 m_Server.emplace(ServerFolder(), m_ServerAddress ? m_ServerAddress->port : 0, options).Address());
+}
+
+void Director::ExportFolders() const {
+    setenv("DATA", ClientFolder().c_str(), true);
+    setenv("SERVER", ServerFolder().c_str(), true);
+    setenv("BIN", LocalServer::Program().parent_path().c_str(), true);
+}
+
+std::string Director::ShellOutput(const std::string& command) const {
+    ExportFolders();
+    const std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        throw std::runtime_error("the command cannot be run");
+    std::string output;
+    std::array<char, 64 << 10> buffer;
+    while (const size_t read = fread(buffer.data(), 1, buffer.size(), pipe.get()))
+        output.append(buffer.data(), read);
+    return output;
 }
 
 void Director::RunShell(const std::string& command, float patience) const {
     using namespace std::chrono;
-    setenv("DATA", ClientFolder().c_str(), true);
-    setenv("SERVER", ServerFolder().c_str(), true);
-    setenv("BIN", LocalServer::Program().parent_path().c_str(), true);
+    ExportFolders();
     const auto deadline = steady_clock::now() + duration<float>(patience);
     while (std::system(command.c_str()) != 0) {
         if (steady_clock::now() > deadline)

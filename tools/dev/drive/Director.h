@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dev/drive/ConfigForger.h"
 #include "dev/drive/PuppetProcess.h"
 #include "dev/drive/Words.h"
 #include "engine/core/Files.h"
@@ -25,7 +26,10 @@ private:
     void Play(const std::string& line, const std::filesystem::path& file);
     void StartClient(const Words& words);
     void ControlServer(const Words& words);
-    void StartServer(const std::vector<std::string>& options);
+    const ServerAddress& StartServer(const std::vector<std::string>& options);
+    /// Gives the commands of `shell` the folders of the journey.
+    void ExportFolders() const;
+    std::string ShellOutput(const std::string& command) const;
     void RunShell(const std::string& command, float patience) const;
     /// Throws unless the two clients have seen the same match at every frame that both have written down.
     void Agree();
@@ -41,7 +45,11 @@ private:
     std::optional<LocalServer> m_Server;
     /// Kept while the server is down, so that it comes back where the clients look for it.
     std::optional<ServerAddress> m_ServerAddress;
+    /// Clients that start while it stands go through it.
+    std::optional<ConfigForger> m_Forger;
     std::map<std::string, std::unique_ptr<PuppetProcess>> m_Clients;
+    /// Errors that a client that is not running may log once it starts.
+    std::map<std::string, std::vector<std::string>> m_AllowedAtStart;
     std::string m_CurrentClient = "a";
     int m_Launches = 0;
 };

@@ -30,7 +30,10 @@ void ReportDroppedEvents() {
 Puppet::Puppet(const std::vector<std::string>& settings) {
     for (const std::string& setting : settings) {
         const size_t equals = setting.find('=');
-        m_Settings[setting.substr(0, equals)] = setting.substr(equals + 1);
+        if (setting.substr(0, equals) == "allow-error")
+            AllowError(setting.substr(equals + 1));
+        else
+            m_Settings[setting.substr(0, equals)] = setting.substr(equals + 1);
     }
     Log::OnMessage.Add(this, &Puppet::OnLogMessage);
 }
