@@ -1,29 +1,12 @@
 #pragma once
 
-#include "data/profile/PlayerRewardUpdate.h"
+#include "battle/sim/GameCompleteResponse.h"
 #include "engine/core/Event.h"
-#include "engine/core/OrderedMap.h"
 
 namespace Stonefray {
 
 class MatchInstance;
 struct SerialisableState;
-
-/// What the backend granted for a finished match.
-struct GameCompleteResponse {
-    PlayerRewardUpdate Reward;
-    /// Experience by its source.
-    OrderedMap<std::string, int> PlayerXPRewards;
-    /// By player id.
-    OrderedMap<std::string, int> NewPlayerSkillRating;
-
-    int TotalXPEarned() const {
-        int total = 0;
-        for (const auto& [source, xp] : PlayerXPRewards)
-            total += xp;
-        return total;
-    }
-};
 
 /// What a battle needs of the backend. Without one, as in the soak, a match is played for nothing.
 class IMatchBackend {

@@ -19,6 +19,7 @@
 #include "engine/render/Desktop.h"
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
+#include "net/IMatchBackend.h"
 #include "net/MatchInstance.h"
 
 namespace Stonefray {

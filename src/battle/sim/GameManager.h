@@ -5,15 +5,16 @@
 // It knows no views: they listen to its events.
 
 #include "battle/sim/Deck.h"
+#include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/features/IGameFeature.h"
 #include "data/Constants.h"
 #include "data/tables/GameModesTable.h"
-#include "net/IMatchBackend.h"
 
 namespace Stonefray {
 
 class GameClock;
+class MatchInstance;
 class Player;
 class SoundCue;
 struct MatchParticipant;

@@ -10,6 +10,7 @@
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
+#include "net/IMatchBackend.h"
 #include "net/MatchInstance.h"
 
 namespace Stonefray {

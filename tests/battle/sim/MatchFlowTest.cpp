@@ -6,6 +6,7 @@
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"
+#include "net/IMatchBackend.h"
 #include "net/MatchInstance.h"
 #include "support/MatchTest.h"
 #include "ui/screens/ScreenRegistry.h"
