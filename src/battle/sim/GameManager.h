@@ -14,7 +14,7 @@ namespace Stonefray {
 
 class GameClock;
 class Player;
-class SoundCue;
+class Cue;
 struct MatchParticipant;
 
 class GameManager : public Component {
@@ -33,6 +33,8 @@ public:
     static inline Event<Player&> OnPlayerAddedToGame;
     static inline int s_LocalPlayerIndex = 0;
 
+    /// A battle has been made and is about to start: whoever shows or plays it follows it from here.
+    static inline Event<GameManager&> OnBattleBegins;
     Event<GameState> OnGameStateChanged;
     /// Both players exist and hold their opening hands and formations.
     Event<> OnPlayersReady;
@@ -135,7 +137,7 @@ private:
     void OnConnectionLost();
     void OnLoginComplete();
 
-    Ref<SoundCue> LoseHeartSound, BreakOpponentHeartSound;
+    Ref<Cue> LoseHeartSound, BreakOpponentHeartSound;
 
     Simulation m_Simulation;
     GameState m_gameState = GameState::NONE;

@@ -1,7 +1,7 @@
 // What a unit looks and sounds like. Nothing here may change the simulated world.
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/Effects.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/UnitControl.h"
@@ -72,8 +72,8 @@ Color UnitBehaviour::HurtColour() const {
     return Team->IsLocalPlayer() ? control.m_LocalPlayerHurtFlashColour : control.m_RemotePlayerHurtFlashColour;
 }
 
-void UnitBehaviour::PlaySound(SoundCue* cue) const {
-    Stonefray::PlaySound(cue, Position().ToVector3());
+void UnitBehaviour::PlaySound(Cue* cue) const {
+    PlayCue(cue, Position().ToVector3());
 }
 
 void UnitBehaviour::PoseForDropIn(Fixed64 timeLeft) {
@@ -117,8 +117,7 @@ void UnitBehaviour::PaintModel() {
 }
 
 void UnitBehaviour::StopRunSound() {
-    if (const SoundHandle sound = std::exchange(m_RunSoundContext, nullptr))
-        sound->StopPlayback();
+    StopCue(m_RunSoundContext);
 }
 
 } // namespace Stonefray

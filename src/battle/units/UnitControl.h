@@ -8,7 +8,7 @@ namespace Stonefray {
 class ActorHealthBar;
 class ConfuseVisuals;
 class ObjectPooler;
-class SoundCue;
+class Cue;
 class UnitFrozenEffect;
 
 /// The looks and sounds that all units share. The battle scene has one.
@@ -31,8 +31,8 @@ public:
     float m_TiltUnitsAmount = 0;
     /// The drop-in's height and squash, from 0 to 1 in time.
     Curve m_UnitFallHeightCurve, m_UnitFallXZCurve, m_UnitFallYCurve;
-    Ref<SoundCue> m_DefaultActivateSound, m_DefaultHurtSound, m_DefaultDeathSound, m_DefaultRunSound;
-    Ref<SoundCue> m_ShieldSound, m_ShieldHitSound;
+    Ref<Cue> m_DefaultActivateSound, m_DefaultHurtSound, m_DefaultDeathSound, m_DefaultRunSound;
+    Ref<Cue> m_ShieldSound, m_ShieldHitSound;
     /// The effects of a unit that reaches the wall, by whose unit it is.
     Ref<ObjectPooler> LocalUnitHitEffect, OpponentUnitHitEffect;
 

@@ -1,6 +1,6 @@
 #include "battle/units/UnitTypes.h"
 
-#include "audio/SoundCue.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/UnitCardLint.h"
 #include "battle/units/UnitControl.h"
 #include "battle/units/attacks/AttackAreaDamage.h"

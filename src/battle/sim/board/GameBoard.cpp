@@ -1,9 +1,9 @@
 #include "battle/sim/board/GameBoard.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/board/FixedCollider.h"
 #include "battle/sim/commands/SpawnCommands.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/Effects.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitBehaviour.h"
@@ -195,7 +195,7 @@ GameObject* GameBoard::SpawnBlock(const Deck::Card& card, int type, int x, int z
     object.SetLocalPosition({});
     object.SetLayer(LayerNamed(ownerPlayerIndex == 0 ? "Player0_Blocks" : "Player1_Blocks"));
     if (!GameManager::Instance()->IsSimulationCatchingUp())
-        PlaySound(block->m_SpawnSound, object.Position());
+        PlayCue(block->m_SpawnSound, object.Position());
     return &object;
 }
 

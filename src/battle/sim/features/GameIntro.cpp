@@ -1,7 +1,7 @@
 #include "battle/sim/features/GameIntro.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/Simulation.h"
+#include "battle/sim/look/Cue.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
@@ -60,7 +60,7 @@ void IntroCountdown::Begin() {
 
 void IntroCountdown::Show(int number, bool withSound) {
     if (withSound)
-        PlaySound(number > 0 ? NumberSound : StartSound);
+        PlayCue(number > 0 ? NumberSound : StartSound);
     if (NumberText)
         NumberText->SetText(number > 0 ? std::to_string(number) : "Fight!");
     Trigger(Animator, number > 0 ? "number_pop_in" : "fight_and_dismiss");

@@ -7,7 +7,7 @@ namespace Stonefray {
 class Animator;
 class Camera;
 class Label;
-class SoundCue;
+class Cue;
 
 /// Presents the players, brings in the HUD and moves the camera in, all by the simulation's clock.
 class GameIntro : public IGameFeature {
@@ -43,7 +43,7 @@ private:
     Ref<Stonefray::Animator> Animator;
     Ref<GameObject> RootUI;
     Ref<Label> NumberText;
-    Ref<SoundCue> NumberSound, StartSound;
+    Ref<Cue> NumberSound, StartSound;
 
     int m_prevShowTime = 0;
 

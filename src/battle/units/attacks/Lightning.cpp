@@ -1,8 +1,8 @@
 #include "battle/units/attacks/Lightning.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/Effects.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
@@ -35,7 +35,7 @@ void LightningChain::OnHit(const FixVector3& sourcePosition, GameObject& target,
     m_chainTimer = ChainDelay;
 
     tick.m_Simulation->Destroy(tick.m_Simulation->Spawn(HitEffect, m_lastTargetPosition), HitEffectSeconds);
-    PlaySound(HitSound, m_lastTargetPosition.ToVector3());
+    PlayCue(HitSound, m_lastTargetPosition.ToVector3());
     if (const GameObject* bolt = ChainEffect ? Effects::Show(&ChainEffect->Owner(), from) : nullptr)
         bolt->GetComponent<LightningTrail>()->InitTrail(from, m_lastTargetPosition.ToVector3());
 }

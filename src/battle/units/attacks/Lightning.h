@@ -43,7 +43,7 @@ private:
     Ref<LightningTrail> ChainEffect;
     /// Spawned into the simulation at each target.
     Ref<GameObject> HitEffect;
-    Ref<SoundCue> HitSound;
+    Ref<Cue> HitSound;
     std::string ChainStat = "lightning_chains";
     Fixed64 ChainDelay = Fixed64(3) / 10;
     /// How far a hop reaches to each side.

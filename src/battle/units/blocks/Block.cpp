@@ -1,8 +1,8 @@
 #include "battle/units/blocks/Block.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/view/input/BlockVisual.h"
@@ -98,7 +98,7 @@ void Block::OnDamaged(GameObject* attacker, Fixed64 amount, DamageUtils::Type ty
     if (attacker == &Owner())
         return;
     if (m_DamagedSound && (!DamageUtils::IsDPS(flags) || m_FramesSinceDPS > QuietFrames)) {
-        PlaySound(m_DamagedSound, Owner().Position());
+        PlayCue(m_DamagedSound, Owner().Position());
         m_FramesSinceDPS = 0;
     }
     m_BlockVisual->HurtFlash();
@@ -116,7 +116,7 @@ void Block::OnDeath(GameObject* attacker, DamageUtils::Flags flags) {
         match->OnBlockDestroyed(CardDetails->Card(), Team->OwnerPlayerIndex(),
                                 destroyer ? destroyer->OwnerPlayerIndex() : TeamComponent::Uninitialised);
     GameBoard::Instance()->DestroyBlock(this, !DamageUtils::IsNoDeathResidual(flags), true);
-    PlaySound(m_DestroyedSound, Owner().Position());
+    PlayCue(m_DestroyedSound, Owner().Position());
 }
 
 void Block::UpdateVisualForHealth() {

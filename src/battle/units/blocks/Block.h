@@ -8,7 +8,7 @@
 namespace Stonefray {
 
 class BlockVisual;
-class SoundCue;
+class Cue;
 struct BlockData;
 
 /// Stands in one cell, stops units and takes their hits. What makes a block special is a further component, or the
@@ -19,7 +19,7 @@ public:
     /// Its index among BlockControl's types.
     int m_Type = -1;
     float m_AIDefenceFactor = 0;
-    Ref<SoundCue> m_DestroyedSound, m_DamagedSound, m_SpawnSound;
+    Ref<Cue> m_DestroyedSound, m_DamagedSound, m_SpawnSound;
 
     Ref<Stonefray::FixedTransform> FixedTransform;
     Ref<IFixedCollider> FixedCollider;

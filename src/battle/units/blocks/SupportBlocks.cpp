@@ -1,8 +1,8 @@
 #include "battle/units/blocks/SupportBlocks.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/conditions/Shieldable.h"
 #include "battle/units/effects/AreaOfEffectHelper.h"
@@ -43,7 +43,7 @@ void ManaBlockBehaviour::GiveMana(Fixed64 amount) const {
     if (const GameObject* popup = Instantiate(game.m_EarnMana, game.m_DynamicObjectsRoot))
         Ref(popup->GetComponent<SpendManaIndicatorBehaviour>())->Spawn(Owner().Position(), "", amount.ToInt());
     if (player->IsLocalPlayer())
-        PlaySound(PaySound, Owner().Position());
+        PlayCue(PaySound, Owner().Position());
 }
 
 void ManaStealBlockBehaviour::SimStart(const SimulationTick& tick) {
@@ -73,7 +73,7 @@ void ZipBlockBehaviour::OnContact(const GameObject& other) const {
     if (!unit || !TeamComponent::AreSameTeam(Team, &other))
         return;
     unit->StatModifiers().AddSpeedModifier(CardDetails->Stat("speed_up"), 1, TroopParticleEffect);
-    PlaySound(TriggerSound);
+    PlayCue(TriggerSound);
 }
 
 void ShieldRadiusBlockBehaviour::SimUpdate(const SimulationTick& tick) {

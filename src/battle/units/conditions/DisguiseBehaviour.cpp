@@ -1,8 +1,8 @@
 #include "battle/units/conditions/DisguiseBehaviour.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/Effects.h"
 #include "battle/view/actors/ActorHealthBar.h"
 #include "data/GlobalConfig.h"
@@ -41,7 +41,7 @@ void DisguiseBehaviour::OnDamaged(GameObject*, Fixed64, DamageUtils::Type, Damag
     randomCardId = 0;
     Skinner->SetSkin(Behaviour->CardDetails->Id(), 0);
     ShowLevel(Behaviour->CardDetails->Level());
-    PlaySound(RevealedSound);
+    PlayCue(RevealedSound);
     RemoveDisguisedEffect();
     Effects::Show(RevealedParticleEffect, Behaviour->Position().ToVector3());
 }

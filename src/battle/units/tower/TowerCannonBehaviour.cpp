@@ -1,8 +1,8 @@
 #include "battle/units/tower/TowerCannonBehaviour.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/Effects.h"
 #include "battle/units/UnitControl.h"
 #include "battle/units/attacks/Projectiles.h"
@@ -104,7 +104,7 @@ void TowerCannonBehaviour::FireAt(const SimulationTick& tick, const FixVector3& 
     m_RemainingAttackCooldown = m_AttackCooldown;
 
     View->SetAnimState("Bang");
-    PlaySound(FireSound, Owner().Position());
+    PlayCue(FireSound, Owner().Position());
     DeactivateSceneObject(Visual->BangParticleEffect);
     ActivateSceneObject(Visual->BangParticleEffect);
 }
@@ -117,7 +117,7 @@ void TowerCannonBehaviour::TurnBarrel(float share) {
 void TowerCannonBehaviour::OnDamaged(GameObject* attacker, Fixed64 amount, DamageUtils::Type type,
                                      DamageUtils::Flags flags) {
     if (!DamageUtils::IsDPS(flags))
-        PlaySound(HurtSound, Owner().Position());
+        PlayCue(HurtSound, Owner().Position());
 }
 
 void TowerCannonBehaviour::OnDeath(GameObject* attacker, DamageUtils::Flags flags) {
@@ -125,7 +125,7 @@ void TowerCannonBehaviour::OnDeath(GameObject* attacker, DamageUtils::Flags flag
     if (std::exchange(m_HasFallen, true))
         return;
     Effects::Show(UnitControl::Instance()->m_DeathEffect, Position().ToVector3());
-    PlaySound(DeathSound, Owner().Position());
+    PlayCue(DeathSound, Owner().Position());
     LeaveBattle();
 }
 

@@ -29,7 +29,7 @@ void HealRadiusSoundController::LateUpdate() {
 
     SoundHandle& loop = SoundLoop();
     if (!loop || !loop->IsPlaying())
-        loop = PlaySound(LoopingSound);
+        loop = PlaySound(dynamic_cast<ISound*>(LoopingSound.Get()));
     // There is still none while sound is muted.
     if (loop)
         loop->UpdateVolumePercentage(m_currentVolume);

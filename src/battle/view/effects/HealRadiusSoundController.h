@@ -4,7 +4,7 @@
 
 namespace Stonefray {
 
-class SoundCue;
+class Cue;
 
 /// One humming loop for all healing blocks, which swells while any of them is healing.
 class HealRadiusSoundController : public Component {
@@ -12,7 +12,7 @@ public:
     /// Bridges the rendered frames between two simulated ones.
     static constexpr int SoundOffDelayFrames = 5;
 
-    Ref<SoundCue> LoopingSound;
+    Ref<Cue> LoopingSound;
     int CurrentHealingCount = 0;
     float FadeTimeSeconds = 0.25f;
 

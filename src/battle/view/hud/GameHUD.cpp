@@ -3,6 +3,7 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "engine/animation/Tweens.h"
+#include "engine/render/Desktop.h"
 #include "foundation/LogFile.h"
 #include "foundation/SceneObjects.h"
 #include "net/IRelayLink.h"
@@ -27,6 +28,7 @@ void RestartTweens(GameObject* object) {
 } // namespace
 
 void GameHUD::Awake() {
+    Desktop::KeepScreenAwake(true);
     if (const Ref<Simulation> sim = GameManager::Sim()) {
         sim->OnPeerConnectionTimeout.Remove(this, &GameHUD::OnPeerConnectionTimeOut);
         sim->OnPeerConnectionTimeout.Add(this, &GameHUD::OnPeerConnectionTimeOut);
@@ -48,6 +50,7 @@ void GameHUD::Awake() {
 }
 
 void GameHUD::OnDestroy() {
+    Desktop::KeepScreenAwake(false);
     if (const Ref<Simulation> sim = GameManager::Sim())
         sim->OnPeerConnectionTimeout.Remove(this, &GameHUD::OnPeerConnectionTimeOut);
     IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);
