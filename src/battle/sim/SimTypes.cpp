@@ -13,6 +13,7 @@
 #include "battle/sim/features/GamePlayerStats.h"
 #include "battle/sim/features/RushPeriod.h"
 #include "battle/sim/features/SuddenDeath.h"
+#include "battle/sim/look/Look.h"
 #include "battle/sim/look/SimSound.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Types.h"
@@ -22,7 +23,7 @@
 namespace Stonefray {
 
 void RegisterSimTypes() {
-    RegisterTypes<Cue, SimSound>();
+    RegisterTypes<Cue, Look, SimSound>();
     RegisterTypes<GameManager, GameManagerInitialiser, Player, CardDetailsComponent, SimLog>();
     RegisterTypes<GameBoard, BoardCell, CellAttributeComponent, FixedTransform, FixedBoxCollider>();
     RegisterTypes<GameClock, SuddenDeath, RushPeriod, DeckModifiers, GamePlayerStats, GameIntro, IntroCountdown,

@@ -3,12 +3,7 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/board/GameBoard.h"
 #include "battle/sim/look/Cue.h"
-#include "battle/units/UnitBehaviour.h"
 #include "battle/units/blocks/BlockControl.h"
-#include "battle/view/input/BlockVisual.h"
-#include "battle/view/input/GameInputManager.h"
-#include "battle/view/input/UnitDeployMarker.h"
-#include "battle/view/input/UnitPlaceIndictor.h"
 #include "engine/core/Lint.h"
 #include "foundation/SceneObjects.h"
 #include "net/MatchInstance.h"
@@ -18,7 +13,7 @@ namespace Stonefray {
 void Block::Init(const BlockData& blockData, const Deck::Card& card, int ownerPlayerIndex) {
     FixedTransform = GetComponentInChildren<Stonefray::FixedTransform>();
     FixedCollider = GetComponentInChildren<IFixedCollider>();
-    m_BlockVisual = GetComponentInChildren<BlockVisual>();
+    m_Look = GetComponentInChildren<Look>();
     Team = GetOrCreate<TeamComponent>(*this);
     Health = GetOrCreate<HealthComponent>(*this);
     CardDetails = GetOrCreate<CardDetailsComponent>(*this);
@@ -33,7 +28,7 @@ void Block::Init(const BlockData& blockData, const Deck::Card& card, int ownerPl
     if (const int hits = GameManager::GameMode().Bricks().fixed_num_hits; hits != 0)
         UseFixedHits(card.CardId() == Constants::StoneBlockId ? hits + 1 : hits);
 
-    m_BlockVisual->Init(this, blockData, false, true, true);
+    m_Look->OnLook({LookEvent::Kind::Made, static_cast<float>(m_Type)});
     m_DestroyedSound = blockData.m_DestroyedSound;
     m_DamagedSound = blockData.m_DamagedSound;
     m_SpawnSound = blockData.m_SpawnSound;
@@ -41,11 +36,11 @@ void Block::Init(const BlockData& blockData, const Deck::Card& card, int ownerPl
 }
 
 void Block::SimStart(const SimulationTick& tick) {
-    m_BlockVisual->OnSpawned();
+    m_Look->OnLook({LookEvent::Kind::Entered});
 }
 
 void Block::SimUpdate(const SimulationTick& tick) {
-    m_BlockVisual->SimUpdate(tick);
+    m_Look->OnLook({LookEvent::Kind::Stepped, tick.m_DeltaTime});
     ++m_FramesSinceDPS;
 }
 
@@ -55,31 +50,9 @@ void Block::SimGatherState(IBinarySerialiser& serialiser) const {
     serialiser.Serialise(m_Type);
 }
 
-void Block::Update() {
-    m_BlockVisual->ShowTransparent = IsFriendlyUnitInBlock();
-}
-
 void Block::Validate(Lint& lint) const {
-    if (!GetComponent<IFixedCollider>() || !GetComponentInChildren<BlockVisual>())
-        lint.Error(*this, "a block needs a collider and a BlockVisual");
-}
-
-bool Block::IsFriendlyUnitInBlock() const {
-    if (!m_Cell)
-        return false;
-    const auto isFriend = [&](const Ref<IFixedCollider>& other) {
-        return other->Owner().Tag() == UnitBehaviour::Tag && TeamComponent::AreSameTeam(Team, &other->Owner());
-    };
-    if (std::ranges::any_of(m_Cell->m_Objects, isFriend))
-        return true;
-
-    const auto isHere = [&](const Component* marker) {
-        return marker && marker->Owner().IsActive() &&
-               GameBoard::Instance()->GetCellForPosition(FixVector3::FromVector3(marker->Owner().Position())) ==
-                   m_Cell.Get();
-    };
-    const GameInputManager* input = GameInputManager::Instance();
-    return input && (isHere(input->UnitPlaceIndicator) || std::ranges::any_of(input->DeployMarkers, isHere));
+    if (!GetComponent<IFixedCollider>() || !GetComponentInChildren<Look>())
+        lint.Error(*this, "a block needs a collider and a look, such as a BlockVisual");
 }
 
 void Block::UseFixedHits(int hits) {
@@ -101,12 +74,12 @@ void Block::OnDamaged(GameObject* attacker, Fixed64 amount, DamageUtils::Type ty
         PlayCue(m_DamagedSound, Owner().Position());
         m_FramesSinceDPS = 0;
     }
-    m_BlockVisual->HurtFlash();
+    m_Look->OnLook({LookEvent::Kind::Hurt});
 }
 
 void Block::OnHealed(GameObject* healer, Fixed64 amount) {
     UpdateVisualForHealth();
-    m_BlockVisual->HealFlash();
+    m_Look->OnLook({LookEvent::Kind::Healed});
 }
 
 void Block::OnDeath(GameObject* attacker, DamageUtils::Flags flags) {
@@ -120,7 +93,8 @@ void Block::OnDeath(GameObject* attacker, DamageUtils::Flags flags) {
 }
 
 void Block::UpdateVisualForHealth() {
-    m_BlockVisual->SetVisual(InverseLerp(0, Health->MaxHitPoints.ToFloat(), Health->HitPoints.ToFloat()));
+    m_Look->OnLook(
+        {LookEvent::Kind::Health, InverseLerp(0, Health->MaxHitPoints.ToFloat(), Health->HitPoints.ToFloat())});
 }
 
 } // namespace Stonefray

@@ -3,12 +3,11 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/look/Cue.h"
+#include "battle/sim/look/Look.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/conditions/Shieldable.h"
 #include "battle/units/effects/AreaOfEffectHelper.h"
 #include "battle/view/effects/HealRadiusSoundController.h"
-#include "battle/view/input/BlockVisual.h"
-#include "battle/view/input/GenericIndicatorBehaviour.h"
 #include "engine/core/Scenes.h"
 
 namespace Stonefray {
@@ -40,8 +39,9 @@ void ManaBlockBehaviour::GiveMana(Fixed64 amount) const {
     const GameManager& game = *GameManager::Instance();
     if (game.IsSimulationCatchingUp())
         return;
-    if (const GameObject* popup = Instantiate(game.m_EarnMana, game.m_DynamicObjectsRoot))
-        Ref(popup->GetComponent<SpendManaIndicatorBehaviour>())->Spawn(Owner().Position(), "", amount.ToInt());
+    if (const GameObject* popup =
+            Instantiate(game.m_EarnMana, Owner().Position(), Quaternion(), game.m_DynamicObjectsRoot))
+        TellLooks(*popup, {LookEvent::Kind::Gained, static_cast<float>(amount.ToInt())}, Search::IncludeInactive);
     if (player->IsLocalPlayer())
         PlayCue(PaySound, Owner().Position());
 }
@@ -57,8 +57,7 @@ void ManaStealBlockBehaviour::SimStart(const SimulationTick& tick) {
 void ZipBlockBehaviour::SimStart(const SimulationTick& tick) {
     Collider = GetComponent<IFixedCollider>();
     m_Contacts.reserve(16);
-    if (auto* visual = GetComponentInChildren<BlockVisual>(); visual && !Team->IsLocalPlayer())
-        visual->SetTextureCoords(OpposingTeamTexCoords);
+    TellLooks(Owner(), {.kind = LookEvent::Kind::OpponentsTile, .tile = OpposingTeamTexCoords});
 }
 
 void ZipBlockBehaviour::SimUpdate(const SimulationTick& tick) {

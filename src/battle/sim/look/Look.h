@@ -1,0 +1,55 @@
+#pragma once
+
+// A simulated object may have looks below it in its tree: a block's model, a unit's health bar. They belong to the
+// view, which the battle does not know, so the object only tells them what has happened to it, and they show it as
+// they see fit. Nothing a look does may reach back into the simulation, since a match runs the same without them.
+
+#include "engine/core/GameObject.h"
+
+namespace Stonefray {
+
+/// What a simulated object tells its looks.
+struct LookEvent {
+    enum class Kind {
+        /// It has just been spawned. Value: the index of its type, where it has one.
+        Made,
+        /// It stands where something has gone, for show. Value: the index of the gone thing's type.
+        Remains,
+        /// Its first simulated frame.
+        Entered,
+        /// Every simulated frame. Value: the frame's length in seconds, for what is only seen.
+        Stepped,
+        Hurt,
+        Healed,
+        /// Value: its hit points' share of their most, from 0 to 1.
+        Health,
+        /// Value: the level that it claims to have.
+        Level,
+        /// Tile: the tile of its picture that it wears while the opponent owns it.
+        OpponentsTile,
+        /// Value: how high above its object it shows.
+        Attached,
+        /// A popup that has just been made where its object gained something. Value: how much.
+        Gained,
+    };
+
+    Kind kind;
+    float value = 0;
+    Vector2Int tile{0};
+};
+
+/// A view of the simulated object above it.
+class Look : public Component {
+public:
+    virtual void OnLook(const LookEvent& event) = 0;
+
+    DESCRIBE(Look, Component);
+};
+
+/// Tells every look at or below `subject`.
+inline void TellLooks(const GameObject& subject, const LookEvent& event, Search search = Search::ActiveOnly) {
+    for (Look* look : subject.GetComponentsInChildren<Look>(search))
+        look->OnLook(event);
+}
+
+} // namespace Stonefray
