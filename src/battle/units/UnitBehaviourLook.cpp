@@ -2,11 +2,10 @@
 
 #include "battle/sim/GameManager.h"
 #include "battle/sim/look/Cue.h"
+#include "battle/sim/look/Look.h"
 #include "battle/units/Effects.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/UnitControl.h"
-#include "battle/view/actors/ActorHealthBar.h"
-#include "battle/view/effects/DropShadowBehaviour.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/models/ModelRenderer.h"
@@ -85,8 +84,7 @@ void UnitBehaviour::PoseForDropIn(Fixed64 timeLeft) {
 void UnitBehaviour::ShowScore() {
     UnitControl::Instance()->ShowWallHit(Position().ToVector3(), Team->IsLocalPlayer());
     DeactivateSceneObject(m_ModelSceneObject.Get());
-    DeactivateSceneObject(GetComponentInChildren<ActorHealthBar>());
-    DeactivateSceneObject(GetComponentInChildren<DropShadowBehaviour>());
+    TellLooks(Owner(), {LookEvent::Kind::Scored});
 }
 
 void UnitBehaviour::HurtFlash() {

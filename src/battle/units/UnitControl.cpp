@@ -3,7 +3,6 @@
 #include "battle/sim/GameManager.h"
 #include "battle/units/Effects.h"
 #include "battle/units/conditions/ConfuseVisuals.h"
-#include "battle/view/actors/ActorHealthBar.h"
 #include "battle/view/effects/ParticleColour.h"
 #include "engine/core/Scenes.h"
 #include "foundation/ObjectPooler.h"

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "battle/sim/look/Look.h"
 #include "engine/animation/Curve.h"
-#include "engine/core/GameObject.h"
 
 namespace Stonefray {
 
-class ActorHealthBar;
 class ConfuseVisuals;
 class ObjectPooler;
 class Cue;
@@ -14,7 +13,8 @@ class UnitFrozenEffect;
 /// The looks and sounds that all units share. The battle scene has one.
 class UnitControl : public Component {
 public:
-    Ref<ActorHealthBar> ActorHealthBarTemplate;
+    /// A look that attaches itself when told to.
+    Ref<Look> ActorHealthBarTemplate;
     Ref<GameObject> m_UnitSpawnParticleEffect;
     /// Takes a dead unit's place at once. Without one, the unit plays its death and sinks into the ground.
     Ref<GameObject> m_DeathEffect;

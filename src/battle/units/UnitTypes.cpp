@@ -21,7 +21,6 @@
 #include "battle/units/states/UnitState_JumpBlocks.h"
 #include "battle/units/states/UnitState_LayEgg.h"
 #include "battle/units/states/UnitState_RepairBlock.h"
-#include "battle/view/actors/ActorHealthBar.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Types.h"
 #include "engine/render/effects/LineRenderer.h"

@@ -29,6 +29,8 @@ struct LookEvent {
         OpponentsTile,
         /// Value: how high above its object it shows.
         Attached,
+        /// It has reached the far wall and is gone from sight, though it lives a little longer.
+        Scored,
         /// A popup that has just been made where its object gained something. Value: how much.
         Gained,
     };

@@ -3,8 +3,8 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/look/Cue.h"
+#include "battle/sim/look/Look.h"
 #include "battle/units/Effects.h"
-#include "battle/view/actors/ActorHealthBar.h"
 #include "data/GlobalConfig.h"
 #include "engine/render/effects/ParticleSystem.h"
 
@@ -76,8 +76,7 @@ int DisguiseBehaviour::PretendedLevel() const {
 }
 
 void DisguiseBehaviour::ShowLevel(int level) const {
-    if (auto* bar = GetComponentInChildren<ActorHealthBar>())
-        bar->ShowLevel(level);
+    TellLooks(Owner(), {LookEvent::Kind::Level, static_cast<float>(level)});
 }
 
 void DisguiseBehaviour::RemoveDisguisedEffect() {

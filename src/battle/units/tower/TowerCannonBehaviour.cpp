@@ -7,7 +7,6 @@
 #include "battle/units/UnitControl.h"
 #include "battle/units/attacks/Projectiles.h"
 #include "battle/units/combat/Combat.h"
-#include "battle/view/actors/ActorHealthBar.h"
 #include "battle/view/actors/ActorView.h"
 #include "engine/core/Lint.h"
 #include "foundation/MathFixed.h"
@@ -32,8 +31,8 @@ void TowerCannonBehaviour::SimStart(const SimulationTick& tick) {
     m_AttackCooldown = CardDetails->Details()->GetAttackCooldownStat("attack_cooldown", CardDetails->Level());
     AttackDistance = CardDetails->Stat("max_attack_range").ToInt();
     MinAttackDistance = CardDetails->Stat("min_attack_range").ToInt();
-    if (auto* bar = Instantiate(UnitControl::Instance()->ActorHealthBarTemplate, &Owner()))
-        bar->Attach(Owner(), HealthBarHeight);
+    if (Look* bar = Instantiate(UnitControl::Instance()->ActorHealthBarTemplate, &Owner()))
+        bar->OnLook({LookEvent::Kind::Attached, HealthBarHeight});
     m_CurrentYaw = MathFixed::ACos(Team->GetForward().z);
     TurnBarrel(1);
     View->RunSpawnAnimation({this, [this] { m_State = State::Idle; }});
