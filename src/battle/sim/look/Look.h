@@ -25,8 +25,12 @@ struct LookEvent {
         Health,
         /// Value: the level that it claims to have.
         Level,
-        /// Tile: the tile of its picture that it wears while the opponent owns it.
+        /// Grid: the tile of its picture that it wears while the opponent owns it.
         OpponentsTile,
+        /// An effect that marks the cells that a blow hits, centred on itself. Grid: their width and depth.
+        Area,
+        /// An effect for one side. Value: 1 for the local player's, 0 for the opponent's.
+        Side,
         /// Value: how high above its object it shows.
         Attached,
         /// It has reached the far wall and is gone from sight, though it lives a little longer.
@@ -37,7 +41,8 @@ struct LookEvent {
 
     Kind kind;
     float value = 0;
-    Vector2Int tile{0};
+    /// A place or a size on a grid: a tile of a picture, or the cells of an area.
+    Vector2Int grid{0};
 };
 
 /// A view of the simulated object above it.

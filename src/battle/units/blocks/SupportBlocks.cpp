@@ -57,7 +57,7 @@ void ManaStealBlockBehaviour::SimStart(const SimulationTick& tick) {
 void ZipBlockBehaviour::SimStart(const SimulationTick& tick) {
     Collider = GetComponent<IFixedCollider>();
     m_Contacts.reserve(16);
-    TellLooks(Owner(), {.kind = LookEvent::Kind::OpponentsTile, .tile = OpposingTeamTexCoords});
+    TellLooks(Owner(), {.kind = LookEvent::Kind::OpponentsTile, .grid = OpposingTeamTexCoords});
 }
 
 void ZipBlockBehaviour::SimUpdate(const SimulationTick& tick) {

@@ -60,7 +60,7 @@ void BlockVisual::OnLook(const LookEvent& event) {
     case Health: return SetVisual(event.value);
     case OpponentsTile:
         if (m_Block && !m_Block->Team->IsLocalPlayer())
-            SetTextureCoords(event.tile);
+            SetTextureCoords(event.grid);
         return;
     default: return;
     }
