@@ -17,8 +17,6 @@
 #include "battle/sim/look/SimSound.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Types.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Label.h"
 
 namespace Stonefray {
 

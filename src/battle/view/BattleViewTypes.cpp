@@ -22,6 +22,7 @@
 #include "battle/view/effects/ParticleBurster.h"
 #include "battle/view/effects/ParticleColour.h"
 #include "battle/view/hud/AssetPreloader.h"
+#include "battle/view/hud/CountdownNumber.h"
 #include "battle/view/hud/GameHUD.h"
 #include "battle/view/hud/MatchClock.h"
 #include "battle/view/hud/PlayerPanels.h"
@@ -51,7 +52,7 @@ void RegisterBattleViewTypes() {
                   OpponentConnectionStatus>();
     RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController,
                   WallDamageOverlay, SpawnOnPlayerScore, ScoreIndicator>();
-    RegisterTypes<AssetPreloader>();
+    RegisterTypes<AssetPreloader, CountdownNumber>();
     RegisterTypes<TauntButtonContainer, TauntButton, TauntButtonContent, TauntController, TauntDisplay>();
     RegisterDataSources<TauntsDataSource>();
     RegisterTypes<TimeIndicator, TimeCountdownBehaviour, TimeWarning, FinalCountdown>();

@@ -2,9 +2,8 @@
 
 #include "battle/sim/Simulation.h"
 #include "battle/sim/look/Cue.h"
+#include "battle/sim/look/Look.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
 
 namespace Stonefray {
@@ -38,7 +37,8 @@ void GameIntro::SimUpdate(const SimulationTick& tick) {
     if (crossed(EndTime))
         Trigger(IntroAnimator, "outro");
     if (TargetCamera)
-        TargetCamera->m_OrthographicSize = Lerp(StartSize, EndSize, (now - EndTime).ToFloat() / CameraDollyTime);
+        TargetCamera->OnLook(
+            {LookEvent::Kind::Zoom, Lerp(StartSize, EndSize, (now - EndTime).ToFloat() / CameraDollyTime)});
     if (crossed(ObjectDisableTime))
         DeactivateSceneObject(IntroObject);
 }
@@ -62,7 +62,7 @@ void IntroCountdown::Show(int number, bool withSound) {
     if (withSound)
         PlayCue(number > 0 ? NumberSound : StartSound);
     if (NumberText)
-        NumberText->SetText(number > 0 ? std::to_string(number) : "Fight!");
+        NumberText->OnLook({LookEvent::Kind::Countdown, static_cast<float>(number)});
     Trigger(Animator, number > 0 ? "number_pop_in" : "fight_and_dismiss");
 }
 

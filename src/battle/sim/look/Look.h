@@ -31,6 +31,10 @@ struct LookEvent {
         Area,
         /// An effect for one side. Value: 1 for the local player's, 0 for the opponent's.
         Side,
+        /// A camera's orthographic size. Value: the size.
+        Zoom,
+        /// Value: the whole seconds left before play begins, or 0 as it begins.
+        Countdown,
         /// Value: how high above its object it shows.
         Attached,
         /// It has reached the far wall and is gone from sight, though it lives a little longer.
