@@ -8,6 +8,8 @@
 
 namespace Stonefray {
 
+class Cue;
+
 /// What a simulated object tells its looks.
 struct LookEvent {
     enum class Kind {
@@ -35,6 +37,8 @@ struct LookEvent {
         Zoom,
         /// Value: the whole seconds left before play begins, or 0 as it begins.
         Countdown,
+        /// Value: how many it has healed in this frame. Cue: the hum that sounds while any of its kind heals.
+        Healing,
         /// Value: how high above its object it shows.
         Attached,
         /// It has reached the far wall and is gone from sight, though it lives a little longer.
@@ -47,6 +51,7 @@ struct LookEvent {
     float value = 0;
     /// A place or a size on a grid: a tile of a picture, or the cells of an area.
     Vector2Int grid{0};
+    Cue* cue = nullptr;
 };
 
 /// A view of the simulated object above it.

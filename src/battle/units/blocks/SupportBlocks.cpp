@@ -7,7 +7,6 @@
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/conditions/Shieldable.h"
 #include "battle/units/effects/AreaOfEffectHelper.h"
-#include "battle/view/effects/HealRadiusSoundController.h"
 #include "engine/core/Scenes.h"
 
 namespace Stonefray {
@@ -87,11 +86,6 @@ void ShieldRadiusBlockBehaviour::SimUpdate(const SimulationTick& tick) {
 }
 
 void HealRadiusBlockBehaviour::SimStart(const SimulationTick& tick) {
-    SoundController = Scenes::Find<HealRadiusSoundController>();
-    if (!SoundController) {
-        SoundController = GameObject::Create("HealRadiusSoundController")->AddComponent<HealRadiusSoundController>();
-        SoundController->LoopingSound = HealingSoundLoop;
-    }
     m_healAmount = CardDetails->Stat("heal_hitpoints");
     m_healBlocks = CardDetails->Stat("heal_blocks") != 0;
 }
@@ -104,8 +98,8 @@ void HealRadiusBlockBehaviour::SimUpdate(const SimulationTick& tick) {
             for (const Ref<IFixedCollider>& collider : cell.m_Objects)
                 healed += Heal(collider->Owner(), m_healAmount * tick.m_FixedDeltaTime);
     });
-    if (SoundController)
-        SoundController->SetHealingCount(healed);
+    TellLooks(Owner(),
+              {.kind = LookEvent::Kind::Healing, .value = static_cast<float>(healed), .cue = HealingSoundLoop});
 }
 
 bool HealRadiusBlockBehaviour::Heal(const GameObject& other, Fixed64 amount) const {

@@ -8,7 +8,6 @@
 
 namespace Stonefray {
 
-class HealRadiusSoundController;
 class Cue;
 
 /// Pays its owner mana at the game mode's interval.
@@ -84,7 +83,6 @@ private:
     int Radius = 1;
     Ref<Cue> HealingSoundLoop;
 
-    Ref<HealRadiusSoundController> SoundController;
     Fixed64 m_healAmount;
     bool m_healBlocks = false;
 

@@ -2,6 +2,7 @@
 
 #include "audio/SoundCue.h"
 #include "engine/core/EngineLocal.h"
+#include "engine/core/Scenes.h"
 
 namespace Stonefray {
 namespace {
@@ -15,6 +16,20 @@ SoundHandle& SoundLoop() {
 }
 
 } // namespace
+
+HealRadiusSoundController& HealRadiusSoundController::Shared(Cue* loop) {
+    struct Current {
+        Ref<HealRadiusSoundController> controller;
+    };
+    Ref<HealRadiusSoundController>& controller = EngineLocal<Current>().controller;
+    if (!controller)
+        controller = Scenes::Find<HealRadiusSoundController>();
+    if (!controller) {
+        controller = GameObject::Create("HealRadiusSoundController")->AddComponent<HealRadiusSoundController>();
+        controller->LoopingSound = loop;
+    }
+    return *controller;
+}
 
 void HealRadiusSoundController::SetHealingCount(int count) {
     CurrentHealingCount += count;

@@ -16,6 +16,9 @@ public:
     int CurrentHealingCount = 0;
     float FadeTimeSeconds = 0.25f;
 
+    /// The one of the running battle, made to play `loop` if there is none yet.
+    static HealRadiusSoundController& Shared(Cue* loop);
+
     /// Adds to this frame's count.
     void SetHealingCount(int count);
 

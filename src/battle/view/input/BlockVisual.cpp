@@ -7,6 +7,7 @@
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/view/actors/TeamMaterialSetter.h"
+#include "battle/view/effects/HealRadiusSoundController.h"
 #include "battle/view/input/BoardPointing.h"
 #include "battle/view/input/GameInputManager.h"
 #include "battle/view/input/UnitDeployMarker.h"
@@ -58,6 +59,7 @@ void BlockVisual::OnLook(const LookEvent& event) {
     case Hurt: return HurtFlash();
     case Healed: return HealFlash();
     case Health: return SetVisual(event.value);
+    case Healing: return HealRadiusSoundController::Shared(event.cue).SetHealingCount(RoundToInt(event.value));
     case OpponentsTile:
         if (m_Block && !m_Block->Team->IsLocalPlayer())
             SetTextureCoords(event.grid);
