@@ -23,7 +23,6 @@
 #include "battle/units/states/UnitState_RepairBlock.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Types.h"
-#include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "foundation/ObjectPooler.h"
@@ -36,7 +35,7 @@ void RegisterUnitTypes() {
     RegisterTypes<AttackingSubBehaviour, AttackingSubBehaviourNoAnimator, AttackMethodMelee,
                   AttackMethodMeleeFixedBlockHits, AttackMethodProjectile, AttackMethodFiniteProjectile,
                   AttackMethodInstant, AttackAreaDamage>();
-    RegisterTypes<LightningBehaviour, ChainLightning, LightningTrail>();
+    RegisterTypes<LightningBehaviour, ChainLightning>();
     RegisterTypes<UnitState_DodgeBlocks, UnitState_HealUnits, UnitState_JumpBlocks, UnitState_LayEgg,
                   UnitState_RepairBlock>();
     RegisterTypes<ConditionManager, Confusable, Shieldable, Pushable, ConfuseOnContact, ConfuseVisuals,

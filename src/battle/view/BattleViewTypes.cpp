@@ -19,6 +19,7 @@
 #include "battle/view/effects/DropShadowBehaviour.h"
 #include "battle/view/effects/FaceCamera.h"
 #include "battle/view/effects/HealRadiusSoundController.h"
+#include "battle/view/effects/LightningTrail.h"
 #include "battle/view/effects/ParticleBurster.h"
 #include "battle/view/effects/ParticleColour.h"
 #include "battle/view/hud/AssetPreloader.h"
@@ -31,6 +32,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Types.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -46,7 +48,7 @@ void RegisterBattleViewTypes() {
     RegisterTypes<ActorView, ActorHealthBar, TeamMaterialSetter, CharacterAnimationCallbacks, ShieldVisuals,
                   ScaleToBoardCell>();
     RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
-                  DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController>();
+                  DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController, LightningTrail>();
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
                   HeartBarController, PlayerNameLabel, HeartsStatFormatter, RobotScreen, OpponentLeftGameEvent,
                   OpponentConnectionStatus>();

@@ -39,6 +39,8 @@ struct LookEvent {
         Countdown,
         /// Value: how many it has healed in this frame. Cue: the hum that sounds while any of its kind heals.
         Healing,
+        /// An effect that runs from its object to At, such as a bolt of lightning.
+        Reach,
         /// Value: how high above its object it shows.
         Attached,
         /// It has reached the far wall and is gone from sight, though it lives a little longer.
@@ -52,6 +54,8 @@ struct LookEvent {
     /// A place or a size on a grid: a tile of a picture, or the cells of an area.
     Vector2Int grid{0};
     Cue* cue = nullptr;
+    /// A place in the world.
+    Vector3 at{0};
 };
 
 /// A view of the simulated object above it.
