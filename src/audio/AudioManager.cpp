@@ -2,6 +2,7 @@
 
 #include "audio/AudioUtils.h"
 #include "audio/MusicPlayer.h"
+#include "battle/sim/GameManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Scenes.h"
@@ -28,6 +29,7 @@ void AudioManager::Awake() {
         m_audioSources.push_back(std::make_unique<OwnedAudioSource>(*holder->AddComponent<AudioSource>()));
     }
     Scenes::MakePersistent(Owner());
+    GameManager::OnBattleBegins.Add(this, &AudioManager::OnBattleBegins);
     // Here and not at the start, which a sound of the same scene could come before.
     LoadVolumeSettings();
 }
@@ -50,6 +52,15 @@ void AudioManager::FollowBattle(const Object& battle, Event<bool>& onSimulationC
     m_battle = &battle;
     m_ForceMute = false;
     onSimulationCatchup.Add(this, &AudioManager::OnSimulationCatchup);
+}
+
+void AudioManager::OnBattleBegins(GameManager& battle) {
+    constexpr float MusicFadeSeconds = 3;
+    FollowBattle(battle, GameManager::Sim()->OnSimulationCatchup);
+    battle.OnGameStateChanged.Add(this, [](GameManager::GameState state) {
+        if (MusicPlayer* music = MusicPlayer::Instance(); music && state == GameManager::GameState::GAME_OVER_SEQUENCE)
+            music->StopPlayback(MusicFadeSeconds);
+    });
 }
 
 void AudioManager::SetMuteSFXPreference(bool mute) {

@@ -5,6 +5,8 @@
 
 namespace Stonefray {
 
+class GameManager;
+
 /// The pool of sources that every effect plays on, and the player's mute preferences. It survives scene changes.
 /// When all sources are busy a sound is dropped, not queued.
 class AudioManager : public Component, public IAudioSourceProvider {
@@ -29,7 +31,7 @@ public:
     /// Without a music player only the preference is kept.
     static void SetMusicMute(bool mute);
 
-    /// Each battle calls this as it begins, so that catching up is silent. No forced mute outlasts `battle`.
+    /// From when a battle begins, so that catching up is silent. No forced mute outlasts `battle`.
     void FollowBattle(const Object& battle, Event<bool>& onSimulationCatchup);
     void OnSimulationCatchup(bool isCatchingUp) { m_ForceMute = isCatchingUp; }
     void OnAssetPreload(bool isPreloading) { m_ForceMutePreloading = isPreloading; }
@@ -42,6 +44,8 @@ public:
     void FadeOutSound(Ref<AudioSource> source, float fadeTime);
 
 private:
+    /// Follows it, and fades the music out as its match ends.
+    void OnBattleBegins(GameManager& battle);
     void LoadVolumeSettings();
     void SaveVolumeSettings() const;
 

@@ -3,7 +3,6 @@
 #include "audio/AudioManager.h"
 #include "audio/MusicPlayer.h"
 #include "audio/MusicTriggers.h"
-#include "audio/SimSound.h"
 #include "audio/SoundCue.h"
 #include "audio/SoundCueTrack.h"
 #include "audio/SoundCueTrigger.h"
@@ -14,7 +13,7 @@ namespace Stonefray {
 
 void RegisterAudioTypes() {
     RegisterTypes<AudioManager, AudioMuter, ISound, SoundClip, SoundCue>();
-    RegisterTypes<AnimAudioResetter, AnimSound, SimSound, SoundCuePlayableAsset, SoundCueTrack, SoundCueTrigger>();
+    RegisterTypes<AnimAudioResetter, AnimSound, SoundCuePlayableAsset, SoundCueTrack, SoundCueTrigger>();
     RegisterTypes<MusicCue, MusicCueTrigger, MusicOverride, MusicPlayer, MusicPlayerController, MusicPlaylist,
                   MusicPlaylistTrigger>();
 }

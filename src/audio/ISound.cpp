@@ -10,6 +10,10 @@ void ISound::SoundProperties::InheritProperties(const SoundProperties& parent) {
     m_audioMixerGroup = parent.m_audioMixerGroup;
 }
 
+CueHandle ISound::Start(Vector3 position) {
+    return PlaySound(this, position);
+}
+
 SoundHandle PlaySound(ISound* sound, Vector3 position) {
     return sound ? sound->Play(AudioManager::Instance(), position) : nullptr;
 }

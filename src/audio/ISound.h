@@ -1,14 +1,14 @@
 #pragma once
 
 #include "audio/SoundPlaybackContext.h"
+#include "battle/sim/look/Cue.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Asset.h"
 #include "foundation/random/Ranged.h"
 
 namespace Stonefray {
 
 /// Anything that can be played: one clip, or a cue that chooses among other sounds.
-class ISound : public Asset {
+class ISound : public Cue {
 public:
     struct SoundProperties {
         enum class ThrottleType { KillOldest, DoNotPlay };
@@ -46,8 +46,10 @@ public:
                               const SoundProperties* parentProperties, float delay) = 0;
     /// Whether it goes on until it is stopped.
     virtual bool IsLoopOrContinuous() const = 0;
+    /// Through the AudioManager, as the battle asks.
+    CueHandle Start(Vector3 position) override;
 
-    DESCRIBE(ISound, Asset);
+    DESCRIBE(ISound, Cue);
 };
 
 /// Plays through the AudioManager. Without a sound it does nothing.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/sim/look/Cue.h"
 #include "engine/core/Routine.h"
 
 #include <memory>
@@ -44,7 +45,7 @@ protected:
 using SoundHandle = std::shared_ptr<SoundPlaybackContext>;
 
 /// One play of a sound: the handle through which its caller stops, fades or scales it. Dropping it stops nothing.
-class SoundPlaybackContext : public std::enable_shared_from_this<SoundPlaybackContext> {
+class SoundPlaybackContext : public CuePlay, public std::enable_shared_from_this<SoundPlaybackContext> {
 public:
     /// Sounds start in the middle of a battle's frames, so contexts and their lists come from a pool of their own:
     /// once it has grown, starting a sound allocates nothing.
@@ -54,6 +55,7 @@ public:
     bool IsPlaying() const;
     /// Fades out first if the sound has a fade-out time.
     void StopPlayback();
+    void Stop() override { StopPlayback(); }
     /// The factor is not kept: the next step of a fade replaces it.
     void UpdateVolumePercentage(float parentVolumePercent);
 

@@ -1,11 +1,14 @@
 #include "audio/AudioManager.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundCue.h"
+#include "battle/sim/look/Cue.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Content.h"
 #include "engine/core/Files.h"
+#include "engine/core/Lint.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/Types.h"
 #include "support/EngineTest.h"
 
 namespace Stonefray {
@@ -17,9 +20,19 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using enum MusicPlayer::PlayBehaviour;
 
+/// The battle's way to a sound: it knows only that it holds a cue.
+struct Chime : Component {
+    Ref<Stonefray::Cue> m_Sound;
+
+    DESCRIBE(Chime, Component, m_Sound);
+};
+
 class AudioTest : public EngineTest {
 protected:
-    AudioTest() { Boot(); }
+    AudioTest() {
+        RegisterTypes<Chime>();
+        Boot();
+    }
 
     void Boot() {
         Instantiate(Resources::Load<GameObject>("Audio/Managers"));
@@ -281,6 +294,23 @@ TEST_F(AudioTest, EveryShippedSoundHasACueIsAudibleAndDoesNotClip) {
         const auto [lowest, highest] = std::ranges::minmax(Resources::Load<AudioClip>(path)->Decode().data);
         EXPECT_THAT(std::max(-lowest, +highest), testing::AllOf(testing::Gt(2000), testing::Lt(30000))) << path;
     }
+}
+
+TEST_F(AudioTest, TheBattleStartsAndStopsCuesItKnowsOnlyAsCuesAndTheLintRefusesAnythingElseThere) {
+    const Chime& loop = *Spawn("Chime: {Sound: Audio/Units/Run}").GetComponent<Chime>();
+    CueHandle running = PlayCue(loop.m_Sound, {1, 0, 2});
+    Step();
+    EXPECT_THAT(Playing(), ElementsAre("Units/Run"));
+    StopCue(running);
+    EXPECT_EQ(running, nullptr);
+    Advance(1);
+    EXPECT_THAT(Playing(), IsEmpty());
+    EXPECT_EQ(PlayCue(nullptr), nullptr);
+
+    const Mistake mistakes[] = {
+        {"Chime: {Sound: Art/Props/Rock}", "no resource 'Art/Props/Rock' of the right type"},
+    };
+    ExpectTheLintToFindEach(mistakes, "tag: a");
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "battle/sim/GameManager.h"
 
-#include "audio/AudioManager.h"
-#include "audio/SoundCue.h"
 #include "battle/ai/PlayerAI.h"
 #include "battle/sim/Battle.h"
 #include "battle/sim/GameManagerInitialiser.h"
@@ -9,6 +7,7 @@
 #include "battle/sim/board/GameBoard.h"
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/sim/features/GameClock.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "data/AI_Persona.h"
@@ -16,7 +15,6 @@
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Scenes.h"
-#include "engine/render/Desktop.h"
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
 #include "net/IMatchBackend.h"
@@ -79,8 +77,7 @@ void GameManager::Awake() {
     OnPlayerAddedToGame.Clear();
     m_Simulation.OnSimulationCatchup.Add(this, [this](bool catchingUp) { m_isSimulationCatchingUp = catchingUp; });
     m_Simulation.OnSimulateFrame.Add(this, &GameManager::OnSimulateFrame);
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->FollowBattle(*this, m_Simulation.OnSimulationCatchup);
+    OnBattleBegins(*this);
     IRelayLink::OnConnectionLost.Add(this, &GameManager::OnConnectionLost);
     IMatchBackend::OnLoginComplete.Add(this, &GameManager::OnLoginComplete);
     Battle::Current().ForgetPlayers();
@@ -113,7 +110,6 @@ void GameManager::Start() {
     if (!m_currentMatch)
         return;
     LogFile::Msg("Start GameManager");
-    Desktop::KeepScreenAwake(true);
     for (const auto& [id, participant] : m_currentMatch->Details->m_participants)
         CreatePlayer(participant);
     OnPlayersCreated();
@@ -159,7 +155,6 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::OnDestroy() {
     m_Simulation.Destroy();
-    Desktop::KeepScreenAwake(false);
     Battle::Current().ForgetPlayers();
     CardDetails::SetMatchModifiers(std::nullopt);
 }
@@ -303,7 +298,7 @@ void GameManager::UpdateGameState() {
 
 void GameManager::ShowWallHit(int amount, int attackingPlayer, int lane) {
     ScreenShake(true, -1);
-    PlaySound(attackingPlayer == s_LocalPlayerIndex ? BreakOpponentHeartSound : LoseHeartSound);
+    PlayCue(attackingPlayer == s_LocalPlayerIndex ? BreakOpponentHeartSound : LoseHeartSound);
     GameBoard& board = *GameBoard::Instance();
     if (const BoardCell* wall = board.GetCell(lane, attackingPlayer == 0 ? board.TotalRows() - 1 : 0))
         OnWallHit(wall->Owner().Position(), amount);

@@ -16,7 +16,7 @@ namespace Stonefray {
 class GameClock;
 class MatchInstance;
 class Player;
-class SoundCue;
+class Cue;
 struct MatchParticipant;
 
 class GameManager : public Component {
@@ -35,6 +35,8 @@ public:
     static inline thread_local Event<Player&> OnPlayerAddedToGame;
     static inline thread_local int s_LocalPlayerIndex = 0;
 
+    /// A battle has been made and is about to start: whoever shows or plays it follows it from here.
+    static inline thread_local Event<GameManager&> OnBattleBegins;
     Event<GameState> OnGameStateChanged;
     /// Both players exist; their opening hands, or a saved state, are still to come.
     Event<> OnPlayersCreated;
@@ -150,7 +152,7 @@ private:
     void OnConnectionLost();
     void OnLoginComplete();
 
-    Ref<SoundCue> LoseHeartSound, BreakOpponentHeartSound;
+    Ref<Cue> LoseHeartSound, BreakOpponentHeartSound;
 
     Simulation m_Simulation;
     GameState m_gameState = GameState::NONE;

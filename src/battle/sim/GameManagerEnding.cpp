@@ -1,6 +1,5 @@
 // How the conductor ends a match, reports it and leaves.
 
-#include "audio/MusicPlayer.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/turns/SerialisableState.h"
@@ -94,10 +93,6 @@ void GameManager::SendCompleteMatch(Constants::Result result,
 }
 
 Routine GameManager::GameOverSequence() {
-    constexpr float MusicFadeSeconds = 3;
-    if (MusicPlayer* music = MusicPlayer::Instance())
-        music->StopPlayback(MusicFadeSeconds);
-
     if (GetPlayerInLead() != -1) {
         co_await TearDownLosingSide();
         m_Simulate = false;

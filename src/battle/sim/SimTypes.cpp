@@ -1,6 +1,5 @@
 #include "battle/sim/SimTypes.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/CardDetailsComponent.h"
 #include "battle/sim/GameManagerInitialiser.h"
 #include "battle/sim/Player.h"
@@ -14,14 +13,15 @@
 #include "battle/sim/features/GamePlayerStats.h"
 #include "battle/sim/features/RushPeriod.h"
 #include "battle/sim/features/SuddenDeath.h"
+#include "battle/sim/look/Look.h"
+#include "battle/sim/look/SimSound.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Types.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Label.h"
 
 namespace Stonefray {
 
 void RegisterSimTypes() {
+    RegisterTypes<Cue, Look, SimSound>();
     RegisterTypes<GameManager, GameManagerInitialiser, Player, CardDetailsComponent, SimLog>();
     RegisterTypes<GameBoard, BoardCell, CellAttributeComponent, FixedTransform, FixedBoxCollider>();
     RegisterTypes<GameClock, SuddenDeath, RushPeriod, DeckModifiers, GamePlayerStats, GameIntro, IntroCountdown,

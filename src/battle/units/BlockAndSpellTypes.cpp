@@ -1,6 +1,6 @@
 #include "battle/units/BlockAndSpellTypes.h"
 
-#include "audio/SoundCue.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/attacks/Projectiles.h"
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"

@@ -1,7 +1,7 @@
 #include "battle/units/Effects.h"
 
 #include "battle/sim/GameManager.h"
-#include "battle/view/effects/AoEDamageIndicator.h"
+#include "battle/sim/look/Look.h"
 #include "engine/core/Lint.h"
 
 #include <numbers>
@@ -19,8 +19,7 @@ GameObject* Show(const GameObject* effect, Vector3 position) {
 
 void ShowDamageArea(Vector3 centre, int width, int depth) {
     if (const GameObject* marker = Show(GameManager::Instance()->m_AoEDamageIndicatorTemplate, centre))
-        if (auto* indicator = marker->GetComponent<AoEDamageIndicator>())
-            indicator->Spawn(centre, width, depth);
+        TellLooks(*marker, {.kind = LookEvent::Kind::Area, .grid = {width, depth}});
 }
 
 void Roll(GameObject* model, float radius, float distance) {

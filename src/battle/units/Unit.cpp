@@ -5,7 +5,6 @@
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/UnitControl.h"
 #include "battle/units/attacks/AttackingSubBehaviour.h"
-#include "battle/view/actors/ActorHealthBar.h"
 #include "data/cards/CardPropertiesAsset.h"
 
 namespace Stonefray {
@@ -33,10 +32,10 @@ void Unit::Init(int x, int z, int ownerPlayerIndex, const Deck::Card& card) {
 }
 
 void Unit::AddHealthBar() {
-    if (GetComponentInChildren<ActorHealthBar>())
+    if (m_HealthBar)
         return;
-    if (ActorHealthBar* bar = Instantiate(UnitControl::Instance()->ActorHealthBarTemplate, &Owner()))
-        bar->Attach(Owner(), m_HealthBarHeight);
+    if ((m_HealthBar = Instantiate(UnitControl::Instance()->ActorHealthBarTemplate, &Owner())))
+        m_HealthBar->OnLook({LookEvent::Kind::Attached, m_HealthBarHeight});
 }
 
 BoardCell* Unit::GetCell() const {

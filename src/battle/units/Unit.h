@@ -2,6 +2,7 @@
 
 #include "battle/sim/CardDetailsComponent.h"
 #include "battle/sim/board/FixedCollider.h"
+#include "battle/sim/look/Look.h"
 #include "battle/units/combat/HealthComponent.h"
 #include "battle/units/combat/TeamComponent.h"
 
@@ -46,6 +47,8 @@ public:
     int GetDirection() const { return Team->GetDirection(); }
     /// Of its first attack; 0 without one, or without a cooldown.
     Fixed64 DamagePerSecond() const;
+
+    Ref<Look> m_HealthBar;
 
     DESCRIBE(Unit, Component, m_Duration, m_MoveSpeed, m_WallDamage, m_HealthBarHeight);
 };

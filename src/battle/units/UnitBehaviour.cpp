@@ -1,8 +1,8 @@
 #include "battle/units/UnitBehaviour.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/UnitControl.h"
 #include "battle/units/attacks/AttackingSubBehaviour.h"
 #include "battle/units/states/IUnitState.h"
@@ -29,7 +29,7 @@ using enum UnitBehaviour::UnitState;
 
 void UnitBehaviour::SimAwake() {
     const UnitControl& control = *UnitControl::Instance();
-    const auto fallBack = [](Ref<SoundCue>& cue, Ref<SoundCue> standard) { cue = cue ? cue : standard; };
+    const auto fallBack = [](Ref<Cue>& cue, Ref<Cue> standard) { cue = cue ? cue : standard; };
     fallBack(m_ActivateSound, control.m_DefaultActivateSound);
     fallBack(m_TakeDamageSound, control.m_DefaultHurtSound);
     fallBack(m_DeathSound, control.m_DefaultDeathSound);
@@ -256,7 +256,7 @@ void UnitBehaviour::EnterState(UnitState state) {
         break;
     case March:
         TriggerAnimation("Run");
-        m_RunSoundContext = Stonefray::PlaySound(m_RunSound, Position().ToVector3());
+        m_RunSoundContext = PlayCue(m_RunSound, Position().ToVector3());
         break;
     case Combat:
         m_currentAttackBehaviour->Begin();

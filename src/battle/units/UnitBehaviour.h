@@ -4,6 +4,7 @@
 // behind friends, and scores at the far wall. Every unit card runs this same code: the attacks and custom states on
 // its template make the difference. The look follows the state and never decides it (UnitBehaviourLook.cpp).
 
+#include "battle/sim/look/Cue.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitBehaviourStatModifiers.h"
 
@@ -14,8 +15,6 @@ class AttackingSubBehaviour;
 class IUnitState;
 class ModelRenderer;
 class ParticleSystem;
-class SoundCue;
-class SoundPlaybackContext;
 
 class UnitBehaviour : public SimBehaviour {
 public:
@@ -80,7 +79,7 @@ public:
     void SetRotationForPlayerIndex(int playerIndex);
     Color HurtColour() const;
     /// At the unit's position.
-    void PlaySound(SoundCue* cue) const;
+    void PlaySound(Cue* cue) const;
 
 private:
     void InstallHooks();
@@ -115,7 +114,7 @@ private:
     /// A template until the unit starts, then its own copy.
     Ref<ParticleSystem> m_RunningParticle;
     /// UnitControl's, unless set.
-    Ref<SoundCue> m_ActivateSound, m_TakeDamageSound, m_DeathSound, m_RunSound;
+    Ref<Cue> m_ActivateSound, m_TakeDamageSound, m_DeathSound, m_RunSound;
     Fixed64 m_SpawnAnimTime = Fixed64::One / 2;
     /// Stops in the debugger before each of this unit's steps.
     bool m_BreakOnSimUpdate = false;
@@ -132,7 +131,7 @@ private:
     Ref<Animator> m_Animator;
     std::vector<Ref<ModelRenderer>> m_Meshes;
     std::string m_CurrentAnimTrigger = "Idle";
-    std::shared_ptr<SoundPlaybackContext> m_RunSoundContext;
+    CueHandle m_RunSoundContext;
     Vector3 m_OriginalModelScale{1};
     float m_DefaultAnimSpeed = 1.25f;
     Color m_BaseColour;

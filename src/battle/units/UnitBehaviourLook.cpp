@@ -1,12 +1,11 @@
 // What a unit looks and sounds like. Nothing here may change the simulated world.
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
+#include "battle/sim/look/Cue.h"
+#include "battle/sim/look/Look.h"
 #include "battle/units/Effects.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/UnitControl.h"
-#include "battle/view/actors/ActorHealthBar.h"
-#include "battle/view/effects/DropShadowBehaviour.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/models/ModelRenderer.h"
@@ -72,8 +71,8 @@ Color UnitBehaviour::HurtColour() const {
     return Team->IsLocalPlayer() ? control.m_LocalPlayerHurtFlashColour : control.m_RemotePlayerHurtFlashColour;
 }
 
-void UnitBehaviour::PlaySound(SoundCue* cue) const {
-    Stonefray::PlaySound(cue, Position().ToVector3());
+void UnitBehaviour::PlaySound(Cue* cue) const {
+    PlayCue(cue, Position().ToVector3());
 }
 
 void UnitBehaviour::PoseForDropIn(Fixed64 timeLeft) {
@@ -85,8 +84,7 @@ void UnitBehaviour::PoseForDropIn(Fixed64 timeLeft) {
 void UnitBehaviour::ShowScore() {
     UnitControl::Instance()->ShowWallHit(Position().ToVector3(), Team->IsLocalPlayer());
     DeactivateSceneObject(m_ModelSceneObject.Get());
-    DeactivateSceneObject(GetComponentInChildren<ActorHealthBar>());
-    DeactivateSceneObject(GetComponentInChildren<DropShadowBehaviour>());
+    TellLooks(Owner(), {LookEvent::Kind::Scored});
 }
 
 void UnitBehaviour::HurtFlash() {
@@ -117,8 +115,7 @@ void UnitBehaviour::PaintModel() {
 }
 
 void UnitBehaviour::StopRunSound() {
-    if (const SoundHandle sound = std::exchange(m_RunSoundContext, nullptr))
-        sound->StopPlayback();
+    StopCue(m_RunSoundContext);
 }
 
 } // namespace Stonefray

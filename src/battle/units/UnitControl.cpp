@@ -4,8 +4,6 @@
 #include "battle/sim/GameManager.h"
 #include "battle/units/Effects.h"
 #include "battle/units/conditions/ConfuseVisuals.h"
-#include "battle/view/actors/ActorHealthBar.h"
-#include "battle/view/effects/ParticleColour.h"
 #include "engine/core/Scenes.h"
 #include "foundation/ObjectPooler.h"
 
@@ -34,8 +32,7 @@ void UnitControl::ShowSpawnEffect(Vector3 position, bool forLocalPlayer) const {
     if (!effect)
         return;
     effect->SetLocalScale(Vector3(0.5f));
-    if (auto* colour = effect->GetComponent<ParticleColour>())
-        colour->SetPlayerOne(forLocalPlayer);
+    TellLooks(*effect, {LookEvent::Kind::Side, forLocalPlayer ? 1.0f : 0.0f});
 }
 
 void UnitControl::ShowWallHit(Vector3 position, bool byLocalPlayer) const {

@@ -1,20 +1,20 @@
 #pragma once
 
+#include "battle/sim/look/Look.h"
 #include "engine/animation/Curve.h"
-#include "engine/core/GameObject.h"
 
 namespace Stonefray {
 
-class ActorHealthBar;
 class ConfuseVisuals;
 class ObjectPooler;
-class SoundCue;
+class Cue;
 class UnitFrozenEffect;
 
 /// The looks and sounds that all units share. The battle scene has one.
 class UnitControl : public Component {
 public:
-    Ref<ActorHealthBar> ActorHealthBarTemplate;
+    /// A look that attaches itself when told to.
+    Ref<Look> ActorHealthBarTemplate;
     Ref<GameObject> m_UnitSpawnParticleEffect;
     /// Takes a dead unit's place at once. Without one, the unit plays its death and sinks into the ground.
     Ref<GameObject> m_DeathEffect;
@@ -31,8 +31,8 @@ public:
     float m_TiltUnitsAmount = 0;
     /// The drop-in's height and squash, from 0 to 1 in time.
     Curve m_UnitFallHeightCurve, m_UnitFallXZCurve, m_UnitFallYCurve;
-    Ref<SoundCue> m_DefaultActivateSound, m_DefaultHurtSound, m_DefaultDeathSound, m_DefaultRunSound;
-    Ref<SoundCue> m_ShieldSound, m_ShieldHitSound;
+    Ref<Cue> m_DefaultActivateSound, m_DefaultHurtSound, m_DefaultDeathSound, m_DefaultRunSound;
+    Ref<Cue> m_ShieldSound, m_ShieldHitSound;
     /// The effects of a unit that reaches the wall, by whose unit it is.
     Ref<ObjectPooler> LocalUnitHitEffect, OpponentUnitHitEffect;
 

@@ -1,6 +1,6 @@
 #include "battle/units/UnitTypes.h"
 
-#include "audio/SoundCue.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/UnitCardLint.h"
 #include "battle/units/UnitControl.h"
 #include "battle/units/attacks/AttackAreaDamage.h"
@@ -21,10 +21,8 @@
 #include "battle/units/states/UnitState_JumpBlocks.h"
 #include "battle/units/states/UnitState_LayEgg.h"
 #include "battle/units/states/UnitState_RepairBlock.h"
-#include "battle/view/actors/ActorHealthBar.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Types.h"
-#include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "foundation/ObjectPooler.h"
@@ -37,7 +35,7 @@ void RegisterUnitTypes() {
     RegisterTypes<AttackingSubBehaviour, AttackingSubBehaviourNoAnimator, AttackMethodMelee,
                   AttackMethodMeleeFixedBlockHits, AttackMethodProjectile, AttackMethodFiniteProjectile,
                   AttackMethodInstant, AttackAreaDamage>();
-    RegisterTypes<LightningBehaviour, ChainLightning, LightningTrail>();
+    RegisterTypes<LightningBehaviour, ChainLightning>();
     RegisterTypes<UnitState_DodgeBlocks, UnitState_HealUnits, UnitState_JumpBlocks, UnitState_LayEgg,
                   UnitState_RepairBlock>();
     RegisterTypes<ConditionManager, Confusable, Shieldable, Pushable, ConfuseOnContact, ConfuseVisuals,

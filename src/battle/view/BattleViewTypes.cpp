@@ -19,9 +19,11 @@
 #include "battle/view/effects/DropShadowBehaviour.h"
 #include "battle/view/effects/FaceCamera.h"
 #include "battle/view/effects/HealRadiusSoundController.h"
+#include "battle/view/effects/LightningTrail.h"
 #include "battle/view/effects/ParticleBurster.h"
 #include "battle/view/effects/ParticleColour.h"
 #include "battle/view/hud/AssetPreloader.h"
+#include "battle/view/hud/CountdownNumber.h"
 #include "battle/view/hud/GameHUD.h"
 #include "battle/view/hud/MatchClock.h"
 #include "battle/view/hud/PlayerPanels.h"
@@ -30,6 +32,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Types.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -45,13 +48,13 @@ void RegisterBattleViewTypes() {
     RegisterTypes<ActorView, ActorHealthBar, TeamMaterialSetter, CharacterAnimationCallbacks, ShieldVisuals,
                   ScaleToBoardCell>();
     RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
-                  DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController>();
+                  DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController, LightningTrail>();
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
                   HeartBarController, PlayerNameLabel, HeartsStatFormatter, RobotScreen, OpponentLeftGameEvent,
                   OpponentConnectionStatus>();
     RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController,
                   WallDamageOverlay, SpawnOnPlayerScore, ScoreIndicator>();
-    RegisterTypes<AssetPreloader>();
+    RegisterTypes<AssetPreloader, CountdownNumber>();
     RegisterTypes<TauntButtonContainer, TauntButton, TauntButtonContent, TauntController, TauntDisplay>();
     RegisterDataSources<TauntsDataSource>();
     RegisterTypes<TimeIndicator, TimeCountdownBehaviour, TimeWarning, FinalCountdown>();

@@ -1,3 +1,4 @@
+#include "battle/sim/features/GameIntro.h"
 #include "battle/sim/features/GamePlayerStats.h"
 #include "battle/sim/features/RushPeriod.h"
 #include "battle/sim/features/SuddenDeath.h"
@@ -5,6 +6,8 @@
 #include "battle/units/blocks/Block.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "foundation/LogFile.h"
 #include "net/IMatchBackend.h"
 #include "net/MatchInstance.h"
@@ -51,6 +54,31 @@ public:
         game.mana_regen_rate = 2;
     }
 };
+
+// The intro only tells its camera and its number what to show, by the simulation's clock.
+TEST_F(MatchFlow, TheIntroZoomsItsCameraAndCountsDownOnItsNumber) {
+    AddContent("resources/Battle/Intro.yaml", R"(
+GameIntro: {EndTime: 2, HUDAppearTime: 2, ObjectDisableTime: 3, TargetCamera: Rig, StartSize: 10, EndSize: 6}
+IntroCountdown: {StartTime: 2, EndTime: 6, NumberText: Number}
+/Number: {Label: {}, CountdownNumber: {}}
+/Rig: {GameCamera: {}, /Lens: {Camera: {}}}
+)");
+    Load();
+    GameObject& intro = Scenes::FindAll<GameIntro>().at(0)->Owner();
+    const Label& number = *intro.Find("Number")->GetComponent<Label>();
+    const Camera& lens = *intro.Find("Rig/Lens")->GetComponent<Camera>();
+    const auto runTo = [&](float seconds) {
+        while (Sim().SimClock().ToFloat() < seconds)
+            RunFrames(1);
+    };
+
+    runTo(2.5);
+    EXPECT_EQ(number.Text(), "3");
+    EXPECT_NEAR(lens.m_OrthographicSize, 8, 0.2);
+    runTo(5.5);
+    EXPECT_EQ(number.Text(), "Fight!");
+    EXPECT_FLOAT_EQ(lens.m_OrthographicSize, 6);
+}
 
 TEST_F(MatchFlow, RunsFromIntroToGameOverAndReportsOnce) {
     Load();

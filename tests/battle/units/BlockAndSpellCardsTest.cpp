@@ -1,6 +1,7 @@
 #include "battle/units/UnitFixture.h"
 #include "battle/units/attacks/Projectiles.h"
 #include "battle/units/tower/TowerCannonBehaviour.h"
+#include "battle/view/effects/HealRadiusSoundController.h"
 #include "data/GlobalConfig.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
@@ -149,6 +150,9 @@ TEST_P(BlockAndSpellCards, BloomHealsFriendsAroundItButRevivesNobody) {
     EXPECT_EQ(bloom->Health->HitPoints, 1);
     EXPECT_EQ(enemy->Health->HitPoints, 1);
     EXPECT_FALSE(dying && dying->IsAlive());
+    const auto* hum = Scenes::Find<HealRadiusSoundController>();
+    ASSERT_TRUE(hum) << "the bloom's look keeps the healing hum going";
+    EXPECT_EQ(hum->LoopingSound->ResourcePath(), "Audio/Blocks/HealLoop");
 }
 
 TEST_P(BlockAndSpellCards, SurpriseBoxAndRampartBuildAroundManaAndNoMansLand) {

@@ -3,6 +3,8 @@
 #include "battle/units/combat/Combat.h"
 #include "battle/units/conditions/Confusable.h"
 #include "battle/units/conditions/UnitFrozenEffect.h"
+#include "battle/view/actors/ActorHealthBar.h"
+#include "battle/view/effects/DropShadowBehaviour.h"
 #include "engine/core/Resources.h"
 
 namespace Stonefray {
@@ -17,6 +19,10 @@ INSTANTIATE_TEST_SUITE_P(BothSides, Units, testing::Values(0, 1));
 TEST_P(Units, DropInUntouchableThenMarchAndScoreOnce) {
     const int hearts = Side(Them()).HitPoints;
     const auto dodo = Place(Us(), Dodo, 4, 11);
+    const Ref<ActorHealthBar> bar = dodo->Owner().GetComponentInChildren<ActorHealthBar>();
+    const Ref<DropShadowBehaviour> shadow = dodo->Owner().GetComponentInChildren<DropShadowBehaviour>();
+    ASSERT_TRUE(bar && shadow);
+    EXPECT_FLOAT_EQ(bar->Owner().LocalPosition().y, dodo->Unit->m_HealthBarHeight);
     Fixed64 frozenFor;
     EXPECT_FALSE(dodo->Health->Damage(nullptr, 1, Type::Generic, Flags::Default));
     EXPECT_FALSE(dodo->Freeze(true, 1, frozenFor));
@@ -26,6 +32,7 @@ TEST_P(Units, DropInUntouchableThenMarchAndScoreOnce) {
     Await(dodo, State::Score);
     EXPECT_EQ(RowOf(*dodo), 13);
     EXPECT_FALSE(dodo->ModelSceneObject()->IsActive());
+    EXPECT_FALSE(bar->Owner().IsActive() || shadow->Owner().IsActive()) << "a unit that scores is gone from sight";
     EXPECT_EQ(Await([&] { return !dodo; }), 30);
     EXPECT_EQ(Side(Them()).HitPoints, hearts - 2);
 }

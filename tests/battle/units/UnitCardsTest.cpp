@@ -1,6 +1,9 @@
 #include "battle/units/UnitFixture.h"
 #include "battle/units/conditions/DisguiseBehaviour.h"
 #include "battle/units/spells/Smokescreen.h"
+#include "battle/view/effects/LightningTrail.h"
+#include "engine/core/Scenes.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "engine/render/models/ModelRenderer.h"
 
 namespace Stonefray {
@@ -114,6 +117,12 @@ TEST_P(UnitCards, TheSagesLightningHopsTwiceToTheNearestEnemyUnits) {
 
     Await([&] { return Wounds(*first) > 0; });
     EXPECT_EQ(Await([&] { return Wounds(*second) > 0; }), 9);
+    const auto bolts = Scenes::FindAll<LightningTrail>();
+    ASSERT_FALSE(bolts.empty());
+    const std::vector<Vector3>& ends = bolts.back()->GetComponentInChildren<LineRenderer>()->m_Points;
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NEAR(ends[1].x, second->Owner().Position().x, 0.01) << "the bolt reaches the unit that it hits";
+    EXPECT_NEAR(ends[0].x, first->Owner().Position().x, 0.01);
     RunFrames(30);
     for (const auto& hit : {first, second, third})
         EXPECT_EQ(Wounds(*hit), sage->CardDetails->Stat("attack"));

@@ -1,16 +1,16 @@
 #include "battle/sim/board/GameBoard.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/Battle.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/board/FixedCollider.h"
 #include "battle/sim/commands/SpawnCommands.h"
+#include "battle/sim/look/Cue.h"
+#include "battle/sim/look/Look.h"
 #include "battle/units/Effects.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
-#include "battle/view/input/BlockVisual.h"
 #include "data/GlobalConfig.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Lint.h"
@@ -193,7 +193,7 @@ GameObject* GameBoard::SpawnBlock(const Deck::Card& card, int type, int x, int z
     object.SetLocalPosition({});
     object.SetLayer(LayerNamed(ownerPlayerIndex == 0 ? "Player0_Blocks" : "Player1_Blocks"));
     if (!GameManager::Instance()->IsSimulationCatchingUp())
-        PlaySound(block->m_SpawnSound, object.Position());
+        PlayCue(block->m_SpawnSound, object.Position());
     return &object;
 }
 
@@ -225,8 +225,8 @@ void GameBoard::SpawnResidualObject(const Block& block, const BlockData& blockDa
         card->CopyFrom(*block.CardDetails);
     if (auto* team = residual->GetComponentInChildren<TeamComponent>())
         team->CopyFrom(*block.Team);
-    if (auto* visual = residual->GetComponentInChildren<BlockVisual>())
-        visual->Init(nullptr, blockData, true, false, true);
+    if (auto* look = residual->GetComponentInChildren<Look>())
+        look->OnLook({LookEvent::Kind::Remains, static_cast<float>(block.m_Type)});
 }
 
 void GameBoard::BuildCell(int x, int z) {

@@ -1,10 +1,9 @@
 #include "battle/sim/features/GameIntro.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/Simulation.h"
+#include "battle/sim/look/Cue.h"
+#include "battle/sim/look/Look.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
 
 namespace Stonefray {
@@ -38,7 +37,8 @@ void GameIntro::SimUpdate(const SimulationTick& tick) {
     if (crossed(EndTime))
         Trigger(IntroAnimator, "outro");
     if (TargetCamera)
-        TargetCamera->m_OrthographicSize = Lerp(StartSize, EndSize, (now - EndTime).ToFloat() / CameraDollyTime);
+        TargetCamera->OnLook(
+            {LookEvent::Kind::Zoom, Lerp(StartSize, EndSize, (now - EndTime).ToFloat() / CameraDollyTime)});
     if (crossed(ObjectDisableTime))
         DeactivateSceneObject(IntroObject);
 }
@@ -60,9 +60,9 @@ void IntroCountdown::Begin() {
 
 void IntroCountdown::Show(int number, bool withSound) {
     if (withSound)
-        PlaySound(number > 0 ? NumberSound : StartSound);
+        PlayCue(number > 0 ? NumberSound : StartSound);
     if (NumberText)
-        NumberText->SetText(number > 0 ? std::to_string(number) : "Fight!");
+        NumberText->OnLook({LookEvent::Kind::Countdown, static_cast<float>(number)});
     Trigger(Animator, number > 0 ? "number_pop_in" : "fight_and_dismiss");
 }
 

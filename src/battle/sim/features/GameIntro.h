@@ -5,9 +5,8 @@
 namespace Stonefray {
 
 class Animator;
-class Camera;
-class Label;
-class SoundCue;
+class Cue;
+class Look;
 
 /// Presents the players, brings in the HUD and moves the camera in, all by the simulation's clock.
 class GameIntro : public IGameFeature {
@@ -15,8 +14,8 @@ public:
     Ref<GameObject> IntroObject, HUDObject;
     Ref<Animator> IntroAnimator;
     Fixed64 StartTime, EndTime = 5, HUDAppearTime, ObjectDisableTime;
-    /// Its orthographic size changes over CameraDollyTime, starting at EndTime.
-    Ref<Camera> TargetCamera;
+    /// Told to zoom from StartSize to EndSize over CameraDollyTime, starting at EndTime.
+    Ref<Look> TargetCamera;
     float StartSize = 0, EndSize = 0, CameraDollyTime = 1;
 
     void Init(Simulation& sim) override;
@@ -42,8 +41,9 @@ private:
 
     Ref<Stonefray::Animator> Animator;
     Ref<GameObject> RootUI;
-    Ref<Label> NumberText;
-    Ref<SoundCue> NumberSound, StartSound;
+    /// Told each number of the countdown.
+    Ref<Look> NumberText;
+    Ref<Cue> NumberSound, StartSound;
 
     int m_prevShowTime = 0;
 

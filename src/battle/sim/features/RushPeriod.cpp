@@ -1,7 +1,7 @@
 #include "battle/sim/features/RushPeriod.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
+#include "battle/sim/look/Cue.h"
 #include "foundation/SceneObjects.h"
 
 namespace Stonefray {
@@ -20,7 +20,7 @@ void RushPeriod::SimUpdate(const SimulationTick& tick) {
     game.ManaRechargeMultiplier = game.BrickRechargeMultiplier = m_rechargeMultiplier;
     Stonefray::ActivateSceneObjects(ActivateSceneObjects, true);
     if (!tick.m_IsCatchingUp)
-        PlaySound(BeginSound);
+        PlayCue(BeginSound);
 }
 
 } // namespace Stonefray

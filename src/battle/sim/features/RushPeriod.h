@@ -4,7 +4,7 @@
 
 namespace Stonefray {
 
-class SoundCue;
+class Cue;
 
 /// Speeds up mana and formations near the end, for the rest of the match.
 class RushPeriod : public IGameFeature {
@@ -17,7 +17,7 @@ public:
 private:
     /// Shown from the start of the rush.
     std::vector<Ref<GameObject>> ActivateSceneObjects;
-    Ref<SoundCue> BeginSound;
+    Ref<Cue> BeginSound;
 
     Fixed64 m_rushLength;
     Fixed64 m_rechargeMultiplier;

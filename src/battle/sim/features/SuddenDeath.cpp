@@ -1,8 +1,8 @@
 #include "battle/sim/features/SuddenDeath.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/features/GameClock.h"
+#include "battle/sim/look/Cue.h"
 #include "data/GlobalConfig.h"
 #include "foundation/SceneObjects.h"
 
@@ -35,7 +35,7 @@ void SuddenDeath::BeginOvertime(const SimulationTick& tick) {
     m_gameClock->SetGameTimeRemaining(GameManager::GameMode().Game().sudden_death_time_limit);
     Stonefray::ActivateSceneObjects(ActivateSceneObjects, true);
     if (!tick.m_IsCatchingUp)
-        PlaySound(BeginSound);
+        PlayCue(BeginSound);
 }
 
 } // namespace Stonefray

@@ -5,7 +5,7 @@
 namespace Stonefray {
 
 class GameClock;
-class SoundCue;
+class Cue;
 
 /// Ends the game when time is up. A tie may first get an overtime, which the first hit on a wall decides.
 class SuddenDeath : public IGameFeature {
@@ -20,7 +20,7 @@ private:
 
     /// Shown from the start of overtime.
     std::vector<Ref<GameObject>> ActivateSceneObjects;
-    Ref<SoundCue> BeginSound;
+    Ref<Cue> BeginSound;
 
     Ref<GameClock> m_gameClock;
     bool m_enabled = false;

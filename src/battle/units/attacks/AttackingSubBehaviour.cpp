@@ -1,6 +1,6 @@
 #include "battle/units/attacks/AttackingSubBehaviour.h"
 
-#include "audio/SoundCue.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/Effects.h"
 #include "engine/core/Lint.h"
 

@@ -29,7 +29,7 @@ protected:
     void BeginAttackCooldown();
     bool UpdateCooldown(const SimulationTick& tick);
 
-    Ref<SoundCue> m_BeginAttackSound, m_ContactFrameHitSound, m_ContactFrameMissSound;
+    Ref<Cue> m_BeginAttackSound, m_ContactFrameHitSound, m_ContactFrameMissSound;
     Ref<UnitBehaviour> m_ParentBehaviour;
 
 private:

@@ -1,10 +1,9 @@
 #include "battle/units/attacks/Lightning.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/Effects.h"
-#include "engine/render/effects/LineRenderer.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
 
 namespace Stonefray {
@@ -22,12 +21,6 @@ const UnitBehaviour* FirstUnitIn(const BoardCell* cell) {
 
 } // namespace
 
-void LightningTrail::InitTrail(Vector3 startPosition, Vector3 endPosition) {
-    const auto raised = [&](Vector3 point) { return Vector3(point.x, std::max(point.y, m_Height), point.z); };
-    Renderer->SetPosition(0, raised(startPosition));
-    Renderer->SetPosition(1, raised(endPosition));
-}
-
 void LightningChain::OnHit(const FixVector3& sourcePosition, GameObject& target, const SimulationTick& tick) {
     const Vector3 from = sourcePosition.ToVector3();
     m_lastTargetPosition = target.GetComponent<FixedTransform>()->m_Position;
@@ -35,9 +28,9 @@ void LightningChain::OnHit(const FixVector3& sourcePosition, GameObject& target,
     m_chainTimer = ChainDelay;
 
     tick.m_Simulation->Destroy(tick.m_Simulation->Spawn(HitEffect, m_lastTargetPosition), HitEffectSeconds);
-    PlaySound(HitSound, m_lastTargetPosition.ToVector3());
+    PlayCue(HitSound, m_lastTargetPosition.ToVector3());
     if (const GameObject* bolt = ChainEffect ? Effects::Show(&ChainEffect->Owner(), from) : nullptr)
-        bolt->GetComponent<LightningTrail>()->InitTrail(from, m_lastTargetPosition.ToVector3());
+        TellLooks(*bolt, {.kind = LookEvent::Kind::Reach, .at = m_lastTargetPosition.ToVector3()});
 }
 
 GameObject* LightningChain::PickNewTarget(const FixVector3& from, int ownTeam) const {

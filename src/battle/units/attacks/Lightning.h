@@ -3,25 +3,11 @@
 // Lightning hits one target and then hops, after a short delay each time, to the nearest enemy unit that it has not
 // hit yet. A unit's attack and a spell differ only in where the first hit and the side come from.
 
+#include "battle/sim/look/Look.h"
 #include "battle/units/attacks/AttackMethodInstant.h"
 #include "battle/units/combat/DamageBlackboard.h"
 
 namespace Stonefray {
-
-class LineRenderer;
-
-/// Draws one bolt.
-class LightningTrail : public Component {
-public:
-    void InitTrail(Vector3 startPosition, Vector3 endPosition);
-
-private:
-    Ref<LineRenderer> Renderer;
-    /// Both ends are raised to at least this height, so that the bolt runs from body to body.
-    float m_Height = 0;
-
-    DESCRIBE(LightningTrail, Component, Renderer, m_Height);
-};
 
 /// The hopping that both kinds share.
 class LightningChain {
@@ -40,10 +26,11 @@ public:
     void GatherState(IBinarySerialiser& serialiser) const;
 
 private:
-    Ref<LightningTrail> ChainEffect;
+    /// A bolt, told where it reaches.
+    Ref<Look> ChainEffect;
     /// Spawned into the simulation at each target.
     Ref<GameObject> HitEffect;
-    Ref<SoundCue> HitSound;
+    Ref<Cue> HitSound;
     std::string ChainStat = "lightning_chains";
     Fixed64 ChainDelay = Fixed64(3) / 10;
     /// How far a hop reaches to each side.

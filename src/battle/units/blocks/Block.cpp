@@ -1,14 +1,9 @@
 #include "battle/units/blocks/Block.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/board/GameBoard.h"
-#include "battle/units/UnitBehaviour.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/blocks/BlockControl.h"
-#include "battle/view/input/BlockVisual.h"
-#include "battle/view/input/GameInputManager.h"
-#include "battle/view/input/UnitDeployMarker.h"
-#include "battle/view/input/UnitPlaceIndictor.h"
 #include "engine/core/Lint.h"
 #include "foundation/SceneObjects.h"
 
@@ -17,7 +12,7 @@ namespace Stonefray {
 void Block::Init(const BlockData& blockData, const Deck::Card& card, int ownerPlayerIndex) {
     FixedTransform = GetComponentInChildren<Stonefray::FixedTransform>();
     FixedCollider = GetComponentInChildren<IFixedCollider>();
-    m_BlockVisual = GetComponentInChildren<BlockVisual>();
+    m_Look = GetComponentInChildren<Look>();
     Team = GetOrCreate<TeamComponent>(*this);
     Health = GetOrCreate<HealthComponent>(*this);
     CardDetails = GetOrCreate<CardDetailsComponent>(*this);
@@ -32,7 +27,7 @@ void Block::Init(const BlockData& blockData, const Deck::Card& card, int ownerPl
     if (const int hits = GameManager::GameMode().Bricks().fixed_num_hits; hits != 0)
         UseFixedHits(card.CardId() == Constants::StoneBlockId ? hits + 1 : hits);
 
-    m_BlockVisual->Init(this, blockData, false, true, true);
+    m_Look->OnLook({LookEvent::Kind::Made, static_cast<float>(m_Type)});
     m_DestroyedSound = blockData.m_DestroyedSound;
     m_DamagedSound = blockData.m_DamagedSound;
     m_SpawnSound = blockData.m_SpawnSound;
@@ -40,11 +35,11 @@ void Block::Init(const BlockData& blockData, const Deck::Card& card, int ownerPl
 }
 
 void Block::SimStart(const SimulationTick& tick) {
-    m_BlockVisual->OnSpawned();
+    m_Look->OnLook({LookEvent::Kind::Entered});
 }
 
 void Block::SimUpdate(const SimulationTick& tick) {
-    m_BlockVisual->SimUpdate(tick);
+    m_Look->OnLook({LookEvent::Kind::Stepped, tick.m_DeltaTime});
     ++m_FramesSinceDPS;
 }
 
@@ -54,31 +49,9 @@ void Block::SimGatherState(IBinarySerialiser& serialiser) const {
     serialiser.Serialise(m_Type);
 }
 
-void Block::Update() {
-    m_BlockVisual->ShowTransparent = IsFriendlyUnitInBlock();
-}
-
 void Block::Validate(Lint& lint) const {
-    if (!GetComponent<IFixedCollider>() || !GetComponentInChildren<BlockVisual>())
-        lint.Error(*this, "a block needs a collider and a BlockVisual");
-}
-
-bool Block::IsFriendlyUnitInBlock() const {
-    if (!m_Cell)
-        return false;
-    const auto isFriend = [&](const Ref<IFixedCollider>& other) {
-        return other->Owner().Tag() == UnitBehaviour::Tag && TeamComponent::AreSameTeam(Team, &other->Owner());
-    };
-    if (std::ranges::any_of(m_Cell->m_Objects, isFriend))
-        return true;
-
-    const auto isHere = [&](const Component* marker) {
-        return marker && marker->Owner().IsActive() &&
-               GameBoard::Instance()->GetCellForPosition(FixVector3::FromVector3(marker->Owner().Position())) ==
-                   m_Cell.Get();
-    };
-    const GameInputManager* input = GameInputManager::Instance();
-    return input && (isHere(input->UnitPlaceIndicator) || std::ranges::any_of(input->DeployMarkers, isHere));
+    if (!GetComponent<IFixedCollider>() || !GetComponentInChildren<Look>())
+        lint.Error(*this, "a block needs a collider and a look, such as a BlockVisual");
 }
 
 void Block::UseFixedHits(int hits) {
@@ -97,15 +70,15 @@ void Block::OnDamaged(GameObject* attacker, Fixed64 amount, DamageUtils::Type ty
     if (attacker == &Owner())
         return;
     if (m_DamagedSound && (!DamageUtils::IsDPS(flags) || m_FramesSinceDPS > QuietFrames)) {
-        PlaySound(m_DamagedSound, Owner().Position());
+        PlayCue(m_DamagedSound, Owner().Position());
         m_FramesSinceDPS = 0;
     }
-    m_BlockVisual->HurtFlash();
+    m_Look->OnLook({LookEvent::Kind::Hurt});
 }
 
 void Block::OnHealed(GameObject* healer, Fixed64 amount) {
     UpdateVisualForHealth();
-    m_BlockVisual->HealFlash();
+    m_Look->OnLook({LookEvent::Kind::Healed});
 }
 
 void Block::OnDeath(GameObject* attacker, DamageUtils::Flags flags) {
@@ -114,11 +87,12 @@ void Block::OnDeath(GameObject* attacker, DamageUtils::Flags flags) {
     GameManager::Instance()->OnBlockDestroyed(CardDetails->Card(), Team->OwnerPlayerIndex(),
                                               destroyer ? destroyer->OwnerPlayerIndex() : TeamComponent::Uninitialised);
     GameBoard::Instance()->DestroyBlock(this, !DamageUtils::IsNoDeathResidual(flags), true);
-    PlaySound(m_DestroyedSound, Owner().Position());
+    PlayCue(m_DestroyedSound, Owner().Position());
 }
 
 void Block::UpdateVisualForHealth() {
-    m_BlockVisual->SetVisual(InverseLerp(0, Health->MaxHitPoints.ToFloat(), Health->HitPoints.ToFloat()));
+    m_Look->OnLook(
+        {LookEvent::Kind::Health, InverseLerp(0, Health->MaxHitPoints.ToFloat(), Health->HitPoints.ToFloat())});
 }
 
 } // namespace Stonefray

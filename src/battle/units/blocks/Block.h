@@ -2,13 +2,13 @@
 
 #include "battle/sim/CardDetailsComponent.h"
 #include "battle/sim/board/FixedCollider.h"
+#include "battle/sim/look/Look.h"
 #include "battle/units/combat/HealthComponent.h"
 #include "battle/units/combat/TeamComponent.h"
 
 namespace Stonefray {
 
-class BlockVisual;
-class SoundCue;
+class Cue;
 struct BlockData;
 
 /// Stands in one cell, stops units and takes their hits. What makes a block special is a further component, or the
@@ -19,7 +19,7 @@ public:
     /// Its index among BlockControl's types.
     int m_Type = -1;
     float m_AIDefenceFactor = 0;
-    Ref<SoundCue> m_DestroyedSound, m_DamagedSound, m_SpawnSound;
+    Ref<Cue> m_DestroyedSound, m_DamagedSound, m_SpawnSound;
 
     Ref<Stonefray::FixedTransform> FixedTransform;
     Ref<IFixedCollider> FixedCollider;
@@ -32,11 +32,7 @@ public:
     void SimStart(const SimulationTick& tick) override;
     void SimUpdate(const SimulationTick& tick) override;
     void SimGatherState(IBinarySerialiser& serialiser) const override;
-    void Update() override;
     void Validate(Lint& lint) const override;
-
-    /// A unit of its side is inside it, or the player is about to put one there.
-    bool IsFriendlyUnitInBlock() const;
 
 private:
     void UseFixedHits(int hits);
@@ -45,7 +41,8 @@ private:
     void OnDeath(GameObject* attacker, DamageUtils::Flags flags);
     void UpdateVisualForHealth();
 
-    Ref<BlockVisual> m_BlockVisual;
+    /// Its model, which shows its damage.
+    Ref<Look> m_Look;
     /// Since its damaged sound last played.
     int m_FramesSinceDPS = 0;
 

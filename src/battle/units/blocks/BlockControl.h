@@ -9,7 +9,7 @@ namespace Stonefray {
 class Block;
 class Hand;
 class Player;
-class SoundCue;
+class Cue;
 
 /// One type of block.
 struct BlockData {
@@ -27,7 +27,7 @@ struct BlockData {
     int m_DeathResidualRadius = 0;
     bool m_AllowInUserPlacedBlocks = true;
     float m_AIDefenceFactor = 0;
-    Ref<SoundCue> m_DestroyedSound, m_DamagedSound, m_SpawnSound;
+    Ref<Cue> m_DestroyedSound, m_DamagedSound, m_SpawnSound;
 
     DESCRIBE_RECORD(BlockData, m_BlockName, TemplateOverride, m_Template, m_PlacementTemplate, m_textureCoordinates,
                     m_DisableBlockShadow, m_DeathEffect, m_DeathResidual, m_DeathResidualRadius,

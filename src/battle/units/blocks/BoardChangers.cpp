@@ -1,8 +1,8 @@
 #include "battle/units/blocks/BoardChangers.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "data/GlobalConfig.h"
@@ -55,7 +55,7 @@ void DelayedBlockBehaviour::SimUpdate(const SimulationTick& tick) {
     const BoardCell& cell = *Cell();
     SpringTrap(cell);
     board.CheckFullLines(Team->OwnerPlayerIndex());
-    PlaySound(m_TrapSound, Owner().Position());
+    PlayCue(m_TrapSound, Owner().Position());
     // If it still stands, the board must learn of the gap, or the lines through it could never complete again.
     if (auto* block = GetComponent<Block>(); block && cell.m_Block.Get() == block)
         board.DestroyBlock(block, false, false);
@@ -107,7 +107,7 @@ void UpgradeBlock::SimUpdate(const SimulationTick& tick) {
     const BoardCell* cell = Cell();
     if (!cell || cell->m_Type == BoardCell::Type::NoMansLand)
         return;
-    PlaySound(m_UpgradeBlocksSound, Owner().Position());
+    PlayCue(m_UpgradeBlocksSound, Owner().Position());
     ReplaceBlock(*cell, RandomName(m_UpgradeTypes), CardDetails->Stat(BlockLevelStat).ToInt(), false);
     GameBoard::Instance()->CheckFullLines(cell->m_OwnerPlayerIndex);
 }

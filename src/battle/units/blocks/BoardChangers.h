@@ -7,7 +7,7 @@
 
 namespace Stonefray {
 
-class SoundCue;
+class Cue;
 
 /// A block that acts once, a while after it lands, and is then gone.
 class DelayedBlockBehaviour : public CardBehaviour {
@@ -20,7 +20,7 @@ protected:
 
 private:
     Fixed64 m_TriggerDelaySeconds;
-    Ref<SoundCue> m_TrapSound;
+    Ref<Cue> m_TrapSound;
 
     bool m_Triggered = false;
 
@@ -62,7 +62,7 @@ public:
 
 private:
     std::vector<std::string> m_UpgradeTypes;
-    Ref<SoundCue> m_UpgradeBlocksSound;
+    Ref<Cue> m_UpgradeBlocksSound;
 
     DESCRIBE(UpgradeBlock, CardBehaviour, m_UpgradeTypes, m_UpgradeBlocksSound);
 };

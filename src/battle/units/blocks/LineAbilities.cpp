@@ -1,7 +1,7 @@
 #include "battle/units/blocks/LineAbilities.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
@@ -35,7 +35,7 @@ void UpgradeCompleteLine::OnLineCompleted(int playerIndex, const GameBoard::Cell
         changed = true;
     }
     if (changed)
-        PlaySound(Sound);
+        PlayCue(Sound);
 }
 
 void BrickAbilityWallDamage::Init(Simulation& sim) {
@@ -45,7 +45,7 @@ void BrickAbilityWallDamage::Init(Simulation& sim) {
 void BrickAbilityWallDamage::OnLineCompleted(int playerIndex, const GameBoard::Cells& cells) {
     GameManager& game = *GameManager::Instance();
     game.ScreenShake(true, ScreenShakeDuration);
-    PlaySound(Sound);
+    PlayCue(Sound);
     ClearLine(cells);
     game.TakeDamage(GameManager::FeatureConfig().brick_ability_wall_damage->num_hearts, playerIndex,
                     cells.front()->m_CellX);
@@ -58,7 +58,7 @@ void Earthquake::Init(Simulation& sim) {
 void Earthquake::OnLineCompleted(int playerIndex, const GameBoard::Cells& cells) {
     const auto& rules = GameManager::FeatureConfig().brick_ability_earthquake.value();
     GameManager::Instance()->ScreenShake(true, ScreenShakeDuration);
-    PlaySound(Sound);
+    PlayCue(Sound);
     if (rules.clear_bricks)
         ClearLine(cells);
 

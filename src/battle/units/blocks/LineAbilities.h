@@ -8,7 +8,7 @@
 
 namespace Stonefray {
 
-class SoundCue;
+class Cue;
 
 class LineAbility : public IGameFeature {
 protected:
@@ -21,7 +21,7 @@ protected:
     }
     virtual void OnLineCompleted(int playerIndex, const GameBoard::Cells& cells) = 0;
 
-    Ref<SoundCue> Sound;
+    Ref<Cue> Sound;
 
     DESCRIBE(LineAbility, IGameFeature, Sound);
 };

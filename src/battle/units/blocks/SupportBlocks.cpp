@@ -1,14 +1,12 @@
 #include "battle/units/blocks/SupportBlocks.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "battle/sim/look/Cue.h"
+#include "battle/sim/look/Look.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/conditions/Shieldable.h"
 #include "battle/units/effects/AreaOfEffectHelper.h"
-#include "battle/view/effects/HealRadiusSoundController.h"
-#include "battle/view/input/BlockVisual.h"
-#include "battle/view/input/GenericIndicatorBehaviour.h"
 #include "engine/core/Scenes.h"
 
 namespace Stonefray {
@@ -40,10 +38,11 @@ void ManaBlockBehaviour::GiveMana(Fixed64 amount) const {
     const GameManager& game = *GameManager::Instance();
     if (game.IsSimulationCatchingUp())
         return;
-    if (const GameObject* popup = Instantiate(game.m_EarnMana, game.m_DynamicObjectsRoot))
-        Ref(popup->GetComponent<SpendManaIndicatorBehaviour>())->Spawn(Owner().Position(), "", amount.ToInt());
+    if (const GameObject* popup =
+            Instantiate(game.m_EarnMana, Owner().Position(), Quaternion(), game.m_DynamicObjectsRoot))
+        TellLooks(*popup, {LookEvent::Kind::Gained, static_cast<float>(amount.ToInt())}, Search::IncludeInactive);
     if (player->IsLocalPlayer())
-        PlaySound(PaySound, Owner().Position());
+        PlayCue(PaySound, Owner().Position());
 }
 
 void ManaStealBlockBehaviour::SimStart(const SimulationTick& tick) {
@@ -57,8 +56,7 @@ void ManaStealBlockBehaviour::SimStart(const SimulationTick& tick) {
 void ZipBlockBehaviour::SimStart(const SimulationTick& tick) {
     Collider = GetComponent<IFixedCollider>();
     m_Contacts.reserve(16);
-    if (auto* visual = GetComponentInChildren<BlockVisual>(); visual && !Team->IsLocalPlayer())
-        visual->SetTextureCoords(OpposingTeamTexCoords);
+    TellLooks(Owner(), {.kind = LookEvent::Kind::OpponentsTile, .grid = OpposingTeamTexCoords});
 }
 
 void ZipBlockBehaviour::SimUpdate(const SimulationTick& tick) {
@@ -73,7 +71,7 @@ void ZipBlockBehaviour::OnContact(const GameObject& other) const {
     if (!unit || !TeamComponent::AreSameTeam(Team, &other))
         return;
     unit->StatModifiers().AddSpeedModifier(CardDetails->Stat("speed_up"), 1, TroopParticleEffect);
-    PlaySound(TriggerSound);
+    PlayCue(TriggerSound);
 }
 
 void ShieldRadiusBlockBehaviour::SimUpdate(const SimulationTick& tick) {
@@ -88,11 +86,6 @@ void ShieldRadiusBlockBehaviour::SimUpdate(const SimulationTick& tick) {
 }
 
 void HealRadiusBlockBehaviour::SimStart(const SimulationTick& tick) {
-    SoundController = Scenes::Find<HealRadiusSoundController>();
-    if (!SoundController) {
-        SoundController = GameObject::Create("HealRadiusSoundController")->AddComponent<HealRadiusSoundController>();
-        SoundController->LoopingSound = HealingSoundLoop;
-    }
     m_healAmount = CardDetails->Stat("heal_hitpoints");
     m_healBlocks = CardDetails->Stat("heal_blocks") != 0;
 }
@@ -105,8 +98,8 @@ void HealRadiusBlockBehaviour::SimUpdate(const SimulationTick& tick) {
             for (const Ref<IFixedCollider>& collider : cell.m_Objects)
                 healed += Heal(collider->Owner(), m_healAmount * tick.m_FixedDeltaTime);
     });
-    if (SoundController)
-        SoundController->SetHealingCount(healed);
+    TellLooks(Owner(),
+              {.kind = LookEvent::Kind::Healing, .value = static_cast<float>(healed), .cue = HealingSoundLoop});
 }
 
 bool HealRadiusBlockBehaviour::Heal(const GameObject& other, Fixed64 amount) const {

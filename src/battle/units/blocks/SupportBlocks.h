@@ -8,8 +8,7 @@
 
 namespace Stonefray {
 
-class HealRadiusSoundController;
-class SoundCue;
+class Cue;
 
 /// Pays its owner mana at the game mode's interval.
 class ManaBlockBehaviour : public CardBehaviour {
@@ -22,7 +21,7 @@ private:
 
     /// Grows along its y until the next payment.
     Ref<GameObject> FillObject;
-    Ref<SoundCue> PaySound;
+    Ref<Cue> PaySound;
 
     Fixed64 m_pointTime, m_points, m_delay;
 
@@ -50,7 +49,7 @@ private:
     Ref<GameObject> TroopParticleEffect;
     /// Turns its arrows round for the player whose block it is not.
     Vector2Int OpposingTeamTexCoords{0};
-    Ref<SoundCue> TriggerSound;
+    Ref<Cue> TriggerSound;
 
     Ref<IFixedCollider> Collider;
     std::vector<FixedContact> m_Contacts;
@@ -82,9 +81,8 @@ private:
     bool Heal(const GameObject& other, Fixed64 amount) const;
 
     int Radius = 1;
-    Ref<SoundCue> HealingSoundLoop;
+    Ref<Cue> HealingSoundLoop;
 
-    Ref<HealRadiusSoundController> SoundController;
     Fixed64 m_healAmount;
     bool m_healBlocks = false;
 

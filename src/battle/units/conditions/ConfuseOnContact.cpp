@@ -1,7 +1,7 @@
 #include "battle/units/conditions/ConfuseOnContact.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/board/BoardCell.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/conditions/Confusable.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
@@ -28,7 +28,7 @@ void ConfuseOnContact::OnContact(const GameObject& other) {
     if (!confusable || !m_HasConfused.AddTarget(other))
         return;
     if (confusable->Confuse(CardDetails->Stat("confuse_duration"), CardDetails->Stat("damage_over_time")))
-        PlaySound(m_sound, other.Position());
+        PlayCue(m_sound, other.Position());
     // A boost must not carry it back at its own wall.
     if (const auto* unit = other.GetComponent<UnitBehaviour>())
         unit->StatModifiers().ClearSpeedModifiers();

@@ -7,7 +7,7 @@
 
 namespace Stonefray {
 
-class SoundCue;
+class Cue;
 
 /// Confuses every unit in its collider's cells, whichever side it is on. It tries each unit once.
 class ConfuseOnContact : public SimBehaviour {
@@ -19,7 +19,7 @@ public:
 private:
     void OnContact(const GameObject& other);
 
-    Ref<SoundCue> m_sound;
+    Ref<Cue> m_sound;
 
     Ref<IFixedCollider> m_Collider;
     Ref<CardDetailsComponent> CardDetails;

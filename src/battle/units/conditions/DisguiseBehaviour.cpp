@@ -1,10 +1,10 @@
 #include "battle/units/conditions/DisguiseBehaviour.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "battle/sim/look/Cue.h"
+#include "battle/sim/look/Look.h"
 #include "battle/units/Effects.h"
-#include "battle/view/actors/ActorHealthBar.h"
 #include "data/GlobalConfig.h"
 #include "engine/render/effects/ParticleSystem.h"
 
@@ -41,7 +41,7 @@ void DisguiseBehaviour::OnDamaged(GameObject*, Fixed64, DamageUtils::Type, Damag
     randomCardId = 0;
     Skinner->SetSkin(Behaviour->CardDetails->Id(), 0);
     ShowLevel(Behaviour->CardDetails->Level());
-    PlaySound(RevealedSound);
+    PlayCue(RevealedSound);
     RemoveDisguisedEffect();
     Effects::Show(RevealedParticleEffect, Behaviour->Position().ToVector3());
 }
@@ -76,8 +76,7 @@ int DisguiseBehaviour::PretendedLevel() const {
 }
 
 void DisguiseBehaviour::ShowLevel(int level) const {
-    if (auto* bar = GetComponentInChildren<ActorHealthBar>())
-        bar->ShowLevel(level);
+    TellLooks(Owner(), {LookEvent::Kind::Level, static_cast<float>(level)});
 }
 
 void DisguiseBehaviour::RemoveDisguisedEffect() {

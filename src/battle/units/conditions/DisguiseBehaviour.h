@@ -24,7 +24,7 @@ private:
     void ShowLevel(int level) const;
     void RemoveDisguisedEffect();
 
-    Ref<SoundCue> RevealedSound;
+    Ref<Cue> RevealedSound;
     Ref<GameObject> RevealedParticleEffect, DisguisedParticleEffect;
 
     Ref<UnitBehaviour> Behaviour;

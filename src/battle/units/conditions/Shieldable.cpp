@@ -1,6 +1,6 @@
 #include "battle/units/conditions/Shieldable.h"
 
-#include "audio/SoundCue.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/UnitControl.h"
 #include "foundation/SceneObjects.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
@@ -17,7 +17,7 @@ void Shieldable::Update() {
     if (hits == m_shownHits)
         return;
     const UnitControl& control = *UnitControl::Instance();
-    PlaySound(hits > m_shownHits ? control.m_ShieldSound : control.m_ShieldHitSound, Owner().Position());
+    PlayCue(hits > m_shownHits ? control.m_ShieldSound : control.m_ShieldHitSound, Owner().Position());
     m_shownHits = hits;
     if (hits <= 0)
         SafeDestroy(m_shieldObject);

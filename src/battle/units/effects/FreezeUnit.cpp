@@ -1,7 +1,7 @@
 #include "battle/units/effects/FreezeUnit.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/board/BoardCell.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/conditions/UnitFrozenEffect.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
 

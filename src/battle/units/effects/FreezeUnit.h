@@ -6,7 +6,7 @@
 namespace Stonefray {
 
 class IFixedCollider;
-class SoundCue;
+class Cue;
 
 /// Freezes the units that touch its collider for its card's "freeze_duration". It tries each unit once.
 class FreezeUnit : public CardBehaviour {
@@ -19,7 +19,7 @@ public:
 private:
     void OnTouch(const GameObject& other);
 
-    Ref<SoundCue> m_FreezeSound;
+    Ref<Cue> m_FreezeSound;
     /// Whether its own side's units freeze too.
     bool FreezeTeam = false;
     /// It ends with the frame of its first try.

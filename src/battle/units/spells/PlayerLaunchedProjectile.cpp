@@ -1,8 +1,8 @@
 #include "battle/units/spells/PlayerLaunchedProjectile.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/board/BoardCell.h"
+#include "battle/sim/look/Cue.h"
 #include "engine/core/Lint.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
 
@@ -13,7 +13,7 @@ void PlayerLaunchedProjectile::SimStart(const SimulationTick& tick) {
     if (!cell)
         Log::Error("PlayerLaunchedProjectile spawned off the board!");
     m_TargetPosition = cell ? cell->Position() : Position();
-    PlaySound(m_LaunchedSound, Owner().Position());
+    PlayCue(m_LaunchedSound, Owner().Position());
     FixedTransform->m_Position = m_StartPosition = m_StartingPositionMarkers.at(Team->OwnerPlayerIndex());
     m_LandingTime = m_Speed > 0 ? FixVector3::Distance(m_StartPosition, m_TargetPosition) / m_Speed : 0;
 }

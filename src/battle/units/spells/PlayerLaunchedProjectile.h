@@ -4,7 +4,7 @@
 
 namespace Stonefray {
 
-class SoundCue;
+class Cue;
 
 /// Flies straight from its owner's launch point to the cell on which it was dropped, and spawns its payload there.
 class PlayerLaunchedProjectile : public CardBehaviour {
@@ -19,7 +19,7 @@ private:
     Fixed64 m_Speed;
     /// By player index.
     std::vector<FixVector3> m_StartingPositionMarkers;
-    Ref<SoundCue> m_LaunchedSound;
+    Ref<Cue> m_LaunchedSound;
 
     FixVector3 m_StartPosition, m_TargetPosition;
     Fixed64 m_LandingTime, m_Time;

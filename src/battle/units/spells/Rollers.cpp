@@ -1,7 +1,7 @@
 #include "battle/units/spells/Rollers.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/board/BoardCell.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/Effects.h"
 #include "battle/units/UnitControl.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
@@ -11,7 +11,7 @@ namespace Stonefray {
 void RollerBehaviour::SimStart(const SimulationTick& tick) {
     m_timer = CardDetails->Stat(DurationStat);
     m_moveSpeed = CardDetails->Stat(MoveSpeedStat);
-    PlaySound(SpawnSound, Owner().Position());
+    PlayCue(SpawnSound, Owner().Position());
 }
 
 void RollerBehaviour::SimUpdate(const SimulationTick& tick) {
@@ -28,7 +28,7 @@ void RollerBehaviour::SimUpdate(const SimulationTick& tick) {
 
 void RollerBehaviour::SimOnDestroy() {
     Effects::Show(UnitControl::Instance()->m_DeathEffect, Position().ToVector3());
-    PlaySound(DeathSound, Owner().Position());
+    PlayCue(DeathSound, Owner().Position());
 }
 
 void RollerBehaviour::SimGatherState(IBinarySerialiser& serialiser) const {

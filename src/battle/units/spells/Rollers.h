@@ -4,7 +4,7 @@
 
 namespace Stonefray {
 
-class SoundCue;
+class Cue;
 
 /// Rolls down its lane until its time is up or it reaches the far wall. Further components do the damage.
 class RollerBehaviour : public CardBehaviour {
@@ -16,7 +16,7 @@ public:
 
 private:
     std::string DurationStat = "duration", MoveSpeedStat = "move_speed";
-    Ref<SoundCue> SpawnSound, DeathSound;
+    Ref<Cue> SpawnSound, DeathSound;
     Ref<GameObject> RollTransform;
     float Radius = 0.5f;
 

@@ -24,7 +24,7 @@ private:
     Fixed64 ReappearDelay;
     /// The decoy that it leaves behind, and the puff at both ends.
     Ref<GameObject> LogTemplate, SmokeTemplate;
-    Ref<SoundCue> m_DodgeSound;
+    Ref<Cue> m_DodgeSound;
 
     Fixed64 m_reappearTimer;
     FixVector3 m_target;

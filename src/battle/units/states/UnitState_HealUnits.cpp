@@ -1,8 +1,8 @@
 #include "battle/units/states/UnitState_HealUnits.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/sim/look/Cue.h"
 
 namespace Stonefray {
 

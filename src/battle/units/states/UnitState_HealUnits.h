@@ -19,7 +19,7 @@ private:
 
     /// Spawned into the simulation at the patient.
     Ref<GameObject> m_HealEffect;
-    Ref<SoundCue> m_UnitHealedSound;
+    Ref<Cue> m_UnitHealedSound;
     int m_NumLanesEachSide = 0;
     /// In rows, counting its own.
     int m_Range = 4;

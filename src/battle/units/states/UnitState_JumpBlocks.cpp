@@ -1,7 +1,7 @@
 #include "battle/units/states/UnitState_JumpBlocks.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/Effects.h"
 #include "battle/units/blocks/Block.h"
 #include "engine/core/Lint.h"

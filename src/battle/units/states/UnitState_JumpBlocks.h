@@ -21,7 +21,7 @@ private:
     int m_JumpDistance = 1;
     Curve m_JumpHeightCurve;
     Ref<GameObject> m_LandEffect;
-    Ref<SoundCue> m_JumpSound, m_LandSound;
+    Ref<Cue> m_JumpSound, m_LandSound;
 
     FixVector3 m_JumpStartPosition, m_JumpTarget;
     Fixed64 m_JumpFraction;

@@ -1,7 +1,7 @@
 #include "battle/units/states/UnitState_LayEgg.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "data/GlobalConfig.h"
 
@@ -24,7 +24,7 @@ void UnitState_LayEgg::StateUpdate(UnitBehaviour& behaviour, const SimulationTic
     const Deck::Card egg(GlobalConfig::Instance()->GetAnyCardDetails(EggCardId), behaviour.CardDetails->Level());
     GameBoard::Instance()->SpawnBlock(egg, BlockControl::GetBlockTypeFromCardId(EggCardId), nest->m_CellX,
                                       nest->m_CellZ, behaviour.Team->OwnerPlayerIndex());
-    PlaySound(EggLaySound);
+    PlayCue(EggLaySound);
     m_HasLayedEgg = true;
 }
 

@@ -16,7 +16,7 @@ private:
     /// The cell under the unit, if an egg may be laid there.
     static const BoardCell* FindNest(const UnitBehaviour& behaviour);
 
-    Ref<SoundCue> EggLaySound;
+    Ref<Cue> EggLaySound;
     /// The time that is left: an interruption does not start it over.
     Fixed64 m_Wait = 2;
 

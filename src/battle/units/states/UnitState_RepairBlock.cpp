@@ -1,8 +1,8 @@
 #include "battle/units/states/UnitState_RepairBlock.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/Effects.h"
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"

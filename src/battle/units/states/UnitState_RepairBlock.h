@@ -21,7 +21,7 @@ private:
     void Hammer(UnitBehaviour& behaviour);
     void UpgradeBlock(UnitBehaviour& behaviour, Block& block);
 
-    Ref<SoundCue> RepairingSound, RepairedSound;
+    Ref<Cue> RepairingSound, RepairedSound;
     /// Shown on the block with each blow.
     Ref<GameObject> m_RepairEffect;
     Fixed64 TimeInRepairState = 1, TimeInWaitState = 1;

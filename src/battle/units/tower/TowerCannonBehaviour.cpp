@@ -1,13 +1,12 @@
 #include "battle/units/tower/TowerCannonBehaviour.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/Effects.h"
 #include "battle/units/UnitControl.h"
 #include "battle/units/attacks/Projectiles.h"
 #include "battle/units/combat/Combat.h"
-#include "battle/view/actors/ActorHealthBar.h"
 #include "battle/view/actors/ActorView.h"
 #include "engine/core/Lint.h"
 #include "foundation/MathFixed.h"
@@ -32,8 +31,8 @@ void TowerCannonBehaviour::SimStart(const SimulationTick& tick) {
     m_AttackCooldown = CardDetails->Details()->GetAttackCooldownStat("attack_cooldown", CardDetails->Level());
     AttackDistance = CardDetails->Stat("max_attack_range").ToInt();
     MinAttackDistance = CardDetails->Stat("min_attack_range").ToInt();
-    if (auto* bar = Instantiate(UnitControl::Instance()->ActorHealthBarTemplate, &Owner()))
-        bar->Attach(Owner(), HealthBarHeight);
+    if (Look* bar = Instantiate(UnitControl::Instance()->ActorHealthBarTemplate, &Owner()))
+        bar->OnLook({LookEvent::Kind::Attached, HealthBarHeight});
     m_CurrentYaw = MathFixed::ACos(Team->GetForward().z);
     TurnBarrel(1);
     View->RunSpawnAnimation({this, [this] { m_State = State::Idle; }});
@@ -104,7 +103,7 @@ void TowerCannonBehaviour::FireAt(const SimulationTick& tick, const FixVector3& 
     m_RemainingAttackCooldown = m_AttackCooldown;
 
     View->SetAnimState("Bang");
-    PlaySound(FireSound, Owner().Position());
+    PlayCue(FireSound, Owner().Position());
     DeactivateSceneObject(Visual->BangParticleEffect);
     ActivateSceneObject(Visual->BangParticleEffect);
 }
@@ -117,7 +116,7 @@ void TowerCannonBehaviour::TurnBarrel(float share) {
 void TowerCannonBehaviour::OnDamaged(GameObject* attacker, Fixed64 amount, DamageUtils::Type type,
                                      DamageUtils::Flags flags) {
     if (!DamageUtils::IsDPS(flags))
-        PlaySound(HurtSound, Owner().Position());
+        PlayCue(HurtSound, Owner().Position());
 }
 
 void TowerCannonBehaviour::OnDeath(GameObject* attacker, DamageUtils::Flags flags) {
@@ -125,7 +124,7 @@ void TowerCannonBehaviour::OnDeath(GameObject* attacker, DamageUtils::Flags flag
     if (std::exchange(m_HasFallen, true))
         return;
     Effects::Show(UnitControl::Instance()->m_DeathEffect, Position().ToVector3());
-    PlaySound(DeathSound, Owner().Position());
+    PlayCue(DeathSound, Owner().Position());
     LeaveBattle();
 }
 

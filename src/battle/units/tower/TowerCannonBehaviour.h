@@ -8,7 +8,7 @@ namespace Stonefray {
 
 class ActorView;
 class IProjectileBehaviour;
-class SoundCue;
+class Cue;
 
 /// The moving parts of the tower's model.
 class TowerCannonVisual : public Component {
@@ -45,7 +45,7 @@ private:
 
     Ref<TowerCannonVisual> VisualTemplate;
     Ref<IProjectileBehaviour> ProjectileTemplate;
-    Ref<SoundCue> FireSound, DeathSound, HurtSound;
+    Ref<Cue> FireSound, DeathSound, HurtSound;
     /// The lanes that it watches on each side of its own.
     int AttackLaneSkirt = 1;
     float YawSpeed = 30;

@@ -4,6 +4,7 @@
 #include "battle/units/combat/HealthComponent.h"
 #include "battle/units/combat/TeamComponent.h"
 #include "engine/ui/Graphic.h"
+#include "foundation/SceneObjects.h"
 #include "foundation/Widgets.h"
 
 namespace Stonefray {
@@ -38,6 +39,15 @@ void ActorHealthBar::Attach(GameObject& toSceneObject, float withVerticalOffset)
     if (const auto* card = toSceneObject.GetComponent<CardDetailsComponent>(); card && card->m_Card)
         ShowLevel(card->Level());
     Owner().SetLocalPosition({0, withVerticalOffset, 0});
+}
+
+void ActorHealthBar::OnLook(const LookEvent& event) {
+    if (event.kind == LookEvent::Kind::Attached && Owner().Parent())
+        Attach(*Owner().Parent(), event.value);
+    else if (event.kind == LookEvent::Kind::Scored)
+        DeactivateSceneObject(this);
+    else
+        HealthBarDisplay::OnLook(event);
 }
 
 void ActorHealthBar::OnHealthChanged() {

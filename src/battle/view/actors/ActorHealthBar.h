@@ -14,6 +14,8 @@ public:
     void Update() override;
 
     void Attach(GameObject& toSceneObject, float withVerticalOffset);
+    /// Attaches itself to its parent when told to, and hides when its actor scores.
+    void OnLook(const LookEvent& event) override;
 
 private:
     void OnHealthChanged();

@@ -1,7 +1,7 @@
 #include "battle/view/actors/ActorView.h"
 
-#include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
+#include "battle/sim/look/Cue.h"
 #include "battle/units/Effects.h"
 #include "battle/units/UnitControl.h"
 #include "battle/units/combat/HealthComponent.h"
@@ -59,7 +59,7 @@ void ActorView::RunSpawnAnimation(Callback<> onAnimComplete) {
     m_SpawnAnimTimer = m_TotalSpawnAnimTime;
     SetAnimState("Idle");
     UpdateSpawningState(0);
-    PlaySound(SpawnSound, Owner().Position());
+    PlayCue(SpawnSound, Owner().Position());
     UnitControl::Instance()->ShowSpawnEffect(Owner().Position(), Team && Team->IsLocalPlayer());
 }
 

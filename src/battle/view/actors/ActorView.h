@@ -6,7 +6,7 @@ namespace Stonefray {
 
 class Animator;
 class HealthComponent;
-class SoundCue;
+class Cue;
 class TeamComponent;
 
 /// The model of an actor that is not a unit: it drops in, faces the enemy and flashes when it is hurt. It keeps time
@@ -36,7 +36,7 @@ private:
     void FollowTeam();
     void UpdateSpawningState(Fixed64 elapsed);
 
-    Ref<SoundCue> SpawnSound;
+    Ref<Cue> SpawnSound;
     Fixed64 m_TotalSpawnAnimTime = Fixed64::One / 2;
 
     Ref<GameObject> m_ModelSceneObject;

@@ -13,6 +13,11 @@ void HealthBarDisplay::ShowLevel(int level) {
     SetRawText(m_CardLevelText, Format("{0:N0}", level));
 }
 
+void HealthBarDisplay::OnLook(const LookEvent& event) {
+    if (event.kind == LookEvent::Kind::Level)
+        ShowLevel(RoundToInt(event.value));
+}
+
 void HealthBarDisplay::Hide() {
     // Woken now, while their owner is being made, so that the first hit only has to show them: they are switched
     // off first, as they may be on but not yet awake.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "battle/sim/look/Look.h"
 
 namespace Stonefray {
 
@@ -10,9 +10,10 @@ class Label;
 class Sprite;
 
 /// The parts of a health bar: a badge with the card's level, and beside it a bar that shows once its owner is hurt.
-class HealthBarDisplay : public Component {
+class HealthBarDisplay : public Look {
 public:
     void ShowLevel(int level);
+    void OnLook(const LookEvent& event) override;
 
 protected:
     void Hide();
@@ -26,7 +27,7 @@ private:
     Ref<Sprite> m_RedPlayerBar, m_RedPlayerNumberBacking, m_BluePlayerBar, m_BluePlayerNumberBacking;
     Ref<Image> m_BarImage, m_NumberBackingImage;
 
-    DESCRIBE(HealthBarDisplay, Component, m_Bar, m_CardLevelText, m_HealthBarRoot, m_NumberRoot, m_RedPlayerBar,
+    DESCRIBE(HealthBarDisplay, Look, m_Bar, m_CardLevelText, m_HealthBarRoot, m_NumberRoot, m_RedPlayerBar,
              m_RedPlayerNumberBacking, m_BluePlayerBar, m_BluePlayerNumberBacking, m_BarImage, m_NumberBackingImage);
 };
 

@@ -3,6 +3,7 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/view/camera/Shake.h"
+#include "engine/render/Camera.h"
 
 namespace Stonefray {
 
@@ -13,6 +14,11 @@ void GameCamera::Awake() {
     });
     if (auto* shake = GetComponentInChildren<Shake>())
         GameManager::Instance()->OnScreenShake.Add(shake, &Shake::Begin);
+}
+
+void GameCamera::OnLook(const LookEvent& event) {
+    if (Camera* camera = GetComponentInChildren<Camera>(); camera && event.kind == LookEvent::Kind::Zoom)
+        camera->m_OrthographicSize = event.value;
 }
 
 } // namespace Stonefray

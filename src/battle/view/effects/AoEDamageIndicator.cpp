@@ -4,6 +4,11 @@
 
 namespace Stonefray {
 
+void AoEDamageIndicator::OnLook(const LookEvent& event) {
+    if (event.kind == LookEvent::Kind::Area)
+        Spawn(Owner().Position(), event.grid.x, event.grid.y);
+}
+
 void AoEDamageIndicator::Spawn(Vector3 worldPos, int width, int depth) {
     constexpr float LifetimeSeconds = 3;
     Destroy(&Owner(), LifetimeSeconds);

@@ -1,21 +1,22 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "battle/sim/look/Look.h"
 
 namespace Stonefray {
 
 class SpriteRenderer;
 
 /// Marks the cells that an area attack has hit, and fades within a second.
-class AoEDamageIndicator : public Component {
+class AoEDamageIndicator : public Look {
 public:
     void Spawn(Vector3 worldPos, int width, int depth);
+    void OnLook(const LookEvent& event) override;
     void Update() override;
 
 private:
     Ref<SpriteRenderer> MarkerSprite;
 
-    DESCRIBE(AoEDamageIndicator, Component, MarkerSprite);
+    DESCRIBE(AoEDamageIndicator, Look, MarkerSprite);
 };
 
 } // namespace Stonefray

@@ -1,12 +1,19 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "battle/sim/look/Look.h"
+#include "foundation/SceneObjects.h"
 
 namespace Stonefray {
 
-/// Marks an actor's shadow, so that the actor can find it and hide it.
-class DropShadowBehaviour : public Component {
-    DESCRIBE(DropShadowBehaviour, Component);
+/// An actor's shadow, which goes when the actor scores.
+class DropShadowBehaviour : public Look {
+public:
+    void OnLook(const LookEvent& event) override {
+        if (event.kind == LookEvent::Kind::Scored)
+            DeactivateSceneObject(this);
+    }
+
+    DESCRIBE(DropShadowBehaviour, Look);
 };
 
 } // namespace Stonefray

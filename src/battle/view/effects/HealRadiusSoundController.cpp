@@ -2,6 +2,7 @@
 
 #include "audio/SoundCue.h"
 #include "engine/core/EngineLocal.h"
+#include "engine/core/Scenes.h"
 
 namespace Stonefray {
 namespace {
@@ -16,6 +17,20 @@ SoundHandle& SoundLoop() {
 
 } // namespace
 
+HealRadiusSoundController& HealRadiusSoundController::Shared(Cue* loop) {
+    struct Current {
+        Ref<HealRadiusSoundController> controller;
+    };
+    Ref<HealRadiusSoundController>& controller = EngineLocal<Current>().controller;
+    if (!controller)
+        controller = Scenes::Find<HealRadiusSoundController>();
+    if (!controller) {
+        controller = GameObject::Create("HealRadiusSoundController")->AddComponent<HealRadiusSoundController>();
+        controller->LoopingSound = loop;
+    }
+    return *controller;
+}
+
 void HealRadiusSoundController::SetHealingCount(int count) {
     CurrentHealingCount += count;
     if (CurrentHealingCount >= 1)
@@ -29,7 +44,7 @@ void HealRadiusSoundController::LateUpdate() {
 
     SoundHandle& loop = SoundLoop();
     if (!loop || !loop->IsPlaying())
-        loop = PlaySound(LoopingSound);
+        loop = PlaySound(dynamic_cast<ISound*>(LoopingSound.Get()));
     // There is still none while sound is muted.
     if (loop)
         loop->UpdateVolumePercentage(m_currentVolume);

@@ -4,7 +4,7 @@
 
 namespace Stonefray {
 
-class SoundCue;
+class Cue;
 
 /// One humming loop for all healing blocks, which swells while any of them is healing.
 class HealRadiusSoundController : public Component {
@@ -12,9 +12,12 @@ public:
     /// Bridges the rendered frames between two simulated ones.
     static constexpr int SoundOffDelayFrames = 5;
 
-    Ref<SoundCue> LoopingSound;
+    Ref<Cue> LoopingSound;
     int CurrentHealingCount = 0;
     float FadeTimeSeconds = 0.25f;
+
+    /// The one of the running battle, made to play `loop` if there is none yet.
+    static HealRadiusSoundController& Shared(Cue* loop);
 
     /// Adds to this frame's count.
     void SetHealingCount(int count);

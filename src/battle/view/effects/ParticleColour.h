@@ -1,12 +1,16 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "battle/sim/look/Look.h"
 
 namespace Stonefray {
 
 /// Colours an effect for one side, except for its systems that are tagged "ps_colourExclude".
-class ParticleColour : public Component {
+class ParticleColour : public Look {
 public:
+    void OnLook(const LookEvent& event) override {
+        if (event.kind == LookEvent::Kind::Side)
+            SetPlayerOne(event.value != 0);
+    }
     /// Whether the effect is the local player's.
     bool PlayerOne() const { return m_playerOne; }
     void SetPlayerOne(bool playerOne);
@@ -16,7 +20,7 @@ private:
 
     bool m_playerOne = false;
 
-    DESCRIBE(ParticleColour, Component, PlayerOneColour, PlayerTwoColour);
+    DESCRIBE(ParticleColour, Look, PlayerOneColour, PlayerTwoColour);
 };
 
 } // namespace Stonefray

@@ -4,6 +4,7 @@
 #include "battle/sim/Player.h"
 #include "battle/sim/turns/IRelayLink.h"
 #include "engine/animation/Tweens.h"
+#include "engine/render/Desktop.h"
 #include "foundation/LogFile.h"
 #include "foundation/SceneObjects.h"
 #include "ui/binding/PlayerProfileDataSource.h"
@@ -28,6 +29,7 @@ void RestartTweens(GameObject* object) {
 } // namespace
 
 void GameHUD::Awake() {
+    Desktop::KeepScreenAwake(true);
     if (const Ref<Simulation> sim = GameManager::Sim()) {
         sim->OnPeerConnectionTimeout.Remove(this, &GameHUD::OnPeerConnectionTimeOut);
         sim->OnPeerConnectionTimeout.Add(this, &GameHUD::OnPeerConnectionTimeOut);
@@ -54,6 +56,7 @@ void GameHUD::Awake() {
 }
 
 void GameHUD::OnDestroy() {
+    Desktop::KeepScreenAwake(false);
     if (const Ref<Simulation> sim = GameManager::Sim())
         sim->OnPeerConnectionTimeout.Remove(this, &GameHUD::OnPeerConnectionTimeOut);
     IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);

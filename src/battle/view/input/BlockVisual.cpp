@@ -1,11 +1,17 @@
 #include "battle/view/input/BlockVisual.h"
 
+#include "battle/sim/board/GameBoard.h"
 #include "battle/units/Effects.h"
+#include "battle/units/UnitBehaviour.h"
 #include "battle/units/UnitControl.h"
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/view/actors/TeamMaterialSetter.h"
+#include "battle/view/effects/HealRadiusSoundController.h"
 #include "battle/view/input/BoardPointing.h"
+#include "battle/view/input/GameInputManager.h"
+#include "battle/view/input/UnitDeployMarker.h"
+#include "battle/view/input/UnitPlaceIndictor.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "foundation/SceneObjects.h"
 
@@ -40,6 +46,47 @@ void BlockVisual::Init(Block* block, const BlockData& blockData, bool usePreview
         Owner().SetRotation(BoardPointing::LocalSide());
 }
 
+void BlockVisual::OnLook(const LookEvent& event) {
+    using enum LookEvent::Kind;
+    const auto data = [&]() -> const BlockData& {
+        return BlockControl::Instance()->GetBlockData(static_cast<int>(event.value));
+    };
+    switch (event.kind) {
+    case Made: return Init(GetComponentInParent<Block>(), data(), false, true, true);
+    case Remains: return Init(nullptr, data(), true, false, true);
+    case Entered: return OnSpawned();
+    case Stepped: return SimUpdate({.m_DeltaTime = event.value});
+    case Hurt: return HurtFlash();
+    case Healed: return HealFlash();
+    case Health: return SetVisual(event.value);
+    case Healing: return HealRadiusSoundController::Shared(event.cue).SetHealingCount(RoundToInt(event.value));
+    case OpponentsTile:
+        if (m_Block && !m_Block->Team->IsLocalPlayer())
+            SetTextureCoords(event.grid);
+        return;
+    default: return;
+    }
+}
+
+bool BlockVisual::IsFriendlyUnitInBlock() const {
+    if (!m_Block || !m_Block->m_Cell)
+        return false;
+    const Block& block = *m_Block;
+    const auto isFriend = [&](const Ref<IFixedCollider>& other) {
+        return other->Owner().Tag() == UnitBehaviour::Tag && TeamComponent::AreSameTeam(block.Team, &other->Owner());
+    };
+    if (std::ranges::any_of(block.m_Cell->m_Objects, isFriend))
+        return true;
+
+    const auto isHere = [&](const Component* marker) {
+        return marker && marker->Owner().IsActive() &&
+               GameBoard::Instance()->GetCellForPosition(FixVector3::FromVector3(marker->Owner().Position())) ==
+                   block.m_Cell.Get();
+    };
+    const GameInputManager* input = GameInputManager::Instance();
+    return input && (isHere(input->UnitPlaceIndicator) || std::ranges::any_of(input->DeployMarkers, isHere));
+}
+
 void BlockVisual::SetTextureCoords(Vector2Int coords) {
     if (!m_renderer)
         return;
@@ -63,7 +110,7 @@ void BlockVisual::SetVisual(float healthFrac) {
 void BlockVisual::Update() {
     const Color tint = m_HurtFlashTime > 0 ? Lerp(Color::White(), Color{1, 0, 0}, m_HurtFlashTime / FlashSeconds)
                                            : Lerp(Color::White(), Color{0, 1, 0}, m_HealFlashTime / FlashSeconds);
-    m_Alpha = MoveTowards(m_Alpha, ShowTransparent ? SeeThroughAlpha : 1, FadePerSecond * Time::Delta());
+    m_Alpha = MoveTowards(m_Alpha, IsFriendlyUnitInBlock() ? SeeThroughAlpha : 1, FadePerSecond * Time::Delta());
     if (m_renderer)
         m_renderer->m_Color = tint.WithAlpha(m_Alpha);
 }

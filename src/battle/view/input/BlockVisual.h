@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "battle/sim/look/Look.h"
 
 namespace Stonefray {
 
@@ -11,12 +11,10 @@ struct SimulationTick;
 
 /// The look of a block, real or previewed: its model, its damage, its flashes and its fall onto the board. The fall
 /// moves and scales this component's own object.
-class BlockVisual : public Component {
+class BlockVisual : public Look {
 public:
-    /// Fades it, so that a unit inside can be seen.
-    bool ShowTransparent = false;
-
     void Update() override;
+    void OnLook(const LookEvent& event) override;
 
     /// A preview has no block.
     void Init(Block* block, const BlockData& blockData, bool usePreviewVisual, bool setupForSpawnAnim,
@@ -29,6 +27,9 @@ public:
     void HealFlash() { m_HealFlashTime = FlashSeconds; }
 
 private:
+    /// A unit of its side is inside it, or the player is about to put one there.
+    bool IsFriendlyUnitInBlock() const;
+
     static constexpr float FlashSeconds = 0.25f;
     static constexpr float FallSeconds = 0.5f;
 
@@ -48,7 +49,7 @@ private:
     int m_PaintedTeam = NoTeam;
     float m_Alpha = 1;
 
-    DESCRIBE(BlockVisual, Component, m_BlockShadow, m_ModelRoot, ExistingVisual);
+    DESCRIBE(BlockVisual, Look, m_BlockShadow, m_ModelRoot, ExistingVisual);
 };
 
 } // namespace Stonefray

@@ -44,6 +44,11 @@ void SpendManaIndicatorBehaviour::Spawn(Vector3 worldPos, std::string_view unitN
         SetLocalisationTerm(m_NameTextObj, unitNameTerm);
 }
 
+void SpendManaIndicatorBehaviour::OnLook(const LookEvent& event) {
+    if (event.kind == LookEvent::Kind::Gained)
+        Spawn(Owner().Position(), "", RoundToInt(event.value));
+}
+
 void SpendManaIndicatorBehaviour::Update() {
     GenericIndicatorBehaviour::Update();
     Fade(m_Alpha, m_CostTextObj, m_NameTextObj);

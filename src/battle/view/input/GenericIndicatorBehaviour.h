@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "battle/sim/look/Look.h"
 
 namespace Stonefray {
 
@@ -9,9 +9,10 @@ class Label;
 class SpriteRenderer;
 
 /// A popup that rises over the board, fades and destroys itself. Clone its template, then call Spawn.
-class GenericIndicatorBehaviour : public Component {
+class GenericIndicatorBehaviour : public Look {
 public:
     void Spawn(Vector3 worldPos);
+    void OnLook(const LookEvent& event) override {}
     void Update() override;
 
 protected:
@@ -27,7 +28,7 @@ private:
     Ref<SpriteRenderer> m_SpriteRenderer;
     float m_Timer = 0;
 
-    DESCRIBE(GenericIndicatorBehaviour, Component, m_Lifetime, AlphaFadeStartTime);
+    DESCRIBE(GenericIndicatorBehaviour, Look, m_Lifetime, AlphaFadeStartTime);
 };
 
 /// Mana that was spent on a card, or gained from a block.
@@ -35,6 +36,8 @@ class SpendManaIndicatorBehaviour : public GenericIndicatorBehaviour {
 public:
     /// The term may be empty.
     void Spawn(Vector3 worldPos, std::string_view unitNameTerm, int deltaAmount);
+    /// A block's mana, where the popup was made.
+    void OnLook(const LookEvent& event) override;
     void Update() override;
 
 private:

@@ -343,5 +343,23 @@ TEST_F(PlacementTest, ABlockShowsItsDamageInFourStages) {
     }
 }
 
+// The block only tells its look what happened; this is the whole way from a hit to the picture.
+TEST_F(PlacementTest, ABlockThatIsHitShowsItsDamageAndFlashes) {
+    BeginAs(0);
+    UserCommandSpawnBlock(0, 1500, 1, 2, 2).Execute();
+    RunFrames(1);
+    const Ref<Block> block = Board().GetCell(2, 2)->m_Block;
+    const ModelRenderer& model = *block->Owner().GetComponentInChildren<ModelRenderer>();
+    EXPECT_EQ(model.m_Stage, 0);
+    Step();
+    EXPECT_EQ(model.m_Color.g, 1);
+
+    block->Health->Damage(nullptr, block->Health->MaxHitPoints / 2, DamageUtils::Type::Generic,
+                          DamageUtils::Flags::Default);
+    EXPECT_EQ(model.m_Stage, 2);
+    Step();
+    EXPECT_LT(model.m_Color.g, 1) << "a hit flashes red";
+}
+
 } // namespace
 } // namespace Stonefray

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio/SoundCue.h"
 #include "battle/sim/SimBehaviour.h"
+#include "battle/sim/look/Cue.h"
 
 namespace Stonefray {
 
@@ -16,8 +16,8 @@ public:
 private:
     void StopSounds();
 
-    std::vector<Ref<SoundCue>> Sounds;
-    std::vector<SoundHandle> m_playbackContexts;
+    std::vector<Ref<Cue>> Sounds;
+    std::vector<CueHandle> m_playbackContexts;
 
     DESCRIBE(SimSound, SimBehaviour, Sounds);
 };

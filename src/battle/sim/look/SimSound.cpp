@@ -1,4 +1,4 @@
-#include "audio/SimSound.h"
+#include "battle/sim/look/SimSound.h"
 
 #include "battle/sim/GameManager.h"
 
@@ -10,14 +10,13 @@ void SimSound::SimStart(const SimulationTick& tick) {
             if (state > GameManager::GameState::GAME)
                 StopSounds();
         });
-    for (SoundCue* cue : Sounds)
-        m_playbackContexts.push_back(PlaySound(cue, Owner().Position()));
+    for (Cue* cue : Sounds)
+        m_playbackContexts.push_back(PlayCue(cue, Owner().Position()));
 }
 
 void SimSound::StopSounds() {
-    for (const SoundHandle& context : std::exchange(m_playbackContexts, {}))
-        if (context)
-            context->StopPlayback();
+    for (CueHandle& context : std::exchange(m_playbackContexts, {}))
+        StopCue(context);
 }
 
 } // namespace Stonefray
