@@ -10,6 +10,9 @@ namespace {
 
 /// A result that a game could not deliver is still paid within this time.
 constexpr std::int64_t MatchMemorySeconds = 30 * 24 * 3600;
+/// Longer than a game keeps a request to send again, by a margin for a clock that the operator or the player has
+/// moved.
+constexpr std::int64_t RequestMemorySeconds = Protocol::DurableRequestLifetimeSeconds + 7 * 24 * 3600;
 
 template <class Record>
 std::string ToText(const Record& record) {
@@ -77,6 +80,13 @@ void Store::Add(const Account& account, std::string_view deviceId) {
 
 void Store::Save(const Account& account) {
     m_Database.Run("UPDATE accounts SET record = ? WHERE id = ?", ToText(account), account.id);
+}
+
+bool Store::RememberRequest(std::string_view playerId, std::string_view requestId) {
+    return !m_Database
+                .Run("INSERT INTO requests VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING done", playerId, requestId,
+                     Now())
+                .empty();
 }
 
 std::string Store::IssueToken(TokenPurpose purpose, std::string_view subject, std::int64_t expires) {
@@ -148,6 +158,7 @@ std::vector<std::string> Store::AnalyticsEvents() {
 void Store::Prune() {
     m_Database.Run("DELETE FROM tokens WHERE expires < ?", Now());
     m_Database.Run("DELETE FROM matches WHERE expires < ?", Now() - MatchMemorySeconds);
+    m_Database.Run("DELETE FROM requests WHERE done < ?", Now() - RequestMemorySeconds);
 }
 
 } // namespace Stonefray::Server

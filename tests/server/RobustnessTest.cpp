@@ -60,6 +60,49 @@ TEST(ServerRobustness, NothingIsDoneForAStranger) {
     EXPECT_EQ(server.Admin({"players"}), "");
 }
 
+/// Sends a request with the id that it has, and waits for its answer.
+Json Ask(WebSocket& socket, const Json& request) {
+    socket.Send(request.dump());
+    Json answer;
+    EXPECT_TRUE(Eventually([&] {
+        answer = Protocol::Decode(socket.Receive().value_or(""));
+        return answer.contains("requestId") && answer["requestId"] == request["requestId"];
+    }));
+    return answer;
+}
+
+TEST(ServerRobustness, ARepeatedRequestTakesEffectOnceForAsLongAsAGameMaySendItAgain) {
+    TestServer server;
+    const auto signIn = [&](WebSocket& socket) {
+        Ask(socket, {{"@class", ".ConnectRequest"}, {"requestId", "a"}, {"apiKey", Protocol::DefaultApiKey}});
+        Ask(socket,
+            {{"@class", ".DeviceAuthenticationRequest"}, {"requestId", "b"}, {"deviceId", std::string(64, 'd')}});
+    };
+    const Json purchase{{"@class", ".BuyVirtualGoodsRequest"},
+                        {"requestId", "purchase"},
+                        {"shortCode", "coins_small"},
+                        {"currencyShortCode", "gems"},
+                        {"quantity", 1}};
+    const auto gemsAfter = [](Json answer) { return answer["scriptData"]["bankUpdate"]["gems"]; };
+
+    WebSocket socket(server.Address());
+    signIn(socket);
+    EXPECT_EQ(gemsAfter(Ask(socket, purchase)), 30);
+    for (int change = 0; change < 40; ++change)
+        Ask(socket, {{"@class", ".LogEventRequest"},
+                     {"requestId", fmt::format("change {}", change)},
+                     {"eventKey", "SavePreferences"},
+                     {"Preferences", {{"n", change}}}});
+    EXPECT_TRUE(Ask(socket, purchase).contains("error"));
+
+    // Long after any game would have given up sending it again.
+    server.Admin({"clock", std::to_string((Protocol::DurableRequestLifetimeSeconds / 86'400 + 8) * 86'400)});
+    server.Restart();
+    WebSocket later(server.Address());
+    signIn(later);
+    EXPECT_EQ(gemsAfter(Ask(later, purchase)), 10);
+}
+
 TEST(ServerRobustness, ItsFilesHoldNoCredential) {
     TestServer server;
     TestClient player(server);

@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ constexpr size_t MaxMessageBytes = 512 << 10;
 
 constexpr std::string_view RemoteConfigPath = "/config";
 constexpr std::string_view AnalyticsPath = "/api/analytic/v2/event";
+
+/// A game gives up a durable request that the server has not answered within this time, and the server remembers
+/// the requests that it has carried out for longer, so that a late copy is never carried out again.
+constexpr std::int64_t DurableRequestLifetimeSeconds = 30 * 24 * 3600;
 
 /// The error code of a refusal that the player should read, and after which the session goes on.
 constexpr int SoftErrorCode = 8007;
