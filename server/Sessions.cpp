@@ -34,8 +34,7 @@ void Sessions::OnOpened(ConnectionId id, const ServerAddress& reachedAt) {
     m_Listener.Send(id, Protocol::Encode({{"@class", ".Welcome"}, {"nonce", session.nonce}}));
 }
 
-void Sessions::OnText(ConnectionId id, std::string_view text) {
-    const Json body = Protocol::Decode(text);
+void Sessions::OnMessage(ConnectionId id, const Json& body) {
     const Attributes request(body);
     if (!IsShortText(request.Any("@class")) || !IsShortText(request.Any("requestId")))
         return m_Listener.Close(id);
@@ -165,11 +164,13 @@ void Sessions::Bind(Session& session, const std::string& playerId) {
         Unbind(m_Sessions.at(old->second));
     session.playerId = playerId;
     m_ConnectionOfPlayer[playerId] = session.id;
+    m_Listener.Trust(session.id);
 }
 
 void Sessions::Unbind(Session& session) {
     m_Matchmaker.Withdraw(session.playerId);
     m_ConnectionOfPlayer.erase(session.playerId);
+    m_Listener.Distrust(session.id);
     session.playerId.clear();
     session.loggedIn = false;
 }

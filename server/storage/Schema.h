@@ -27,6 +27,10 @@ inline constexpr std::array SchemaSteps{
         SELECT accounts.id, recent.value, unixepoch() FROM accounts, json_each(accounts.record, '$.recentRequests')
         AS recent;
     )",
+    R"(
+    ALTER TABLE analytics ADD COLUMN install_id TEXT NOT NULL DEFAULT '';
+    CREATE INDEX analytics_by_install ON analytics (install_id);
+    )",
 };
 
 } // namespace Stonefray::Server

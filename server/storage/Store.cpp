@@ -143,9 +143,17 @@ void Store::DismissAll(std::string_view playerId) {
     m_Database.Run("DELETE FROM messages WHERE player_id = ?", playerId);
 }
 
-void Store::AddAnalyticsEvent(std::string_view sessionId, std::int64_t sequence, std::string_view channel,
-                              std::string_view line) {
-    m_Database.Run("INSERT OR IGNORE INTO analytics VALUES (?, ?, ?, ?)", sessionId, sequence, channel, line);
+void Store::AddAnalyticsEvent(std::string_view sessionId, std::int64_t sequence, std::string_view installId,
+                              std::string_view channel, std::string_view line) {
+    m_Database.Run("INSERT OR IGNORE INTO analytics (session_id, sequence, channel, line, install_id) "
+                   "VALUES (?, ?, ?, ?, ?)",
+                   sessionId, sequence, channel, line, installId);
+}
+
+std::int64_t Store::AnalyticsBytesOf(std::string_view installId) {
+    return std::stoll(
+        m_Database.Value("SELECT total(length(CAST(line AS BLOB))) FROM analytics WHERE install_id = ?", installId)
+            .value_or("0"));
 }
 
 std::vector<std::string> Store::AnalyticsEvents() {

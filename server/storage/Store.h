@@ -55,8 +55,9 @@ public:
     void DismissAll(std::string_view playerId);
 
     /// An event that is already there is ignored.
-    void AddAnalyticsEvent(std::string_view sessionId, std::int64_t sequence, std::string_view channel,
-                           std::string_view line);
+    void AddAnalyticsEvent(std::string_view sessionId, std::int64_t sequence, std::string_view installId,
+                           std::string_view channel, std::string_view line);
+    std::int64_t AnalyticsBytesOf(std::string_view installId);
     std::vector<std::string> AnalyticsEvents();
 
     /// Forgets expired tokens, old matches and the requests that no game can send again.

@@ -2,11 +2,16 @@
 
 #include "platform/backend/WebSocket.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <random>
+#include <system_error>
 #include <thread>
 
 namespace Stonefray {
@@ -58,6 +63,64 @@ TEST(ServerRobustness, NothingIsDoneForAStranger) {
     EXPECT_TRUE(
         answerTo({{"@class", ".LogEventRequest"}, {"eventKey", "GetOffers"}})["error"].contains("authentication"));
     EXPECT_EQ(server.Admin({"players"}), "");
+}
+
+/// A TCP connection that says nothing, from a loopback address of our choosing.
+class IdleSocket {
+public:
+    IdleSocket(const ServerAddress& server, const std::string& from = "127.0.0.1")
+        : m_Descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in local{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(server.port)};
+        inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
+        if (bind(m_Descriptor, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+            connect(m_Descriptor, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0)
+            throw std::system_error(errno, std::generic_category(), "Cannot connect");
+    }
+    IdleSocket(const IdleSocket&) = delete;
+    ~IdleSocket() { close(m_Descriptor); }
+
+    /// Whether the server has closed it, waiting up to the limit to see.
+    bool IsClosedWithin(std::chrono::milliseconds limit) const {
+        pollfd watched{.fd = m_Descriptor, .events = POLLIN};
+        char byte = 0;
+        return poll(&watched, 1, static_cast<int>(limit.count())) == 1 && recv(m_Descriptor, &byte, 1, 0) <= 0;
+    }
+
+private:
+    int m_Descriptor;
+};
+
+TEST(ServerRobustness, AConnectionThatDoesNotSignInIsClosedSoon) {
+    using namespace std::chrono_literals;
+    TestServer server({"--sign-in-within", "0.5"});
+    TestClient player(server);
+    player.LogIn();
+    const IdleSocket silent(server.Address());
+    // A WebSocket answers pings by itself, and this one has even shown the key.
+    WebSocket admitted(server.Address());
+    ASSERT_TRUE(Eventually([&] { return admitted.Receive().has_value(); }));
+    admitted.Send(Json{{"@class", ".ConnectRequest"}, {"requestId", "1"}, {"apiKey", Protocol::DefaultApiKey}}.dump());
+
+    EXPECT_TRUE(silent.IsClosedWithin(3s));
+    EXPECT_TRUE(Eventually([&] { return !admitted.Receive() && admitted.IsClosed(); }, 3s));
+    // The player's own connection has outlived them without a break.
+    player.connection.Update();
+    EXPECT_TRUE(player.connection.IsAvailable());
+    EXPECT_FALSE(player.SendEvent("GetOffers").HasErrors());
+}
+
+TEST(ServerRobustness, OneAddressHoldsFewConnectionsOfAServerThatOthersCanReach) {
+    using namespace std::chrono_literals;
+    TestServer server({"--listen", "0.0.0.0:0"});
+    std::deque<IdleSocket> flood;
+    for (int i = 0; i < 40; ++i)
+        flood.emplace_back(server.Address(), "127.0.0.3");
+    const IdleSocket neighbour(server.Address(), "127.0.0.4");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(std::ranges::count_if(flood, [](const IdleSocket& idle) { return idle.IsClosedWithin(0ms); }), 8);
+    EXPECT_FALSE(neighbour.IsClosedWithin(0ms));
 }
 
 /// Sends a request with the id that it has, and waits for its answer.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ constexpr size_t MaxMessageBytes = 512 << 10;
 
 constexpr std::string_view RemoteConfigPath = "/config";
 constexpr std::string_view AnalyticsPath = "/api/analytic/v2/event";
+/// Carries the HMAC-SHA256 of an analytics upload's body under the shared secret, when there is one.
+constexpr std::string_view SignatureHeader = "X-Signature";
 
 /// A game gives up a durable request that the server has not answered within this time, and the server remembers
 /// the requests that it has carried out for longer, so that a late copy is never carried out again.
@@ -49,9 +52,18 @@ constexpr std::string_view MessageClasses[] = {MatchFoundMessage,
                                                ".ScriptMessage_InboxMessage",
                                                ".ScriptMessage_GenericPush"};
 
+/// How far a text from outside may go. Objects keep their order, so reading one takes time in the square of its keys.
+struct Limits {
+    int depth = 24;
+    /// In all, however they are spread over the objects.
+    int keys = 4000;
+};
+
 /// Reads an object from an untrusted peer. Null if it is malformed, or so deep or wide that handling it could
 /// exhaust the stack or take seconds.
-Json Decode(std::string_view text);
+Json Decode(std::string_view text, Limits limits = {});
+/// The keys in a text, counted without reading it; none once it goes deeper than the limit.
+std::optional<int> CountKeys(std::string_view text, int maxDepth);
 std::string Encode(const Json& message);
 
 } // namespace Stonefray::Protocol
