@@ -1,6 +1,7 @@
 #include "support/TestServer.h"
 
 #include "platform/backend/WebSocket.h"
+#include "server/GameServer.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -121,6 +122,23 @@ TEST(ServerRobustness, OneAddressHoldsFewConnectionsOfAServerThatOthersCanReach)
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(std::ranges::count_if(flood, [](const IdleSocket& idle) { return idle.IsClosedWithin(0ms); }), 8);
     EXPECT_FALSE(neighbour.IsClosedWithin(0ms));
+}
+
+TEST(ServerRobustness, WarnsWhenStrangersCouldUseItWithoutASecret) {
+    struct Case {
+        std::string listen;
+        std::string secret;
+        bool warns;
+    };
+    for (const auto& [listen, secret, warns] :
+         {Case{"0.0.0.0", "", true}, Case{"0.0.0.0", "sesame", false}, Case{"127.0.0.1", "", false}}) {
+        const ScratchFolder folder;
+        const Server::GameServer server({.DataDir = folder.Path(),
+                                         .DefaultBundle = LocalServer::Program().replace_filename("ConfigBundle.zip"),
+                                         .Listen = {listen, 0},
+                                         .ApiSecret = secret});
+        EXPECT_EQ(server.Exposure().has_value(), warns) << listen << " " << secret;
+    }
 }
 
 /// Sends a request with the id that it has, and waits for its answer.
