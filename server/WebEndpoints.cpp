@@ -108,13 +108,17 @@ std::variant<AnalyticsUpload, HttpResponse> ReadUpload(const Options& options, c
         return Failure(413, "Too large");
     if (std::ranges::count(request.body, '\n') > MaxAnalyticsLines)
         return Failure(400, "Too many lines");
-    // Counted before any line is read, since reading costs time in the square of the keys of an object.
-    const std::optional<int> keys = Protocol::CountKeys(request.body, MaxAnalyticsLine.depth);
-    if (keys.value_or(0) > MaxAnalyticsKeys)
+    // Counted before any line is read, since reading costs time in the square of the keys of an object. A line that
+    // is too deep is never read, and costs nothing.
+    std::vector<std::string> lines = Text::SplitLines(request.body);
+    std::int64_t keys = 0;
+    for (const std::string& line : lines)
+        keys += Protocol::CountKeys(line, MaxAnalyticsLine.depth).value_or(0);
+    if (keys > MaxAnalyticsKeys)
         return Failure(400, "Too many keys");
 
     AnalyticsUpload upload{QueryValue(request, "channel") == "test" ? "test" : "default"};
-    for (int number = 0; std::string & line : Text::SplitLines(request.body)) {
+    for (int number = 0; std::string & line : lines) {
         try {
             upload.events.push_back(ReadEvent(number, std::move(line)));
         } catch (const Refusal& refusal) {

@@ -18,7 +18,6 @@
 
 #include <deque>
 #include <map>
-#include <ranges>
 
 #include <sys/resource.h>
 
@@ -165,11 +164,12 @@ private:
         if (error)
             return;
         std::string address = remote.address().to_string();
-        if (!loopbackOnly && std::ranges::count(connections | std::views::values, address, &Connection::address) >=
-                                 static_cast<std::ptrdiff_t>(limits.connectionsPerAddress))
+        if (const auto held = m_PerAddress.find(address);
+            !loopbackOnly && held != m_PerAddress.end() && held->second >= limits.connectionsPerAddress)
             return;
         if (connections.size() >= limits.connections && !Evict())
             return;
+        ++m_PerAddress[address];
         const ConnectionId id = ++m_LastConnection;
         const auto connection = std::make_shared<Connection>(beast::tcp_stream(std::move(socket)), std::move(address));
         connections[id] = connection;
@@ -193,6 +193,8 @@ private:
         } catch (const std::exception&) {
             // The client has gone, or broken the rules of HTTP or WebSocket.
         }
+        if (const auto held = m_PerAddress.find(connection->address); held != m_PerAddress.end() && --held->second == 0)
+            m_PerAddress.erase(held);
         connections.erase(id);
     }
 
@@ -269,6 +271,8 @@ private:
     }
 
     ConnectionId m_LastConnection = 0;
+    /// How many connections each address holds.
+    std::map<std::string, size_t> m_PerAddress;
 };
 
 Listener::Listener(const ServerAddress& address, const ConnectionLimits& limits) try

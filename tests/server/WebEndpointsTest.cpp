@@ -125,6 +125,9 @@ TEST_F(WebEndpoints, AnalyticsBoundsWhatOneUploadMayCost) {
         return std::string(depth - 1, '[') + '{' + text + '}' + std::string(depth - 1, ']');
     };
     const std::string wideLine = AnalyticsLine(0, "{\"list\":" + object(500, 1) + "}");
+    std::string wideLines;
+    for (int line = 0; line < 140; ++line)
+        wideLines += Text::Replace(wideLine, R"("sequence":0)", fmt::format(R"("sequence":{})", line));
     struct Case {
         std::string name;
         std::string body;
@@ -135,14 +138,10 @@ TEST_F(WebEndpoints, AnalyticsBoundsWhatOneUploadMayCost) {
         {"within every bound", AnalyticsLine(0, "{\"list\":" + object(400, 9) + "}"), 200, 1},
         {"a line with too many keys", AnalyticsLine(0, "{\"list\":" + object(600, 1) + "}"), 200, 0},
         {"a line too deep", AnalyticsLine(0, "{\"list\":" + object(1, 12) + "}"), 200, 0},
-        {"too many keys in all",
-         [&] {
-             std::string lines;
-             for (int line = 0; line < 140; ++line)
-                 lines += Text::Replace(wideLine, R"("sequence":0)", fmt::format(R"("sequence":{})", line));
-             return lines;
-         }(),
-         400, 0},
+        {"too many keys in all", wideLines, 400, 0},
+        // Each line's keys count, whatever the lines before them hold.
+        {"too many keys after a line left open", std::string(20, '[') + '\n' + wideLines, 400, 0},
+        {"too many keys after a quote left open", "\"\n" + wideLines, 400, 0},
         {"too many lines", std::string(3000, '\n'), 400, 0},
         {"too large", std::string(3 << 20, ' '), 413, 0},
     };
