@@ -9,6 +9,7 @@
 #include "server/rules/Request.h"
 
 #include <fmt/format.h>
+#include <utf8proc.h>
 
 namespace Stonefray::Server {
 namespace {
@@ -132,9 +133,30 @@ void SetPopup(Invocation& call) {
     }
 }
 
+/// A line as a terminal may show it: whatever could move the cursor, change colours or retitle the window (control
+/// characters, C1 controls among them, and bytes that are no UTF-8) is written out as an escape.
+std::string Printable(std::string_view line) {
+    std::string printable;
+    for (size_t at = 0; at < line.size();) {
+        utf8proc_int32_t character = -1;
+        const utf8proc_ssize_t length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(line.data() + at),
+                                                         static_cast<utf8proc_ssize_t>(line.size() - at), &character);
+        if (length <= 0) {
+            printable += fmt::format("\\x{:02x}", static_cast<unsigned char>(line[at++]));
+        } else if (utf8proc_category(character) == UTF8PROC_CATEGORY_CC) {
+            printable += fmt::format("\\u{:04x}", character);
+            at += static_cast<size_t>(length);
+        } else {
+            printable += line.substr(at, static_cast<size_t>(length));
+            at += static_cast<size_t>(length);
+        }
+    }
+    return printable;
+}
+
 void PrintAnalytics(Invocation& call) {
     for (const std::string& line : call.realm.store.AnalyticsEvents())
-        call.output += line + '\n';
+        call.output += Printable(line) + '\n';
 }
 
 struct Command {

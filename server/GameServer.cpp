@@ -28,6 +28,14 @@ GameServer::GameServer(const Options& options) : m_Lock(options.DataDir), m_Real
     m_Realm.options.Listen.port = m_Listener->Port();
 }
 
+std::optional<std::string> GameServer::Exposure() const {
+    if (m_Listener->OnLoopbackOnly() || !m_Realm.options.ApiSecret.empty())
+        return std::nullopt;
+    return fmt::format("Anyone who can reach {0} may make accounts on this server, play on it and upload to it: it has "
+                       "no secret. Set {1} to the same word for the server and for every game that may join.",
+                       Address().HostAndPort(), Protocol::ApiSecretVariable);
+}
+
 void GameServer::StopWhenReadable(int descriptor) {
     m_Listener->WhenReadable(descriptor, [this] { m_Listener->Stop(); });
 }
@@ -39,17 +47,19 @@ void GameServer::Run() {
     m_Listener->Every(Relay::UpdatePeriod, [&] { m_Relay->Update(); });
     m_Listener->WhenReadable(m_Relay->Socket(), [&] { m_Relay->Receive(); });
     m_Listener->Run({.onOpened = std::bind_front(&Sessions::OnOpened, &sessions),
-                     .onText = std::bind_front(&Sessions::OnText, &sessions),
+                     .onMessage = std::bind_front(&Sessions::OnMessage, &sessions),
                      .onClosed = std::bind_front(&Sessions::OnClosed, &sessions),
-                     .onHttp = [&](const HttpRequest& request) {
-                         // So that a setting is in force as soon as the operator's command has returned.
-                         sessions.Update();
-                         return AnswerHttp(m_Realm, request);
+                     .onHttp = [&](HttpRequest request) -> HttpAnswer {
+                         return [&, answer = ReadHttp(m_Realm, std::move(request))] {
+                             // So that a setting is in force as soon as the operator's command has returned.
+                             sessions.Update();
+                             return answer();
+                         };
                      }});
 }
 
 void GameServer::OpenPorts() {
-    m_Listener.emplace(Address());
+    m_Listener.emplace(Address(), m_Realm.options.Connections);
     m_Relay.emplace(Address().host, m_Listener->Port(), [this](std::string_view token) {
         const std::optional<std::string> seat = m_Realm.store.SubjectOfToken(TokenPurpose::Relay, token);
         return seat ? std::optional(Seat::FromText(*seat)) : std::nullopt;

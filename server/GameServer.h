@@ -13,6 +13,8 @@ public:
     explicit GameServer(const Options& options);
 
     const ServerAddress& Address() const { return m_Realm.options.Listen; }
+    /// A warning for the operator, if strangers could use the server.
+    std::optional<std::string> Exposure() const;
     /// Makes Run() return once the descriptor has something to read, or its other end closes.
     void StopWhenReadable(int descriptor);
     void Run();

@@ -2,6 +2,7 @@
 
 #include "platform/ServerAddress.h"
 #include "platform/backend/Protocol.h"
+#include "server/net/Listener.h"
 
 #include <chrono>
 #include <filesystem>
@@ -19,8 +20,9 @@ struct Options {
     /// How long a search waits for a person before it settles for the computer.
     std::chrono::duration<double> ComputerWait{10};
     std::string ApiKey{Protocol::DefaultApiKey};
-    /// Unless empty, only games that know it may connect.
+    /// Unless empty, only games that know it may connect or upload analytics.
     std::string ApiSecret;
+    ConnectionLimits Connections;
 };
 
 } // namespace Stonefray::Server

@@ -15,7 +15,6 @@ constexpr std::int64_t SessionSeconds = 30 * 24 * 3600;
 /// A device id is the account's only credential, so a short one could be guessed.
 constexpr size_t MinDeviceIdLength = 32;
 constexpr size_t MaxNameBytes = 64;
-constexpr size_t RememberedRequests = 16;
 
 Json Failure(std::string_view what, std::string_view why) {
     return {{"error", {{what, why}}}};
@@ -23,15 +22,6 @@ Json Failure(std::string_view what, std::string_view why) {
 
 bool IsShortText(const Json& value) {
     return value.is_string() && value.get_ref<const std::string&>().size() <= MaxNameBytes;
-}
-
-/// Refuses a request that has already taken effect.
-void Remember(Account& account, const std::string& requestId) {
-    std::vector<std::string>& recent = account.recentRequests;
-    Require(std::ranges::count(recent, requestId) == 0, "That has already been done.");
-    recent.push_back(requestId);
-    if (recent.size() > RememberedRequests)
-        recent.erase(recent.begin());
 }
 
 } // namespace
@@ -44,8 +34,7 @@ void Sessions::OnOpened(ConnectionId id, const ServerAddress& reachedAt) {
     m_Listener.Send(id, Protocol::Encode({{"@class", ".Welcome"}, {"nonce", session.nonce}}));
 }
 
-void Sessions::OnText(ConnectionId id, std::string_view text) {
-    const Json body = Protocol::Decode(text);
+void Sessions::OnMessage(ConnectionId id, const Json& body) {
     const Attributes request(body);
     if (!IsShortText(request.Any("@class")) || !IsShortText(request.Any("requestId")))
         return m_Listener.Close(id);
@@ -157,7 +146,7 @@ Json Sessions::RunRule(Session& session, const Json& body, const std::string& na
 
     Json scriptData = Json::object();
     if (JsonSerializer::Write(account) != JsonSerializer::Write(before)) {
-        Remember(account, request.Text("requestId"));
+        Require(store.RememberRequest(account.id, request.Text("requestId")), "That has already been done.");
         store.Save(account);
         scriptData = Profile::Changes(m_Realm, before, account);
     }
@@ -175,11 +164,13 @@ void Sessions::Bind(Session& session, const std::string& playerId) {
         Unbind(m_Sessions.at(old->second));
     session.playerId = playerId;
     m_ConnectionOfPlayer[playerId] = session.id;
+    m_Listener.Trust(session.id);
 }
 
 void Sessions::Unbind(Session& session) {
     m_Matchmaker.Withdraw(session.playerId);
     m_ConnectionOfPlayer.erase(session.playerId);
+    m_Listener.Distrust(session.id);
     session.playerId.clear();
     session.loggedIn = false;
 }

@@ -15,7 +15,7 @@ public:
     Sessions(Realm& realm, Listener& listener);
 
     void OnOpened(ConnectionId id, const ServerAddress& reachedAt);
-    void OnText(ConnectionId id, std::string_view text);
+    void OnMessage(ConnectionId id, const Json& body);
     void OnClosed(ConnectionId id);
 
     /// Ends the searches that are due, and passes on what the operator has done.

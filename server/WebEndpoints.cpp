@@ -5,13 +5,23 @@
 #include "engine/core/Text.h"
 #include "server/rules/Request.h"
 
+#include <map>
+#include <variant>
+
 namespace Stonefray::Server {
 namespace {
 
 constexpr std::string_view DownloadPath = "/download/";
 constexpr std::string_view UploadPath = "/upload/";
+// A game uploads at most 1,024 events in 128 KiB at a time, each with a few dozen keys. These bounds leave room for
+// more, and keep the cost of reading an upload to milliseconds.
+constexpr size_t MaxAnalyticsBytes = 1 << 20;
+constexpr int MaxAnalyticsLines = 2048;
+constexpr int MaxAnalyticsKeys = 65'536;
 constexpr size_t MaxAnalyticsLineBytes = 64 << 10;
-constexpr int MaxAnalyticsLines = 20'000;
+constexpr JsonLimits MaxAnalyticsLine{.bytes = 64 << 10, .depth = 12, .keys = 512, .values = 1 << 16};
+/// Months of play. Past it, an installation's events are dropped.
+constexpr std::int64_t MaxInstallationBytes = 32 << 20;
 
 HttpResponse Failure(int status, std::string_view message) {
     return {status, Protocol::Encode({{"error", message}})};
@@ -59,52 +69,115 @@ HttpResponse Upload(Realm& realm, const HttpRequest& request, std::string_view t
     return {200, "{}"};
 }
 
-void StoreEvent(Store& store, const std::string& channel, const std::string& line) {
-    const Json event = line.size() <= MaxAnalyticsLineBytes ? Protocol::Decode(line) : Json();
+/// An event as it is to be stored.
+struct AnalyticsEvent {
+    int number = 0;
+    std::string sessionId;
+    std::int64_t sequence = 0;
+    std::string installId;
+    std::string line;
+};
+
+/// The events of one upload, read and checked away from the server's thread.
+struct AnalyticsUpload {
+    std::string channel;
+    std::vector<AnalyticsEvent> events;
+    /// With the number of each line.
+    std::vector<std::pair<int, std::string>> refusals;
+};
+
+AnalyticsEvent ReadEvent(int number, std::string line) {
+    const Json event = line.size() <= MaxAnalyticsLineBytes ? Protocol::Decode(line, MaxAnalyticsLine) : Json();
     Require(event.is_object(), "The line is not an event.");
     const Attributes envelope(event);
     Require(!envelope.Text("event_type").empty() && envelope.Any("data").is_object(),
             "The event has no type or no data.");
-    store.AddAnalyticsEvent(envelope.Text("session_id"), envelope.Int("sequence"), channel, line);
+    return {number, envelope.Text("session_id"), envelope.Int("sequence"), envelope.OptionalText("install_id"),
+            std::move(line)};
 }
 
-HttpResponse Analytics(Realm& realm, const HttpRequest& request) {
+/// The refusal, unless the upload is within its bounds and signed if need be.
+std::variant<AnalyticsUpload, HttpResponse> ReadUpload(const Options& options, const HttpRequest& request) {
     // Not 400, on which the game would delete its file.
-    if (!Crypto::SecretsEqual(QueryValue(request, "apikey"), realm.options.ApiKey))
+    if (!Crypto::SecretsEqual(QueryValue(request, "apikey"), options.ApiKey))
         return Failure(401, "Unknown key");
+    if (!options.ApiSecret.empty() &&
+        !Crypto::SecretsEqual(request.signature, Crypto::HmacSha256Hex(options.ApiSecret, request.body)))
+        return Failure(401, "Unknown signature");
+    if (request.body.size() > MaxAnalyticsBytes)
+        return Failure(413, "Too large");
     if (std::ranges::count(request.body, '\n') > MaxAnalyticsLines)
         return Failure(400, "Too many lines");
+    // Counted before any line is read, since reading costs time in the square of the keys of an object. A line that
+    // is too deep is never read, and costs nothing.
+    std::vector<std::string> lines = Text::SplitLines(request.body);
+    std::int64_t keys = 0;
+    for (const std::string& line : lines)
+        keys += Protocol::CountKeys(line, MaxAnalyticsLine.depth).value_or(0);
+    if (keys > MaxAnalyticsKeys)
+        return Failure(400, "Too many keys");
 
-    const std::string channel = QueryValue(request, "channel") == "test" ? "test" : "default";
-    int valid = 0;
-    Json invalid = Json::array();
-    Database::Transaction transaction = realm.store.Begin();
-    for (int number = 0; const std::string& line : Text::SplitLines(request.body)) {
+    AnalyticsUpload upload{QueryValue(request, "channel") == "test" ? "test" : "default"};
+    for (int number = 0; std::string & line : lines) {
         try {
-            StoreEvent(realm.store, channel, line);
-            ++valid;
+            upload.events.push_back(ReadEvent(number, std::move(line)));
         } catch (const Refusal& refusal) {
-            invalid.push_back({{"error", refusal.what()}, {"line", number}});
+            upload.refusals.emplace_back(number, refusal.what());
         }
         ++number;
+    }
+    return upload;
+}
+
+/// Stores the events that their installation has room for.
+HttpResponse StoreUpload(Store& store, const AnalyticsUpload& upload) {
+    std::map<std::string, std::int64_t> storedBytes;
+    Json invalid = Json::array();
+    for (const auto& [number, error] : upload.refusals)
+        invalid.push_back({{"error", error}, {"line", number}});
+    int valid = 0;
+    Database::Transaction transaction = store.Begin();
+    for (const AnalyticsEvent& event : upload.events) {
+        auto [bytes, isNew] = storedBytes.try_emplace(event.installId, 0);
+        if (isNew)
+            bytes->second = store.AnalyticsBytesOf(event.installId);
+        if (bytes->second + std::ssize(event.line) > MaxInstallationBytes) {
+            invalid.push_back({{"error", "The installation has sent all that it may."}, {"line", event.number}});
+            continue;
+        }
+        bytes->second += std::ssize(event.line);
+        store.AddAnalyticsEvent(event.sessionId, event.sequence, event.installId, upload.channel, event.line);
+        ++valid;
     }
     transaction.Commit();
     return {200, Protocol::Encode({{"valid", valid}, {"invalid", invalid}})};
 }
 
+HttpAnswer Analytics(Realm& realm, const HttpRequest& request) {
+    auto upload = std::make_shared<std::variant<AnalyticsUpload, HttpResponse>>(ReadUpload(realm.options, request));
+    return [&realm, upload]() {
+        if (const auto* refused = std::get_if<HttpResponse>(upload.get()))
+            return *refused;
+        return StoreUpload(realm.store, std::get<AnalyticsUpload>(*upload));
+    };
+}
+
 } // namespace
 
-HttpResponse AnswerHttp(Realm& realm, const HttpRequest& request) {
+HttpAnswer ReadHttp(Realm& realm, HttpRequest request) {
     const std::string_view path = request.path;
-    if (request.method == "GET" && path == Protocol::RemoteConfigPath)
-        return {200, Protocol::Encode(realm.store.Settings().remoteConfig)};
-    if (request.method == "GET" && path.starts_with(DownloadPath))
-        return Download(realm, path.substr(DownloadPath.size()));
-    if (request.method == "POST" && path.starts_with(UploadPath))
-        return Upload(realm, request, path.substr(UploadPath.size()));
     if (request.method == "POST" && path == Protocol::AnalyticsPath)
         return Analytics(realm, request);
-    return Failure(404, "No such address");
+    return [&realm, request = std::move(request)] {
+        const std::string_view path = request.path;
+        if (request.method == "GET" && path == Protocol::RemoteConfigPath)
+            return HttpResponse{200, Protocol::Encode(realm.store.Settings().remoteConfig)};
+        if (request.method == "GET" && path.starts_with(DownloadPath))
+            return Download(realm, path.substr(DownloadPath.size()));
+        if (request.method == "POST" && path.starts_with(UploadPath))
+            return Upload(realm, request, path.substr(UploadPath.size()));
+        return Failure(404, "No such address");
+    };
 }
 
 } // namespace Stonefray::Server

@@ -5,7 +5,8 @@
 
 namespace Stonefray::Server {
 
-/// Remote configuration, downloads, uploads and analytics.
-HttpResponse AnswerHttp(Realm& realm, const HttpRequest& request);
+/// Remote configuration, downloads, uploads and analytics. Reads the request, on any thread, touching nothing of the
+/// realm but its options; what it gives is to be run on the server's own thread.
+HttpAnswer ReadHttp(Realm& realm, HttpRequest request);
 
 } // namespace Stonefray::Server

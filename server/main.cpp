@@ -29,6 +29,8 @@ void Serve(const Options& options, bool child) {
     GameServer server(options);
     if (child)
         server.StopWhenReadable(STDIN_FILENO);
+    if (const std::optional<std::string> warning = server.Exposure())
+        fmt::print(stderr, "Warning: {}\n", *warning);
     fmt::print("{}{}\n", LocalServer::ReadyLine, server.Address().HostAndPort());
     std::fflush(stdout);
     server.Run();
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
                     .DefaultBundle = LocalServer::Program().replace_filename("ConfigBundle.zip")};
     bool child = false;
     std::optional<double> computerWait;
+    std::optional<double> signInWithin;
     std::vector<std::string> adminWords;
 
     CLI::App app("The backend and the relay of Stonefray.");
@@ -51,7 +54,8 @@ int main(int argc, char** argv) {
            "--listen", [&](const std::string& text) { options.Listen = ParseAddress(text); },
            "TCP and UDP; 0.0.0.0 lets other machines in")
         ->type_name("HOST:PORT")
-        ->default_str(options.Listen.HostAndPort());
+        ->default_str(options.Listen.HostAndPort())
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option_function<std::string>(
            "--relay-address", [&](const std::string& text) { options.RelayAddress = ParseAddress(text); },
            "Where players reach the relay, if it is forwarded")
@@ -59,6 +63,9 @@ int main(int argc, char** argv) {
     app.add_option("--computer-wait", computerWait, "How long a search waits for a person (10)")
         ->type_name("SECONDS")
         ->check(CLI::Range(0.0, 3600.0));
+    app.add_option("--sign-in-within", signInWithin, "How long a connection may go without signing in (10)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0.1, 600.0));
     app.add_flag("--child", child, "End when standard input closes, as the game's own server does");
     app.footer("With STONEFRAY_API_SECRET set, only games that have the same secret may connect.");
     CLI::App* admin = app.add_subcommand("admin", "Run an operator's command on the data folder")->fallthrough();
@@ -68,6 +75,8 @@ int main(int argc, char** argv) {
 
     if (computerWait || child)
         options.ComputerWait = computerWait ? std::chrono::duration<double>(*computerWait) : ChildComputerWait;
+    if (signInWithin)
+        options.Connections.signInWithin = std::chrono::duration<double>(*signInWithin);
     if (const char* secret = std::getenv(Protocol::ApiSecretVariable))
         options.ApiSecret = secret;
 

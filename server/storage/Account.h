@@ -61,12 +61,10 @@ struct Account {
     Json preferences = Json::object();
     OrderedMap<std::string, std::int64_t> lastPurchases;
     OrderedMap<std::string, PopupState> popups;
-    /// The latest requests that changed it, so that none takes effect twice.
-    std::vector<std::string> recentRequests;
 
     JSON_FIELDS(id, displayName, created, installVersion, developer, suspended, xp, arenaXp, rating, wins, losses,
                 draws, currentMatch, bank, inventory, selectedDeck, decks, equips, slotChests, chestsWon,
-                hadTutorialChest, rewardChestStartTime, tutorials, preferences, lastPurchases, popups, recentRequests);
+                hadTutorialChest, rewardChestStartTime, tutorials, preferences, lastPurchases, popups);
 
     int Count(int itemId) const { return inventory.ValueOr(std::to_string(itemId)); }
     bool Owns(int itemId) const { return Count(itemId) > 0; }

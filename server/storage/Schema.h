@@ -17,6 +17,20 @@ inline constexpr std::array SchemaSteps{
     CREATE TABLE analytics (session_id TEXT NOT NULL, sequence INTEGER NOT NULL, channel TEXT NOT NULL,
                             line TEXT NOT NULL, UNIQUE (session_id, sequence));
     )",
+    // The ids of the requests that changed an account, each kept for as long as a game may send it again. Those
+    // that accounts held in their record start their time now.
+    R"(
+    CREATE TABLE requests (player_id TEXT NOT NULL, request_id TEXT NOT NULL, done INTEGER NOT NULL,
+                           PRIMARY KEY (player_id, request_id));
+    CREATE INDEX requests_by_time ON requests (done);
+    INSERT OR IGNORE INTO requests
+        SELECT accounts.id, recent.value, unixepoch() FROM accounts, json_each(accounts.record, '$.recentRequests')
+        AS recent;
+    )",
+    R"(
+    ALTER TABLE analytics ADD COLUMN install_id TEXT NOT NULL DEFAULT '';
+    CREATE INDEX analytics_by_install ON analytics (install_id);
+    )",
 };
 
 } // namespace Stonefray::Server

@@ -10,6 +10,9 @@ namespace {
 
 /// A result that a game could not deliver is still paid within this time.
 constexpr std::int64_t MatchMemorySeconds = 30 * 24 * 3600;
+/// Longer than a game keeps a request to send again, by a margin for a clock that the operator or the player has
+/// moved.
+constexpr std::int64_t RequestMemorySeconds = Protocol::DurableRequestLifetimeSeconds + 7 * 24 * 3600;
 
 template <class Record>
 std::string ToText(const Record& record) {
@@ -79,6 +82,13 @@ void Store::Save(const Account& account) {
     m_Database.Run("UPDATE accounts SET record = ? WHERE id = ?", ToText(account), account.id);
 }
 
+bool Store::RememberRequest(std::string_view playerId, std::string_view requestId) {
+    return !m_Database
+                .Run("INSERT INTO requests VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING done", playerId, requestId,
+                     Now())
+                .empty();
+}
+
 std::string Store::IssueToken(TokenPurpose purpose, std::string_view subject, std::int64_t expires) {
     std::string token = Crypto::RandomHex(24);
     m_Database.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)", Crypto::Sha256Hex(token), NameOf(purpose), subject,
@@ -133,9 +143,17 @@ void Store::DismissAll(std::string_view playerId) {
     m_Database.Run("DELETE FROM messages WHERE player_id = ?", playerId);
 }
 
-void Store::AddAnalyticsEvent(std::string_view sessionId, std::int64_t sequence, std::string_view channel,
-                              std::string_view line) {
-    m_Database.Run("INSERT OR IGNORE INTO analytics VALUES (?, ?, ?, ?)", sessionId, sequence, channel, line);
+void Store::AddAnalyticsEvent(std::string_view sessionId, std::int64_t sequence, std::string_view installId,
+                              std::string_view channel, std::string_view line) {
+    m_Database.Run("INSERT OR IGNORE INTO analytics (session_id, sequence, channel, line, install_id) "
+                   "VALUES (?, ?, ?, ?, ?)",
+                   sessionId, sequence, channel, line, installId);
+}
+
+std::int64_t Store::AnalyticsBytesOf(std::string_view installId) {
+    return std::stoll(
+        m_Database.Value("SELECT total(length(CAST(line AS BLOB))) FROM analytics WHERE install_id = ?", installId)
+            .value_or("0"));
 }
 
 std::vector<std::string> Store::AnalyticsEvents() {
@@ -148,6 +166,7 @@ std::vector<std::string> Store::AnalyticsEvents() {
 void Store::Prune() {
     m_Database.Run("DELETE FROM tokens WHERE expires < ?", Now());
     m_Database.Run("DELETE FROM matches WHERE expires < ?", Now() - MatchMemorySeconds);
+    m_Database.Run("DELETE FROM requests WHERE done < ?", Now() - RequestMemorySeconds);
 }
 
 } // namespace Stonefray::Server

@@ -30,6 +30,9 @@ public:
     std::optional<Account> FindAccountOfDevice(std::string_view deviceId);
     void Add(const Account& account, std::string_view deviceId);
     void Save(const Account& account);
+    /// Notes that a request has changed the account. False if it already has: a game sends a request again when it
+    /// cannot tell whether the first copy arrived, and the copy must not take effect twice.
+    [[nodiscard]] bool RememberRequest(std::string_view playerId, std::string_view requestId);
 
     /// Only a token's hash is kept, so this is the one chance to see it.
     std::string IssueToken(TokenPurpose purpose, std::string_view subject, std::int64_t expires);
@@ -52,11 +55,12 @@ public:
     void DismissAll(std::string_view playerId);
 
     /// An event that is already there is ignored.
-    void AddAnalyticsEvent(std::string_view sessionId, std::int64_t sequence, std::string_view channel,
-                           std::string_view line);
+    void AddAnalyticsEvent(std::string_view sessionId, std::int64_t sequence, std::string_view installId,
+                           std::string_view channel, std::string_view line);
+    std::int64_t AnalyticsBytesOf(std::string_view installId);
     std::vector<std::string> AnalyticsEvents();
 
-    /// Forgets expired tokens and old matches.
+    /// Forgets expired tokens, old matches and the requests that no game can send again.
     void Prune();
 
 private:

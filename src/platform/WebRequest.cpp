@@ -109,10 +109,13 @@ WebRequest WebRequest::Get(std::string url) {
     return WebRequest(std::make_unique<Transfer>(url));
 }
 
-WebRequest WebRequest::Post(std::string url, std::string body, std::string contentType) {
+WebRequest WebRequest::Post(std::string url, std::string body, std::string contentType,
+                            const std::vector<std::string>& extraHeaders) {
     auto transfer = std::make_unique<Transfer>(url);
     transfer->upload = std::move(body);
     transfer->headers = curl_slist_append(transfer->headers, ("Content-Type: " + contentType).c_str());
+    for (const std::string& header : extraHeaders)
+        transfer->headers = curl_slist_append(transfer->headers, header.c_str());
     curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->upload.size()));
     curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDS, transfer->upload.data());
     return WebRequest(std::move(transfer));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Stonefray {
 
@@ -18,7 +19,9 @@ public:
     };
 
     static WebRequest Get(std::string url);
-    static WebRequest Post(std::string url, std::string body, std::string contentType);
+    /// Each extra header is "Name: value".
+    static WebRequest Post(std::string url, std::string body, std::string contentType,
+                           const std::vector<std::string>& extraHeaders = {});
     static WebRequest PostForm(std::string url, FormFile file);
 
     /// Makes text safe as a value in an address's query.

@@ -1,5 +1,6 @@
 #include "support/TestServer.h"
 
+#include "engine/core/Text.h"
 #include "platform/backend/WebSocket.h"
 
 #include <gmock/gmock.h>
@@ -131,6 +132,33 @@ TEST(BackendConnection, ADurableRequestOutlivesTheGameAndIsDeliveredOnce) {
         EXPECT_EQ(TestClient(server, launch->Path()).LogIn()["bankUpdate"]["gems"], 30);
     for (const auto& file : std::filesystem::directory_iterator(device.Path() / "durable"))
         EXPECT_EQ(file.file_size(), 0);
+}
+
+TEST(BackendConnection, ADurableRequestIsGivenUpOnceTheServerWouldHaveForgottenIt) {
+    TestServer server;
+    const ScratchFolder device;
+    std::filesystem::path queue;
+    {
+        TestClient client(server, device.Path());
+        client.LogIn();
+        server.Kill();
+        for (const int quantity : {1, 2})
+            client.connection.Send(BackendRequest("BuyVirtualGoodsRequest")
+                                       .Set("shortCode", "coins_small")
+                                       .Set("currencyShortCode", "gems")
+                                       .Set("quantity", quantity)
+                                       .SetDurable(true));
+        queue = std::filesystem::directory_iterator(device.Path() / "durable")->path();
+    }
+    // The first was queued before the server's memory of what it has done begins.
+    std::vector<std::string> lines = Text::SplitLines(Files::Read(queue).value());
+    ASSERT_EQ(lines.size(), 2);
+    Json first = Json::parse(lines[0]);
+    first["queued"] = first["queued"].get<std::int64_t>() - Protocol::DurableRequestLifetimeSeconds;
+    Files::Write(queue, first.dump() + '\n' + lines[1] + '\n');
+
+    server.Restart();
+    EXPECT_EQ(TestClient(server, device.Path()).LogIn()["bankUpdate"]["gems"], 10);
 }
 
 TEST(BackendConnection, AServerWithASecretAdmitsOnlyThoseWhoKnowIt) {

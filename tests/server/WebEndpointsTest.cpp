@@ -1,6 +1,7 @@
 #include "support/TestServer.h"
 
 #include "engine/core/Crypto.h"
+#include "engine/core/Text.h"
 #include "platform/WebRequest.h"
 
 #include <fmt/format.h>
@@ -70,14 +71,21 @@ TEST_F(WebEndpoints, AnUploadAddressTakesOneFile) {
     EXPECT_EQ(Files::Read(server.Folder() / "uploads" / (player.Id() + ".log")), log);
 }
 
+std::string AnalyticsLine(int sequence, std::string_view data = "{}", std::string_view installId = "i") {
+    return fmt::format(R"({{"data":{},"session_id":"s","install_id":"{}","sequence":{},"event_type":"Install"}})", data,
+                       installId, sequence) +
+           '\n';
+}
+
+WebRequest PostAnalytics(const TestServer& server, const std::string& lines,
+                         std::string_view key = Protocol::DefaultApiKey, const std::vector<std::string>& headers = {}) {
+    const std::string path = fmt::format("{}?apikey={}&channel=default", Protocol::AnalyticsPath, key);
+    return WebRequest::Post(server.Address().HttpUrl(path), lines, "text/plain", headers);
+}
+
 TEST_F(WebEndpoints, AnalyticsKeepsEachLineOnceAndNamesTheBadOnes) {
-    const auto event = [](int sequence) {
-        return fmt::format(R"({{"data":{{}},"session_id":"s","sequence":{},"event_type":"Install"}})", sequence) + '\n';
-    };
-    const auto post = [&](std::string_view key, const std::string& lines) {
-        const std::string path = fmt::format("{}?apikey={}&channel=default", Protocol::AnalyticsPath, key);
-        return WebRequest::Post(server.Address().HttpUrl(path), lines, "text/plain");
-    };
+    const auto event = [](int sequence) { return AnalyticsLine(sequence); };
+    const auto post = [&](std::string_view key, const std::string& lines) { return PostAnalytics(server, lines, key); };
     EXPECT_EQ(post("wrong", event(9)).Status(), 401);
     EXPECT_EQ(post(Protocol::DefaultApiKey, event(0)).Status(), 200);
 
@@ -86,6 +94,98 @@ TEST_F(WebEndpoints, AnalyticsKeepsEachLineOnceAndNamesTheBadOnes) {
     ASSERT_EQ(reply["invalid"].size(), 1);
     EXPECT_EQ(reply["invalid"][0]["line"], 1);
     EXPECT_EQ(server.Admin({"analytics"}), event(0) + event(1));
+}
+
+TEST_F(WebEndpoints, AnalyticsRefusesBytesAfterTheEventAndPrintsNoControlCharacter) {
+    const std::string event(Text::TrimEnd(AnalyticsLine(0)));
+    const std::string trailing[] = {event + std::string("\0\x1b]2;owned\x07\x1b[2J", 15), event + " x", event + event,
+                                    event + std::string(1, '\0')};
+    for (const std::string& line : trailing) {
+        const Json reply = Json::parse(PostAnalytics(server, line + '\n').Body());
+        EXPECT_EQ(reply["valid"], 0) << testing::PrintToString(line);
+    }
+
+    // JSON lets these through raw in a string, and a terminal acts on them: DEL, and CSI among the C1 controls.
+    const Json reply = Json::parse(PostAnalytics(server, AnalyticsLine(1, "{\"name\":\"a\x7f\xc2\x9b"
+                                                                          "2J\"}"))
+                                       .Body());
+    EXPECT_EQ(reply["valid"], 1);
+    const std::string printed = server.Admin({"analytics"});
+    EXPECT_THAT(printed, testing::HasSubstr(R"("a\u007f\u009b2J")"));
+    EXPECT_TRUE(std::ranges::none_of(Text::ToCodePoints(printed), [](char32_t c) {
+        return c != '\n' && (c < 0x20 || (c >= 0x7f && c <= 0x9f));
+    })) << printed;
+}
+
+TEST_F(WebEndpoints, AnalyticsBoundsWhatOneUploadMayCost) {
+    const auto object = [](int keys, int depth) {
+        std::string text;
+        for (int key = 0; key < keys; ++key)
+            text += fmt::format(R"({}"k{}":0)", key ? "," : "", key);
+        return std::string(depth - 1, '[') + '{' + text + '}' + std::string(depth - 1, ']');
+    };
+    const std::string wideLine = AnalyticsLine(0, "{\"list\":" + object(500, 1) + "}");
+    std::string wideLines;
+    for (int line = 0; line < 140; ++line)
+        wideLines += Text::Replace(wideLine, R"("sequence":0)", fmt::format(R"("sequence":{})", line));
+    struct Case {
+        std::string name;
+        std::string body;
+        int status;
+        int valid;
+    };
+    const Case cases[] = {
+        {"within every bound", AnalyticsLine(0, "{\"list\":" + object(400, 9) + "}"), 200, 1},
+        {"a line with too many keys", AnalyticsLine(0, "{\"list\":" + object(600, 1) + "}"), 200, 0},
+        {"a line too deep", AnalyticsLine(0, "{\"list\":" + object(1, 12) + "}"), 200, 0},
+        {"too many keys in all", wideLines, 400, 0},
+        // Each line's keys count, whatever the lines before them hold.
+        {"too many keys after a line left open", std::string(20, '[') + '\n' + wideLines, 400, 0},
+        {"too many keys after a quote left open", "\"\n" + wideLines, 400, 0},
+        {"too many lines", std::string(3000, '\n'), 400, 0},
+        {"too large", std::string(3 << 20, ' '), 413, 0},
+    };
+    for (const Case& test : cases) {
+        const WebRequest request = PostAnalytics(server, test.body);
+        EXPECT_EQ(request.Status(), test.status) << test.name;
+        if (test.status == 200)
+            EXPECT_EQ(Json::parse(request.Body())["valid"], test.valid) << test.name;
+    }
+}
+
+TEST_F(WebEndpoints, AnInstallationStoresNoMoreThanItsShare) {
+    // Lines as long as the server takes, sixteen of them to an upload of 1 MiB.
+    const auto upload = [](std::string_view installId, int first) {
+        std::string lines;
+        for (int sequence = first; sequence < first + 16; ++sequence) {
+            const std::string line = AnalyticsLine(sequence, R"({"pad":""})", installId);
+            lines += Text::Replace(line, R"("pad":"")",
+                                   fmt::format(R"("pad":"{}")", std::string(65'000 - line.size(), 'x')));
+        }
+        return lines;
+    };
+    int stored = 0;
+    for (int first = 0; first < 40 * 16; first += 16)
+        stored += Json::parse(PostAnalytics(server, upload("greedy", first)).Body())["valid"].get<int>();
+    EXPECT_GE(stored, 400);
+    EXPECT_LE(stored, 520);
+    EXPECT_EQ(Json::parse(PostAnalytics(server, upload("modest", 0)).Body())["valid"], 16);
+}
+
+TEST(WebEndpointsWithASecret, TakeOnlyAnalyticsSignedWithIt) {
+    setenv(Protocol::ApiSecretVariable, "sesame", true);
+    const TestServer server;
+    unsetenv(Protocol::ApiSecretVariable);
+    const std::string lines = AnalyticsLine(0);
+    const auto signature = [&](const std::string& secret) {
+        return fmt::format("{}: {}", Protocol::SignatureHeader, Crypto::HmacSha256Hex(secret, lines));
+    };
+    EXPECT_EQ(PostAnalytics(server, lines).Status(), 401);
+    EXPECT_EQ(PostAnalytics(server, lines, Protocol::DefaultApiKey, {signature("guess")}).Status(), 401);
+    EXPECT_EQ(PostAnalytics(server, lines + lines, Protocol::DefaultApiKey, {signature("sesame")}).Status(), 401);
+    EXPECT_EQ(server.Admin({"analytics"}), "");
+    EXPECT_EQ(PostAnalytics(server, lines, Protocol::DefaultApiKey, {signature("sesame")}).Status(), 200);
+    EXPECT_EQ(server.Admin({"analytics"}), lines);
 }
 
 } // namespace

@@ -77,5 +77,15 @@ TEST_F(EventUpload, NeitherRejectedLinesNorAFileThatWillNotMoveHoldUpTheRest) {
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("(line 1) (more..)\n"), HasSubstr("(line 2)\n"))));
 }
 
+TEST_F(EventUpload, AServerWithASecretGetsTheUploadsOfAGameThatKnowsIt) {
+    setenv(Protocol::ApiSecretVariable, "sesame", true);
+    server.Restart();
+    AddFile("pending", 3);
+    StartServices();
+    const bool received = Await([&] { return Received().size() == 1; });
+    unsetenv(Protocol::ApiSecretVariable);
+    EXPECT_TRUE(received);
+}
+
 } // namespace
 } // namespace Stonefray::Quillmark::Analytics

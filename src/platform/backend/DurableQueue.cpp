@@ -6,9 +6,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <sstream>
 
 namespace Stonefray {
+namespace {
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
 
 // The id comes from the server, so it is no name to give a file.
 DurableQueue::DurableQueue(const std::filesystem::path& folder, const std::string& playerId)
@@ -16,29 +25,45 @@ DurableQueue::DurableQueue(const std::filesystem::path& folder, const std::strin
 
 std::vector<Json> DurableQueue::Requests() const {
     std::vector<Json> requests;
-    std::istringstream lines(Files::Read(m_File).value_or(""));
-    for (std::string line; std::getline(lines, line);)
-        if (Json request = Protocol::Decode(line); request["requestId"].is_string())
-            requests.push_back(std::move(request));
+    for (Entry& entry : Entries())
+        if (Now() - entry.queued < Protocol::DurableRequestLifetimeSeconds)
+            requests.push_back(std::move(entry.request));
     return requests;
 }
 
 void DurableQueue::Add(const Json& request) {
-    std::vector<Json> requests = Requests();
-    requests.push_back(request);
-    Save(requests);
+    std::vector<Entry> entries = Entries();
+    entries.push_back({request, Now()});
+    Save(entries);
 }
 
 void DurableQueue::Remove(const std::string& requestId) {
-    std::vector<Json> requests = Requests();
-    std::erase_if(requests, [&](const Json& request) { return request.at("requestId") == requestId; });
-    Save(requests);
+    std::vector<Entry> entries = Entries();
+    std::erase_if(entries, [&](const Entry& entry) {
+        return entry.request.at("requestId") == requestId ||
+               Now() - entry.queued >= Protocol::DurableRequestLifetimeSeconds;
+    });
+    Save(entries);
 }
 
-void DurableQueue::Save(const std::vector<Json>& requests) {
+std::vector<DurableQueue::Entry> DurableQueue::Entries() const {
+    std::vector<Entry> entries;
+    std::istringstream lines(Files::Read(m_File).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        Json entry = Protocol::Decode(line);
+        // A line of an older game is the request alone, and its age is unknown.
+        if (entry["requestId"].is_string())
+            entries.push_back({std::move(entry), Now()});
+        else if (entry["request"]["requestId"].is_string() && entry["queued"].is_number_integer())
+            entries.push_back({std::move(entry["request"]), entry["queued"].get<std::int64_t>()});
+    }
+    return entries;
+}
+
+void DurableQueue::Save(const std::vector<Entry>& entries) {
     std::string lines;
-    for (const Json& request : requests)
-        lines += Protocol::Encode(request) + '\n';
+    for (const Entry& entry : entries)
+        lines += Protocol::Encode({{"queued", entry.queued}, {"request", entry.request}}) + '\n';
     Files::Write(m_File, lines);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/JsonLimits.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,12 @@ constexpr size_t MaxMessageBytes = 512 << 10;
 
 constexpr std::string_view RemoteConfigPath = "/config";
 constexpr std::string_view AnalyticsPath = "/api/analytic/v2/event";
+/// Carries the HMAC-SHA256 of an analytics upload's body under the shared secret, when there is one.
+constexpr std::string_view SignatureHeader = "X-Signature";
+
+/// A game gives up a durable request that the server has not answered within this time, and the server remembers
+/// the requests that it has carried out for longer, so that a late copy is never carried out again.
+constexpr std::int64_t DurableRequestLifetimeSeconds = 30 * 24 * 3600;
 
 /// The error code of a refusal that the player should read, and after which the session goes on.
 constexpr int SoftErrorCode = 8007;
@@ -49,9 +57,11 @@ constexpr JsonLimits MessageLimits{.bytes = 16 << 20, .depth = 24, .keys = 4000,
 
 /// Reads an object from an untrusted peer. Throws JsonRefused if it is malformed, or so deep or wide that handling it
 /// could exhaust the stack or take seconds.
-Json Read(std::string_view text);
+Json Read(std::string_view text, const JsonLimits& limits = MessageLimits);
 /// The same, but null for what Read refuses.
-Json Decode(std::string_view text);
+Json Decode(std::string_view text, const JsonLimits& limits = MessageLimits);
+/// The keys in a text, counted without reading it; none once it goes deeper than the limit.
+std::optional<int> CountKeys(std::string_view text, int maxDepth);
 std::string Encode(const Json& message);
 
 } // namespace Stonefray::Protocol

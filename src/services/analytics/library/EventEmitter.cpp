@@ -1,5 +1,6 @@
 #include "services/analytics/library/EventEmitter.h"
 
+#include "engine/core/Crypto.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "foundation/JsonSerializer.h"
@@ -7,6 +8,8 @@
 #include "services/analytics/library/AnalyticsSettings.h"
 #include "services/analytics/library/EditorConnection.h"
 #include "services/analytics/library/EventFiles.h"
+
+#include <cstdlib>
 
 namespace Stonefray::Quillmark::Analytics {
 
@@ -29,6 +32,8 @@ void EventEmitter::Init(std::filesystem::path cacheDir, std::filesystem::path up
     m_cacheDir = std::move(cacheDir);
     m_uploadingDir = std::move(uploadDir);
     const SettingsValuesAsset& settings = AnalyticsLoadedSettings::Settings();
+    const char* processSecret = std::getenv(Protocol::ApiSecretVariable);
+    m_secret = settings.ApiSecret.empty() && processSecret ? processSecret : settings.ApiSecret;
     if (!settings.ServerUrl.empty() && !settings.ApiKey.empty())
         m_url = fmt::format("{}{}?apikey={}&channel={}", settings.ServerUrl, Protocol::AnalyticsPath,
                             WebRequest::Escape(settings.ApiKey), settings.TestMode ? "test" : "default");
@@ -70,7 +75,11 @@ void EventEmitter::Send() {
     if (!lines)
         return ScheduleRetry();
     m_sentLines = std::move(*lines);
-    m_request = WebRequest::Post(m_url, m_sentLines, "application/octet-stream");
+    std::vector<std::string> headers;
+    if (!m_secret.empty())
+        headers.push_back(
+            fmt::format("{}: {}", Protocol::SignatureHeader, Crypto::HmacSha256Hex(m_secret, m_sentLines)));
+    m_request = WebRequest::Post(m_url, m_sentLines, "application/octet-stream", headers);
 }
 
 void EventEmitter::OnReply(const WebRequest& reply) {

@@ -42,6 +42,7 @@ private:
 
     /// Holds the API key, so it is never logged.
     std::string m_url;
+    std::string m_secret;
     std::filesystem::path m_cacheDir;
     std::filesystem::path m_uploadingDir;
     std::multimap<long long, std::filesystem::path> m_pendingFiles;
