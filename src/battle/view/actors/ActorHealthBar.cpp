@@ -4,7 +4,7 @@
 #include "battle/units/combat/HealthComponent.h"
 #include "battle/units/combat/TeamComponent.h"
 #include "engine/ui/Graphic.h"
-#include "foundation/Widgets.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 
