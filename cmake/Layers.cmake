@@ -8,13 +8,15 @@
 set_property(GLOBAL PROPERTY STONEFRAY_LAYERS "")
 
 # add_layer(NAME FOLDERS folder... [FILES pattern...] [LINKS layer-or-library...] [PRIVATE library...]
-#           [OWNS header-prefix...] [PENDING list-file])
+#           [OWNS header-prefix...] [PENDING list-file] [PCH_FROM layer])
 #
 # FOLDERS are taken whole, FILES (globs) only where a folder's own files form a layer without its subfolders. A layer
 # that OWNS a prefix is the only one whose files may include headers that start with it, so that an outside library
 # appears in one folder. PENDING names the list of includes that still go against the direction and are being removed.
+# PCH_FROM takes the precompiled header of a layer compiled with the same options, rather than compiling another: with
+# a dozen layers, their own would cost a tenth of a clean build. The sharing layer must be compiled with its options.
 function(add_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "PENDING" "FOLDERS;FILES;LINKS;PRIVATE;OWNS")
+    cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "PENDING;PCH_FROM" "FOLDERS;FILES;LINKS;PRIVATE;OWNS")
     add_library(${name} STATIC)
     set(folders "")
     foreach(folder ${LAYER_FOLDERS})
@@ -39,7 +41,11 @@ function(add_layer name)
     list(FILTER compiled INCLUDE REGEX "\\.cpp$")
     target_sources(${name} PRIVATE ${compiled})
     target_link_libraries(${name} PUBLIC ${LAYER_LINKS} PRIVATE ${LAYER_PRIVATE})
-    target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
+    if(LAYER_PCH_FROM)
+        target_precompile_headers(${name} REUSE_FROM ${LAYER_PCH_FROM})
+    else()
+        target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
+    endif()
 
     set_property(GLOBAL APPEND PROPERTY STONEFRAY_LAYERS ${name})
     set_property(TARGET ${name} PROPERTY STONEFRAY_FOLDERS ${folders})
