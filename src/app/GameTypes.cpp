@@ -4,12 +4,17 @@
 #include "backend/BackendTypes.h"
 #include "battle/ai/AITypes.h"
 #include "battle/sim/SimTypes.h"
+#include "battle/sim/commands/InstantCommands.h"
+#include "battle/sim/commands/SpawnCommands.h"
 #include "battle/units/BlockAndSpellTypes.h"
 #include "battle/units/UnitTypes.h"
 #include "battle/view/BattleViewTypes.h"
 #include "battle/view/input/BattleInputTypes.h"
 #include "data/DataTypes.h"
+#include "data/GlobalConfig.h"
+#include "data/TableLint.h"
 #include "engine/EngineTypes.h"
+#include "engine/core/Lint.h"
 #include "foundation/FoundationTypes.h"
 #include "frontend/HubTypes.h"
 #include "net/NetTypes.h"
@@ -24,6 +29,21 @@
 #include <mutex>
 
 namespace Stonefray {
+namespace {
+
+/// It runs before the objects' own checks, which may therefore rely on the tables.
+void LintTables(Lint& lint) {
+    for (std::string& mistake : FindTableMistakes(GlobalConfig::WithShippedTables(), MatchCommandLimits()))
+        lint.Error(std::move(mistake));
+}
+
+} // namespace
+
+CommandLimits MatchCommandLimits() {
+    return {.cardsPerRange = 1 << UserCommandSpawn::CardIdBits,
+            .maxLevelOrCost =
+                std::min((1 << UserCommandSpawnUnit::CardLevelBits) - 1, (1 << UserCommandChargeMana::AmountBits) - 1)};
+}
 
 void RegisterGameTypes() {
     // Once for the process: after it the descriptions are only read, by engines on any thread.
@@ -36,6 +56,8 @@ void RegisterGameTypes() {
         RegisterTutorialTypes();
         RegisterFoundationTypes();
         RegisterDataTypes();
+        // The tables must fit the simulation's commands, which the data below it cannot see.
+        Lint::OnCheck.Add(&LintTables);
         RegisterPlatformTypes();
         RegisterNetTypes();
         RegisterSimTypes();

@@ -1,7 +1,5 @@
 #include "data/TableLint.h"
 
-#include "battle/sim/commands/InstantCommands.h"
-#include "battle/sim/commands/SpawnCommands.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/cards/CardSkins.h"
@@ -25,10 +23,6 @@ namespace {
 
 using namespace Identifiers;
 
-// What the commands of a match can carry: a card's place in its range, a unit's level, and the mana it costs.
-constexpr int CardsPerRange = 1 << UserCommandSpawn::CardIdBits;
-constexpr int MaxLevelOrCost =
-    std::min((1 << UserCommandSpawnUnit::CardLevelBits) - 1, (1 << UserCommandChargeMana::AmountBits) - 1);
 constexpr size_t MaxLaneWeights = 10;
 constexpr int FirstRecipeId = 3000;
 
@@ -44,7 +38,7 @@ bool Lists(const std::vector<int>& ids, int id) {
 
 class TableChecker {
 public:
-    explicit TableChecker(GlobalConfig& config) : m_Config(config) {}
+    TableChecker(GlobalConfig& config, const CommandLimits& limits) : m_Config(config), m_Limits(limits) {}
 
     std::vector<std::string> Run() {
         CheckReading();
@@ -147,10 +141,14 @@ private:
         At("Card", card.Id());
         const int first =
             card.CardType() == CardDetails::CardTypeBlock ? BlockCardLevelId_Begin : UnitCardLevelId_Begin;
-        Require(card.Id() >= first && card.Id() < first + CardsPerRange,
-                fmt::format("a card of this type needs an id from {} to {}", first, first + CardsPerRange - 1));
-        Require(card.ManaCost() >= 1 && card.ManaCost() <= MaxLevelOrCost, "the cost must be from 1 to 15");
-        Require(card.MaxLevel() >= 1 && card.MaxLevel() <= MaxLevelOrCost, "max_level must be from 1 to 15");
+        const int perRange = m_Limits.cardsPerRange;
+        const int highest = m_Limits.maxLevelOrCost;
+        Require(card.Id() >= first && card.Id() < first + perRange,
+                fmt::format("a card of this type needs an id from {} to {}", first, first + perRange - 1));
+        Require(card.ManaCost() >= 1 && card.ManaCost() <= highest,
+                fmt::format("the cost must be from 1 to {}", highest));
+        Require(card.MaxLevel() >= 1 && card.MaxLevel() <= highest,
+                fmt::format("max_level must be from 1 to {}", highest));
         Require(GlobalConfig::LoadCardPropertiesAsset(card.Id()), "it has no CardProperties");
         Require(card.Card(), fmt::format("it has no portrait: add resources/Portraits/Cards/{}.yaml", card.Id()));
         // A unit's templates are checked with its model; a block's come from the board.
@@ -365,14 +363,15 @@ private:
 
     GlobalConfig& m_Config;
     std::map<std::string, std::string> m_Texts;
+    CommandLimits m_Limits;
     std::string m_Place;
     std::vector<std::string> m_Mistakes;
 };
 
 } // namespace
 
-std::vector<std::string> FindTableMistakes(GlobalConfig& config) {
-    return TableChecker(config).Run();
+std::vector<std::string> FindTableMistakes(GlobalConfig& config, const CommandLimits& limits) {
+    return TableChecker(config, limits).Run();
 }
 
 } // namespace Stonefray

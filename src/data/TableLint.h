@@ -7,8 +7,17 @@ namespace Stonefray {
 
 class GlobalConfig;
 
+/// What a match's commands can carry of a card, which its row must fit. The simulation's commands decide it, and this
+/// layer lies below them, so the caller says.
+struct CommandLimits {
+    /// Ids of a card type run from the first of its range to this many after it.
+    int cardsPerRange = 0;
+    /// Both a unit's level and the mana a card costs.
+    int maxLevelOrCost = 0;
+};
+
 /// Checks the loaded tables against each other, against the rest of the content, and against what the code and the
 /// wire format assume of them. Each mistake starts with its table's file.
-std::vector<std::string> FindTableMistakes(GlobalConfig& config);
+std::vector<std::string> FindTableMistakes(GlobalConfig& config, const CommandLimits& limits);
 
 } // namespace Stonefray

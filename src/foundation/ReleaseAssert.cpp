@@ -1,11 +1,8 @@
 #include "foundation/ReleaseAssert.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"
-#include "platform/NativePopup.h"
-#include "services/HelpshiftManager.h"
 
 #include <execinfo.h>
 
@@ -27,32 +24,27 @@ std::string StackTrace() {
     return trace;
 }
 
-void ShowPopup();
+void (*Offer)() = nullptr;
 
-void SendReport() {
-    HelpshiftManager::Instance().ShowConversation("Hey Quillmark, I encountered an error...");
-    ShowPopup();
-}
-
-void ShowPopup() {
-    const auto quit = Callback<>::Unowned(Engine::Quit);
-    NativePopup{.title = "Something went wrong!",
-                .message = "An error occured. Please help us fix this issue by sending a report.",
-                .buttons = {{"Quit", quit}, {"Send Report", Callback<>::Unowned(SendReport)}},
-                .onDismissed = quit}
-        .Show();
+void ShowOffer() {
+    if (Offer)
+        Offer();
 }
 
 } // namespace
 
 thread_local Event<> OnFailed;
 
+void SetOffer(void (*offer)()) {
+    Offer = offer;
+}
+
 void Assert(bool condition, std::string_view message) {
     if (condition || !std::exchange(EngineLocal<AssertState>().shouldAssert, false))
         return;
     LogFile::MsgFormat("{0}\n{1}", message, StackTrace());
     OnFailed();
-    Scenes::LoadAsync("scn_Error")->OnCompleted.Add(ShowPopup);
+    Scenes::LoadAsync("scn_Error")->OnCompleted.Add(ShowOffer);
 }
 
 } // namespace Stonefray::ReleaseAssert

@@ -12,6 +12,10 @@ namespace Stonefray::ReleaseAssert {
 /// Raised before the error scene loads, so that the loading screen gets out of its way.
 extern thread_local Event<> OnFailed;
 
+/// Shows the player what they may do once the error scene is up. This layer knows neither popups nor the support
+/// desk, so the game sets it at start-up; until then the error scene alone is shown.
+void SetOffer(void (*offer)());
+
 void Assert(bool condition, std::string_view message);
 
 template <class... Args>

@@ -1,6 +1,5 @@
 #include "foundation/StringUtils.h"
 
-#include "data/GlobalConfig.h"
 #include "engine/core/Text.h"
 
 #include <cmath>
@@ -61,10 +60,6 @@ std::optional<std::string> StringUtils::RunLengthDecodeBase64(std::string_view c
         text.append(std::max(*count, 0), coded[at]);
     }
     return text;
-}
-
-std::string StringUtils::FormatCurrencyString(std::string_view currencyCode, int quantity) {
-    return Format("{0}{1:N0}", GlobalConfig::Instance()->GetCurrencySpriteTag(currencyCode), quantity);
 }
 
 std::string StringUtils::GetAgeText(DateTime fromTime) {

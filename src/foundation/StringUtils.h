@@ -12,8 +12,6 @@ std::string RunLengthEncodeBase64(std::string_view text);
 /// None, with an error logged, for a text that is malformed or expands beyond any real turn history.
 std::optional<std::string> RunLengthDecodeBase64(std::string_view coded);
 
-/// The currency's inline icon, then the quantity with group separators.
-std::string FormatCurrencyString(std::string_view currencyCode, int quantity);
 /// "Yesterday", "3 hours ago", or for more than two weeks "3rd of March".
 std::string GetAgeText(DateTime fromTime);
 std::string AddOrdinal(int number);

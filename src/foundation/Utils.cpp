@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
-#include "engine/render/effects/ParticleSystem.h"
 #include "foundation/JsonSerializer.h"
 
 #include <nlohmann/json.hpp>
@@ -27,11 +26,6 @@ Vector2 Utils::CoordinatesOnUnitCircle(float degrees) {
 void Utils::SetBoolParamOnAnimatorInHierarchy(const GameObject* object, int paramId, bool value) {
     if (Animator* animator = object ? object->GetComponentInChildren<Animator>() : nullptr)
         animator->SetBool(paramId, value);
-}
-
-void Utils::StopAllPFXInHierarchy(const GameObject& object) {
-    for (ParticleSystem* particles : object.GetComponentsInChildren<ParticleSystem>())
-        particles->Stop();
 }
 
 std::vector<int> Utils::GetIntListOrEmpty(const Json& data, std::string_view name) {

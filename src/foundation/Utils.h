@@ -34,8 +34,6 @@ Vector2 CoordinatesOnUnitCircle(float degrees);
 
 /// Sets it on the first animator at or below the object, if there is one.
 void SetBoolParamOnAnimatorInHierarchy(const GameObject* object, int paramId, bool value);
-/// Particles that are already out live on.
-void StopAllPFXInHierarchy(const GameObject& object);
 
 /// The integers listed under a name in the backend's data.
 std::vector<int> GetIntListOrEmpty(const Json& data, std::string_view name);

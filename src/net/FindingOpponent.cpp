@@ -2,10 +2,10 @@
 
 #include "engine/core/Lint.h"
 #include "engine/ui/Label.h"
-#include "foundation/Widgets.h"
 #include "net/MatchMaking.h"
 #include "net/RealTimeConnectionManager.h"
 #include "ui/screens/LoadingScreen.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 namespace {

@@ -9,12 +9,12 @@
 #include "engine/ui/Image.h"
 #include "foundation/LogFile.h"
 #include "foundation/SceneObjects.h"
-#include "foundation/Widgets.h"
 #include "net/MatchInstance.h"
 #include "net/MatchMaking.h"
 #include "net/RealTimeConnectionManager.h"
 #include "net/packets/SmallPackets.h"
 #include "ui/widgets/BasicButton.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 namespace {

@@ -2,9 +2,11 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Types.h"
+#include "foundation/ReleaseAssert.h"
 #include "platform/ServerAddress.h"
 #include "platform/backend/Protocol.h"
 #include "services/AttributionSystem.h"
+#include "services/ErrorReport.h"
 #include "services/FirebaseManager.h"
 #include "services/OnboardingTracker.h"
 #include "services/analytics/GameAnalyticsManager.h"
@@ -18,6 +20,8 @@ void RegisterServiceTypes() {
     RegisterTypes<Quillmark::Analytics::EventEmitter, Analytics::FacebookAnalyticsService,
                   Analytics::AppsFlyerAnalyticsService, AttributionConfig, AttributionSystem, FirebaseManager,
                   GameAnalyticsManager, OnboardingTracker>();
+    // Here rather than at start-up, so that every engine that knows the game's types also makes the offer.
+    ReleaseAssert::SetOffer(&OfferErrorReport);
 }
 
 void StartServices() {

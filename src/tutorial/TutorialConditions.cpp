@@ -1,10 +1,10 @@
 #include "tutorial/TutorialConditions.h"
 
 #include "backend/core/Backend.h"
-#include "battle/sim/Deck.h"
 #include "battle/sim/GameManager.h"
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
+#include "data/cards/Deck.h"
 #include "data/profile/Quests.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"

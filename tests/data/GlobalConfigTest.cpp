@@ -1,5 +1,6 @@
 #include "data/GlobalConfig.h"
 
+#include "app/GameTypes.h"
 #include "data/AI_Persona.h"
 #include "data/ItemColourTable.h"
 #include "data/PlayerXP.h"
@@ -37,7 +38,7 @@ protected:
 };
 
 TEST_F(GlobalConfigTest, TheLintPassesTheShippedTablesAndFindsWhatIsBrokenInThem) {
-    EXPECT_THAT(FindTableMistakes(config), testing::IsEmpty());
+    EXPECT_THAT(FindTableMistakes(config, MatchCommandLimits()), testing::IsEmpty());
 
     // Ids that the commands have room for and that no card has taken yet, however many cards there are.
     const std::vector<int> shipped = ShippedCards::Ids();
@@ -71,12 +72,12 @@ TEST_F(GlobalConfigTest, TheLintPassesTheShippedTablesAndFindsWhatIsBrokenInThem
     };
     for (const auto& [table, place, value, mistake] : cases) {
         LoadChanged(table, place, value);
-        EXPECT_THAT(FindTableMistakes(config), testing::Contains(HasSubstr(mistake)));
+        EXPECT_THAT(FindTableMistakes(config, MatchCommandLimits()), testing::Contains(HasSubstr(mistake)));
     }
 
     // The bundle would leave such a file unread, and its table empty.
     AddContent("tables/SeasonChallenge_Table.json", "{}");
-    EXPECT_THAT(FindTableMistakes(config),
+    EXPECT_THAT(FindTableMistakes(config, MatchCommandLimits()),
                 testing::Contains("tables/SeasonChallenge_Table.json: the bundle reads no file of this name"));
 }
 

@@ -1,6 +1,6 @@
 #include "frontend/shop/PurchaseManager.h"
+#include "data/CurrencyText.h"
 #include "data/GlobalConfig.h"
-#include "foundation/StringUtils.h"
 #include "support/ScriptedBackend.h"
 
 namespace Stonefray {

@@ -5,9 +5,9 @@
 #include "tutorial/TutorialTriggers.h"
 
 #include "backend/core/Backend.h"
-#include "battle/sim/Deck.h"
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
+#include "data/cards/Deck.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Types.h"
 

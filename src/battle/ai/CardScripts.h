@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/ai/BaseAICardScript.h"
+#include "data/cards/BaseAICardScript.h"
 
 namespace Stonefray {
 

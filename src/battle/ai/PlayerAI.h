@@ -5,10 +5,10 @@
 // Three countdowns pace it. Nothing happens until the move snooze has run out; then the block snooze runs while a
 // formation is ready, and the unit snooze while a card can be played.
 
-#include "battle/ai/BaseAICardScript.h"
 #include "battle/ai/BoardView.h"
 #include "battle/sim/GameManager.h"
 #include "data/AI_Persona.h"
+#include "data/cards/BaseAICardScript.h"
 #include "foundation/random/WeightedDie.h"
 #include "foundation/random/fgRandom.h"
 

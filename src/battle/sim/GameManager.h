@@ -4,11 +4,11 @@
 // drives the simulation from the engine's fixed step, decides when the game ends and who has won, and reports that.
 // It knows no views: they listen to its events.
 
-#include "battle/sim/Deck.h"
 #include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/features/IGameFeature.h"
 #include "data/Constants.h"
+#include "data/cards/Deck.h"
 #include "data/tables/GameModesTable.h"
 
 namespace Stonefray {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/sim/Deck.h"
+#include "data/cards/Deck.h"
 
 #include <array>
 #include <span>

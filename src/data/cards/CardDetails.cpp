@@ -1,8 +1,8 @@
 #include "data/cards/CardDetails.h"
 
-#include "battle/ai/BaseAICardScript.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/cards/BaseAICardScript.h"
 #include "data/cards/CardPropertiesAsset.h"
 #include "data/cards/CardStatPropertiesAsset.h"
 #include "engine/core/EngineLocal.h"

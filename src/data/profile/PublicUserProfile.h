@@ -3,7 +3,7 @@
 // What one player may know of another. An opponent's comes with the match, a computer's is made up from its
 // persona, and the local player's whole profile builds on it.
 
-#include "battle/sim/Deck.h"
+#include "data/cards/Deck.h"
 #include "data/guild/GuildData.h"
 #include "data/profile/PublicUserProfileEquips.h"
 #include "engine/core/Event.h"

@@ -3,7 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "foundation/SceneObjects.h"
-#include "foundation/Widgets.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 namespace {

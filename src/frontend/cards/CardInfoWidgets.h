@@ -3,7 +3,7 @@
 // Widgets that each fill in one attribute of a card, in their own targets or in the first label or image beneath them.
 // New content binds to a card's data source instead.
 
-#include "battle/sim/Deck.h"
+#include "data/cards/Deck.h"
 #include "engine/core/GameObject.h"
 
 namespace Stonefray {

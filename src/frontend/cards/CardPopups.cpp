@@ -5,11 +5,11 @@
 #include "data/profile/StonefrayUser.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
-#include "foundation/Widgets.h"
 #include "frontend/cards/CardInfoPopup.h"
 #include "frontend/cards/CardStats.h"
 #include "frontend/cards/CardVisuals.h"
 #include "ui/screens/MenuScreen.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 

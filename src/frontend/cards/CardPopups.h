@@ -2,7 +2,7 @@
 
 // Small popups about one card. All report themselves as deprecated when they wake.
 
-#include "battle/sim/Deck.h"
+#include "data/cards/Deck.h"
 #include "engine/core/GameObject.h"
 #include "ui/binding/CardDataSource.h"
 

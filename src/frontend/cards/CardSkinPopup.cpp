@@ -7,10 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/SceneObjects.h"
-#include "foundation/Widgets.h"
 #include "frontend/cards/CardBorderSetter.h"
 #include "frontend/cards/CardInfoPopup.h"
 #include "ui/scroll/Carousel.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 namespace {

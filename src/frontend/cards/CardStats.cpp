@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
-#include "foundation/Widgets.h"
 #include "ui/widgets/ProgressBars.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 namespace {

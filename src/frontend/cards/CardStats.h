@@ -2,7 +2,7 @@
 
 // A card's stats as rows. Each stat's display asset names the row that shows it.
 
-#include "battle/sim/Deck.h"
+#include "data/cards/Deck.h"
 #include "engine/core/GameObject.h"
 
 namespace Stonefray {

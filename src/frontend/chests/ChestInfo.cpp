@@ -7,9 +7,9 @@
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
 #include "foundation/StringUtils.h"
-#include "foundation/Widgets.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 

@@ -10,7 +10,6 @@
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
 #include "foundation/Translation.h"
-#include "foundation/Widgets.h"
 #include "frontend/cards/CardBorderSetter.h"
 #include "frontend/cards/CardVisuals.h"
 #include "frontend/chests/ChestRewards.h"
@@ -19,6 +18,7 @@
 #include "services/analytics/events/RewardEvents.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
+#include "ui/widgets/Widgets.h"
 
 #include <algorithm>
 

@@ -15,7 +15,6 @@
 #include "engine/ui/Label.h"
 #include "foundation/TimeUtil.h"
 #include "foundation/Translation.h"
-#include "foundation/Widgets.h"
 #include "frontend/chests/ChestOpening.h"
 #include "services/NotificationManager.h"
 #include "services/analytics/events/CurrencyEvents.h"
@@ -24,6 +23,7 @@
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 namespace {

@@ -11,12 +11,12 @@
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
 #include "foundation/TimeUtil.h"
-#include "foundation/Widgets.h"
 #include "frontend/chests/ChestOpening.h"
 #include "services/analytics/events/CurrencyEvents.h"
 #include "services/analytics/events/RewardEvents.h"
 #include "services/analytics/events/UiEvents.h"
 #include "ui/screens/ScreenRegistry.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 namespace {

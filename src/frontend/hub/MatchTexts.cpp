@@ -4,7 +4,7 @@
 #include "engine/core/Localisation.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Label.h"
-#include "foundation/Widgets.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 namespace {

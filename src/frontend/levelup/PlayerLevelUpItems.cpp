@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
-#include "foundation/Widgets.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 namespace {

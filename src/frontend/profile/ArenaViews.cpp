@@ -6,9 +6,9 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
-#include "foundation/Widgets.h"
 #include "frontend/cards/CardInfoPopup.h"
 #include "frontend/cards/CardVisuals.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 namespace {

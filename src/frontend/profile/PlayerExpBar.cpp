@@ -9,9 +9,9 @@
 #include "engine/core/EngineLocal.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
-#include "foundation/Widgets.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/widgets/ProgressBars.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 namespace {

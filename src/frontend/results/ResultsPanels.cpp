@@ -17,11 +17,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
-#include "foundation/Widgets.h"
 #include "frontend/cards/CardInfoWidgets.h"
 #include "frontend/profile/PlayerXPDataSource.h"
 #include "ui/widgets/AnimCallback.h"
 #include "ui/widgets/ProgressBars.h"
+#include "ui/widgets/Widgets.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "frontend/shop/NotEnoughCurrencyPopup.h"
 
 #include "engine/ui/Label.h"
-#include "foundation/Widgets.h"
 #include "ui/screens/MenuScreen.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 

@@ -1,9 +1,9 @@
 #include "frontend/shop/PurchaseManager.h"
 
 #include "backend/core/GameSparksMessageCentre.h"
+#include "data/CurrencyText.h"
 #include "data/GlobalConfig.h"
 #include "engine/core/Scenes.h"
-#include "foundation/StringUtils.h"
 #include "foundation/Translation.h"
 #include "ui/screens/MainFrameController.h"
 

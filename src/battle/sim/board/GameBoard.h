@@ -3,9 +3,9 @@
 // The grid on which a battle is fought: lanes along x, rows along z. From row 0 upwards come player 0's wall row and
 // rows, no-man's land, then player 1's rows and wall row.
 
-#include "battle/sim/Deck.h"
 #include "battle/sim/board/BoardCell.h"
 #include "data/cards/CardPropertiesAsset.h"
+#include "data/cards/Deck.h"
 
 namespace Stonefray {
 

@@ -3,8 +3,8 @@
 // The commands that keep one player's own books. Playing a unit is a spawn, a mana charge and a draw; placing a
 // formation is a spawn for each block, a draw and a time charge.
 
-#include "battle/sim/Deck.h"
 #include "battle/sim/commands/UserCommand.h"
+#include "data/cards/Deck.h"
 #include "engine/core/Event.h"
 
 namespace Stonefray {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/sim/Deck.h"
 #include "battle/sim/commands/UserCommand.h"
+#include "data/cards/Deck.h"
 #include "engine/core/Event.h"
 
 namespace Stonefray {

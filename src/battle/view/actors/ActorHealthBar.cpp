@@ -5,7 +5,7 @@
 #include "battle/units/combat/TeamComponent.h"
 #include "engine/ui/Graphic.h"
 #include "foundation/SceneObjects.h"
-#include "foundation/Widgets.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 

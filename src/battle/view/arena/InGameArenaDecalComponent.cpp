@@ -2,7 +2,7 @@
 
 #include "data/ItemColourTable.h"
 #include "engine/render/sprites/SpriteRenderer.h"
-#include "foundation/Widgets.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 

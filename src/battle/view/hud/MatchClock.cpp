@@ -8,7 +8,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
-#include "foundation/Widgets.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/ObjectPooler.h"
-#include "foundation/Widgets.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 

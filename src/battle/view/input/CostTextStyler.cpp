@@ -1,7 +1,7 @@
 #include "battle/view/input/CostTextStyler.h"
 
 #include "engine/ui/Label.h"
-#include "foundation/Widgets.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 

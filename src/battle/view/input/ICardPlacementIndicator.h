@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/sim/Deck.h"
 #include "battle/units/blocks/BlockLayout.h"
+#include "data/cards/Deck.h"
 #include "engine/core/GameObject.h"
 
 namespace Stonefray {

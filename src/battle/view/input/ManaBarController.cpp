@@ -5,8 +5,8 @@
 #include "battle/view/input/BaseDeployButton.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
-#include "foundation/Widgets.h"
 #include "ui/widgets/ProgressBars.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 

@@ -3,7 +3,7 @@
 #include "battle/sim/Player.h"
 #include "battle/view/input/BoardPointing.h"
 #include "engine/ui/Label.h"
-#include "foundation/Widgets.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 

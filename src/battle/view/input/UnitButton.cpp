@@ -10,8 +10,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "foundation/Widgets.h"
 #include "frontend/cards/CardBorderSetter.h"
+#include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
 

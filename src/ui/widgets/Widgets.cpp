@@ -1,6 +1,7 @@
-#include "foundation/Widgets.h"
+#include "ui/widgets/Widgets.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -49,6 +50,11 @@ void MarkLayoutForRebuildAll(GameObject* root) {
     Layout::MarkDirty(*root);
     for (const auto& child : root->Children())
         MarkLayoutForRebuildAll(child.get());
+}
+
+void Utils::StopAllPFXInHierarchy(const GameObject& object) {
+    for (ParticleSystem* particles : object.GetComponentsInChildren<ParticleSystem>())
+        particles->Stop();
 }
 
 } // namespace Stonefray

@@ -1,4 +1,4 @@
-#include "battle/sim/Deck.h"
+#include "data/cards/Deck.h"
 
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"

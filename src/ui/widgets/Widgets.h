@@ -42,4 +42,9 @@ void SetColour(std::type_identity_t<Setter>* setter, const std::string& colourNa
 /// Reaches as far down as there are rectangles.
 void MarkLayoutForRebuildAll(GameObject* root);
 
+namespace Utils {
+/// Particles that are already out live on.
+void StopAllPFXInHierarchy(const GameObject& object);
+} // namespace Utils
+
 } // namespace Stonefray
