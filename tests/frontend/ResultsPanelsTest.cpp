@@ -86,6 +86,8 @@ ResultsRewardPanel: {ArenaXPTemplate: res:Test/Entry, SkillRatingWinTemplate: re
 } // namespace
 } // namespace Stonefray
 
+#include "battle/sim/Player.h"
+#include "battle/sim/features/GamePlayerStats.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"
 #include "support/MatchTest.h"
@@ -172,6 +174,44 @@ TEST_F(ResultsXPSequenceTest, ExperienceThatEndsALevelExactlyFillsTheBarAndLevel
     EXPECT_EQ(State(), "XP_Outro");
     Raise("outro_complete");
     EXPECT_TRUE(outroDone);
+}
+
+TEST_F(ResultsXPSequenceTest, TheCounterEndsOnTheExperienceThatTheHubShows) {
+    // Level 1 spans the 90 points from 50 to 140. Fractions such as 12/90 come back from a float a hair above the
+    // whole number, and once showed one point more than the hub.
+    for (const int progress : {1, 12, 30, 45, 89}) {
+        ResultsPlayerXPSequence& sequence = Sequence(50, progress);
+        sequence.Run({}, {});
+        PlayBar(sequence);
+        Step();
+        EXPECT_EQ(root->Find("XP/Counter")->GetComponent<Label>()->Text(), fmt::format("{}/90", progress));
+    }
+}
+
+TEST_F(ResultsXPSequenceTest, TheFiguresCallBlocksBlocks) {
+    Begin();
+    GamePlayerStats& stats = *Game().GetFeature<GamePlayerStats>();
+    const int local = Player::GetLocalPlayer()->PlayerIndex();
+    stats.GetStats(local)->BricksPlaced = 3;
+    stats.GetStats(local)->BricksDestroyed = 2;
+    GameObject& panels = Spawn(R"(
+/Summary:
+  ResultsSummaryPanel: {EntryTemplate: res:Battle/Results/StatRow, ShowBricksPlaced: true, ShowBricksDestroyed: true,
+                        ShowBricksLost: true, ShowCardsPlayed: true}
+/Highlights:
+  ResultsHighlightsPanel: {ItemTemplate: res:Battle/Results/Highlight, ShowCount: 20}
+)");
+    panels.Find("Highlights")->GetComponent<ResultsHighlightsPanel>()->Populate();
+    Step();
+    std::vector<std::string> titles;
+    for (const auto& row : panels.Find("Summary")->Children())
+        titles.push_back(row->Find("Title")->GetComponent<Label>()->Text());
+    for (const auto& row : panels.Find("Highlights")->Children())
+        titles.push_back(row->Find("Title")->GetComponent<Label>()->Text());
+    EXPECT_THAT(titles, testing::IsSupersetOf({"Blocks Placed", "Blocks Destroyed", "Blocks Lost", "Cards Played",
+                                               "Most Blocks Placed", "Most Blocks Destroyed"}));
+    for (const std::string& title : titles)
+        EXPECT_EQ(title.find("Brick"), std::string::npos) << title;
 }
 
 } // namespace

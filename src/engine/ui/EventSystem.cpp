@@ -15,7 +15,8 @@ namespace {
 /// In canvas units: a finger that moves less is still tapping.
 constexpr float DragThreshold = 10;
 constexpr float UnitsPerNotch = 64;
-constexpr double DoubleClickSeconds = 0.35;
+/// A finger on a phone is slower than a mouse: two taps half a second apart are still meant as one double tap.
+constexpr double DoubleClickSeconds = 0.6;
 
 struct TheEventSystem {
     Ref<EventSystem> instance;

@@ -362,9 +362,13 @@ void ResultsPlayerXPSequence::AnimateBar() {
 }
 
 void ResultsPlayerXPSequence::Update() {
-    if (BarFill && XPCounterText && m_xpForCurrentLevel > 0)
-        SetRawText(XPCounterText,
-                   Format("{0}/{1}", CeilToInt(BarFill->CurrentFill() * m_xpForCurrentLevel), m_xpForCurrentLevel));
+    if (!BarFill || !XPCounterText || m_xpForCurrentLevel <= 0)
+        return;
+    // The fill is a float fraction: 12 of 90 comes back as 12.000001, which must not round up to 13. A hundredth of a
+    // point is far below any step of the bar and far above the float's error at these sizes.
+    constexpr float Slack = 0.01f;
+    const int shown = CeilToInt(BarFill->CurrentFill() * static_cast<float>(m_xpForCurrentLevel) - Slack);
+    SetRawText(XPCounterText, Format("{0}/{1}", std::max(shown, 0), m_xpForCurrentLevel));
 }
 
 } // namespace Stonefray
