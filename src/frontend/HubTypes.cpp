@@ -113,8 +113,8 @@ void RegisterHubTypes() {
                   CardExpRewardSpawner, VictoryPointAwardAnim>();
     RegisterTypes<AddPlayerLevelUpItems, PlayerLevelUpItem>();
     RegisterTypes<ResultsHighlightsPanel, ResultsHighlightsPanelItem, ResultsSummaryPanel, ResultsSummaryPanelItem,
-                  ResultsRewardPanel, ResultsRewardChestItem, ResultsXPTable, ResultsPlayerXPSequence,
-                  ResultsUnlockedCards, ResultsXPBar>();
+                  ResultsRewardPanel, ResultsRewardChestItem, ResultsChestSlotsFull, ResultsXPTable,
+                  ResultsPlayerXPSequence, ResultsUnlockedCards, ResultsXPBar>();
 }
 
 } // namespace Stonefray

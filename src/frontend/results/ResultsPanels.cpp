@@ -20,6 +20,7 @@
 #include "foundation/Widgets.h"
 #include "frontend/cards/CardInfoWidgets.h"
 #include "frontend/profile/PlayerXPDataSource.h"
+#include "net/MatchInstance.h"
 #include "ui/widgets/AnimCallback.h"
 #include "ui/widgets/ProgressBars.h"
 
@@ -207,6 +208,25 @@ GameObject* ResultsRewardPanel::AddChest(int chestId) {
     ResultsRewardChestItem* item = Instantiate(ChestTemplate.Get(), &Owner());
     SetSprite(item->ChestImage, details->RewardSprite());
     return &item->Owner();
+}
+
+void ResultsChestSlotsFull::OnGameCompleteResponse(const GameCompleteResponse& response) {
+    ActivateSceneObject(Notice, MissedAChest(response));
+}
+
+bool ResultsChestSlotsFull::MissedAChest(const GameCompleteResponse& response) {
+    const Ref<GameManager> manager = GameManager::Instance();
+    const std::shared_ptr<MatchInstance> match = manager ? manager->Match() : nullptr;
+    if (!match || !match->GameMode || match->LocalPlayerResult != Constants::Result::Win)
+        return false;
+    const auto& arena = match->Features().arena;
+    if (!arena || !arena->award_chest || response.Reward.m_ChestId != 0)
+        return false;
+    const StonefrayUser& user = StonefrayUser::GetLocalUser();
+    for (int slot = 0; slot < Constants::NumChestSlots; ++slot)
+        if (user.GetChestSlotState(slot) == StonefrayUser::ChestSlotState::Empty)
+            return false;
+    return true;
 }
 
 void ResultsUnlockedCards::OnGameCompleteResponse(const GameCompleteResponse&) {
