@@ -232,3 +232,38 @@ TEST_F(ResultsPanelsTest, ABlocksGainOnLevellingUpComparesWithTheLevelBeforeAndN
 
 } // namespace
 } // namespace Stonefray
+
+#include "support/UITest.h"
+
+namespace Stonefray {
+namespace {
+
+using ResultsHighlightRow = UITest;
+
+TEST_F(ResultsHighlightRow, TheAwardStaysCentredAndEveryTextStaysReadableWhateverTheName) {
+    // As wide as the results panel's column.
+    Show(R"(
+/Row:
+  RectTransform: {Size: [456, 40]}
+  inherits: Battle/Results/Highlight
+)");
+    const auto readable = [&](std::string_view path, std::string_view text) {
+        Label& label = At<Label>(path);
+        label.SetText(text);
+        Step();
+        const float width = At(path).ScreenRect().width;
+        const float shown = label.FontSize() * std::min(1.f, width / label.PreferredSize().x);
+        EXPECT_FALSE(label.IsTruncated()) << text;
+        return shown;
+    };
+    for (const std::string_view name : {"Warrior", "Pip the Squire", "Dame Gable", "Rubble Rae"})
+        for (const std::string_view title : {"Most Wall Damage", "Most Columns Completed", "Most Blocks Destroyed"}) {
+            EXPECT_GE(readable("Row/Name", name), 15) << name;
+            EXPECT_GE(readable("Row/Title", title), 15) << title;
+            EXPECT_FLOAT_EQ(CentreOf("Row/Title").x, CentreOf("Row").x) << name << ", " << title;
+            EXPECT_LE(At("Row/Name").ScreenRect().Max().x, At("Row/Title").ScreenRect().x) << "side by side";
+        }
+}
+
+} // namespace
+} // namespace Stonefray
