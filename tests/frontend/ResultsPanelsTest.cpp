@@ -86,6 +86,8 @@ ResultsRewardPanel: {ArenaXPTemplate: res:Test/Entry, SkillRatingWinTemplate: re
 } // namespace
 } // namespace Stonefray
 
+#include "battle/sim/Player.h"
+#include "battle/sim/features/GamePlayerStats.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"
 #include "support/MatchTest.h"
@@ -174,6 +176,44 @@ TEST_F(ResultsXPSequenceTest, ExperienceThatEndsALevelExactlyFillsTheBarAndLevel
     EXPECT_TRUE(outroDone);
 }
 
+TEST_F(ResultsXPSequenceTest, TheCounterEndsOnTheExperienceThatTheHubShows) {
+    // Level 1 spans the 90 points from 50 to 140. Fractions such as 12/90 come back from a float a hair above the
+    // whole number, and once showed one point more than the hub.
+    for (const int progress : {1, 12, 30, 45, 89}) {
+        ResultsPlayerXPSequence& sequence = Sequence(50, progress);
+        sequence.Run({}, {});
+        PlayBar(sequence);
+        Step();
+        EXPECT_EQ(root->Find("XP/Counter")->GetComponent<Label>()->Text(), fmt::format("{}/90", progress));
+    }
+}
+
+TEST_F(ResultsXPSequenceTest, TheFiguresCallBlocksBlocks) {
+    Begin();
+    GamePlayerStats& stats = *Game().GetFeature<GamePlayerStats>();
+    const int local = Player::GetLocalPlayer()->PlayerIndex();
+    stats.GetStats(local)->BricksPlaced = 3;
+    stats.GetStats(local)->BricksDestroyed = 2;
+    GameObject& panels = Spawn(R"(
+/Summary:
+  ResultsSummaryPanel: {EntryTemplate: res:Battle/Results/StatRow, ShowBricksPlaced: true, ShowBricksDestroyed: true,
+                        ShowBricksLost: true, ShowCardsPlayed: true}
+/Highlights:
+  ResultsHighlightsPanel: {ItemTemplate: res:Battle/Results/Highlight, ShowCount: 20}
+)");
+    panels.Find("Highlights")->GetComponent<ResultsHighlightsPanel>()->Populate();
+    Step();
+    std::vector<std::string> titles;
+    for (const auto& row : panels.Find("Summary")->Children())
+        titles.push_back(row->Find("Title")->GetComponent<Label>()->Text());
+    for (const auto& row : panels.Find("Highlights")->Children())
+        titles.push_back(row->Find("Title")->GetComponent<Label>()->Text());
+    EXPECT_THAT(titles, testing::IsSupersetOf({"Blocks Placed", "Blocks Destroyed", "Blocks Lost", "Cards Played",
+                                               "Most Blocks Placed", "Most Blocks Destroyed"}));
+    for (const std::string& title : titles)
+        EXPECT_EQ(title.find("Brick"), std::string::npos) << title;
+}
+
 } // namespace
 } // namespace Stonefray
 
@@ -188,6 +228,41 @@ TEST_F(ResultsPanelsTest, ABlocksGainOnLevellingUpComparesWithTheLevelBeforeAndN
     EXPECT_EQ(AddPlayerLevelUpItems::BlockHitpoints(1500, 2), std::make_pair(136, 6));
     EXPECT_EQ(AddPlayerLevelUpItems::BlockHitpoints(1500, 1), std::make_pair(130, 0));
     EXPECT_EQ(AddPlayerLevelUpItems::BlockHitpoints(1500, 0), std::make_pair(130, 0));
+}
+
+} // namespace
+} // namespace Stonefray
+
+#include "support/UITest.h"
+
+namespace Stonefray {
+namespace {
+
+using ResultsHighlightRow = UITest;
+
+TEST_F(ResultsHighlightRow, TheAwardStaysCentredAndEveryTextStaysReadableWhateverTheName) {
+    // As wide as the results panel's column.
+    Show(R"(
+/Row:
+  RectTransform: {Size: [456, 40]}
+  inherits: Battle/Results/Highlight
+)");
+    const auto readable = [&](std::string_view path, std::string_view text) {
+        Label& label = At<Label>(path);
+        label.SetText(text);
+        Step();
+        const float width = At(path).ScreenRect().width;
+        const float shown = label.FontSize() * std::min(1.f, width / label.PreferredSize().x);
+        EXPECT_FALSE(label.IsTruncated()) << text;
+        return shown;
+    };
+    for (const std::string_view name : {"Warrior", "Pip the Squire", "Dame Gable", "Rubble Rae"})
+        for (const std::string_view title : {"Most Wall Damage", "Most Columns Completed", "Most Blocks Destroyed"}) {
+            EXPECT_GE(readable("Row/Name", name), 15) << name;
+            EXPECT_GE(readable("Row/Title", title), 15) << title;
+            EXPECT_FLOAT_EQ(CentreOf("Row/Title").x, CentreOf("Row").x) << name << ", " << title;
+            EXPECT_LE(At("Row/Name").ScreenRect().Max().x, At("Row/Title").ScreenRect().x) << "side by side";
+        }
 }
 
 } // namespace

@@ -99,6 +99,22 @@ TEST_F(FirstBattleTest, TheGentleOpponentIsInPlaceAndPausedBeforePlayAndTheLesso
     EXPECT_EQ(clock.GameTimeRemaining(), Fixed64(180));
 }
 
+TEST_F(FirstBattleTest, TheLessonThatAsksForAWaitForManaStartsWithTooLittle) {
+    Tutorial& tutorial = BeginTutorialMatch();
+    const Player& player = *Player::GetLocalPlayer();
+    SkipTo(tutorial, "mana");
+    // A player who lingers over the lesson about the bar sees it fill.
+    RunSeconds(30);
+    ASSERT_GE(player.DisplayManaInt(), 4);
+    SkipTo(tutorial, "mana_wait");
+    RunFrames(1);
+    const int cost = player.CurrentHand->GetUnitCard(0)->Details()->ManaCost();
+    EXPECT_EQ(cost, 4) << "the line names the price";
+    EXPECT_LT(player.DisplayManaInt(), cost) << "the wait that the line asks for";
+    RunSeconds(8);
+    EXPECT_GE(player.DisplayManaInt(), cost) << "and it is short";
+}
+
 TEST_F(FirstBattleTest, LeavingMidLessonLeavesNothingForTheNextMatch) {
     Tutorial& tutorial = BeginTutorialMatch();
     SkipTo(tutorial, "row_left");

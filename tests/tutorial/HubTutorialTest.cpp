@@ -5,6 +5,7 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/WaitSteps.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -285,6 +286,47 @@ TEST_F(HubTutorialTest, APlacedHandPointsItsWayAndPulses) {
         step.DestroyStep();
         Step();
         EXPECT_EQ(root.Find("Target")->ChildCount(), 0);
+    }
+}
+
+TEST_F(HubTutorialTest, TheHandPointsFromBesideALabelAndNeverCoversIt) {
+    GameObject& root = Show(R"(
+/Button:
+  RectTransform: {Size: [232, 72]}
+  /Label: {Label: {Style: label, Size: 26, Wrap: false, Text: Unlock}}
+)");
+    const Vector2 words = At<Label>("Button/Label").PreferredSize();
+    const Rect button = At("Button").ScreenRect();
+    // The press takes the finger a little way off its target and back.
+    constexpr float Reach = 16;
+    const Rect near{button.x - Reach, button.y - Reach, button.width + 2 * Reach, button.height + 2 * Reach};
+    const Rect label{button.Centre().x - words.x / 2, button.Centre().y - words.y / 2, words.x, words.y};
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+    };
+    using Direction = SpawnTappyHand::PointerDirection;
+    const struct {
+        const char* hand;
+        Direction direction;
+    } cases[] = {{"Tutorial/Hand", Direction::TopLeft},
+                 {"Tutorial/HandRight", Direction::BottomLeft},
+                 {"Tutorial/HandLeft", Direction::BottomRight}};
+    for (const auto& c : cases) {
+        SpawnTappyHand step;
+        step.HandTemplate = Resources::Load<GameObject>(c.hand);
+        step.Target = root.Find("Button");
+        step.Direction = c.direction;
+        step.PerformStep();
+        const RectTransform& hand = *step.SpawnedHand()->GetComponent<RectTransform>();
+        // Through a whole press and pulse.
+        for (int frame = 0; frame < 40; ++frame) {
+            Advance(0.05f);
+            const Rect drawn = hand.ScreenRect();
+            ASSERT_FALSE(overlap(drawn, label)) << c.hand << " at frame " << frame;
+            ASSERT_TRUE(overlap(drawn, near)) << c.hand << " keeps to its target";
+        }
+        step.DestroyStep();
+        Step();
     }
 }
 

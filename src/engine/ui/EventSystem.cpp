@@ -15,7 +15,9 @@ namespace {
 /// In canvas units: a finger that moves less is still tapping.
 constexpr float DragThreshold = 10;
 constexpr float UnitsPerNotch = 64;
-constexpr double DoubleClickSeconds = 0.35;
+/// A finger on a phone is slower than a mouse: two taps half a second apart are still meant as one double tap, even
+/// when a busy frame delays the second.
+constexpr double DoubleClickSeconds = 0.75;
 
 struct TheEventSystem {
     Ref<EventSystem> instance;

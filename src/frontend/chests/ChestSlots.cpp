@@ -23,6 +23,7 @@
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
+#include "ui/screens/StandardPopups.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
@@ -149,6 +150,21 @@ void ChestPopup::UI_BeginUnlocking() {
     Close();
     if (StonefrayUser::GetLocalUser().GetChestIdInSlot(SlotIndex) != Constants::TutorialChestId)
         NotificationManager::AllowNotifications();
+}
+
+void ChestPopup::UI_ConfirmUnlockNow() {
+    const StonefrayUser& user = StonefrayUser::GetLocalUser();
+    const int cost = user.GetChestSlotCostToOpenNow(SlotIndex);
+    auto* question = ScreenRegistry::Instance()->GetScreen<ConfirmPopup>();
+    if (cost <= 0 || user.GemBalance() < cost || !question) {
+        UI_UnlockNow();
+        return;
+    }
+    question->Show(GetFormattedTranslation("TEXT_CHEST_CONFIRM_OPEN_NOW", cost), "BUTTON_CHEST_OPEN_NOW",
+                   "BUTTON_CANCEL", {this, [this](bool open) {
+                                         if (open)
+                                             UI_UnlockNow();
+                                     }});
 }
 
 void ChestPopup::UI_UnlockNow() {

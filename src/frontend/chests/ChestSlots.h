@@ -74,6 +74,8 @@ public:
     void OpenChest(int slotIndex);
 
     void UI_BeginUnlocking();
+    /// Asks before it spends gems; a free or unaffordable opening goes straight on to `UI_UnlockNow`.
+    void UI_ConfirmUnlockNow();
     void UI_UnlockNow();
     void UI_OpenNow();
     void UI_BuyNow() {}
@@ -89,8 +91,8 @@ private:
     bool m_enableTimedRefresh = false;
     bool m_shown = false;
 
-    DESCRIBE(ChestPopup, Component, SlotIndex, m_RefreshDelay, m_enableTimedRefresh, UI_BeginUnlocking, UI_UnlockNow,
-             UI_OpenNow, UI_BuyNow);
+    DESCRIBE(ChestPopup, Component, SlotIndex, m_RefreshDelay, m_enableTimedRefresh, UI_BeginUnlocking,
+             UI_ConfirmUnlockNow, UI_UnlockNow, UI_OpenNow, UI_BuyNow);
 };
 
 /// One of the main screen's four chest slots.

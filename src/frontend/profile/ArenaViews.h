@@ -1,20 +1,31 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "frontend/hub/ForcedPopups.h"
+#include "ui/binding/DataSource.h"
+#include "ui/screens/MenuScreen.h"
 
 namespace Stonefray {
 
 class CardVisuals;
 class Image;
 class Label;
+class StonefrayUser;
 
-/// The island of the furthest arena that the player owns, and its name.
+/// The island of the furthest arena that the player owns, and its name. A new arena waits for the stars that reached
+/// it to land in the count beside the name, so that the name and the count always belong together.
 class HomeArena : public Component {
 public:
     void OnEnable() override;
     void OnDisable() override;
 
     int ArenaId() const { return m_ArenaId; }
+    /// An arena reached while the hub showed, not yet announced.
+    bool HasArrival() const { return m_Arrived; }
+    void ClearArrival() { m_Arrived = false; }
+
+    /// The furthest arena that the player owns and whose stars the count already shows.
+    static int ReachedArena(const StonefrayUser& user);
 
 private:
     void Refresh();
@@ -23,8 +34,40 @@ private:
     Ref<Label> m_NameText;
 
     int m_ArenaId = 0;
+    bool m_Arrived = false;
 
     DESCRIBE(HomeArena, Component, m_IslandRoot, m_NameText, ArenaId);
+};
+
+struct ArenaInfoDataSource : DataSource<ArenaInfoDataSource> {
+    DataValue<std::string> Name, Stars, Next;
+    DataValue<bool> IsNew;
+
+    DESCRIBE(ArenaInfoDataSource, IDataSource, Name, Stars, Next, IsNew);
+};
+
+/// Says what the stars beside the arena's name are and where they lead: on a tap on the name, the stars or the island,
+/// and unasked when the player reaches a new arena.
+class ArenaInfoPopup : public Component {
+public:
+    void OnScreenShown();
+    static void Fill(int arenaId, bool isNew);
+
+    DESCRIBE(ArenaInfoPopup, Component, OnScreenShown);
+};
+
+/// Announces a new arena once the hub is free, after the rewards that brought it have landed.
+class NewArenaPopup : public ForcedPopup {
+public:
+    bool ShouldShow() override;
+    void Show(Callback<> onComplete) override;
+
+private:
+    Ref<HomeArena> Home;
+    ScreenName Popup{"ArenaPopup"};
+    bool m_announcing = false;
+
+    DESCRIBE(NewArenaPopup, ForcedPopup, Home, Popup);
 };
 
 /// The player's arena experience, without what is still to be awarded on screen.

@@ -29,10 +29,10 @@ void RegisterProfileTypes() {
     RegisterTypes<ItemComponent, AvatarImage, TitleComponent, BannerComponent, BannerDataComponent, ArenaDecalComponent,
                   ArenaDecalDataComponent, ItemColourPickerButton, ItemColourPickerButtonGroup, EquipCosmeticItem,
                   AvatarModelController, AvatarTurntableInput, AvatarAssetLinks>();
-    RegisterTypes<HomeArena, PlayerArenaXPText, ArenaUnlockedCards, ArenaImage, ArenaTitle, ArenaDetailsSetter,
-                  NextArenaUnlockText, FrontEndBackgroundCameraController>();
+    RegisterTypes<HomeArena, ArenaInfoPopup, NewArenaPopup, PlayerArenaXPText, ArenaUnlockedCards, ArenaImage,
+                  ArenaTitle, ArenaDetailsSetter, NextArenaUnlockText, FrontEndBackgroundCameraController>();
     RegisterTypes<PlayerExpBar, PlayerExpBarView, ExplicitExpBarView, ExpBarText, PlayerLevelIcon, PlayerLevelText>();
-    RegisterDataSources<LocalPlayerProfileDataSource, PlayerXPDataSource>();
+    RegisterDataSources<LocalPlayerProfileDataSource, PlayerXPDataSource, ArenaInfoDataSource>();
     MatchInstance::OnArenaChosen.Add(&PublishArena);
 }
 

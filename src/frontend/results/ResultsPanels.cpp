@@ -19,6 +19,7 @@
 #include "foundation/SceneObjects.h"
 #include "frontend/cards/CardInfoWidgets.h"
 #include "frontend/profile/PlayerXPDataSource.h"
+#include "net/MatchInstance.h"
 #include "ui/widgets/AnimCallback.h"
 #include "ui/widgets/ProgressBars.h"
 #include "ui/widgets/Widgets.h"
@@ -209,6 +210,25 @@ GameObject* ResultsRewardPanel::AddChest(int chestId) {
     return &item->Owner();
 }
 
+void ResultsChestSlotsFull::OnGameCompleteResponse(const GameCompleteResponse& response) {
+    ActivateSceneObject(Notice, MissedAChest(response));
+}
+
+bool ResultsChestSlotsFull::MissedAChest(const GameCompleteResponse& response) {
+    const Ref<GameManager> manager = GameManager::Instance();
+    const std::shared_ptr<MatchInstance> match = manager ? manager->Match() : nullptr;
+    if (!match || !match->GameMode || match->LocalPlayerResult != Constants::Result::Win)
+        return false;
+    const auto& arena = match->Features().arena;
+    if (!arena || !arena->award_chest || response.Reward.m_ChestId != 0)
+        return false;
+    const StonefrayUser& user = StonefrayUser::GetLocalUser();
+    for (int slot = 0; slot < Constants::NumChestSlots; ++slot)
+        if (user.GetChestSlotState(slot) == StonefrayUser::ChestSlotState::Empty)
+            return false;
+    return true;
+}
+
 void ResultsUnlockedCards::OnGameCompleteResponse(const GameCompleteResponse&) {
     IsDeprecated(*this);
     if (!CardTemplate)
@@ -362,9 +382,13 @@ void ResultsPlayerXPSequence::AnimateBar() {
 }
 
 void ResultsPlayerXPSequence::Update() {
-    if (BarFill && XPCounterText && m_xpForCurrentLevel > 0)
-        SetRawText(XPCounterText,
-                   Format("{0}/{1}", CeilToInt(BarFill->CurrentFill() * m_xpForCurrentLevel), m_xpForCurrentLevel));
+    if (!BarFill || !XPCounterText || m_xpForCurrentLevel <= 0)
+        return;
+    // The fill is a float fraction: 12 of 90 comes back as 12.000001, which must not round up to 13. A hundredth of a
+    // point is far below any step of the bar and far above the float's error at these sizes.
+    constexpr float Slack = 0.01f;
+    const int shown = CeilToInt(BarFill->CurrentFill() * static_cast<float>(m_xpForCurrentLevel) - Slack);
+    SetRawText(XPCounterText, Format("{0}/{1}", std::max(shown, 0), m_xpForCurrentLevel));
 }
 
 } // namespace Stonefray

@@ -92,6 +92,19 @@ public:
     DESCRIBE(ResultsRewardChestItem, Component, ChestImage);
 };
 
+/// Says why a win brought no chest when all the chest slots were taken, where the chest would have shown.
+class ResultsChestSlotsFull : public ResultsDisplayBase {
+public:
+    void OnGameCompleteResponse(const GameCompleteResponse& response) override;
+    /// A won match of a mode that pays chests, whose reward holds none while every slot holds one.
+    static bool MissedAChest(const GameCompleteResponse& response);
+
+private:
+    Ref<GameObject> Notice;
+
+    DESCRIBE(ResultsChestSlotsFull, ResultsDisplayBase, Notice);
+};
+
 /// What the match earned: stars, rating, coins, bricks and a chest.
 class ResultsRewardPanel : public ResultsDisplayBase {
 public:

@@ -16,8 +16,8 @@ void RegisterResultsTypes() {
                   CardExpRewardSpawner, VictoryPointAwardAnim>();
     RegisterTypes<AddPlayerLevelUpItems, PlayerLevelUpItem>();
     RegisterTypes<ResultsHighlightsPanel, ResultsHighlightsPanelItem, ResultsSummaryPanel, ResultsSummaryPanelItem,
-                  ResultsRewardPanel, ResultsRewardChestItem, ResultsXPTable, ResultsPlayerXPSequence,
-                  ResultsUnlockedCards, ResultsXPBar>();
+                  ResultsRewardPanel, ResultsRewardChestItem, ResultsChestSlotsFull, ResultsXPTable,
+                  ResultsPlayerXPSequence, ResultsUnlockedCards, ResultsXPBar>();
 }
 
 } // namespace Stonefray

@@ -314,6 +314,23 @@ TEST_F(PlacementTest, ADoubleTapTurnsTheFormationAQuarter) {
     }
 }
 
+TEST_F(PlacementTest, TwoTapsHalfASecondApartAreADoubleTapButTwoASecondApartAreNot) {
+    BeginAs(0);
+    HoldFormation({{0, 0}, {1, 0}});
+    const auto turnedAfter = [&](float pause) {
+        Advance(2);
+        const BlockLayout::Cells before = Me().CurrentBlockLayout->AsFlatArray();
+        Grab(Formation());
+        LetGo();
+        Advance(pause);
+        Grab(Formation());
+        LetGo();
+        return Me().CurrentBlockLayout->AsFlatArray() != before;
+    };
+    EXPECT_TRUE(turnedAfter(0.5f)) << "a finger's double tap";
+    EXPECT_FALSE(turnedAfter(1.0f)) << "two single taps";
+}
+
 TEST_F(PlacementTest, ADragEndsWithoutAMoveBelowTheLineOrOnPause) {
     BeginAs(0);
     Hold(Tinker);
