@@ -1,5 +1,6 @@
 #include "support/TestServer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Text.h"
 #include "platform/backend/WebSocket.h"
 
@@ -28,6 +29,49 @@ TEST(BackendConnection, AnswersInALaterUpdateAndIsActiveOnlyMeanwhile) {
     EXPECT_EQ(answers, 0);
     client.WaitUntil([&] { return answers == 1; });
     EXPECT_FALSE(NetworkActivity::Any());
+}
+
+/// Holds the game paused for real time, as a player who minimises it does: nothing is updated meanwhile.
+void HoldPaused(Engine& engine, std::chrono::milliseconds away) {
+    engine.SetPaused(true);
+    std::this_thread::sleep_for(away);
+    engine.SetPaused(false);
+}
+
+TEST(BackendConnection, WhatTheGameReportsAsItPausesIsAnsweredWhenItComesBack) {
+    const ScratchFolder data;
+    Engine engine({.dataFolder = data.Path()});
+    TestServer server;
+    TestClient client(server);
+    client.LogIn();
+
+    std::optional<BackendResponse> answer;
+    client.connection.Send(BackendRequest::LogEvent("GetOffers").SetMaxResponseTimeInMillis(300),
+                           {&client, [&](const BackendResponse& response) { answer = response; }});
+    HoldPaused(engine, 1s);
+    client.WaitUntil([&] { return answer.has_value(); });
+    EXPECT_FALSE(answer->HasErrors()) << Protocol::Encode(answer->Errors());
+}
+
+TEST(BackendConnection, AResponseLimitWaitsOutAPauseAndThenRunsOn) {
+    const ScratchFolder data;
+    Engine engine({.dataFolder = data.Path()});
+    TestServer server;
+    TestClient client(server);
+    client.LogIn();
+    server.Kill();
+    client.WaitUntil([&] { return !client.connection.IsAvailable(); });
+
+    std::optional<BackendResponse> answer;
+    const auto sent = std::chrono::steady_clock::now();
+    client.connection.Send(BackendRequest::LogEvent("GetOffers").SetMaxResponseTimeInMillis(500),
+                           {&client, [&](const BackendResponse& response) { answer = response; }});
+    HoldPaused(engine, 1s);
+    client.connection.Update();
+    EXPECT_FALSE(answer.has_value()) << "the limit ran while the game was paused";
+    client.WaitUntil([&] { return answer.has_value(); });
+    EXPECT_TRUE(answer->IsTimeout());
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, 1500ms);
 }
 
 TEST(BackendConnection, ADeviceKeepsItsAccountAndASecondSignInEndsTheFirst) {

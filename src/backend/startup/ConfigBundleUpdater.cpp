@@ -92,7 +92,7 @@ void RefreshConfigBundle(const ConfigBundleUpdate& configBundle, Callback<float>
 
 bool HasConfigBundleCached(const ConfigBundleUpdate& configBundle) {
     const std::string onDisk = CalculateMD5(CachedZipFileName());
-    LogFile::Msg("ConfigBundle on disk: " + onDisk);
+    LogFile::Msg("ConfigBundle on disk: " + (onDisk.empty() ? std::string("none") : onDisk));
     LogFile::Msg("ConfigBundle on cdn : " + configBundle.m_Hash);
     return onDisk == configBundle.m_Hash;
 }

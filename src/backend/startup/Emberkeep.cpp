@@ -6,6 +6,7 @@
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
+#include "engine/render/Display.h"
 #include "foundation/LogFile.h"
 #include "services/FirebaseManager.h"
 #include "services/analytics/events/AppEvents.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr size_t MaxReportedMessages = 10;
 constexpr double LongAbsenceMinutes = 5;
+/// Frames come from the game's own clock, not the monitor's: every screen animates alike at any refresh rate.
+constexpr int TargetFrameRate = 60;
 
 std::string_view NameOf(LogType type) {
     return type == LogType::Error ? "Error" : type == LogType::Assert ? "Assert" : "Exception";
@@ -35,6 +38,8 @@ void Emberkeep::Awake() {
 }
 
 void Emberkeep::Start() {
+    Display::SetVSyncCount(0);
+    Display::SetTargetFrameRate(TargetFrameRate);
     Scenes::Load(Backend::LoginSceneName);
 }
 

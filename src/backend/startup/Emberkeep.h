@@ -7,8 +7,8 @@
 
 namespace Stonefray {
 
-/// The application's root, which lives from the first scene to the end. It reports errors, goes on to the login, and
-/// logs in again after a long time in the background.
+/// The application's root, which lives from the first scene to the end. It reports errors, sets the frame rate, goes
+/// on to the login, and logs in again after a long time in the background.
 class Emberkeep : public Component {
 public:
     /// Before the other managers, which ask how the game was started.

@@ -62,18 +62,20 @@ void LoadingJob_RemoteConfig::OnRemoteConfigFetchResult(const RemoteConfigManage
 
 void LoadingJob_PrivacyConsent::Begin() {
     LogFile::Msg("Check for requiring GDPR popup...");
-    if (!RemoteConfigManager::GetBoolValue(RemoteConfigManager::Value::gdpr_popup) || GDPRPopup::HasAccepted())
-        return OnAccepted();
+    if (!RemoteConfigManager::GetBoolValue(RemoteConfigManager::Value::gdpr_popup))
+        return Finish("Consent is not asked for here, so nobody");
+    if (GDPRPopup::HasAccepted())
+        return Finish("The player, at an earlier launch,");
     LogFile::Msg("  showing GDPR popup");
     if (auto* popup = ScreenRegistry::Instance()->GetScreen<GDPRPopup>())
-        return popup->Show({this, &LoadingJob_PrivacyConsent::OnAccepted});
+        return popup->Show({this, [this] { Finish("The player"); }});
     // Going on would be playing without consent.
     Backend::Instance().OnError(nullptr, "noConsentPopup");
     Fail();
 }
 
-void LoadingJob_PrivacyConsent::OnAccepted() {
-    LogFile::Msg(" has accepted");
+void LoadingJob_PrivacyConsent::Finish(std::string_view who) {
+    LogFile::MsgFormat("{0} has accepted", who);
     Complete();
 }
 

@@ -31,7 +31,8 @@ public:
 
 private:
     void Begin() override;
-    void OnAccepted();
+    /// `who` says who has given consent, if anyone.
+    void Finish(std::string_view who);
 };
 
 /// Connects to the backend and signs the player in.

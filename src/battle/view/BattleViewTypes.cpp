@@ -26,6 +26,7 @@
 #include "battle/view/hud/CountdownNumber.h"
 #include "battle/view/hud/GameHUD.h"
 #include "battle/view/hud/MatchClock.h"
+#include "battle/view/hud/PauseNotice.h"
 #include "battle/view/hud/PlayerPanels.h"
 #include "battle/view/hud/Taunts.h"
 #include "battle/view/hud/Walls.h"
@@ -51,7 +52,7 @@ void RegisterBattleViewTypes() {
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController, LightningTrail>();
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
                   HeartBarController, PlayerNameLabel, HeartsStatFormatter, RobotScreen, OpponentLeftGameEvent,
-                  OpponentConnectionStatus>();
+                  OpponentConnectionStatus, PauseNotice>();
     RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController,
                   WallDamageOverlay, SpawnOnPlayerScore, ScoreIndicator>();
     RegisterTypes<AssetPreloader, CountdownNumber>();

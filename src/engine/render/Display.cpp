@@ -22,10 +22,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Some effects count frames, so a faster monitor must not mean more of them.
-constexpr std::chrono::microseconds FramePeriod{1'000'000 / 60};
+/// While paused nothing moves, so the picture is only drawn again in case the desktop has lost it.
+constexpr std::chrono::milliseconds PausedPicturePeriod{500};
 
 thread_local Display* s_Current = nullptr;
+// Some effects count frames, so a faster monitor must not mean more of them.
+thread_local int s_TargetFrameRate = 60;
+thread_local int s_VSyncCount = 1;
+
+Clock::duration FramePeriod() {
+    return s_TargetFrameRate > 0
+               ? std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / s_TargetFrameRate
+               : Clock::duration::zero();
+}
 
 } // namespace
 
@@ -44,20 +53,37 @@ Display* Display::Current() {
     return s_Current;
 }
 
+void Display::SetTargetFrameRate(int framesPerSecond) {
+    s_TargetFrameRate = framesPerSecond;
+}
+
+void Display::SetVSyncCount(int refreshes) {
+    s_VSyncCount = refreshes;
+}
+
 void Display::Run(Engine& engine) {
     Clock::time_point lastStep = Clock::now();
     Clock::time_point due = lastStep;
+    std::optional<Clock::time_point> pictureDue;
     for (m_Window->PollEvents(); !m_Window->WasClosed() && !Engine::WantsToQuit(); m_Window->PollEvents()) {
         if (m_Window->Size() != Screen::Size())
             Screen::SetSize(m_Window->Size());
+        m_Window->SetSwapInterval(m_Offscreen ? 0 : s_VSyncCount);
+        const bool wasPaused = engine.IsPaused();
         engine.SetPaused(m_Window->WantsPause());
-        if (!engine.IsPaused()) {
-            const Clock::time_point now = Clock::now();
+        const Clock::time_point now = Clock::now();
+        if (!engine.IsPaused())
             engine.Step(std::chrono::duration<float>(now - std::exchange(lastStep, now)).count());
-        }
-        if (!m_Window->IsMinimised())
+        else
+            lastStep = now;
+        // The first picture of a pause shows what the game says about it; later ones only repeat it.
+        if (!engine.IsPaused() || !wasPaused)
+            pictureDue.reset();
+        if (!m_Window->IsMinimised() && (!pictureDue || now >= *pictureDue)) {
             DrawFrame();
-        due = std::max(due + FramePeriod, Clock::now());
+            pictureDue = now + PausedPicturePeriod;
+        }
+        due = std::max(due + FramePeriod(), Clock::now());
         std::this_thread::sleep_until(due);
     }
 }

@@ -34,9 +34,15 @@ public:
     /// None when headless.
     static Display* Current();
 
-    /// Plays in real time at up to 60 frames a second, until the window is closed or the game quits. The game is
-    /// paused while the window is minimised, and from one press of the Pause key to the next.
+    /// Plays in real time at up to the target frame rate, until the window is closed or the game quits. The game is
+    /// paused while the window is minimised, and from one press of the Pause key to the next; a paused game's still
+    /// picture is drawn again only now and then.
     void Run(Engine& engine);
+
+    /// What Run aims at, 60 until the game says otherwise; 0 or less draws as often as it can.
+    static void SetTargetFrameRate(int framesPerSecond);
+    /// How many of the monitor's refreshes a frame waits for before it is shown: 0 shows it at once.
+    static void SetVSyncCount(int refreshes);
 
     /// Draws the game as it stands and shows it. Whoever steps the engine by hand may skip this for any frame.
     void DrawFrame();

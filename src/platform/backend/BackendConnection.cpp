@@ -1,6 +1,7 @@
 #include "platform/backend/BackendConnection.h"
 
 #include "engine/core/Crypto.h"
+#include "engine/core/Engine.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -81,7 +82,10 @@ BackendConnection& BackendConnection::Instance() {
     return EngineLocal<BackendConnection>();
 }
 
-BackendConnection::BackendConnection() = default;
+BackendConnection::BackendConnection() {
+    Engine::OnPause.Add(this, &BackendConnection::OnPause);
+}
+
 BackendConnection::~BackendConnection() = default;
 
 Event<const BackendMessage&>& BackendConnection::OnMessage(std::string_view classTag) {
@@ -162,6 +166,21 @@ void BackendConnection::Deliver(const BackendMessage& message) {
         m_Searching = false;
     if (const auto listeners = m_Listeners.find(classTag); listeners != m_Listeners.end())
         Guarded([&] { listeners->second(message); });
+}
+
+void BackendConnection::OnPause(bool paused) {
+    if (paused) {
+        m_PausedSince = Clock::now();
+        // What the game reports on its way to the background goes now, while the player may still be gone for good.
+        SendWaitingRequests();
+        return;
+    }
+    if (!m_PausedSince)
+        return;
+    const Clock::duration away = Clock::now() - *std::exchange(m_PausedSince, std::nullopt);
+    for (PendingRequest& request : m_Requests)
+        if (request.deadline && *request.deadline != Clock::time_point::min())
+            *request.deadline += away;
 }
 
 void BackendConnection::Connect() {

@@ -2,7 +2,8 @@
 
 // The game's line to the backend. Once started it keeps itself connected, signs back in after a break without
 // disturbing the session, and answers every request exactly once: with the server's response or with a time-out.
-// Nothing is delivered outside Update(), so no callback ever runs inside the call that asked for it.
+// Nothing is delivered outside Update(), so no callback ever runs inside the call that asked for it. While the game is
+// paused no limit runs: a player who comes back to the game finds its requests as patient as they left them.
 
 #include "platform/NetworkActivity.h"
 #include "platform/ServerAddress.h"
@@ -80,6 +81,7 @@ private:
     using Clock = std::chrono::steady_clock;
     struct PendingRequest;
 
+    void OnPause(bool paused);
     void Connect();
     void Disconnect();
     void RetryLater();
@@ -103,6 +105,7 @@ private:
     std::string m_AuthToken;
     std::string m_PlayerId;
     std::optional<Clock::time_point> m_NextAttempt;
+    std::optional<Clock::time_point> m_PausedSince;
     int m_FailedAttempts = 0;
     bool m_Available = false;
     bool m_ReportedAvailable = false;

@@ -104,6 +104,12 @@ void Puppet::Step() {
     // After a slow frame this catches up, as the game's own loop does, so that two clients keep the same time.
     constexpr auto LongestLag = 250ms;
     const auto now = steady_clock::now();
+    if (TheEngine().IsPaused()) {
+        // As in the game's own loop, a paused game is not stepped: only real time passes, as it does for a player.
+        m_NextFrame = now;
+        std::this_thread::sleep_for(duration<float>(FrameTime));
+        return;
+    }
     if (NetworkActivity::Any()) {
         m_NextFrame = std::max(m_NextFrame, now - LongestLag) + round<nanoseconds>(duration<float>(FrameTime));
         std::this_thread::sleep_until(m_NextFrame);

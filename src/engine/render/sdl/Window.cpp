@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace Stonefray {
 namespace {
@@ -106,7 +107,12 @@ Window::Window(const DisplayOptions& options)
       m_Context(SDL_GL_CreateContext(m_Window.get()), SDL_GL_DeleteContext) {
     if (!m_Context)
         FailWithoutOpenGl();
-    SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+    SetSwapInterval(options.offscreen ? 0 : 1);
+}
+
+void Window::SetSwapInterval(int refreshes) {
+    if (std::exchange(m_SwapInterval, refreshes) != refreshes)
+        SDL_GL_SetSwapInterval(refreshes);
 }
 
 void Window::Present() {

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <memory>
+#include <optional>
 
 struct SDL_KeyboardEvent;
 struct SDL_MouseButtonEvent;
@@ -24,6 +25,8 @@ public:
 
     void PollEvents();
     void Present();
+    /// 0 presents at once; 1 waits for the next refresh of the monitor.
+    void SetSwapInterval(int refreshes);
 
     /// In pixels, which on a high-density screen are more than the desktop's units.
     Vector2Int Size() const;
@@ -52,6 +55,7 @@ private:
     bool m_Minimised = false;
     bool m_PausedByKey = false;
     bool m_SecondFinger = false;
+    std::optional<int> m_SwapInterval;
 };
 
 } // namespace Stonefray
