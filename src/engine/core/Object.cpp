@@ -36,7 +36,7 @@ constinit Detail::ObjectSlot s_EmptySlot{};
 
 } // namespace
 
-constinit thread_local Detail::ObjectSlot* Detail::g_ObjectSlots = &s_EmptySlot;
+constinit thread_local Detail::ObjectSlot* Detail::g_ObjectSlots [[gnu::tls_model("local-exec")]] = &s_EmptySlot;
 
 void Detail::ThrowNullReference() {
     throw std::logic_error("A reference is unset, or its target has been destroyed");

@@ -28,7 +28,9 @@ struct ObjectSlot {
     Object* object;
 };
 /// This thread's objects, indexed by the low half of an id. Slot 0 is always empty.
-extern constinit thread_local ObjectSlot* g_ObjectSlots;
+/// Every reference reads it, so it takes the quickest way to a thread's own data, which a program that links the
+/// engine statically may.
+extern constinit thread_local ObjectSlot* g_ObjectSlots [[gnu::tls_model("local-exec")]];
 [[noreturn]] void ThrowNullReference();
 } // namespace Detail
 
