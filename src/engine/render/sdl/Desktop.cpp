@@ -7,6 +7,10 @@
 namespace Stonefray {
 
 bool Desktop::IsPresent() {
+    // Asking for the driver before video is up sets an error, which SDL keeps for the thread until it ends and then
+    // loses: engines on threads of their own ask without a display.
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return false;
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::string_view(driver) != "offscreen";
 }
