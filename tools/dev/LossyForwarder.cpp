@@ -1,5 +1,7 @@
 #include "dev/LossyForwarder.h"
 
+#include "dev/Loopback.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -22,14 +24,6 @@ using Clock = std::chrono::steady_clock;
 /// More than this many datagrams held back at once means that something floods the forwarder.
 constexpr size_t MostHeldBack = 100'000;
 constexpr size_t LargestDatagram = 65'536;
-
-sockaddr_in Loopback(std::uint16_t port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
-    return address;
-}
 
 int OpenSocket() {
     const int descriptor = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);

@@ -76,6 +76,10 @@ void Battle::Join(Player& player, bool isLocal) {
     (isLocal ? m_LocalPlayer : m_RemotePlayer) = &player;
 }
 
+Ref<Player> Battle::ComputerPlayer() {
+    return FindPlayer([](const Player& player) { return static_cast<bool>(player.AI()); });
+}
+
 void Battle::ForgetPlayers() {
     m_LocalPlayer = nullptr;
     m_RemotePlayer = nullptr;

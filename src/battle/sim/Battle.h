@@ -33,6 +33,8 @@ public:
     Ref<Player> LocalPlayer();
     /// The other side, the computer included.
     Ref<Player> RemotePlayer();
+    /// The side that the computer plays, if it plays one.
+    Ref<Player> ComputerPlayer();
 
     /// Each part joins as it wakes; leaving is automatic, since the battle only holds weak handles.
     void Join(GameManager& conductor);

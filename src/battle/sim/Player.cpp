@@ -10,17 +10,6 @@
 #include "foundation/MathFixed.h"
 
 namespace Stonefray {
-namespace {
-
-Player* FindPlayer(bool (*matches)(const Player&)) {
-    for (Player* player : Scenes::FindAll<Player>())
-        if (player->Details.m_Profile && matches(*player))
-            return player;
-    return nullptr;
-}
-
-} // namespace
-
 Ref<Player> Player::GetLocalPlayer() {
     return Battle::Current().LocalPlayer();
 }
@@ -49,7 +38,7 @@ std::vector<Ref<Player>> Player::GetOpponents(int forPlayerIndex) {
 }
 
 Ref<Player> Player::GetAIPlayer() {
-    return FindPlayer([](const Player& player) { return static_cast<bool>(player.AI()); });
+    return Battle::Current().ComputerPlayer();
 }
 
 void Player::Init(MatchParticipant details, std::optional<Deck> useDeck, bool isLocalPlayer, std::uint32_t randomSeed) {

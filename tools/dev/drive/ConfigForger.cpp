@@ -1,5 +1,7 @@
 #include "dev/drive/ConfigForger.h"
 
+#include "dev/Loopback.h"
+
 #include "platform/backend/Protocol.h"
 
 #include <arpa/inet.h>
@@ -17,14 +19,6 @@ namespace {
 
 /// A request's head is far shorter; a connection that sends more before its end is passed through as it is.
 constexpr size_t LongestHead = 64 << 10;
-
-sockaddr_in Loopback(std::uint16_t port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
-    return address;
-}
 
 bool SendAll(int socket, std::string_view bytes) {
     while (!bytes.empty()) {
