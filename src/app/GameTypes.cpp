@@ -14,6 +14,7 @@
 #include "data/GlobalConfig.h"
 #include "data/TableLint.h"
 #include "engine/EngineTypes.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Lint.h"
 #include "foundation/FoundationTypes.h"
 #include "frontend/HubTypes.h"
@@ -57,7 +58,7 @@ void RegisterGameTypes() {
         RegisterFoundationTypes();
         RegisterDataTypes();
         // The tables must fit the simulation's commands, which the data below it cannot see.
-        Lint::OnCheck.Add(&LintTables);
+        Engine::HookEveryThread([] { Lint::OnCheck.Add(&LintTables); });
         RegisterPlatformTypes();
         RegisterNetTypes();
         RegisterSimTypes();

@@ -2,6 +2,7 @@
 
 #include "audio/SoundCue.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Types.h"
 #include "engine/render/Camera.h"
@@ -51,7 +52,7 @@ void RegisterUIFrameworkTypes() {
                   MainFrameController, ShelfController, ShelfButton, LoadingScreen, ScenePreloader, SceneRoot,
                   MenuSubScene, SwitchToScene, ConfirmPopup, ConnectionErrorPopup, ErrorMessagePopupController,
                   ToastManager, PanelSafeArea, UIInputController>();
-    Lint::OnCheck.Add(&ScreenName::ValidateAll);
+    Engine::HookEveryThread([] { Lint::OnCheck.Add(&ScreenName::ValidateAll); });
 
     RegisterTypes<BasicButton, BasicButtonConfig, ButtonNotificationComponent, BasicButtonTriggers, ButtonAnimations,
                   ButtonHijacker, ButtonToggle, HoldToTrigger, EventOnClickOutside>();

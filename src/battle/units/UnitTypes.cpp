@@ -21,6 +21,7 @@
 #include "battle/units/states/UnitState_JumpBlocks.h"
 #include "battle/units/states/UnitState_LayEgg.h"
 #include "battle/units/states/UnitState_RepairBlock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Types.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -40,7 +41,7 @@ void RegisterUnitTypes() {
                   UnitState_RepairBlock>();
     RegisterTypes<ConditionManager, Confusable, Shieldable, Pushable, ConfuseOnContact, ConfuseVisuals,
                   UnitFrozenEffect, DisguiseBehaviour, Smokescreen>();
-    Lint::OnCheck.Add(&LintUnitCards);
+    Engine::HookEveryThread([] { Lint::OnCheck.Add(&LintUnitCards); });
 }
 
 } // namespace Stonefray

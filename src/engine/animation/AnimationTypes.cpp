@@ -11,8 +11,10 @@ namespace Stonefray {
 
 void RegisterAnimationTypes() {
     RegisterTypes<AnimationSet, Animator, Timeline, TimelineTrack, TweenAnimation>();
-    Engine::OnAnimate.Add(&Tweens::AdvanceAll);
-    Engine::OnAnimate.Add(&Animator::AdvanceAll);
+    Engine::HookEveryThread([] {
+        Engine::OnAnimate.Add(&Tweens::AdvanceAll);
+        Engine::OnAnimate.Add(&Animator::AdvanceAll);
+    });
 }
 
 } // namespace Stonefray

@@ -11,9 +11,11 @@ namespace Stonefray {
 void RegisterAudioOutputTypes() {
     RegisterTypes<AudioClip, AudioListener, AudioMixerGroup, AudioSource>();
     Resources::RegisterLoader<AudioClip>(&AudioClip::Load);
-    Engine::OnAnimate.Add(&AudioSource::AdvanceAll);
-    Engine::OnPause.Add(&AudioOutput::SetPaused);
-    Engine::OnQuit.Add(&AudioOutput::Close);
+    Engine::HookEveryThread([] {
+        Engine::OnAnimate.Add(&AudioSource::AdvanceAll);
+        Engine::OnPause.Add(&AudioOutput::SetPaused);
+        Engine::OnQuit.Add(&AudioOutput::Close);
+    });
 }
 
 } // namespace Stonefray

@@ -7,6 +7,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 
+#include <mutex>
 #include <random>
 
 namespace Stonefray {
@@ -14,6 +15,22 @@ namespace {
 
 thread_local bool s_IsRunning = false;
 thread_local bool s_WantsToQuit = false;
+
+std::mutex s_HooksLock;
+std::vector<void (*)()> s_ThreadHooks;
+/// How many of them have run on this thread.
+thread_local size_t s_HooksRun = 0;
+
+void RunNewThreadHooks() {
+    std::vector<void (*)()> due;
+    {
+        const std::scoped_lock lock(s_HooksLock);
+        due.assign(s_ThreadHooks.begin() + static_cast<std::ptrdiff_t>(s_HooksRun), s_ThreadHooks.end());
+        s_HooksRun = s_ThreadHooks.size();
+    }
+    for (void (*hook)() : due)
+        hook();
+}
 
 void TellActiveComponents(auto call) {
     for (Component* component : Scenes::FindAll<Component>())
@@ -28,8 +45,18 @@ thread_local Event<> Engine::OnFrameBegin, Engine::OnBeforeUpdate, Engine::OnAni
 thread_local Event<bool> Engine::OnPause;
 thread_local Event<> Engine::OnQuit;
 
+void Engine::HookEveryThread(void (*hook)()) {
+    {
+        const std::scoped_lock lock(s_HooksLock);
+        s_ThreadHooks.push_back(hook);
+    }
+    if (s_IsRunning)
+        RunNewThreadHooks();
+}
+
 Engine::Engine(const Options& options) {
     Log::RaiseHookOnThisThread();
+    RunNewThreadHooks();
     s_WantsToQuit = false;
     Time::Loop::Reset();
     Random::Seed(options.seed ? *options.seed : std::random_device()());

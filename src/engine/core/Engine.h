@@ -37,6 +37,11 @@ public:
     static thread_local Event<bool> OnPause;
     static thread_local Event<> OnQuit;
 
+    /// For type registration, which runs once for the process: `hook` subscribes to the events above, or to others
+    /// that belong to a thread. Those are each thread's own, so it runs on every thread before its first engine starts
+    /// (at once on a thread whose engine is running).
+    static void HookEveryThread(void (*hook)());
+
     explicit Engine(const Options& options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

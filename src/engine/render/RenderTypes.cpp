@@ -17,7 +17,7 @@ void RegisterRenderTypes() {
     RegisterTypes<Sprite, Model, Camera, BoxCollider, ModelRenderer, SpriteRenderer, BlobShadow, LineRenderer,
                   TrailRenderer, ParticleSystem>();
     Resources::RegisterLoader<Sprite>(Sprite::Read);
-    Engine::OnFrameBegin.Add(Input::BeginFrame);
+    Engine::HookEveryThread([] { Engine::OnFrameBegin.Add(Input::BeginFrame); });
 }
 
 } // namespace Stonefray

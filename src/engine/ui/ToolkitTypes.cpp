@@ -35,12 +35,14 @@ void DispatchInput() {
 
 void RegisterToolkitTypes() {
     RegisterTypes<RectTransform, Canvas, CanvasGroup, Mask, Image, RawImage, Label, Localise>();
-    Lint::OnCheck.Add(&Label::ValidateTerms);
     RegisterTypes<LayoutElement, SizeFitter, HorizontalLayout, VerticalLayout, GridLayout>();
     RegisterTypes<EventSystem, Button, Toggle, ToggleGroup, ScrollBar, ScrollView, RecyclingList, InputField>();
 
-    Engine::OnBeforeUpdate.Add(&DispatchInput);
-    Engine::OnLayout.Add(&Layout::Flush);
+    Engine::HookEveryThread([] {
+        Lint::OnCheck.Add(&Label::ValidateTerms);
+        Engine::OnBeforeUpdate.Add(&DispatchInput);
+        Engine::OnLayout.Add(&Layout::Flush);
+    });
 }
 
 } // namespace Stonefray

@@ -1,5 +1,6 @@
 #include "audio/SoundCue.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Types.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -33,7 +34,7 @@ void RegisterProfileTypes() {
                   ArenaTitle, ArenaDetailsSetter, NextArenaUnlockText, FrontEndBackgroundCameraController>();
     RegisterTypes<PlayerExpBar, PlayerExpBarView, ExplicitExpBarView, ExpBarText, PlayerLevelIcon, PlayerLevelText>();
     RegisterDataSources<LocalPlayerProfileDataSource, PlayerXPDataSource, ArenaInfoDataSource>();
-    MatchInstance::OnArenaChosen.Add(&PublishArena);
+    Engine::HookEveryThread([] { MatchInstance::OnArenaChosen.Add(&PublishArena); });
 }
 
 } // namespace Stonefray

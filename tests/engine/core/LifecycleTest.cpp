@@ -1,6 +1,11 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Lint.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Types.h"
 #include "support/EngineTest.h"
+
+#include <atomic>
+#include <thread>
 
 namespace Stonefray {
 namespace {
@@ -158,6 +163,27 @@ TEST_F(Lifecycle, AnExceptionIsLoggedAndTheFrameGoesOn) {
     Step();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("oops", "an exception of an unknown type"));
     EXPECT_THAT(Trace(), testing::EndsWith("a.next "));
+}
+
+std::atomic<int> s_AnimatedFrames = 0;
+
+TEST_F(Lifecycle, EnginesOnOtherThreadsGetWhatRegistrationHookedInOnce) {
+    Engine::HookEveryThread([] { Engine::OnAnimate.Add([] { ++s_AnimatedFrames; }); });
+    s_AnimatedFrames = 0;
+    Step();
+    bool hooked = false;
+    std::jthread([&] {
+        const ScratchFolder folder;
+        for (int engines = 0; engines < 2; ++engines) {
+            Engine engine({.dataFolder = folder.Path(), .seed = 1});
+            engine.Step(FrameTime);
+        }
+        // What the game's own registration hooked in: animation, layout and the content checks.
+        hooked =
+            Engine::OnAnimate.HasSubscribers() && Engine::OnLayout.HasSubscribers() && Lint::OnCheck.HasSubscribers();
+    }).join();
+    EXPECT_TRUE(hooked);
+    EXPECT_EQ(s_AnimatedFrames, 3);
 }
 
 TEST_F(Lifecycle, ASceneChangeSparesOnlyPersistentObjects) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/effects/UIEffectTypes.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Types.h"
 #include "engine/render/Camera.h"
@@ -27,7 +28,7 @@ void RegisterUIEffectTypes() {
                   CameraTrackBounds>();
     RegisterTypes<RotationShakeAnim, ScalePunchChildren, SpriteAtlas, SpriteReskin, UITransitionEffect,
                   TextureSelector>();
-    Scenes::OnLoaded.Add(&UIImageScroll::OnSceneLoaded);
+    Engine::HookEveryThread([] { Scenes::OnLoaded.Add(&UIImageScroll::OnSceneLoaded); });
 }
 
 } // namespace Stonefray
