@@ -8,6 +8,7 @@
 #include "battle/view/actors/ScaleToBoardCell.h"
 #include "battle/view/actors/ShieldVisuals.h"
 #include "battle/view/actors/TeamMaterialSetter.h"
+#include "battle/view/actors/UnitHealthBar.h"
 #include "battle/view/arena/ArenaScenery.h"
 #include "battle/view/arena/GlobalLightingSettings.h"
 #include "battle/view/arena/InGameArenaDecalComponent.h"
@@ -47,8 +48,8 @@ namespace Stonefray {
 
 void RegisterBattleViewTypes() {
     RegisterTypes<GameCamera, Shake, ArenaScenery, GlobalLightingSettings, InGameArenaDecalComponent>();
-    RegisterTypes<ActorView, ActorHealthBar, TeamMaterialSetter, CharacterAnimationCallbacks, ShieldVisuals,
-                  ScaleToBoardCell>();
+    RegisterTypes<ActorView, ActorHealthBar, UnitHealthBar, TeamMaterialSetter, CharacterAnimationCallbacks,
+                  ShieldVisuals, ScaleToBoardCell>();
     RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController, LightningTrail>();
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
