@@ -45,6 +45,11 @@ bool TutorialManager::LoadRecords(const Json& records) {
     return true;
 }
 
+void TutorialManager::FetchState(Callback<bool> onComplete) {
+    BackendWrapper::Tutorial::GetTutorialState(
+        {this, [this, onComplete](const std::string& records) { onComplete(LoadFromJson(records)); }});
+}
+
 std::optional<Tutorial::Track> TutorialManager::ParseTrack(std::string_view text) {
     text = Text::Trim(text);
     if (text.empty())

@@ -35,6 +35,10 @@ public:
     /// that a damaged reply never replays finished tutorials.
     bool LoadFromJson(std::string_view text);
     bool LoadRecords(const Json& records);
+    /// Asks the backend for its record and loads it, then tells whether it could be read. A failed request is
+    /// reported by the backend's own error handling, and never calls back. The game itself has no need of it yet: the
+    /// login's reply carries the whole record, and so does every reply that changes it.
+    void FetchState(Callback<bool> onComplete);
 
     Tutorial::Track CurrentTrack() const { return m_currentTrack; }
     bool IsTrackEnabled(Tutorial::Track track) const {

@@ -1,5 +1,6 @@
 #include "data/ServerClock.h"
 #include "engine/core/DateTime.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/chests/ChestOpening.h"
 #include "frontend/chests/ChestRewards.h"
@@ -138,13 +139,23 @@ TEST_F(ChestsTest, ItemsAreRevealedInTurnAndASkipNeverShowsTheChestBefore) {
     ASSERT_TRUE(StepUntil([&] { return Opening().CurrentState() == 1; })) << "the chest opens on its reward";
 
     std::vector<int> counts;
+    // Each card comes with how many of it the chest added, and its picture.
+    GameObject& added = *Ref(Opening().Owner().Find("Body/States/Card/Show/Item/Count"));
+    std::vector<std::pair<std::string, Sprite*>> cards;
     ASSERT_TRUE(StepUntil([&] {
         if (counts.empty() || counts.back() != Unlock().NumberItemsRemaining.GetTypedValue())
             counts.push_back(Unlock().NumberItemsRemaining.GetTypedValue());
+        const std::pair shown(Ref(added.Find("Amount")->GetComponent<Label>())->Text(),
+                              Ref(added.Find("Icon")->GetComponent<Image>())->GetSprite());
+        if (!shown.first.empty() && (cards.empty() || cards.back() != shown))
+            cards.push_back(shown);
         Opening().UI_Continue();
         return Opening().CurrentState() == 5;
     }));
     EXPECT_THAT(counts, ElementsAre(4, 3, 2, 1, 0));
+    EXPECT_THAT(cards, ElementsAre(std::pair("+3", Item{5001, 3}.Icon()), std::pair("+2", Item{5002, 2}.Icon()),
+                                   std::pair("+1", Item{5003, 1}.Icon())));
+    EXPECT_NE(cards.front().second, nullptr);
     EXPECT_EQ(SummaryCoins(), "+75");
     EXPECT_EQ(Unlock().AllCards.Length(), 3);
     Close();

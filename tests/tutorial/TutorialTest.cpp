@@ -85,6 +85,35 @@ TEST_F(TutorialTest, ACompletionIsSentAndLoggedOnceAndAnUnreadableRecordKeepsThe
     EXPECT_TRUE(manager->IsComplete("anything"));
 }
 
+TEST_F(TutorialTest, AFetchedRecordReplacesTheSetAndAFailedFetchNeverCallsBack) {
+    struct Case {
+        const char* reply;
+        std::optional<bool> calledBackWith;
+        bool secondComplete;
+    };
+    const Case cases[] = {
+        {R"({"scriptData": {"tutorialState": {"second": {"v": "1.0.0"}}}})", true, true},
+        {R"({"scriptData": {"tutorialState": {"second": 5}}})", false, false},
+        {R"({"scriptData": {}})", std::nullopt, false},
+        {R"({"error": {"code": 1, "message": "down"}})", std::nullopt, false},
+    };
+    std::vector<std::string> errors;
+    for (const Case& test : cases) {
+        manager->ResetAll();
+        std::optional<bool> result;
+        manager->FetchState({this, [&](bool loaded) { result = loaded; }});
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_NE(sent[0].request.Body().dump().find("GetTutorialState"), std::string::npos);
+        Answer(test.reply);
+        EXPECT_EQ(result, test.calledBackWith) << test.reply;
+        EXPECT_EQ(manager->IsComplete("second"), test.secondComplete) << test.reply;
+        std::ranges::move(TakeErrors(), std::back_inserter(errors));
+    }
+    // The popup shows once, whichever failure comes first.
+    EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith("Failed to load tutorial state"),
+                                             testing::StartsWith("Connection lost")));
+}
+
 TEST_F(TutorialTest, TrackTextsAreNamesInAnyCaseNumbersOrListsOfNames) {
     const std::vector<std::pair<std::string_view, std::optional<int>>> cases = {
         {"None", 0},

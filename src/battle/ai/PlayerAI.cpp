@@ -61,6 +61,7 @@ void PlayerAI::SetPersona(const AI_Persona& persona) {
     m_LanePickWeightDie.Clear();
     for (const int weight : persona.m_LanePlayChance)
         m_LanePickWeightDie.AddWeight(weight);
+    PutHandToUI();
     m_UnitSnooze = Draw(persona.m_UnitSnoozeRange);
     m_BlockSnooze = Draw(persona.m_BlockSnoozeRange);
     PostMove();
@@ -197,6 +198,12 @@ void PlayerAI::PlayCard(int slot, AIMove move) {
         UserCommandSpawnUnit(PlayerIndex(), card.CardId(), card.Level(), move.m_CellX, move.m_CellZ));
     simulation.AddUserCommand(UserCommandChargeMana(PlayerIndex(), card.Details()->ManaCost()));
     simulation.AddUserCommand(UserCommandDrawUnitCard(PlayerIndex(), slot));
+    PutHandToUI();
+}
+
+void PlayerAI::PutHandToUI() {
+    if (m_Player && m_Player->PeerId() == GameManager::s_LocalPlayerIndex + 1)
+        OnPutHandToUI();
 }
 
 void PlayerAI::TryPlaceBlocks() {

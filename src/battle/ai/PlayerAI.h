@@ -20,6 +20,8 @@ class PlayerAI : public Component {
 public:
     /// Its player index and the taunt. The battle's taunts show it, and tell the other device as they would a person's.
     static inline thread_local Event<int, int> OnTaunt;
+    /// It plays the local side, and has dealt or played from that side's hand: the dock shows the hand again.
+    static inline thread_local Event<> OnPutHandToUI;
 
     bool Paused = false;
     /// Its handicap: a factor on its player's mana regeneration.
@@ -35,6 +37,8 @@ public:
     void Tick(const SimulationTick& tick);
     void OnTakeDamage();
     void OnDoDamage();
+    /// Shows its hand on the dock, when its side is the local player's; otherwise does nothing.
+    void PutHandToUI();
 
 private:
     using Move = BaseAICardScript::Move;

@@ -34,7 +34,7 @@ void Unit::Init(int x, int z, int ownerPlayerIndex, const Deck::Card& card) {
 void Unit::AddHealthBar() {
     if (m_HealthBar)
         return;
-    if ((m_HealthBar = Instantiate(UnitControl::Instance()->ActorHealthBarTemplate, &Owner())))
+    if ((m_HealthBar = Instantiate(UnitControl::Instance()->UnitHealthBarTemplate, &Owner())))
         m_HealthBar->OnLook({LookEvent::Kind::Attached, m_HealthBarHeight});
 }
 

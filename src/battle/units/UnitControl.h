@@ -13,8 +13,8 @@ class UnitFrozenEffect;
 /// The looks and sounds that all units share. The battle scene has one.
 class UnitControl : public Component {
 public:
-    /// A look that attaches itself when told to.
-    Ref<Look> ActorHealthBarTemplate;
+    /// Looks that attach themselves when told to: the tower's follows its events, a unit's reads its unit.
+    Ref<Look> ActorHealthBarTemplate, UnitHealthBarTemplate;
     Ref<GameObject> m_UnitSpawnParticleEffect;
     /// Takes a dead unit's place at once. Without one, the unit plays its death and sinks into the ground.
     Ref<GameObject> m_DeathEffect;
@@ -46,9 +46,9 @@ public:
     void ShowSpawnEffect(Vector3 position, bool forLocalPlayer) const;
     void ShowWallHit(Vector3 position, bool byLocalPlayer) const;
 
-    DESCRIBE(UnitControl, Component, ActorHealthBarTemplate, m_UnitSpawnParticleEffect, m_DeathEffect,
-             m_UnitConfusedParticleEffect, m_UnitConfusedActiveEffect, m_UnitShieldedActiveEffect, m_FrozenEffect,
-             m_FrozenColour, m_LocalPlayerColour, m_RemotePlayerColour, m_LocalPlayerHurtFlashColour,
+    DESCRIBE(UnitControl, Component, ActorHealthBarTemplate, UnitHealthBarTemplate, m_UnitSpawnParticleEffect,
+             m_DeathEffect, m_UnitConfusedParticleEffect, m_UnitConfusedActiveEffect, m_UnitShieldedActiveEffect,
+             m_FrozenEffect, m_FrozenColour, m_LocalPlayerColour, m_RemotePlayerColour, m_LocalPlayerHurtFlashColour,
              m_RemotePlayerHurtFlashColour, m_TiltUnitsAmount, m_UnitFallHeightCurve, m_UnitFallXZCurve,
              m_UnitFallYCurve, m_DefaultActivateSound, m_DefaultHurtSound, m_DefaultDeathSound, m_DefaultRunSound,
              m_ShieldSound, m_ShieldHitSound, LocalUnitHitEffect, OpponentUnitHitEffect);

@@ -8,6 +8,7 @@
 #include "battle/view/actors/ScaleToBoardCell.h"
 #include "battle/view/actors/ShieldVisuals.h"
 #include "battle/view/actors/TeamMaterialSetter.h"
+#include "battle/view/actors/UnitHealthBar.h"
 #include "battle/view/arena/ArenaScenery.h"
 #include "battle/view/arena/GlobalLightingSettings.h"
 #include "battle/view/arena/InGameArenaDecalComponent.h"
@@ -24,6 +25,7 @@
 #include "battle/view/effects/ParticleColour.h"
 #include "battle/view/hud/AssetPreloader.h"
 #include "battle/view/hud/CountdownNumber.h"
+#include "battle/view/hud/GameBadges.h"
 #include "battle/view/hud/GameHUD.h"
 #include "battle/view/hud/MatchClock.h"
 #include "battle/view/hud/PauseNotice.h"
@@ -46,8 +48,8 @@ namespace Stonefray {
 
 void RegisterBattleViewTypes() {
     RegisterTypes<GameCamera, Shake, ArenaScenery, GlobalLightingSettings, InGameArenaDecalComponent>();
-    RegisterTypes<ActorView, ActorHealthBar, TeamMaterialSetter, CharacterAnimationCallbacks, ShieldVisuals,
-                  ScaleToBoardCell>();
+    RegisterTypes<ActorView, ActorHealthBar, UnitHealthBar, TeamMaterialSetter, CharacterAnimationCallbacks,
+                  ShieldVisuals, ScaleToBoardCell>();
     RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController, LightningTrail>();
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
@@ -55,7 +57,7 @@ void RegisterBattleViewTypes() {
                   OpponentConnectionStatus, PauseNotice>();
     RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController,
                   WallDamageOverlay, SpawnOnPlayerScore, ScoreIndicator>();
-    RegisterTypes<AssetPreloader, CountdownNumber>();
+    RegisterTypes<AssetPreloader, CountdownNumber, GameBadges>();
     RegisterTypes<TauntButtonContainer, TauntButton, TauntButtonContent, TauntController, TauntDisplay>();
     RegisterDataSources<TauntsDataSource>();
     RegisterTypes<TimeIndicator, TimeCountdownBehaviour, TimeWarning, FinalCountdown>();

@@ -12,6 +12,7 @@
 #include "foundation/Translation.h"
 #include "frontend/cards/CardBorderSetter.h"
 #include "frontend/cards/CardVisuals.h"
+#include "frontend/chests/ChestRewardIcons.h"
 #include "frontend/chests/ChestRewards.h"
 #include "frontend/chests/ChestSlots.h"
 #include "services/analytics/events/CurrencyEvents.h"
@@ -206,6 +207,8 @@ void ChestUnlockState_RewardCard::PopulateUI(int withItem) {
     const PlayerRewardUpdate::Item& item = m_cardsToShow[withItem];
     ChestUnlockCurrentCard::Instance().Populate(Identifiers::CardFragmentIdToCardLevelId(item.Code), item.Quantity,
                                                 ChestRewards::UnlockedCardOf(m_reward, item));
+    if (RewardIcon)
+        RewardIcon->Populate(item);
 }
 
 // ---------------------------------------------------------------------------------------------------------------------

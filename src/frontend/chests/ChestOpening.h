@@ -16,6 +16,7 @@ namespace Stonefray {
 class Animator;
 class CardBorderSetter;
 class CardVisuals;
+class ChestRewardIcon;
 class Image;
 class Label;
 class MenuScreen;
@@ -145,10 +146,12 @@ public:
 private:
     int ItemCount() const override { return static_cast<int>(m_cardsToShow.size()); }
 
+    /// Shows how many of the card the chest added, where the reveal has one.
+    Ref<ChestRewardIcon> RewardIcon;
     std::vector<PlayerRewardUpdate::Item> m_cardsToShow;
     PlayerRewardUpdate m_reward;
 
-    DESCRIBE(ChestUnlockState_RewardCard, ChestUnlockItemState);
+    DESCRIBE(ChestUnlockState_RewardCard, ChestUnlockItemState, RewardIcon);
 };
 
 class ChestUnlockState_RewardGem : public ChestUnlockItemState {

@@ -8,6 +8,7 @@
 #include "frontend/cards/CardVisuals.h"
 #include "frontend/chests/ChestInfo.h"
 #include "frontend/chests/ChestOpening.h"
+#include "frontend/chests/ChestRewardIcons.h"
 #include "frontend/chests/ChestSlots.h"
 #include "frontend/chests/RewardChest.h"
 #include "ui/binding/DataSourceTypes.h"
@@ -18,7 +19,8 @@ namespace Stonefray {
 
 void RegisterChestTypes() {
     RegisterTypes<ChestSlot, ChestPopup, UIChestModel, ChestRewardPopup, OpenAllOwnedChestsPopup,
-                  AdditionalChestRewardItem, RewardChestComponent, FreeGiftChestButton>();
+                  AdditionalChestRewardItem, RewardChestComponent, FreeGiftChestButton, ChestRewardIcon,
+                  ChestResourceIcon>();
     RegisterTypes<ChestUnlockState_OpenChest, ChestUnlockState_RewardCurrency, ChestUnlockState_RewardCard,
                   ChestUnlockState_RewardGem, ChestUnlockState_RewardAvatar, ChestUnlockState_Summary>();
     RegisterTypes<ChestDetailsButton, ChestDetailsContainer, ChestDetailsPopup, BrickChestInfoPopup, ChestIconComponent,

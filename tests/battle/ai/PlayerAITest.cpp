@@ -2,6 +2,8 @@
 
 #include "backend/startup/RemoteConfigManager.h"
 #include "battle/ai/AIDeck.h"
+#include "battle/view/input/Dock.h"
+#include "battle/view/input/UnitButton.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
@@ -84,6 +86,23 @@ TEST_F(Computer, DoesNothingWhilePausedAndSurvivesAHopelessPersona) {
         commands = 0;
         RunSeconds(15);
         EXPECT_GT(commands, 0);
+    }
+}
+
+TEST_F(Computer, DealsItsNewHandOntoTheDockOnlyWhenItPlaysTheLocalSide) {
+    AI_Persona dodos;
+    dodos.m_ForcedDeck = {Dodo};
+    const auto dockShowsOnly = [](int cardId) {
+        return std::ranges::all_of(Dock::Instance()->m_UnitButtons,
+                                   [&](const UnitButton* button) { return button->DealtCardId() == cardId; });
+    };
+    for (const int side : {0, 1}) {
+        BeginAgainst(8000);
+        ASSERT_FALSE(dockShowsOnly(Dodo));
+        Side(side).m_IsAI = true;
+        Side(side).MakeAI();
+        Side(side).AI()->SetPersona(dodos);
+        EXPECT_EQ(dockShowsOnly(Dodo), side == GameManager::s_LocalPlayerIndex) << "side " << side;
     }
 }
 

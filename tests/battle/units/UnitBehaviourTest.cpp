@@ -3,7 +3,7 @@
 #include "battle/units/combat/Combat.h"
 #include "battle/units/conditions/Confusable.h"
 #include "battle/units/conditions/UnitFrozenEffect.h"
-#include "battle/view/actors/ActorHealthBar.h"
+#include "battle/view/actors/UnitHealthBar.h"
 #include "battle/view/effects/DropShadowBehaviour.h"
 #include "engine/core/Resources.h"
 
@@ -19,7 +19,7 @@ INSTANTIATE_TEST_SUITE_P(BothSides, Units, testing::Values(0, 1));
 TEST_P(Units, DropInUntouchableThenMarchAndScoreOnce) {
     const int hearts = Side(Them()).HitPoints;
     const auto dodo = Place(Us(), Dodo, 4, 11);
-    const Ref<ActorHealthBar> bar = dodo->Owner().GetComponentInChildren<ActorHealthBar>();
+    const Ref<UnitHealthBar> bar = dodo->Owner().GetComponentInChildren<UnitHealthBar>();
     const Ref<DropShadowBehaviour> shadow = dodo->Owner().GetComponentInChildren<DropShadowBehaviour>();
     ASSERT_TRUE(bar && shadow);
     EXPECT_FLOAT_EQ(bar->Owner().LocalPosition().y, dodo->Unit->m_HealthBarHeight);

@@ -29,10 +29,22 @@ void HealthBarDisplay::Hide() {
 }
 
 void HealthBarDisplay::ShowHealth(const HealthComponent& health) {
-    ActivateSceneObject(m_HealthBarRoot, health.IsAlive() && health.HitPoints != health.MaxHitPoints);
-    ActivateSceneObject(m_NumberRoot, health.IsAlive());
+    ShowBar(health.IsAlive() && health.HitPoints != health.MaxHitPoints);
+    ShowBadge(health.IsAlive());
+    SetBarScale(InverseLerp(0, health.MaxHitPoints.ToFloat(), health.HitPoints.ToFloat()));
+}
+
+void HealthBarDisplay::ShowBar(bool show) {
+    ActivateSceneObject(m_HealthBarRoot, show);
+}
+
+void HealthBarDisplay::ShowBadge(bool show) {
+    ActivateSceneObject(m_NumberRoot, show);
+}
+
+void HealthBarDisplay::SetBarScale(float scale) {
     if (m_Bar)
-        m_Bar->Owner().SetLocalScale({InverseLerp(0, health.MaxHitPoints.ToFloat(), health.HitPoints.ToFloat()), 1, 1});
+        m_Bar->Owner().SetLocalScale({scale, 1, 1});
 }
 
 void HealthBarDisplay::ShowSide(bool isLocalPlayer) {

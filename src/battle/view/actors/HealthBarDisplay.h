@@ -19,6 +19,10 @@ protected:
     void Hide();
     void ShowHealth(const HealthComponent& health);
     void ShowSide(bool isLocalPlayer);
+    void ShowBar(bool show);
+    void ShowBadge(bool show);
+    /// The bar's share of its full width, from 0 to 1.
+    void SetBarScale(float scale);
 
 private:
     Ref<Image> m_Bar;

@@ -1,5 +1,6 @@
 #include "battle/view/input/Dock.h"
 
+#include "battle/ai/PlayerAI.h"
 #include "battle/sim/Player.h"
 #include "battle/view/input/BlockButton.h"
 #include "battle/view/input/BlockPlaceIndictor.h"
@@ -15,6 +16,7 @@ void Dock::Awake() {
     BlockPlaceIndictor::ClearForcedCell();
     s_Instance = this;
     GameManager::Instance()->OnPlayersReady.Add(this, &Dock::PopulateUI);
+    PlayerAI::OnPutHandToUI.Add(this, &Dock::PopulateUI);
     GameManager::Instance()->OnGameStateChanged.Add(this, &Dock::OnGameStateChanged);
 }
 
