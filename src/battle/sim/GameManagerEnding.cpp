@@ -124,6 +124,10 @@ Routine GameManager::TearDownLosingSide() {
 }
 
 void GameManager::OnConnectionLost() {
+    // The server may come back without the turns that it relayed; then the device that returns first plays on from
+    // these, and the other takes them from it.
+    if (IsGamePlaying() && m_currentMatch && !m_currentMatch->Details->m_matchId.empty())
+        Simulation::SaveState(CaptureState(), Simulation::SimulationStateFileName());
     SetGameState(GameState::EXITING);
     if (IMatchBackend::Current)
         IMatchBackend::Current->ReportConnectionError("RTServerTimeout");

@@ -30,6 +30,11 @@ std::string DescribePlayer(const Player* player) {
 
 } // namespace
 
+FrameDigests::FrameDigests() {
+    // A match resumed from a saved state catches up in the engine step in which its scene starts.
+    GameManager::OnBattleBegins.Add(this, [this](GameManager&) { Follow(); });
+}
+
 void FrameDigests::Follow() {
     const Ref<Simulation> simulation = GameManager::Sim();
     if (!simulation || simulation.Get() == m_Followed)

@@ -18,6 +18,7 @@ class FrameDigests : public Object {
 public:
     static constexpr int FramesApart = 30;
 
+    FrameDigests();
     /// Called every engine step: follows each new match.
     void Follow();
     /// `frame=digest`, separated by `;`.

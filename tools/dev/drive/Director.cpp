@@ -60,9 +60,12 @@ void Director::Play(const std::string& line, const std::filesystem::path& file) 
         m_CurrentClient = words[0];
     } else if (command == "start") {
         StartClient(words);
-    } else if (command == "quit" || command == "kill") {
-        // Kept from the puppet's own notes, not the game's, to hold against the client's next life.
+    } else if (command == "quit" || command == "kill" || command == "remember") {
+        // Kept from the puppet's own notes, not the game's, to hold against the client's next life. A game that
+        // starts itself again within one run has one too, which `remember` writes down before it goes.
         m_EarlierDigests[m_CurrentClient] = FrameDigests::Parse(Client().Play("digests"));
+        if (command == "remember")
+            return;
         command == "quit" ? Client().Quit() : Client().Kill();
         m_Clients.erase(m_CurrentClient);
     } else if (command == "server") {
