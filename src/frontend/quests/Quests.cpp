@@ -251,13 +251,14 @@ void QuestChestComponent::UI_ClaimReward() {
     BackendWrapper::Chests::OpenQuestChest(
         {this, [](const PlayerRewardUpdate& reward) {
              // Only quest points that nothing will fly in any more are let go: coins of a match may still be on their
-             // way to the counters, and they, like any points still flying, land as they would have.
+             // way to the counters, and they, like any points still flying, land as they would have. The chest then
+             // shows what the opening left.
              StonefrayUser& user = StonefrayUser::GetLocalUser();
              if (!PlayerRewardSequencer::HasInstance() || !PlayerRewardSequencer::Instance().Playing()) {
                  PlayerRewardUpdate& pending = *user.PendingReward();
                  pending.AdjustCurrency(Constants::QuestPointsId, -pending.GetCurrencyCount(Constants::QuestPointsId));
-                 user.InvokeBankDisplayChanged();
              }
+             user.InvokeBankDisplayChanged();
              for (const PlayerRewardUpdate::Currency& currency : reward.m_Currencies)
                  if (currency.Quantity > 0)
                      Analytics::Events::earn_chest(currency.Code, currency.Quantity, Constants::QuestChestId).Submit();
