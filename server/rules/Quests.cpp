@@ -38,7 +38,7 @@ constexpr Definition Daily[] = {
     {5, Measure::Won, "", 3, "", 150, 35, 0},
     {6, Measure::State, "blocksDestroyed", 60, "", 120, 30, 0},
     {7, Measure::State, "rowsComplete", 8, "", 120, 30, 0},
-    {8, Measure::State, "wallDamageDone", 10, "", 150, 35, 0},
+    {8, Measure::State, "wallDamageDone", 30, "", 150, 35, 0},
     {9, Measure::State, "spellsPlaced", 10, "1", 120, 30, 0},
     {10, Measure::State, "troopsPlaced", 40, "0", 150, 35, 0},
     {11, Measure::State, "specialBlocksDestroyed", 12, "", 100, 25, 2},
