@@ -182,8 +182,12 @@ TEST_F(QuestsTest, TheChestFillsToAHundredAndOpeningItKeepsCoinsOnTheirWay) {
     EXPECT_EQ(User().QuestPointsBalanceDisplay(), 0);
 }
 
-TEST(QuestTextsTest, PlaceholdersTakeTheQuestsReferenceAndGoal) {
-    GlobalConfig::WithShippedTables();
+class QuestTextsTest : public EngineTest {
+protected:
+    QuestTextsTest() { GlobalConfig::WithShippedTables(); }
+};
+
+TEST_F(QuestTextsTest, PlaceholdersTakeTheQuestsReferenceAndGoal) {
     const auto card = [](int id) { return GetTranslation(CardDetails::GetDisplayNameTerm(id)); };
     const std::tuple<const char*, const char*, std::string> cases[] = {
         {"Win with {ref_card_title}", "1001,x,1002", "Win with " + card(1001) + "+" + card(1002)},
