@@ -3,6 +3,7 @@
 #include "data/Identifiers.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Text.h"
+#include "server/rules/Quests.h"
 #include "server/rules/Request.h"
 
 namespace Stonefray::Server {
@@ -48,6 +49,7 @@ Account NewAccount(const Realm& realm, const std::string& displayName) {
         UnlockCard(account, cardId);
     GrantXp(account, realm.Tables(), 0);
     account.equips = StartingEquips();
+    Quests::GiveFirstQuests(account, account.created);
     for (const int itemId : realm.Tables().ItemTable.AllIds())
         if (account.equips.IsItemEquipped(itemId))
             GrantItem(account, realm.Tables(), itemId, 1);

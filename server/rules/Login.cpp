@@ -2,6 +2,7 @@
 #include "server/rules/Economy.h"
 #include "server/rules/Matches.h"
 #include "server/rules/Profile.h"
+#include "server/rules/Quests.h"
 #include "server/rules/Rules.h"
 
 namespace Stonefray::Server {
@@ -38,6 +39,7 @@ void Rules::PlayerLogin(Request& request) {
         account.installVersion = version;
     // New tables may unlock cards at a level that the player has already passed.
     GrantXp(account, request.Tables(), 0);
+    Quests::FillSlots(request.realm, account, request.Now());
     // Whatever they said is older than the profile that follows.
     request.realm.store.DismissAll(account.id);
 

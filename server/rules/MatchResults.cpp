@@ -4,6 +4,7 @@
 #include "server/rules/Chests.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Matches.h"
+#include "server/rules/Quests.h"
 #include "server/rules/Rules.h"
 
 #include <cmath>
@@ -153,6 +154,8 @@ void Rules::GameComplete(Request& request) {
     request.scriptData["endSkillRating"] = Record(request.realm, request.account, match, outcome);
     if (outcome != Outcome::Abandoned)
         Pay(request, match, state, outcome == Outcome::Win);
+    if (outcome != Outcome::Abandoned && match.rewarded)
+        Quests::CountMatch(request.account, request.Object("PlayerState"), outcome == Outcome::Win);
 }
 
 void SettleDesertedMatch(Realm& realm, Account& account) {

@@ -1,6 +1,7 @@
 #include "server/rules/Profile.h"
 
 #include "server/rules/Offers.h"
+#include "server/rules/Quests.h"
 
 namespace Stonefray::Server::Profile {
 namespace {
@@ -38,8 +39,11 @@ Json ChangedCounts(const OrderedMap<std::string, int>& before, const OrderedMap<
 }
 
 /// These always travel whole.
-constexpr std::pair<const char*, Json (*)(const Account&)> WholeSections[] = {
-    {"playerDetails", Details}, {"playerDecks", Decks}, {"playerChests", Chests}, {"progression", Progression}};
+constexpr std::pair<const char*, Json (*)(const Account&)> WholeSections[] = {{"playerDetails", Details},
+                                                                              {"playerDecks", Decks},
+                                                                              {"playerChests", Chests},
+                                                                              {"progression", Progression},
+                                                                              {"quests", Quests::Section}};
 
 } // namespace
 
@@ -68,8 +72,8 @@ Json Changes(const Realm& realm, const Account& before, const Account& after) {
             sections[key] = std::move(current);
     if (before.lastPurchases != after.lastPurchases)
         sections["offers"] = AvailableOffers(realm, after);
-    // The game counts a chest down, and prices it, by this clock.
-    if (sections.contains("playerChests"))
+    // The game counts a chest or a quest down, and prices a chest, by this clock.
+    if (sections.contains("playerChests") || sections.contains("quests"))
         sections["serverUTC"] = realm.store.Now();
     return sections;
 }

@@ -20,6 +20,8 @@ Rule Find(std::string_view name) {
         {"OpenRewardChest", OpenRewardChest},
         {"OpenQuestChest", OpenQuestChest},
         {"OpenInventoryChest", OpenInventoryChest},
+        {"ClaimQuestReward", ClaimQuestReward},
+        {"SkipQuest", SkipQuest},
         {"GetOffers", GetOffers},
         {".BuyVirtualGoodsRequest", BuyVirtualGoods},
         {"DailyDealPurchase", DailyDealPurchase},

@@ -34,6 +34,10 @@ void OpenRewardChest(Request& request);
 void OpenQuestChest(Request& request);
 void OpenInventoryChest(Request& request);
 
+// Quests.cpp
+void ClaimQuestReward(Request& request);
+void SkipQuest(Request& request);
+
 // Offers.cpp
 void GetOffers(Request& request);
 void BuyVirtualGoods(Request& request);

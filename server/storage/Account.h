@@ -26,6 +26,24 @@ struct Account {
         JSON_FIELDS(dismissed, show_count, next_show_time);
     };
 
+    /// A quest in one of the player's slots, with what it pays; it runs from its start on.
+    struct Quest {
+        int id = 0;
+        std::string ref;
+        int curr = 0;
+        int goal = 1;
+        std::int64_t start = 0;
+        OrderedMap<std::string, int> rewards;
+        JSON_FIELDS(id, ref, curr, goal, start, rewards);
+    };
+
+    struct QuestState {
+        /// One wait serves every slot.
+        std::int64_t nextSkipTime = 0;
+        std::vector<Quest> slots;
+        JSON_FIELDS(nextSkipTime, slots);
+    };
+
     std::string id;
     std::string displayName;
     std::int64_t created = 0;
@@ -61,10 +79,11 @@ struct Account {
     Json preferences = Json::object();
     OrderedMap<std::string, std::int64_t> lastPurchases;
     OrderedMap<std::string, PopupState> popups;
+    QuestState quests;
 
     JSON_FIELDS(id, displayName, created, installVersion, developer, suspended, xp, arenaXp, rating, wins, losses,
                 draws, currentMatch, bank, inventory, selectedDeck, decks, equips, slotChests, chestsWon,
-                hadTutorialChest, rewardChestStartTime, tutorials, preferences, lastPurchases, popups);
+                hadTutorialChest, rewardChestStartTime, tutorials, preferences, lastPurchases, popups, quests);
 
     int Count(int itemId) const { return inventory.ValueOr(std::to_string(itemId)); }
     bool Owns(int itemId) const { return Count(itemId) > 0; }

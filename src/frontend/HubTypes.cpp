@@ -10,6 +10,7 @@ void RegisterHubTypes() {
     RegisterShopTypes();
     RegisterHubScreenTypes();
     RegisterResultsTypes();
+    RegisterQuestTypes();
 }
 
 } // namespace Stonefray

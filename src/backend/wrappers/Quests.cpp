@@ -7,9 +7,10 @@ namespace Stonefray::BackendWrapper::Quests {
 
 using namespace BackendData;
 
-void ClaimQuestReward(int questSlot, RewardCallback onComplete) {
+void ClaimQuestReward(int questSlot, RewardCallback onComplete, Callback<> onRefused) {
     GameRequest("ClaimQuestReward", {{"QuestSlot", questSlot}})
         .Log("Send ClaimQuestReward")
+        .OnSoftError(std::move(onRefused))
         .Apply([=](const Json&, const PlayerRewardUpdate& reward) {
             OnClaimedQuestReward(questSlot);
             if (onComplete)

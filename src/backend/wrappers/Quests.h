@@ -8,7 +8,8 @@ namespace Stonefray::BackendWrapper::Quests {
 /// Raised with the quest's slot once the backend has paid out its reward.
 inline thread_local Event<int> OnClaimedQuestReward;
 
-void ClaimQuestReward(int questSlot, RewardCallback onComplete);
+/// A refusal calls `onRefused` after the player has been told.
+void ClaimQuestReward(int questSlot, RewardCallback onComplete, Callback<> onRefused = {});
 void SkipQuest(int questSlot, Callback<> onComplete);
 /// For developers.
 void SendTestEvent(Callback<> onComplete);
