@@ -3,6 +3,7 @@
 #include "server/rules/Matches.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Rules.h"
+#include "server/rules/Seasons.h"
 
 namespace Stonefray::Server {
 namespace {
@@ -36,6 +37,7 @@ void Rules::PlayerLogin(Request& request) {
 
     if (account.installVersion.empty())
         account.installVersion = version;
+    Seasons::KeepCurrent(account, request.Tables(), request.Now());
     // New tables may unlock cards at a level that the player has already passed.
     GrantXp(account, request.Tables(), 0);
     // Whatever they said is older than the profile that follows.

@@ -1,6 +1,7 @@
 #include "server/rules/Profile.h"
 
 #include "server/rules/Offers.h"
+#include "server/rules/Seasons.h"
 
 namespace Stonefray::Server::Profile {
 namespace {
@@ -8,9 +9,17 @@ namespace {
 using JsonSerializer::Write;
 
 Json Details(const Account& account) {
-    return {{"player_id", account.id},     {"display_name", account.displayName}, {"elo", account.rating},
-            {"player_xp", account.xp},     {"win_count", account.wins},           {"lose_count", account.losses},
-            {"draw_count", account.draws}, {"is_developer", account.developer}};
+    return {{"player_id", account.id},
+            {"display_name", account.displayName},
+            {"elo", account.rating},
+            {"player_xp", account.xp},
+            {"win_count", account.wins},
+            {"lose_count", account.losses},
+            {"draw_count", account.draws},
+            {"is_developer", account.developer},
+            {"season", account.season.season},
+            {"season_week", account.season.week},
+            {"season_end_time", account.season.end_time}};
 }
 
 Json Chests(const Account& account) {
@@ -54,6 +63,7 @@ Json Whole(const Realm& realm, const Account& account) {
                   {"popups", Popups(realm, account)}};
     for (const auto& [key, section] : WholeSections)
         sections[key] = section(account);
+    sections["quests"]["weekly"] = Seasons::WeeklyProgress(account);
     return sections;
 }
 
@@ -66,7 +76,9 @@ Json Changes(const Realm& realm, const Account& before, const Account& after) {
     for (const auto& [key, section] : WholeSections)
         if (Json current = section(after); current != section(before))
             sections[key] = std::move(current);
-    if (before.lastPurchases != after.lastPurchases)
+    if (before.season.weekly != after.season.weekly)
+        sections["quests"]["weekly"] = Seasons::WeeklyProgress(after);
+    if (before.lastPurchases != after.lastPurchases || before.season.season != after.season.season)
         sections["offers"] = AvailableOffers(realm, after);
     // The game counts a chest down, and prices it, by this clock.
     if (sections.contains("playerChests"))
