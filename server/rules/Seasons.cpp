@@ -19,10 +19,18 @@ constexpr std::int64_t SecondsPerWeek = 7 * 24 * 3600;
 constexpr char PassContent[] = "season_pass";
 
 /// What a challenge asks for, by its quest id. A match's figures count as far as they count for experience.
-enum ChallengeKind { WinBattles = 101, PlayBattles = 102, DestroyBlocks = 103, CompleteLines = 104, BreakHearts = 105 };
+enum ChallengeKind {
+    FirstWin = 100,
+    WinBattles = 101,
+    PlayBattles = 102,
+    DestroyBlocks = 103,
+    CompleteLines = 104,
+    BreakHearts = 105
+};
 
 int Contribution(int questId, const Attributes& state, bool won) {
     switch (questId) {
+    case FirstWin:
     case WinBattles: return won ? 1 : 0;
     case PlayBattles: return 1;
     case DestroyBlocks: return state.Clamped("blocksDestroyed", 0, MaxBlocksCounted);

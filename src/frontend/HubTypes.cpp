@@ -10,6 +10,7 @@ void RegisterHubTypes() {
     RegisterShopTypes();
     RegisterHubScreenTypes();
     RegisterResultsTypes();
+    RegisterSeasonTypes();
 }
 
 } // namespace Stonefray

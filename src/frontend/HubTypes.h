@@ -14,5 +14,6 @@ void RegisterProfileTypes();
 void RegisterShopTypes();
 void RegisterHubScreenTypes();
 void RegisterResultsTypes();
+void RegisterSeasonTypes();
 
 } // namespace Stonefray

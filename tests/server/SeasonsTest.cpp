@@ -68,7 +68,7 @@ TEST_F(Seasons, TheWeeksFirstWinPaysItsStarsAndItsTierOnce) {
     const int season = start["playerDetails"]["season"], week = start["playerDetails"]["season_week"];
     EXPECT_EQ(reply["inventoryUpdate"]["items"]["season_star"], 10);
     ASSERT_EQ(reply["completed_challenges"]["list"].size(), 1);
-    EXPECT_EQ(reply["completed_challenges"]["list"][0]["quest_id"], 101);
+    EXPECT_EQ(reply["completed_challenges"]["list"][0]["quest_id"], 100);
     EXPECT_EQ(reply["completed_challenges"]["list"][0]["stars"], 10);
     EXPECT_EQ(reply["completed_challenges"]["list"][0]["weekly"], true);
     EXPECT_EQ(reply["season_rewards"]["pending"], Json::parse(R"([{"id": "coins", "count": 100}])"));
