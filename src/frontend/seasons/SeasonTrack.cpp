@@ -146,7 +146,9 @@ void InspectingSeasonRewardDataSource::Populate(const std::string& itemId, int c
     Count.SetValue(count);
     RarityColourPrimary.SetValue(colours.Primary);
     RarityColourSecondary.SetValue(colours.Secondary);
-    IsCosmetic.SetValue(number && Identifiers::IsItemId(*number));
+    const bool cosmetic = number && Identifiers::IsItemId(*number);
+    CosmeticId.SetValue(cosmetic ? *number : 0);
+    IsCosmetic.SetValue(cosmetic);
     TypePreviewIcon.SetValue(SeasonRewardDisplay::GetTypePreviewIcon(
         itemId, number.value_or(0), GlobalConfig::Instance()->GetItemDetails(number.value_or(0))));
 }

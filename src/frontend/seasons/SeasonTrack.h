@@ -64,13 +64,15 @@ struct InspectingSeasonRewardDataSource : DataSource<InspectingSeasonRewardDataS
     DataValue<int> Count;
     DataValue<bool> IsCosmetic;
     DataValue<Color> RarityColourPrimary, RarityColourSecondary;
-    /// The picture of its kind, for the popup that presents it.
+    /// The picture of its kind, for the popup that presents it; and a cosmetic's id, 0 for anything else, so that
+    /// the popup can show the cosmetic itself.
     DataValue<Ref<Sprite>> TypePreviewIcon;
+    DataValue<int> CosmeticId;
 
     void Populate(const std::string& itemId, int count);
 
     DESCRIBE(InspectingSeasonRewardDataSource, IDataSource, ItemId, DisplayName, Description, Count, IsCosmetic,
-             RarityColourPrimary, RarityColourSecondary, TypePreviewIcon);
+             RarityColourPrimary, RarityColourSecondary, TypePreviewIcon, CosmeticId);
 };
 
 /// On a reward of the track: tapping it inspects that reward.
