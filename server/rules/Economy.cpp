@@ -4,6 +4,7 @@
 #include "engine/core/Crypto.h"
 #include "engine/core/Text.h"
 #include "server/rules/Request.h"
+#include "server/rules/Seasons.h"
 
 namespace Stonefray::Server {
 namespace {
@@ -48,6 +49,7 @@ Account NewAccount(const Realm& realm, const std::string& displayName) {
         UnlockCard(account, cardId);
     GrantXp(account, realm.Tables(), 0);
     account.equips = StartingEquips();
+    Seasons::KeepCurrent(account, realm.Tables(), realm.store.Now());
     for (const int itemId : realm.Tables().ItemTable.AllIds())
         if (account.equips.IsItemEquipped(itemId))
             GrantItem(account, realm.Tables(), itemId, 1);

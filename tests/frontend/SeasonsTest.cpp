@@ -153,6 +153,20 @@ TEST_F(SeasonsTest, TheUpsellCountsThePassSideOfTheTiersReachedAndTheWholeTrack)
     EXPECT_EQ(upsell.PassPrice.GetTypedValue(), 300);
 }
 
+TEST_F(SeasonsTest, AChallengeEntryFollowsTheProfileOnlyWhileItLives) {
+    LoadSeason({{"0", {Row(false, "coins")}}});
+    auto entry = std::make_shared<ChallengeDataSource>(0, 1, false);
+    entry->Populate({.m_QuestId = 102, .m_GoalCount = 4}, false, 10);
+    user.OnWeeklyChallengeProgressUpdated(false, {user.Season.CurrentSeason, 0, 1}, 2);
+    user.InvokeWeeklyChallangeStateChanged();
+    EXPECT_EQ(entry->Progress.GetTypedValue(), 2);
+    EXPECT_FLOAT_EQ(entry->ProgressFraction.GetTypedValue(), 0.5f);
+    ASSERT_TRUE(user.OnWeeklyChallengeStateChanged.HasSubscribers());
+    // The hub's scene comes again after every match, and each showing makes new entries.
+    entry.reset();
+    EXPECT_FALSE(user.OnWeeklyChallengeStateChanged.HasSubscribers());
+}
+
 TEST_F(SeasonsTest, AStarThatHasArrivedCountsOnce) {
     int arrivals = 0;
     ChallengeStarMagnet::OnStarArrive.Add(this, [&] { ++arrivals; });
