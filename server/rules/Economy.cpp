@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "server/rules/Quests.h"
 #include "server/rules/Request.h"
+#include "server/rules/Seasons.h"
 
 namespace Stonefray::Server {
 namespace {
@@ -50,6 +51,7 @@ Account NewAccount(const Realm& realm, const std::string& displayName) {
     GrantXp(account, realm.Tables(), 0);
     account.equips = StartingEquips();
     Quests::GiveFirstQuests(account, account.created);
+    Seasons::KeepCurrent(account, realm.Tables(), realm.store.Now());
     for (const int itemId : realm.Tables().ItemTable.AllIds())
         if (account.equips.IsItemEquipped(itemId))
             GrantItem(account, realm.Tables(), itemId, 1);

@@ -4,6 +4,7 @@
 #include "server/rules/Profile.h"
 #include "server/rules/Quests.h"
 #include "server/rules/Rules.h"
+#include "server/rules/Seasons.h"
 
 namespace Stonefray::Server {
 namespace {
@@ -37,6 +38,7 @@ void Rules::PlayerLogin(Request& request) {
 
     if (account.installVersion.empty())
         account.installVersion = version;
+    Seasons::KeepCurrent(account, request.Tables(), request.Now());
     // New tables may unlock cards at a level that the player has already passed.
     GrantXp(account, request.Tables(), 0);
     Quests::FillSlots(request.realm, account, request.Now());

@@ -6,6 +6,7 @@
 #include "server/rules/Matches.h"
 #include "server/rules/Quests.h"
 #include "server/rules/Rules.h"
+#include "server/rules/Seasons.h"
 
 #include <cmath>
 
@@ -22,9 +23,6 @@ constexpr int XpForPlaying = 12;
 constexpr int XpForVictory = 18;
 constexpr int XpPerHeart = 2;
 constexpr int XpPerLine = 1;
-constexpr int MaxHeartsCounted = 5;
-constexpr int MaxLinesCounted = 5;
-constexpr int MaxBlocksCounted = 200;
 
 Awards AwardsOf(const MatchRecord& match, const GameTables& tables) {
     const auto mode = tables.GetGameMode(match.mode);
@@ -136,6 +134,8 @@ void Pay(Request& request, const MatchRecord& match, const Attributes& state, bo
         if (const int chestId = PayChest(request.account, tables, forcedChestId, won))
             request.scriptData["chestReward"]["chest_id"] = chestId;
     }
+    if (match.rewarded)
+        Seasons::CountMatch(request, state, won);
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 
 namespace Stonefray::Server {
 
+// No reported figure counts beyond these, which a real match could reach.
+constexpr int MaxHeartsCounted = 5;
+constexpr int MaxLinesCounted = 5;
+constexpr int MaxBlocksCounted = 200;
+
 /// Refuses a mode that cannot be played.
 std::shared_ptr<const GameModesTable::GameMode> RequireMode(const GameTables& tables, const std::string& name);
 /// The modes that are always played against the computer.

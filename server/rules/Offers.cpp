@@ -2,6 +2,7 @@
 
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
+#include "server/rules/Seasons.h"
 
 namespace Stonefray::Server {
 namespace {
@@ -18,7 +19,16 @@ std::int64_t Expiry(const OfferRow& offer, const Account& account, std::int64_t 
 
 bool IsAvailable(const OfferRow& offer, const Account& account, std::int64_t now) {
     const std::int64_t expiry = Expiry(offer, account, now);
-    return !offer.IsIAP() && !offer.currency_cost.empty() && (expiry == 0 || now < expiry);
+    const bool wanted = !Seasons::IsPassOffer(offer) || !Seasons::HoldsPass(account);
+    return wanted && !offer.IsIAP() && !offer.currency_cost.empty() && (expiry == 0 || now < expiry);
+}
+
+/// The items that the player would receive, by the ids the game knows them by.
+OrderedMap<std::string, int> ContentOf(const OfferRow& offer, const Account& account) {
+    OrderedMap<std::string, int> items;
+    for (const auto& [content, count] : offer.content_items)
+        items.Set(Seasons::ContentItem(account, content), count);
+    return items;
 }
 
 const OfferRow& RequireOffer(const Request& request, const std::string& offerId) {
@@ -30,16 +40,19 @@ const OfferRow& RequireOffer(const Request& request, const std::string& offerId)
 }
 
 void Purchase(Request& request, const OfferRow& offer, const std::string& namedCurrency, std::int64_t quantity) {
+    Seasons::KeepCurrent(request.account, request.Tables(), request.Now());
     const auto& [currency, price] = *offer.currency_cost.begin();
     Require(namedCurrency == currency, "The price has changed.");
     Spend(request.account, currency, price * quantity);
     for (const auto& [content, amount] : offer.content_currency)
         GrantCurrency(request.account, content, amount * quantity);
     for (const auto& [content, count] : offer.content_items)
-        Grant(request.account, request.Tables(), content, count * quantity);
+        Grant(request.account, request.Tables(), Seasons::ContentItem(request.account, content), count * quantity);
     if (offer.content_chest != 0)
         GrantItem(request.account, request.Tables(), offer.content_chest, quantity);
     request.account.lastPurchases[offer.offer_id] = request.Now();
+    if (Seasons::IsPassOffer(offer))
+        Seasons::OnPassBought(request);
 }
 
 } // namespace
@@ -51,7 +64,7 @@ Json AvailableOffers(const Realm& realm, const Account& account) {
         if (IsAvailable(offer, account, now))
             offers[id] = JsonSerializer::Write(
                 AvailableOfferRow{id, Expiry(offer, account, now), account.lastPurchases.ValueOr(id),
-                                  offer.currency_cost, offer.content_currency, offer.content_items, offer.meta});
+                                  offer.currency_cost, offer.content_currency, ContentOf(offer, account), offer.meta});
     return offers;
 }
 
@@ -61,7 +74,8 @@ void Rules::GetOffers(Request& request) {
 
 void Rules::BuyVirtualGoods(Request& request) {
     const OfferRow& offer = RequireOffer(request, request.Text("shortCode"));
-    const int quantity = request.Int("quantity", 1, offer.purchase_cooldown == 0 ? MaxQuantity : 1);
+    const int quantity =
+        request.Int("quantity", 1, offer.purchase_cooldown == 0 && !Seasons::IsPassOffer(offer) ? MaxQuantity : 1);
     Purchase(request, offer, request.Text("currencyShortCode"), quantity);
 }
 

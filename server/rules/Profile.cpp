@@ -2,6 +2,7 @@
 
 #include "server/rules/Offers.h"
 #include "server/rules/Quests.h"
+#include "server/rules/Seasons.h"
 
 namespace Stonefray::Server::Profile {
 namespace {
@@ -9,9 +10,17 @@ namespace {
 using JsonSerializer::Write;
 
 Json Details(const Account& account) {
-    return {{"player_id", account.id},     {"display_name", account.displayName}, {"elo", account.rating},
-            {"player_xp", account.xp},     {"win_count", account.wins},           {"lose_count", account.losses},
-            {"draw_count", account.draws}, {"is_developer", account.developer}};
+    return {{"player_id", account.id},
+            {"display_name", account.displayName},
+            {"elo", account.rating},
+            {"player_xp", account.xp},
+            {"win_count", account.wins},
+            {"lose_count", account.losses},
+            {"draw_count", account.draws},
+            {"is_developer", account.developer},
+            {"season", account.season.season},
+            {"season_week", account.season.week},
+            {"season_end_time", account.season.end_time}};
 }
 
 Json Chests(const Account& account) {
@@ -58,6 +67,7 @@ Json Whole(const Realm& realm, const Account& account) {
                   {"popups", Popups(realm, account)}};
     for (const auto& [key, section] : WholeSections)
         sections[key] = section(account);
+    sections["quests"]["weekly"] = Seasons::WeeklyProgress(account);
     return sections;
 }
 
@@ -70,7 +80,9 @@ Json Changes(const Realm& realm, const Account& before, const Account& after) {
     for (const auto& [key, section] : WholeSections)
         if (Json current = section(after); current != section(before))
             sections[key] = std::move(current);
-    if (before.lastPurchases != after.lastPurchases)
+    if (before.season.weekly != after.season.weekly)
+        sections["quests"]["weekly"] = Seasons::WeeklyProgress(after);
+    if (before.lastPurchases != after.lastPurchases || before.season.season != after.season.season)
         sections["offers"] = AvailableOffers(realm, after);
     // The game counts a chest or a quest down, and prices a chest, by this clock.
     if (sections.contains("playerChests") || sections.contains("quests"))

@@ -44,6 +44,21 @@ struct Account {
         JSON_FIELDS(nextSkipTime, slots);
     };
 
+    /// The account's place in the season that it last played.
+    struct SeasonRecord {
+        int season = 0;
+        int week = 0;
+        std::int64_t end_time = 0;
+        /// By "season|week|slot".
+        OrderedMap<std::string, int> weekly;
+        /// Those challenges whose stars have been paid.
+        std::vector<std::string> paid;
+        /// The tiers whose free and whose premium rewards have been granted.
+        int free_tiers = 0;
+        int premium_tiers = 0;
+        JSON_FIELDS(season, week, end_time, weekly, paid, free_tiers, premium_tiers);
+    };
+
     std::string id;
     std::string displayName;
     std::int64_t created = 0;
@@ -80,10 +95,11 @@ struct Account {
     OrderedMap<std::string, std::int64_t> lastPurchases;
     OrderedMap<std::string, PopupState> popups;
     QuestState quests;
+    SeasonRecord season;
 
     JSON_FIELDS(id, displayName, created, installVersion, developer, suspended, xp, arenaXp, rating, wins, losses,
                 draws, currentMatch, bank, inventory, selectedDeck, decks, equips, slotChests, chestsWon,
-                hadTutorialChest, rewardChestStartTime, tutorials, preferences, lastPurchases, popups, quests);
+                hadTutorialChest, rewardChestStartTime, tutorials, preferences, lastPurchases, popups, quests, season);
 
     int Count(int itemId) const { return inventory.ValueOr(std::to_string(itemId)); }
     bool Owns(int itemId) const { return Count(itemId) > 0; }

@@ -174,8 +174,12 @@ GameConfig GlobalConfig::GetGameConfig() const {
     return {rules.special_brick_chest_progression, rules.store_urls.ValueOr(SKU)};
 }
 
+std::int64_t GlobalConfig::SeasonEndTime() const {
+    return m_SeasonEndTime != 0 ? m_SeasonEndTime : GameTable.GameData().season.end_time;
+}
+
 int GlobalConfig::SeasonDaysRemaining() const {
-    const std::int64_t seconds = GameTable.GameData().season.end_time / 1000 - ServerClock::ServerUTCSecondsUnixTime();
+    const std::int64_t seconds = SeasonEndTime() / 1000 - ServerClock::ServerUTCSecondsUnixTime();
     return static_cast<int>(seconds / 3600 / 24);
 }
 

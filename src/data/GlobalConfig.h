@@ -141,6 +141,9 @@ public:
     GameConfig GetGameConfig() const;
     /// Whole days; 0 or less once the season has ended.
     int SeasonDaysRemaining() const;
+    /// The server keeps the season's calendar, and says when the season ends; 0 goes back to the Game table's.
+    void SetSeasonEndTime(std::int64_t milliseconds) { m_SeasonEndTime = milliseconds; }
+    std::int64_t SeasonEndTime() const;
     Stonefray::UnlockableItemsConfig* UnlockableItemsConfig() const;
     Stonefray::TauntAssetTable* TauntAssetTable() const;
     TauntAsset* GetTaunt(int tauntId) const;
@@ -179,6 +182,7 @@ private:
     OrderedMap<std::string, Ref<Sprite>> ItemTypeIcons;
 
     bool m_IsLoaded = false;
+    std::int64_t m_SeasonEndTime = 0;
     Switches m_Switches;
     GuildPermissions m_permissionsConfig;
     std::optional<CardDetailsMap> m_VisibleCardDetails;

@@ -8,6 +8,7 @@
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Text.h"
 #include "foundation/LogFile.h"
+#include "frontend/seasons/SeasonChallenges.h"
 #include "net/IMatchBackend.h"
 #include "platform/backend/BackendConnection.h"
 #include "services/analytics/events/AppEvents.h"
@@ -41,6 +42,7 @@ void Finish(const Attempt& attempt, const Json& scriptData, BundleUpdateResult r
     // A reply says nothing of a match that is over.
     user.ClearCurrentMatch();
     Backend::Instance().HandlePlayerUpdates(scriptData, true);
+    RefreshSeasonAfterLogin();
     attempt.onComplete(result == BundleUpdateResult::Downloaded);
     Backend::OnLoginComplete();
     IMatchBackend::OnLoginComplete();

@@ -2,6 +2,7 @@
 
 #include "backend/core/GameRequest.h"
 #include "data/profile/StonefrayUser.h"
+#include "frontend/seasons/SeasonPassData.h"
 
 namespace Stonefray::BackendWrapper::Quests {
 
@@ -37,6 +38,8 @@ void HandleQuestsUpdated(const Json& section, PlayerUpdate& update) {
 
 void HandleSeasonPassPendingRewards(const Json& section, PlayerUpdate& update) {
     update.User.OnSeasonPassPendingRewards(update.IsLogin, section);
+    if (update.User.Season.HasUnseenCosmetics)
+        SeasonPassDataSource::Instance().HasUnseenCosmetics.SetValue(true);
 }
 
 void HandleSeasonPassCompletedChallenges(const Json& section, PlayerUpdate& update) {

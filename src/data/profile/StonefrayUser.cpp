@@ -4,6 +4,7 @@
 #include "data/profile/StonefrayUser.h"
 
 #include "data/GameVersion.h"
+#include "data/GlobalConfig.h"
 #include "data/PlayerXP.h"
 #include "data/ServerClock.h"
 #include "engine/core/EngineLocal.h"
@@ -23,8 +24,10 @@ struct DetailsSection {
     bool is_developer = false;
     int win_count = 0, lose_count = 0, draw_count = 0, invites_sent = 0, invites_vested = 0;
     int mine_level = 0, axe_level = 0, season = 0, season_week = 0, player_xp = 0;
+    /// Milliseconds since 1970; 0 leaves the Game table's.
+    std::int64_t season_end_time = 0;
     JSON_FIELDS(display_name, player_id, guild_id, elo, is_developer, win_count, lose_count, draw_count, invites_sent,
-                invites_vested, mine_level, axe_level, season, season_week, player_xp);
+                invites_vested, mine_level, axe_level, season, season_week, player_xp, season_end_time);
 };
 
 struct ProgressionSection {
@@ -66,6 +69,7 @@ void StonefrayUser::OnUserDetailsUpdated(const Json& data) {
     PickAxeLevel = details.axe_level;
     Season.CurrentSeason = details.season;
     Season.WeekIndex = details.season_week;
+    GlobalConfig::Instance()->SetSeasonEndTime(details.season_end_time);
 
     // The first details only tell the level; it was not reached just now.
     const int oldLevel = m_hasDetails ? RawLevel() : 0;

@@ -1,0 +1,26 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Types.h"
+#include "engine/render/Sprite.h"
+#include "frontend/HubTypes.h"
+#include "frontend/seasons/ChallengeComplete.h"
+#include "frontend/seasons/SeasonChallenges.h"
+#include "frontend/seasons/SeasonPassData.h"
+#include "frontend/seasons/SeasonPassUpsell.h"
+#include "frontend/seasons/SeasonTrack.h"
+#include "ui/binding/DataSourceTypes.h"
+#include "ui/screens/MenuScreen.h"
+
+namespace Stonefray {
+
+void RegisterSeasonTypes() {
+    RegisterTypes<SaveCosmeticItemEquips, SeasonTimeLeft, ScrollToCurrentTier, InspectRewardIndex,
+                  RefreshSeasonPassUpsellDataSource, SeasonPassPurchase, SelectInspectWeek>();
+    RegisterTypes<ShowSeasonPopup, ShowChallengeCompletePopup, ShowChallengeRewardsPopup, ChallengeCompletePopup,
+                  ChallengeStarSpawnedEnabler, ChallengeSlotHider, ChallengeStarSpawner, ChallengeStar,
+                  ChallengeStarMagnet, ChallengeRewardPopup>();
+    RegisterDataSources<SeasonPassDataSource, SeasonRewardsDataSource, InspectingSeasonRewardDataSource,
+                        SeasonPassUpsellDataSource, CurrentChallengesDataSource, DailyChallengesDataSource,
+                        InspectWeekChallengesDataSource, ChallengeCompleteSequenceDataSource>();
+}
+
+} // namespace Stonefray
