@@ -71,7 +71,9 @@ void Simulation::Tick(bool advanceSimulation, float timeDelta) {
         RunFrames(target);
     }
     SendPeerUpdate();
-    UpdatePeerTimeout();
+    // A replay has all the turns that it will ever have: nobody is there to fall silent.
+    if (!PlayingReplay)
+        UpdatePeerTimeout();
 }
 
 bool Simulation::AddUserCommand(UserCommandPtr command) {

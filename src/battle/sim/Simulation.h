@@ -42,7 +42,7 @@ public:
     Event<ISimulatedObject&>& OnObjectDestroyed() { return m_State.OnObjectDestroyed; }
 
     float TimeScale = 1;
-    /// The stored turns run at normal speed, and read-only.
+    /// The stored turns run at normal speed, and read-only, and no peer is given up for its silence.
     bool PlayingReplay = false;
 
     /// Once, before the first tick.
