@@ -25,6 +25,7 @@
 #include "battle/view/hud/AssetPreloader.h"
 #include "battle/view/hud/CountdownNumber.h"
 #include "battle/view/hud/GameHUD.h"
+#include "battle/view/hud/GameOutro.h"
 #include "battle/view/hud/MatchClock.h"
 #include "battle/view/hud/PauseNotice.h"
 #include "battle/view/hud/PlayerPanels.h"
@@ -55,7 +56,7 @@ void RegisterBattleViewTypes() {
                   OpponentConnectionStatus, PauseNotice>();
     RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController,
                   WallDamageOverlay, SpawnOnPlayerScore, ScoreIndicator>();
-    RegisterTypes<AssetPreloader, CountdownNumber>();
+    RegisterTypes<AssetPreloader, CountdownNumber, GameOutro>();
     RegisterTypes<TauntButtonContainer, TauntButton, TauntButtonContent, TauntController, TauntDisplay>();
     RegisterDataSources<TauntsDataSource>();
     RegisterTypes<TimeIndicator, TimeCountdownBehaviour, TimeWarning, FinalCountdown>();
