@@ -109,7 +109,8 @@ void GameManager::Start() {
 void GameManager::FixedUpdate() {
     if (!m_setup)
         return;
-    const bool needsRelay = !Player::GetRemotePlayer()->m_IsAI && !m_Simulation.PlayingReplay;
+    const bool needsRelay =
+        !Player::GetRemotePlayer()->m_IsAI && !m_Simulation.PlayingReplay && !m_Simulation.CheckingRecord;
     if (needsRelay && !(IRelayLink::Current && IRelayLink::Current->IsConnectedToServer()))
         m_Simulation.DiscardPendingUserCommands();
     else

@@ -47,9 +47,8 @@ std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup,
         LogFile::MsgFormat("The replay of {0} cannot be set up", setup.MatchId);
         return std::nullopt;
     }
-    // At its own pace, rather than caught up, so that every frame runs as it ran on the devices. The game's clock is
-    // stepped by hand, so that pace costs no waiting.
-    sim->PlayingReplay = true;
+    // Caught up, as a device that resumes a match does, which runs every frame as it ran but shows none of them.
+    sim->CheckingRecord = true;
     if (!sim->ResumeState(record)) {
         LogFile::MsgFormat("The record of {0} lacks the turns of a side", setup.MatchId);
         return std::nullopt;

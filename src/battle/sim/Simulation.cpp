@@ -71,8 +71,7 @@ void Simulation::Tick(bool advanceSimulation, float timeDelta) {
         RunFrames(target);
     }
     SendPeerUpdate();
-    // A replay has all the turns that it will ever have: nobody is there to fall silent.
-    if (!PlayingReplay)
+    if (!CheckingRecord)
         UpdatePeerTimeout();
 }
 
