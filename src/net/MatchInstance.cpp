@@ -35,6 +35,9 @@ bool MatchInstance::SoftComputer() const {
 }
 
 BattleSetup MatchInstance::ToBattleSetup() const {
+    // The battle refuses a setup without a mode or sides, and says so.
+    if (!Details)
+        return {};
     BattleSetup setup{.MatchId = Details->m_matchId,
                       .RandomSeed = RandomSeed(),
                       .GameMode = GameMode,
