@@ -1,13 +1,13 @@
 #include "devtools/HeadlessMatch.h"
 
 #include "audio/AudioManager.h"
-#include "battle/sim/GameManagerInitialiser.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "net/MatchInstance.h"
+#include "net/MatchSession.h"
 
 namespace Stonefray {
 namespace {
@@ -55,7 +55,9 @@ HeadlessMatch::HeadlessMatch(Engine& engine, const MatchSetup& setup) : m_Engine
     user.PlayerId = PlayerIdOf(setup.localPlayerIndex);
     user.OnUserInventoryUpdated(setup.decks[setup.localPlayerIndex]);
 
-    GameManagerInitialiser::Create(std::make_shared<MatchInstance>(DetailsOf(setup)));
+    const auto match = std::make_shared<MatchInstance>(DetailsOf(setup));
+    match->ReturnToScreenId = setup.returnToScreenId;
+    MatchSession::Carry(match);
     Scenes::LoadNow(Constants::GameplaySceneName);
     m_Engine.Step(0);
     if (setup.opponent == MatchSetup::Opponent::Idle) {

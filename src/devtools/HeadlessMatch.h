@@ -25,6 +25,8 @@ struct MatchSetup {
     Opponent opponent = Opponent::Idle;
     int personaId = 8000;
     int localPlayerIndex = 0;
+    /// The front end's screen to show when the player leaves.
+    std::string returnToScreenId;
     /// By player index. The computer makes its own.
     std::array<PublicUserProfile::CardLevels, 2> decks{StarterDeck(), StarterDeck()};
 };

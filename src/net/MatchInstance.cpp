@@ -34,6 +34,30 @@ bool MatchInstance::SoftComputer() const {
     return !RemoteConfigManager::Instance() || StonefrayUser::GetLocalUser().SkillRating < static_cast<float>(cutoff);
 }
 
+BattleSetup MatchInstance::ToBattleSetup() const {
+    // The battle refuses a setup without a mode or sides, and says so.
+    if (!Details)
+        return {};
+    BattleSetup setup{.MatchId = Details->m_matchId,
+                      .RandomSeed = RandomSeed(),
+                      .GameMode = GameMode,
+                      .ArenaId = EquippedArenaId,
+                      .SoftComputer = SoftComputer(),
+                      .Rejoined = Rejoined,
+                      .ReturnToScreenId = ReturnToScreenId};
+    const std::string& localId = StonefrayUser::GetLocalUser().PlayerId;
+    int localSides = 0;
+    for (const auto& [id, participant] : Details->m_participants) {
+        setup.Participants.push_back(participant);
+        if (participant.m_PlayerId == localId && ++localSides == 1)
+            setup.LocalPlayerIndex = participant.PlayerIndex();
+    }
+    // Both sides under the local id would leave the battle without an opponent.
+    if (localSides != 1)
+        setup.LocalPlayerIndex = -1;
+    return setup;
+}
+
 void MatchInstance::OnJoinedGame(const Player& localPlayer, const Player& opponent, bool isReplay,
                                  const Callback<>& onReady) {
     m_LocalPlayerIndex = localPlayer.PlayerIndex();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/sim/BattleSetup.h"
 #include "data/Constants.h"
 #include "data/tables/GameModesTable.h"
 #include "net/MatchDetails.h"
@@ -62,6 +63,8 @@ public:
     /// Whether a computer opponent should go easy on the local player, who is new to the game. Without remote
     /// configuration, as in tests and the soak, it does.
     bool SoftComputer() const;
+    /// What the battle is given of this match, with the local user's side as this device's.
+    BattleSetup ToBattleSetup() const;
 
     /// Starts counting afresh.
     void OnJoinedGame(const Player& localPlayer, const Player& opponent, bool isReplay, const Callback<>& onReady = {});

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "net/FindingOpponent.h"
 #include "net/MatchJoiner.h"
+#include "net/MatchSession.h"
 #include "net/RealTimeConnectionManager.h"
 #include "net/RematchButton.h"
 #include "ui/widgets/BasicButton.h"
@@ -13,7 +14,8 @@
 namespace Stonefray {
 
 void RegisterNetTypes() {
-    RegisterTypes<CancelMatchMaking, FindingOpponentStateText, MatchJoiner, RealTimeConnectionManager, RematchButton>();
+    RegisterTypes<CancelMatchMaking, FindingOpponentStateText, MatchJoiner, MatchSession, RealTimeConnectionManager,
+                  RematchButton>();
 }
 
 } // namespace Stonefray

@@ -1,11 +1,11 @@
 #include "net/RealTimeConnectionManager.h"
 
-#include "battle/sim/GameManagerInitialiser.h"
 #include "data/profile/StonefrayUser.h"
 #include "foundation/BehaviourSingleton.h"
 #include "foundation/LogFile.h"
 #include "foundation/serialisers/RawBinarySerialiser.h"
 #include "net/MatchInstance.h"
+#include "net/MatchSession.h"
 #include "net/packets/PeerUpdatePacket.h"
 #include "net/packets/SmallPackets.h"
 #include "ui/screens/LoadingScreen.h"
@@ -121,7 +121,7 @@ void RealTimeConnectionManager::TransitionToGameplayScene(std::shared_ptr<MatchI
             Constants::GameplaySceneName, LoadingScreen::TransitionOptions::AvoidRedundantLoad, {this, onComplete});
     };
     LogTransition("UNLOAD", matchId);
-    GameManagerInitialiser::Create(std::move(match));
+    MatchSession::Carry(std::move(match));
     // A rematch starts from the last battle's scene.
     LoadingScreen::Instance()->Unload(Constants::GameplaySceneName, {this, load});
 }

@@ -11,6 +11,7 @@
 #include "foundation/SceneObjects.h"
 #include "net/MatchInstance.h"
 #include "net/MatchMaking.h"
+#include "net/MatchSession.h"
 #include "net/RealTimeConnectionManager.h"
 #include "net/packets/SmallPackets.h"
 #include "ui/widgets/BasicButton.h"
@@ -24,8 +25,7 @@ constexpr char FailedTerm[] = "BUTTON_REMATCH_FAILED";
 
 /// None once the player has left.
 MatchInstance* FinishedMatch() {
-    const Ref<GameManager> game = GameManager::Instance();
-    return game ? game->Match().get() : nullptr;
+    return MatchSession::CurrentMatch().get();
 }
 
 int LocalIndex() {

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "net/MatchDetails.h"
 #include "net/MatchInstance.h"
+#include "net/MatchSession.h"
 
 namespace Stonefray {
 
@@ -283,9 +284,8 @@ void TutorialWallHintBehaviour::Update() {
 }
 
 void DisableInTutorial::Awake() {
-    Ref<GameManager> conductor = GameManager::Instance();
-    if (conductor && conductor->Match() && conductor->Match()->Details &&
-        conductor->Match()->Details->m_data.m_gameMode == Constants::GameMode_Tutorial)
+    const std::shared_ptr<MatchInstance> match = MatchSession::CurrentMatch();
+    if (match && match->Details && match->Details->m_data.m_gameMode == Constants::GameMode_Tutorial)
         Owner().SetActive(false);
 }
 

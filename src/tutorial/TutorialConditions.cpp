@@ -15,6 +15,7 @@
 #include "frontend/cards/CardSelectScreenManager.h"
 #include "frontend/rewards/RewardSequencer.h"
 #include "net/MatchInstance.h"
+#include "net/MatchSession.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/ScreenRegistry.h"
@@ -36,10 +37,10 @@ bool TutorialTrackCondition::IsSatisfiedRaw() const {
 }
 
 bool GameModeCondition::IsSatisfiedRaw() const {
-    Ref<GameManager> conductor = GameManager::Instance();
-    if (!conductor || !conductor->Match() || !conductor->Match()->Details)
+    const std::shared_ptr<MatchInstance> match = MatchSession::CurrentMatch();
+    if (!match || !match->Details)
         return Negate;
-    return conductor->Match()->Details->m_data.m_gameMode == EnumName(GameMode);
+    return match->Details->m_data.m_gameMode == EnumName(GameMode);
 }
 
 namespace {

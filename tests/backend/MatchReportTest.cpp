@@ -3,11 +3,11 @@
 #include "backend/wrappers/Game.h"
 #include "backend/wrappers/Login.h"
 #include "battle/sim/GameManager.h"
-#include "battle/sim/GameManagerInitialiser.h"
 #include "battle/sim/Player.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "net/MatchInstance.h"
+#include "net/MatchSession.h"
 #include "services/Services.h"
 #include "services/analytics/library/AnalyticsService.h"
 #include "support/EngineTest.h"
@@ -51,7 +51,7 @@ TEST_F(MatchReport, AWonBattleIsPaidByTheServerAndReachesAnalytics) {
     const StonefrayUser& user = StonefrayUser::GetLocalUser();
     ASSERT_TRUE(Await([&] { return user.CurrentMatch != nullptr; }));
 
-    GameManagerInitialiser::Create(std::make_shared<MatchInstance>(user.CurrentMatch));
+    MatchSession::Carry(std::make_shared<MatchInstance>(user.CurrentMatch));
     Scenes::Load(Constants::GameplaySceneName);
     ASSERT_TRUE(Await([] { return GameManager::Instance() && GameManager::Instance()->IsGamePlaying(); }));
     int experience = 0;

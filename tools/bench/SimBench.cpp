@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "battle/sim/ReplayCheck.h"
 #include "battle/sim/board/GameBoard.h"
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/sim/turns/SerialisableState.h"
@@ -232,6 +233,43 @@ void CatchUp(benchmark::State& state) {
     state.counters["allocating quiet"] = static_cast<double>(allocating) / static_cast<double>(state.iterations());
 }
 BENCHMARK(CatchUp)->Unit(benchmark::kMillisecond);
+
+/// Learning the result of a three-minute match against the computer from the replay that the device sends, as a
+/// server would: the battle scene is loaded and every frame played again. The local side plays at random.
+void CheckReplay(benchmark::State& state) {
+    const MatchSetup setup{.opponent = MatchSetup::Opponent::Computer};
+    // Walls that last until the clock decides, however it goes.
+    const BenchMatch::Rules rules = [](GameModesTable::Game& rules) {
+        rules.game_time = 180;
+        rules.enable_overtime = false;
+        rules.hearts_start = rules.hearts_max = 1000;
+    };
+    std::optional<BattleSetup> battle;
+    std::optional<SerialisableState> replay;
+    std::optional<ReplayResult> played;
+    {
+        BenchMatch bench(setup, rules);
+        battle = *GameManager::Instance()->Setup();
+        const Object listener;
+        GameManager::Instance()->OnReplayRecorded.Add(&listener,
+                                                      [&replay](const SerialisableState& sent) { replay = sent; });
+        const DecisionWatch watch;
+        const RandomPlay local(0, 1);
+        bench.Match().RunUntil(GameManager::GameState::GAME_OVER_SEQUENCE);
+        played = watch.Result();
+    }
+    if (!replay || !played)
+        return state.SkipWithError("the match was not decided");
+    BenchMatch bench(setup, rules);
+    std::optional<ReplayResult> checked;
+    for (auto _ : state)
+        checked = PlayReplay(bench.TheEngine(), *battle, *replay);
+    if (checked != played)
+        return state.SkipWithError("the replay gave another result");
+    state.counters["frames"] = checked->Frames;
+    state.counters["seconds"] = static_cast<double>(checked->Frames) / Simulation::SimulationRateHtz;
+}
+BENCHMARK(CheckReplay)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Stonefray

@@ -17,32 +17,18 @@
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
-#include "net/IMatchBackend.h"
-#include "net/MatchInstance.h"
 
 namespace Stonefray {
 namespace {
 
 /// A battle scene that was opened without matchmaking is played against the computer.
-std::shared_ptr<MatchInstance> TakeMatch() {
+BattleSetup TakeSetup() {
     if (GameManagerInitialiser* carrier = GameManagerInitialiser::Get()) {
-        std::shared_ptr<MatchInstance> match = std::move(carrier->Match);
+        BattleSetup setup = std::move(carrier->Setup);
         carrier->Destroy();
-        return match;
+        return setup;
     }
-    const AI_Persona& persona = *GlobalConfig::WithShippedTables().m_DefaultAIPersona;
-    return std::make_shared<MatchInstance>(
-        MatchDetails::CreateOfflineMatch(StonefrayUser::GetLocalUser(), persona, Constants::Tutorial_ArenaId, "arena"));
-}
-
-bool IsLocal(const MatchParticipant& participant) {
-    return participant.m_PlayerId == StonefrayUser::GetLocalUser().PlayerId;
-}
-
-bool HasBothSides(const MatchDetails& details) {
-    const MatchParticipant* first = details.ParticipantWithPlayerIndex(0);
-    const MatchParticipant* second = details.ParticipantWithPlayerIndex(1);
-    return details.m_participants.size() == 2 && first && second && IsLocal(*first) != IsLocal(*second);
+    return BattleSetup::AgainstDefaultComputer(StonefrayUser::GetLocalUser());
 }
 
 AI_Persona LoadPersona(int personaId) {
@@ -77,18 +63,17 @@ void GameManager::Awake() {
     OnPlayerAddedToGame.Clear();
     m_Simulation.OnSimulationCatchup.Add(this, [this](bool catchingUp) { m_isSimulationCatchingUp = catchingUp; });
     m_Simulation.OnSimulateFrame.Add(this, &GameManager::OnSimulateFrame);
-    OnBattleBegins(*this);
     IRelayLink::OnConnectionLost.Add(this, &GameManager::OnConnectionLost);
-    IMatchBackend::OnLoginComplete.Add(this, &GameManager::OnLoginComplete);
+    OnBattleBegins(*this);
     Battle::Current().ForgetPlayers();
 
-    m_currentMatch = TakeMatch();
+    m_setup = TakeSetup();
     if (!CheckMatch()) {
-        m_currentMatch.reset();
+        m_setup.reset();
         return;
     }
     ApplyGameMode();
-    SoftComputer = m_currentMatch->SoftComputer();
+    SoftComputer = m_setup->SoftComputer;
     BlockControl::Instance()->LoadConfig();
 
     // All are listed before any is initialised, since they look each other up.
@@ -97,7 +82,7 @@ void GameManager::Awake() {
     m_gameClock = GetFeature<GameClock>();
     for (IGameFeature* feature : features)
         Guarded([&] { feature->Init(m_Simulation); });
-    m_Simulation.Init(m_currentMatch->Details->m_matchId, SharedRandomSeed());
+    m_Simulation.Init(m_setup->MatchId, SharedRandomSeed());
     // The whole match is kept, turn by turn: the longest that the mode allows, with a minute for its opening and
     // closing, should not have to grow the record while it is played.
     constexpr int OpeningAndClosingSeconds = 60;
@@ -107,25 +92,25 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    if (!m_currentMatch)
+    if (!m_setup)
         return;
     LogFile::Msg("Start GameManager");
-    for (const auto& [id, participant] : m_currentMatch->Details->m_participants)
+    for (const MatchParticipant& participant : m_setup->Participants)
         CreatePlayer(participant);
     OnPlayersCreated();
     ResumeSavedState();
-    if (m_currentMatch->Rejoined)
+    if (m_setup->Rejoined)
         m_Simulation.TakeBackOwnTurns();
 
     OnPlayersReady();
-    m_currentMatch->OnJoinedGame(*Player::GetLocalPlayer(), *Player::GetRemotePlayer(), false);
     OnBattleReady();
 }
 
 void GameManager::FixedUpdate() {
-    if (!m_currentMatch)
+    if (!m_setup)
         return;
-    const bool needsRelay = !Player::GetRemotePlayer()->m_IsAI && !m_Simulation.PlayingReplay;
+    const bool needsRelay =
+        !Player::GetRemotePlayer()->m_IsAI && !m_Simulation.PlayingReplay && !m_Simulation.CheckingRecord;
     if (needsRelay && !(IRelayLink::Current && IRelayLink::Current->IsConnectedToServer()))
         m_Simulation.DiscardPendingUserCommands();
     else
@@ -135,22 +120,8 @@ void GameManager::FixedUpdate() {
 
 void GameManager::OnApplicationPause(bool paused) {
     LogFile::MsgFormat("GameManager.OnApplicationPaused({0})", paused);
-    if (!m_currentMatch)
-        return;
-    IMatchBackend* backend = IMatchBackend::Current;
-    const std::string matchId = m_currentMatch->Details->m_matchId;
-    if (paused && IsGamePlaying()) {
-        if (!matchId.empty())
-            Simulation::SaveState(CaptureState(), Simulation::SimulationStateFileName());
-        if (backend)
-            backend->UpdatePlayerGameState(*m_currentMatch);
-    } else if (!paused && m_gameState <= GameState::GAME && backend) {
-        backend->GetCurrentMatch({this, [this, matchId](const std::string& current) {
-                                      // The match may have ended here too while the reply was on its way.
-                                      if (m_gameState <= GameState::GAME && (current.empty() || current != matchId))
-                                          IMatchBackend::Current->RestartApp();
-                                  }});
-    }
+    if (m_setup && paused && IsGamePlaying() && !m_setup->MatchId.empty())
+        Simulation::SaveState(CaptureState(), Simulation::SimulationStateFileName());
 }
 
 void GameManager::OnDestroy() {
@@ -169,7 +140,7 @@ bool GameManager::IsGameOver() const {
 }
 
 std::uint32_t GameManager::SharedRandomSeed() const {
-    return m_currentMatch ? m_currentMatch->RandomSeed() : 0;
+    return m_setup ? m_setup->RandomSeed : 0;
 }
 
 Fixed64 GameManager::GameTime() const {
@@ -181,7 +152,7 @@ Fixed64 GameManager::GameTimeRemaining() const {
 }
 
 SerialisableState GameManager::CaptureState() const {
-    return m_Simulation.CaptureState(m_currentMatch ? m_currentMatch->EquippedArenaId : 0);
+    return m_Simulation.CaptureState(m_setup ? m_setup->ArenaId : 0);
 }
 
 void GameManager::AddFeature(IGameFeature& feature) {
@@ -221,15 +192,14 @@ bool GameManager::CheckMatch() const {
         ReleaseAssert::Assert(condition, message);
         return condition;
     };
-    const MatchInstance* match = m_currentMatch.get();
-    return require(match && match->Details, "Trying to start game with null match details") &&
-           require(match->GameMode && match->Features().game && match->Features().bricks,
+    const std::shared_ptr<GameModesTable::GameMode>& mode = m_setup->GameMode;
+    return require(mode && mode->features.game && mode->features.bricks,
                    "Trying to start game without a playable game mode") &&
-           require(HasBothSides(*match->Details), "Trying to start game without the local player and one opponent");
+           require(m_setup->HasBothSides(), "Trying to start game without the local player and one opponent");
 }
 
 void GameManager::ApplyGameMode() {
-    m_gameMode = m_currentMatch->GameMode;
+    m_gameMode = m_setup->GameMode;
     const GameModesTable::Game& rules = m_gameMode->Game();
     StartingMana = rules.starting_mana;
     MaxMana = rules.max_mana;
@@ -240,7 +210,7 @@ void GameManager::ApplyGameMode() {
 }
 
 void GameManager::CreatePlayer(const MatchParticipant& participant) {
-    const bool local = IsLocal(participant);
+    const bool local = participant.PlayerIndex() == m_setup->LocalPlayerIndex;
     const std::optional<int> personaId = participant.AIPersonaId();
     const std::string name = Format("Player [{0}]", local ? "Local" : "Remote");
     LogFile::MsgFormat("CreatePlayer(peer:{0}, name:{1}, local:{2}, bot:{3}, spec:{4})", participant.m_PeerId, name,
@@ -267,7 +237,7 @@ void GameManager::ResumeSavedState() {
         return;
     }
     const std::optional<SerialisableState> saved = Simulation::LoadState(Simulation::SimulationStateFileName());
-    if (saved && saved->matchId == m_currentMatch->Details->m_matchId)
+    if (saved && saved->matchId == m_setup->MatchId)
         m_Simulation.ResumeState(*saved);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
-// The conductor owns a match from the creation of the battle scene until the player leaves it. It makes the players,
-// drives the simulation from the engine's fixed step, decides when the game ends and who has won, and reports that.
-// It knows no views: they listen to its events.
+// The conductor owns a match from the creation of the battle scene until the player leaves it. It is given a
+// `BattleSetup`, makes the players, drives the simulation from the engine's fixed step and decides when the game ends
+// and who has won. It knows no views and no backend: they listen to its events, and whoever reports the result answers
+// through the callback that comes with it.
 
+#include "battle/sim/BattleSetup.h"
 #include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/features/IGameFeature.h"
@@ -14,7 +16,6 @@
 namespace Stonefray {
 
 class GameClock;
-class MatchInstance;
 class Player;
 class Cue;
 struct MatchParticipant;
@@ -56,6 +57,11 @@ public:
     Event<const Deck::Card&, int, int> OnBlockDestroyed;
     /// A spawn command has run or been discarded: the marker with this id goes after this many seconds.
     Event<int, float> OnRemoveDeployMarker;
+    /// The local player's result is settled (a quit is a draw). A listener that reports it calls the callback with the
+    /// answer; with no listener, the match is settled at once for nothing.
+    Event<Constants::Result, const Callback<const Stonefray::GameCompleteResponse&>&> OnResultDecided;
+    /// The match has ended, and this is its whole record: its players and their turns.
+    Event<const SerialisableState&> OnReplayRecorded;
 
     /// The parent of everything that is spawned during the match.
     Ref<GameObject> m_DynamicObjectsRoot;
@@ -69,7 +75,7 @@ public:
     bool m_BlocksMakeCellsOccupiedForUnitPlacement = false;
     /// False holds the simulation still.
     bool m_Simulate = true;
-    /// From the match: a computer opponent goes easy on a player who is new to the game.
+    /// From the setup: a computer opponent goes easy on a player who is new to the game.
     bool SoftComputer = false;
 
     // From the game mode. The rush and the tutorial change them.
@@ -80,7 +86,7 @@ public:
     Fixed64 ManaRechargeMultiplier = 1, BrickRechargeMultiplier = 1;
     int StartingPlayerHitPoints = 0;
 
-    /// None until the backend has answered the result.
+    /// None until the result has been answered.
     std::optional<Stonefray::GameCompleteResponse> GameCompleteResponse;
 
     /// Both are none outside a battle.
@@ -98,7 +104,7 @@ public:
     void Validate(Lint& lint) const override;
 
     /// None once the player has left.
-    const std::shared_ptr<MatchInstance>& Match() const { return m_currentMatch; }
+    const BattleSetup* Setup() const { return m_setup ? &*m_setup : nullptr; }
     GameState CurrentGamestate() const { return m_gameState; }
     bool IsGamePlaying() const { return m_gameState == GameState::GAME; }
     bool IsGameOver() const;
@@ -132,7 +138,7 @@ public:
     void RemoveDeployMarker(int playerId, int markerId, float withDelaySeconds);
 
     void EndGame();
-    /// Quitting: reports a draw, and leaves when the backend has answered.
+    /// Quitting: reports a draw, and leaves when it has been answered.
     void AbandonMatch();
     void ExitGame();
     void UI_ExitGame() { ExitGame(); }
@@ -150,14 +156,13 @@ private:
     Routine GameOverSequence();
     Routine TearDownLosingSide();
     void OnConnectionLost();
-    void OnLoginComplete();
 
     Ref<Cue> LoseHeartSound, BreakOpponentHeartSound;
 
     Simulation m_Simulation;
     GameState m_gameState = GameState::NONE;
-    std::shared_ptr<MatchInstance> m_currentMatch;
-    /// Outlasts the match record, since views go on reading it while the scene is left.
+    std::optional<BattleSetup> m_setup;
+    /// Outlasts the setup, since views go on reading it while the scene is left.
     std::shared_ptr<GameModesTable::GameMode> m_gameMode;
     std::vector<Ref<IGameFeature>> m_features;
     std::array<Ref<Player>, Simulation::MaxPeers> m_players;

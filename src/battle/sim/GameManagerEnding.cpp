@@ -9,8 +9,6 @@
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
-#include "net/IMatchBackend.h"
-#include "net/MatchInstance.h"
 
 namespace Stonefray {
 namespace {
@@ -43,7 +41,7 @@ Constants::Result GameManager::LocalPlayerResult() const {
 }
 
 void GameManager::EndGame() {
-    if (!m_currentMatch || m_gameState > GameState::GAME)
+    if (!m_setup || m_gameState > GameState::GAME)
         return;
     SetGameState(GameState::GAME_OVER_SEQUENCE);
     StartRoutine(GameOverSequence());
@@ -55,39 +53,36 @@ void GameManager::EndGame() {
     SendCompleteMatch(LocalPlayerResult(), {this, [](const auto& response) {
                                                 StonefrayUser::GetLocalUser().AddPendingReward(response.Reward);
                                             }});
-    if (IMatchBackend::Current)
-        IMatchBackend::Current->SubmitReplay(replay);
+    OnReplayRecorded(replay);
 }
 
 void GameManager::AbandonMatch() {
-    if (m_currentMatch)
+    if (m_setup)
         SendCompleteMatch(Constants::Result::Draw, {this, [this](const auto&) { ExitGame(); }});
 }
 
 void GameManager::ExitGame() {
-    const std::shared_ptr<MatchInstance> match = std::exchange(m_currentMatch, nullptr);
-    if (!match)
+    const std::optional<BattleSetup> setup = std::exchange(m_setup, std::nullopt);
+    if (!setup)
         return;
     LogFile::Msg("GameManager - ExitGame()");
     if (IRelayLink::Current)
         IRelayLink::Current->CloseConnections("ExitGame()");
     StonefrayUser::GetLocalUser().ClearCurrentMatch();
     DeleteSavedState();
-    OnLeaveBattle(match->ReturnToScreenId);
+    OnLeaveBattle(setup->ReturnToScreenId);
 }
 
 void GameManager::SendCompleteMatch(Constants::Result result,
                                     Callback<const Stonefray::GameCompleteResponse&> onComplete) {
     DeleteSavedState();
-    m_currentMatch->OnCompletedMatch(result);
-    const auto onReply = [this, match = m_currentMatch, result,
-                          onComplete](const Stonefray::GameCompleteResponse& response) {
-        GameCompleteResponse = response;
-        match->ProcessGameCompleteResponse(response, result);
-        onComplete(response);
-    };
-    if (IMatchBackend::Current)
-        IMatchBackend::Current->GameComplete(*m_currentMatch, {this, onReply});
+    const Callback<const Stonefray::GameCompleteResponse&> onReply = {
+        this, [this, onComplete](const Stonefray::GameCompleteResponse& response) {
+            GameCompleteResponse = response;
+            onComplete(response);
+        }};
+    if (OnResultDecided.HasSubscribers())
+        OnResultDecided(result, onReply);
     else
         onReply({});
 }
@@ -126,17 +121,9 @@ Routine GameManager::TearDownLosingSide() {
 void GameManager::OnConnectionLost() {
     // The server may come back without the turns that it relayed; then the device that returns first plays on from
     // these, and the other takes them from it.
-    if (IsGamePlaying() && m_currentMatch && !m_currentMatch->Details->m_matchId.empty())
+    if (IsGamePlaying() && m_setup && !m_setup->MatchId.empty())
         Simulation::SaveState(CaptureState(), Simulation::SimulationStateFileName());
     SetGameState(GameState::EXITING);
-    if (IMatchBackend::Current)
-        IMatchBackend::Current->ReportConnectionError("RTServerTimeout");
-}
-
-void GameManager::OnLoginComplete() {
-    // Matches in this arena do not survive a new login.
-    if (m_currentMatch && m_currentMatch->EquippedArenaId == Constants::Tutorial_ArenaId)
-        ExitGame();
 }
 
 } // namespace Stonefray

@@ -4,11 +4,11 @@
 
 namespace Stonefray {
 
-GameManagerInitialiser& GameManagerInitialiser::Create(std::shared_ptr<MatchInstance> match) {
+GameManagerInitialiser& GameManagerInitialiser::Create(BattleSetup setup) {
     if (GameManagerInitialiser* earlier = Get())
         earlier->Destroy();
     auto& carrier = *GameObject::Create("GameManagerInitialiser")->AddComponent<GameManagerInitialiser>();
-    carrier.Match = std::move(match);
+    carrier.Setup = std::move(setup);
     return carrier;
 }
 

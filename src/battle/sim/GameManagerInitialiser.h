@@ -1,18 +1,17 @@
 #pragma once
 
+#include "battle/sim/BattleSetup.h"
 #include "engine/core/GameObject.h"
 
 namespace Stonefray {
 
-class MatchInstance;
-
-/// Carries a match across the scene change into the battle, where the conductor takes it.
+/// Carries a battle's setup across the scene change into the battle, where the conductor takes it.
 class GameManagerInitialiser : public Component {
 public:
-    std::shared_ptr<MatchInstance> Match;
+    BattleSetup Setup;
 
     /// Replaces any earlier carrier.
-    static GameManagerInitialiser& Create(std::shared_ptr<MatchInstance> match);
+    static GameManagerInitialiser& Create(BattleSetup setup);
     static GameManagerInitialiser* Get();
     void Destroy() { DestroyImmediate(&Owner()); }
 

@@ -1,6 +1,7 @@
 #include "battle/sim/SimTypes.h"
 
 #include "battle/sim/CardDetailsComponent.h"
+#include "battle/sim/GameManager.h"
 #include "battle/sim/GameManagerInitialiser.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/SimLog.h"
@@ -9,7 +10,6 @@
 #include "battle/sim/features/DeckModifiers.h"
 #include "battle/sim/features/GameClock.h"
 #include "battle/sim/features/GameIntro.h"
-#include "battle/sim/features/GameOutro.h"
 #include "battle/sim/features/GamePlayerStats.h"
 #include "battle/sim/features/RushPeriod.h"
 #include "battle/sim/features/SuddenDeath.h"
@@ -24,8 +24,7 @@ void RegisterSimTypes() {
     RegisterTypes<Cue, Look, SimSound>();
     RegisterTypes<GameManager, GameManagerInitialiser, Player, CardDetailsComponent, SimLog>();
     RegisterTypes<GameBoard, BoardCell, CellAttributeComponent, FixedTransform, FixedBoxCollider>();
-    RegisterTypes<GameClock, SuddenDeath, RushPeriod, DeckModifiers, GamePlayerStats, GameIntro, IntroCountdown,
-                  GameOutro>();
+    RegisterTypes<GameClock, SuddenDeath, RushPeriod, DeckModifiers, GamePlayerStats, GameIntro, IntroCountdown>();
 }
 
 } // namespace Stonefray

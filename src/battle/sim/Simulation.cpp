@@ -71,7 +71,8 @@ void Simulation::Tick(bool advanceSimulation, float timeDelta) {
         RunFrames(target);
     }
     SendPeerUpdate();
-    UpdatePeerTimeout();
+    if (!CheckingRecord)
+        UpdatePeerTimeout();
 }
 
 bool Simulation::AddUserCommand(UserCommandPtr command) {

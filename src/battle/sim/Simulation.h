@@ -44,6 +44,9 @@ public:
     float TimeScale = 1;
     /// The stored turns run at normal speed, and read-only.
     bool PlayingReplay = false;
+    /// The stored turns are all that there will be, and are run as fast as they allow: nobody is waited for on a
+    /// relay, and no peer is given up for its silence.
+    bool CheckingRecord = false;
 
     /// Once, before the first tick.
     void Init(std::string_view matchId, std::uint32_t randomSeed);

@@ -27,6 +27,7 @@
 #include "battle/view/hud/CountdownNumber.h"
 #include "battle/view/hud/GameBadges.h"
 #include "battle/view/hud/GameHUD.h"
+#include "battle/view/hud/GameOutro.h"
 #include "battle/view/hud/MatchClock.h"
 #include "battle/view/hud/PauseNotice.h"
 #include "battle/view/hud/PlayerPanels.h"
@@ -57,7 +58,7 @@ void RegisterBattleViewTypes() {
                   OpponentConnectionStatus, PauseNotice>();
     RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController,
                   WallDamageOverlay, SpawnOnPlayerScore, ScoreIndicator>();
-    RegisterTypes<AssetPreloader, CountdownNumber, GameBadges>();
+    RegisterTypes<AssetPreloader, CountdownNumber, GameBadges, GameOutro>();
     RegisterTypes<TauntButtonContainer, TauntButton, TauntButtonContent, TauntController, TauntDisplay>();
     RegisterDataSources<TauntsDataSource>();
     RegisterTypes<TimeIndicator, TimeCountdownBehaviour, TimeWarning, FinalCountdown>();

@@ -20,6 +20,7 @@
 #include "frontend/cards/CardInfoWidgets.h"
 #include "frontend/profile/PlayerXPDataSource.h"
 #include "net/MatchInstance.h"
+#include "net/MatchSession.h"
 #include "ui/widgets/AnimCallback.h"
 #include "ui/widgets/ProgressBars.h"
 #include "ui/widgets/Widgets.h"
@@ -215,8 +216,7 @@ void ResultsChestSlotsFull::OnGameCompleteResponse(const GameCompleteResponse& r
 }
 
 bool ResultsChestSlotsFull::MissedAChest(const GameCompleteResponse& response) {
-    const Ref<GameManager> manager = GameManager::Instance();
-    const std::shared_ptr<MatchInstance> match = manager ? manager->Match() : nullptr;
+    const std::shared_ptr<MatchInstance> match = MatchSession::CurrentMatch();
     if (!match || !match->GameMode || match->LocalPlayerResult != Constants::Result::Win)
         return false;
     const auto& arena = match->Features().arena;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/sim/features/GameOutro.h"
+#include "battle/view/hud/GameOutro.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

@@ -11,6 +11,7 @@
 #include "foundation/LogFile.h"
 #include "net/IMatchBackend.h"
 #include "net/MatchInstance.h"
+#include "net/MatchSession.h"
 #include "support/MatchTest.h"
 #include "ui/screens/ScreenRegistry.h"
 
@@ -101,7 +102,7 @@ TEST_F(MatchFlow, RunsFromIntroToGameOverAndReportsOnce) {
     EXPECT_THAT(backend.replays, SizeIs(1));
     EXPECT_TRUE(Board().GetCell(1, 1)->m_Block);
     EXPECT_FALSE(Board().GetCell(1, 12)->m_Block) << "the loser's blocks fall";
-    EXPECT_EQ(Game().Match()->NormalBlocksDestroyed, 1);
+    EXPECT_EQ(MatchSession::CurrentMatch()->NormalBlocksDestroyed, 1);
 
     GamePlayerStats& stats = *Game().GetFeature<GamePlayerStats>();
     EXPECT_EQ(stats.GetStats(0)->WallDamageDone, Rules().game->hearts_max);
@@ -202,8 +203,7 @@ TEST_F(MatchFlow, LeavingShowsTheReturnScreenOrQuietlyStaysOnTheMainOne) {
   /Settings: {MenuScreen: {}})");
     for (const std::string returnTo : {"Settings", "ArenaSelectPopup", ""}) {
         SCOPED_TRACE(returnTo);
-        Begin();
-        Game().Match()->ReturnToScreenId = returnTo;
+        Begin({.returnToScreenId = returnTo});
         std::vector<std::string> warnings;
         Log::OnMessage.Add(this, [&](LogType type, const std::string& line) {
             if (type >= LogType::Warning)
@@ -232,7 +232,7 @@ TEST_F(MatchFlow, ResumingAMatchThatTheBackendHasForgottenRestartsTheApp) {
 TEST_F(MatchFlow, TheSceneOpenedAloneIsPlayedAgainstTheComputer) {
     Scenes::LoadNow(Constants::GameplaySceneName);
     Advance(2);
-    EXPECT_EQ(Game().Match()->Details->m_matchId, "ai_match");
+    EXPECT_EQ(Game().Setup()->MatchId, "ai_match");
     EXPECT_EQ(Player::GetAIPlayer().Get(), &Side(1));
     EXPECT_GT(Sim().LocalSimulationFrame(), 50);
 }

@@ -1,7 +1,9 @@
 // The second world is an engine of its own on a thread of its own. The two swap their packets after every step,
 // which makes each run repeat exactly.
 
+#include "battle/sim/ReplayCheck.h"
 #include "battle/sim/features/GamePlayerStats.h"
+#include "battle/sim/turns/SerialisableState.h"
 #include "devtools/ChecksumTrace.h"
 #include "devtools/RandomPlay.h"
 #include "engine/core/Text.h"
@@ -147,6 +149,55 @@ TEST_F(TwoWorlds, OneChangedHitPointIsReportedOnceOnEachSide) {
         const std::vector<std::string> log = Text::SplitLines(content);
         EXPECT_THAT(log, Contains(HasSubstr("Desync detected")).Times(1));
         EXPECT_THAT(log, Contains(HasSubstr("State at frame")).Times(1));
+    }
+}
+
+// What one device sends of a match between two people is enough to learn the result that both saw. Moves changed after
+// the fact give another world, and turns that stop short of the result give none.
+TEST_F(TwoWorlds, TheReplayThatADeviceSendsGivesItsResultUnlessItIsTamperedWith) {
+    std::optional<DecisionWatch> watch;
+    std::optional<BattleSetup> setup;
+    SerialisableState sent;
+    PlayTogether([&] {
+        watch.emplace();
+        setup = *Game().Setup();
+        Game().OnReplayRecorded.Add(this, [&](const SerialisableState& replay) { sent = replay; });
+    });
+    ASSERT_TRUE(watch->Result() && setup && !sent.peerDetails.empty());
+    const ReplayResult honest = *watch->Result();
+
+    const auto changeTurns = [](int side, std::function<void(std::vector<SimulationTurn>&)> change) {
+        return [side, change](SerialisableState& replay) {
+            SerialisableState::Peer& peer = replay.peerDetails.at(side);
+            TurnStream turns = peer.Turns().value();
+            change(turns.m_Turns);
+            peer.SetTurns(turns);
+        };
+    };
+    const auto withoutMoves = [](std::vector<SimulationTurn>& turns) {
+        for (SimulationTurn& turn : turns)
+            turn.m_UserCommands.clear();
+    };
+    const auto halved = [](std::vector<SimulationTurn>& turns) { turns.resize(turns.size() / 2); };
+    const struct {
+        const char* name;
+        std::function<void(SerialisableState&)> tamper;
+        bool decided, same;
+    } cases[] = {
+        {"as it was sent", [](SerialisableState&) {}, true, true},
+        {"the opponent's moves left out", changeTurns(1, withoutMoves), true, false},
+        {"the sender's moves left out", changeTurns(0, withoutMoves), true, false},
+        {"the opponent's turns cut in half", changeTurns(1, halved), false, false},
+        {"the sender's turns cut in half", changeTurns(0, halved), false, false},
+    };
+    for (const auto& [name, tamper, decided, same] : cases) {
+        SCOPED_TRACE(name);
+        SerialisableState replay = sent;
+        tamper(replay);
+        const std::optional<ReplayResult> replayed = PlayReplay(TheEngine(), *setup, replay);
+        ASSERT_EQ(replayed.has_value(), decided);
+        if (replayed)
+            EXPECT_EQ(*replayed == honest, same);
     }
 }
 

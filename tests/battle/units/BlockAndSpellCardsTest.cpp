@@ -1,6 +1,7 @@
 #include "battle/units/UnitFixture.h"
 #include "battle/units/attacks/Projectiles.h"
 #include "battle/units/tower/TowerCannonBehaviour.h"
+#include "battle/view/actors/ActorView.h"
 #include "battle/view/effects/HealRadiusSoundController.h"
 #include "data/GlobalConfig.h"
 #include "engine/core/Resources.h"
@@ -189,6 +190,22 @@ TEST_P(BlockAndSpellCards, TheTowerTurnsAndFiresWithinItsBandAndHelpsItsFriends)
     EXPECT_EQ(ally->StatModifiers().GetModifiedAttackCooldown(1), 1);
     EXPECT_EQ(Wounds(*ally), 0);
     EXPECT_EQ(Wounds(*aside), 0);
+}
+
+// The tower keeps the time of its own drop-in, so that it is the same without a view of its model, as where a match
+// is only checked.
+TEST_P(BlockAndSpellCards, TheTowerWatchesForNothingWhileItDropsInWithOrWithoutAView) {
+    std::vector<int> spawningFrames;
+    for (const int lane : {2, 6}) {
+        if (lane == 6)
+            DestroyImmediate(Resources::Load<GameObject>("Cards/1004/Prefab")->GetComponent<ActorView>());
+        Cast(Bastion, lane, 3);
+        const Ref<TowerCannonBehaviour> tower = Scenes::FindAll<TowerCannonBehaviour>().back();
+        ASSERT_EQ(tower->GetComponentInChildren<ActorView>() != nullptr, lane == 2);
+        spawningFrames.push_back(Await([&] { return tower->CurrentState() != TowerCannonBehaviour::State::Spawning; }));
+        Sim().Destroy(&tower->Owner());
+    }
+    EXPECT_THAT(spawningFrames, testing::Each(DropInFrames - 1));
 }
 
 TEST_P(BlockAndSpellCards, EachDamagingSpellHitsItsOwnShape) {

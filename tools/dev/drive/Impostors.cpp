@@ -5,6 +5,7 @@
 #include "dev/drive/Puppet.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
 #include "net/MatchInstance.h"
+#include "net/MatchSession.h"
 #include "net/RealTimeConnectionManager.h"
 #include "net/packets/PeerUpdatePacket.h"
 #include "net/packets/SmallPackets.h"
@@ -60,7 +61,7 @@ void PoseAsOthers(int localIndex, int remoteIndex, int remotePeerId, std::mt1993
     // An update in the opponent's name that would hand them an empty turn.
     PeerUpdatePacket update;
     update.m_FromPlayerIndex = static_cast<std::uint8_t>(remoteIndex);
-    update.m_MatchIdCheck = Simulation::CalcMatchIdCheck(GameManager::Instance()->Match()->Details->m_matchId);
+    update.m_MatchIdCheck = Simulation::CalcMatchIdCheck(GameManager::Instance()->Setup()->MatchId);
     link.SendToPeer(update, remotePeerId, Reliability::Unreliable);
     // An update in our own name that carries turns of theirs, made up for the next ones that they will make: were
     // they taken, their own would be thrown away.
@@ -132,14 +133,14 @@ void Trespass(const MatchServer& server, std::mt19937& random, Puppet& puppet) {
 } // namespace
 
 void DisturbRelay(Puppet& puppet, const Words&) {
-    const Ref<GameManager> game = GameManager::Instance();
+    const std::shared_ptr<MatchInstance> match = MatchSession::CurrentMatch();
     const Ref<Player> local = Player::GetLocalPlayer();
     const Ref<Player> remote = Player::GetRemotePlayer();
-    if (!game || !game->Match() || !local || !remote || !RealTimeConnectionManager::Instance().IsActive())
+    if (!match || !local || !remote || !RealTimeConnectionManager::Instance().IsActive())
         throw std::runtime_error("there is no match against a person");
     std::mt19937 random(7);
     PoseAsOthers(local->PlayerIndex(), remote->PlayerIndex(), remote->PeerId(), random);
-    Trespass(game->Match()->Details->m_server, random, puppet);
+    Trespass(match->Details->m_server, random, puppet);
 }
 
 } // namespace Stonefray

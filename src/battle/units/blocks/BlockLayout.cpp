@@ -2,11 +2,10 @@
 
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "battle/sim/board/GameBoard.h"
 #include "battle/sim/commands/InstantCommands.h"
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/units/blocks/BlockControl.h"
-#include "battle/view/input/GameInputManager.h"
-#include "battle/view/input/UnitDeployMarker.h"
 #include "data/GlobalConfig.h"
 
 namespace Stonefray {
@@ -52,7 +51,8 @@ bool BlockLayout::SpawnBlocks(BoardCell* pivotCell, int playerIndex, bool isDefe
     m_pivotCell = pivotCell;
     for (DeferredBlock& block : *blocks) {
         if (playerIndex == GameManager::s_LocalPlayerIndex) {
-            block.Marker = SpawnSingleBlockPreview(*block.Cell, block.Cell.Get() == pivotCell);
+            if (IBlockMarkers* markers = IBlockMarkers::Current)
+                block.Marker = markers->MakeBlockMarker(*block.Cell, block.Cell.Get() == pivotCell);
             m_deferredBlocks.push_back(block);
         } else {
             SpawnSingleBlock(block);
@@ -68,7 +68,7 @@ void BlockLayout::DoDeferredSpawn(int forPlayerIndex) {
     if (!CanPlaceAt(m_pivotCell, forPlayerIndex)) {
         for (const DeferredBlock& block : blocks)
             if (block.Marker)
-                Destroy(&block.Marker->Owner());
+                block.Marker->Remove();
         return;
     }
     std::ranges::for_each(blocks, SpawnSingleBlock);
@@ -80,17 +80,6 @@ void BlockLayout::DoDeferredSpawn(int forPlayerIndex) {
 
 BoardCell* BlockLayout::BoardCellAt(const BoardCell& pivotCell, int index) {
     return GameBoard::Instance()->GetCell(pivotCell.m_CellX + LaneOffset(index), pivotCell.m_CellZ + RowOffset(index));
-}
-
-UnitDeployMarker* BlockLayout::SpawnSingleBlockPreview(const BoardCell& cell, bool showClock) {
-    const GameInputManager* input = GameInputManager::Instance();
-    if (!input)
-        return nullptr;
-    GameObject* object = Instantiate(input->m_UnitDeployMarker, GameManager::Instance()->m_DynamicObjectsRoot);
-    const Ref<UnitDeployMarker> marker = object->GetComponent<UnitDeployMarker>();
-    marker->Configure(Instantiate(input->m_BlockMarkerPreview, object), showClock, true);
-    object->SetPosition(cell.Owner().Position());
-    return marker;
 }
 
 void BlockLayout::SpawnSingleBlock(const DeferredBlock& block) {

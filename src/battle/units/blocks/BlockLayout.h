@@ -7,7 +7,28 @@
 namespace Stonefray {
 
 class BoardCell;
-class UnitDeployMarker;
+
+/// Stands where one of the local player's blocks will drop, until its spawn command has run.
+class IBlockMarker {
+public:
+    virtual ~IBlockMarker() = default;
+    /// Carried by the block's spawn command, so that the marker goes once the command has run.
+    virtual int MarkerID() const = 0;
+    virtual void StartClock() = 0;
+    /// The formation no longer fits, and its blocks do not come.
+    virtual void Remove() = 0;
+};
+
+/// Whoever shows the battle makes the markers. Without one, as where a match is only checked, blocks carry none.
+class IBlockMarkers {
+public:
+    /// Its implementation, which must be an Object, enters itself here.
+    static inline thread_local Ref<IBlockMarkers> Current;
+
+    virtual ~IBlockMarkers() = default;
+    /// At that cell; the pivot's shows the clock. None if nothing is shown.
+    virtual IBlockMarker* MakeBlockMarker(const BoardCell& cell, bool showClock) = 0;
+};
 
 /// A player's current formation: up to 25 blocks on a 5 by 5 grid, dropped around a pivot cell. Placing it changes
 /// nothing by itself: it adds the commands that both devices then run.
@@ -40,13 +61,12 @@ private:
     struct DeferredBlock {
         Ref<BoardCell> Cell;
         Deck::Card Card;
-        Ref<UnitDeployMarker> Marker;
+        Ref<IBlockMarker> Marker;
     };
 
     static int LaneOffset(int index) { return index % Size - Pivot; }
     static int RowOffset(int index) { return index / Size - Pivot; }
     static BoardCell* BoardCellAt(const BoardCell& pivotCell, int index);
-    static UnitDeployMarker* SpawnSingleBlockPreview(const BoardCell& cell, bool showClock);
     static void SpawnSingleBlock(const DeferredBlock& block);
     /// None if one of their cards is unknown.
     std::optional<std::vector<DeferredBlock>> BlocksAround(const BoardCell& pivotCell, int playerIndex) const;

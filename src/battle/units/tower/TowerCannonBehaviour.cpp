@@ -2,12 +2,12 @@
 
 #include "battle/sim/Simulation.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/sim/look/ActorModel.h"
 #include "battle/sim/look/Cue.h"
 #include "battle/units/Effects.h"
 #include "battle/units/UnitControl.h"
 #include "battle/units/attacks/Projectiles.h"
 #include "battle/units/combat/Combat.h"
-#include "battle/view/actors/ActorView.h"
 #include "engine/core/Lint.h"
 #include "foundation/MathFixed.h"
 #include "foundation/SceneObjects.h"
@@ -20,8 +20,9 @@ namespace Stonefray {
 void TowerCannonBehaviour::SimAwake() {
     Visual = Instantiate(VisualTemplate, &Owner());
     FixedCollider = GetComponent<FixedBoxCollider>();
-    View = GetComponentInChildren<ActorView>();
-    View->SetModelSceneObject(&Visual->Owner());
+    View = GetComponentInChildren<IActorModel>();
+    if (View)
+        View->SetModelSceneObject(&Visual->Owner());
     const Ref<HealthComponent> health = GetComponent<HealthComponent>();
     health->OnDeath.Add(this, &TowerCannonBehaviour::OnDeath);
     health->OnDamaged.Add(this, &TowerCannonBehaviour::OnDamaged);
@@ -35,13 +36,18 @@ void TowerCannonBehaviour::SimStart(const SimulationTick& tick) {
         bar->OnLook({LookEvent::Kind::Attached, HealthBarHeight});
     m_CurrentYaw = MathFixed::ACos(Team->GetForward().z);
     TurnBarrel(1);
-    View->RunSpawnAnimation({this, [this] { m_State = State::Idle; }});
+    m_SpawnTimer = SpawnSeconds;
+    if (View)
+        View->RunSpawnAnimation(SpawnSeconds);
 }
 
 void TowerCannonBehaviour::SimUpdate(const SimulationTick& tick) {
     const bool isWatching = m_State == State::Idle || m_State == State::TrackingTarget;
     UpdateState(tick, isWatching ? FindTarget() : nullptr);
     TurnBarrel(Clamp01(tick.m_DeltaTime * YawSpeed));
+    // At the end of the frame, as the drop in view ends.
+    if (m_State == State::Spawning && (m_SpawnTimer -= tick.m_FixedDeltaTime) <= 0)
+        m_State = State::Idle;
 }
 
 void TowerCannonBehaviour::SimGatherState(IBinarySerialiser& serialiser) const {
@@ -52,8 +58,8 @@ void TowerCannonBehaviour::SimGatherState(IBinarySerialiser& serialiser) const {
 void TowerCannonBehaviour::Validate(Lint& lint) const {
     CardBehaviour::Validate(lint);
     if (!VisualTemplate || !ProjectileTemplate || !GetComponent<FixedBoxCollider>() ||
-        !GetComponentInChildren<ActorView>())
-        lint.Error(*this, "a tower needs a visual, a projectile, a box and an ActorView");
+        !GetComponentInChildren<IActorModel>())
+        lint.Error(*this, "a tower needs a visual, a projectile, a box and a view of its model, such as ActorView");
     if (const auto* health = GetComponent<HealthComponent>();
         !health || health->TakeDamageFlags == DamageUtils::TakeDamageFlags::None)
         lint.Error(*this, "a tower needs a HealthComponent with TakeDamageFlags, or nothing can hurt it");
@@ -102,7 +108,8 @@ void TowerCannonBehaviour::FireAt(const SimulationTick& tick, const FixVector3& 
     tick.m_Simulation->Spawn(ProjectileTemplate, muzzle)->Fire(&Owner(), muzzle, direction);
     m_RemainingAttackCooldown = m_AttackCooldown;
 
-    View->SetAnimState("Bang");
+    if (View)
+        View->SetAnimState("Bang");
     PlayCue(FireSound, Owner().Position());
     DeactivateSceneObject(Visual->BangParticleEffect);
     ActivateSceneObject(Visual->BangParticleEffect);

@@ -6,7 +6,7 @@
 
 namespace Stonefray {
 
-class ActorView;
+class IActorModel;
 class IProjectileBehaviour;
 class Cue;
 
@@ -54,22 +54,25 @@ private:
     Fixed64 BarrelLength = 1;
     /// Degrees to each side.
     Fixed64 IdleYawRange = 45;
+    /// It watches for nothing while it drops in.
+    Fixed64 SpawnSeconds = Fixed64::One / 2;
 
     Ref<TowerCannonVisual> Visual;
     Ref<FixedBoxCollider> FixedCollider;
-    Ref<ActorView> View;
+    Ref<IActorModel> View;
 
     /// The nearest and farthest rows that it watches, counted from its own.
     int MinAttackDistance = 3, AttackDistance = 8;
     State m_State = State::Spawning;
-    Fixed64 m_AttackCooldown, m_RemainingAttackCooldown;
+    Fixed64 m_SpawnTimer, m_AttackCooldown, m_RemainingAttackCooldown;
     Fixed64 m_IdleTimer, m_CurrentYaw;
     float m_ShownYaw = 0;
     bool m_HasFallen = false;
     std::vector<GameObject*> m_Candidates;
 
     DESCRIBE(TowerCannonBehaviour, CardBehaviour, VisualTemplate, ProjectileTemplate, FireSound, DeathSound, HurtSound,
-             AttackLaneSkirt, YawSpeed, HealthBarHeight, CannonBallSpawnHeight, BarrelLength, IdleYawRange);
+             AttackLaneSkirt, YawSpeed, HealthBarHeight, CannonBallSpawnHeight, BarrelLength, IdleYawRange,
+             SpawnSeconds);
 };
 
 } // namespace Stonefray

@@ -54,9 +54,9 @@ void ActorView::SetAnimState(std::string_view stateName) {
         Animator->SetTrigger(stateName);
 }
 
-void ActorView::RunSpawnAnimation(Callback<> onAnimComplete) {
-    m_OnSpawnAnimComplete.Add(std::move(onAnimComplete));
-    m_SpawnAnimTimer = m_TotalSpawnAnimTime;
+void ActorView::RunSpawnAnimation(Fixed64 seconds) {
+    m_TotalSpawnAnimTime = seconds;
+    m_SpawnAnimTimer = seconds;
     SetAnimState("Idle");
     UpdateSpawningState(0);
     PlayCue(SpawnSound, Owner().Position());
@@ -96,8 +96,6 @@ void ActorView::UpdateSpawningState(Fixed64 elapsed) {
     const float progress = 1 - MathFixed::Clamp01(m_SpawnAnimTimer / m_TotalSpawnAnimTime).ToFloat();
     if (m_ModelSceneObject)
         UnitControl::Instance()->PoseForDropIn(*m_ModelSceneObject, m_OriginalModelScale, progress);
-    if (m_SpawnAnimTimer <= 0)
-        m_OnSpawnAnimComplete();
 }
 
 } // namespace Stonefray

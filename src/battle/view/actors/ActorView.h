@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/sim/SimBehaviour.h"
+#include "battle/sim/look/ActorModel.h"
 
 namespace Stonefray {
 
@@ -10,8 +11,8 @@ class Cue;
 class TeamComponent;
 
 /// The model of an actor that is not a unit: it drops in, faces the enemy and flashes when it is hurt. It keeps time
-/// with the simulation, and gives nothing back to it but the moment at which the drop ends.
-class ActorView : public SimBehaviour {
+/// with the simulation, and gives nothing back to it.
+class ActorView : public SimBehaviour, public IActorModel {
 public:
     bool ApplyUnitTilt = true;
     bool ApplyUnitRotation = true;
@@ -21,11 +22,10 @@ public:
     void SimUpdate(const SimulationTick& tick) override;
 
     GameObject* ModelSceneObject() const { return m_ModelSceneObject; }
-    void SetModelSceneObject(GameObject* model);
+    void SetModelSceneObject(GameObject* model) override;
     void SetRotationForPlayerIndex(int ownerPlayerIndex);
-    void SetAnimState(std::string_view stateName);
-    /// The callback stays, and runs at the end of later drops too.
-    void RunSpawnAnimation(Callback<> onAnimComplete);
+    void SetAnimState(std::string_view stateName) override;
+    void RunSpawnAnimation(Fixed64 seconds) override;
 
     void HurtFlash();
     Color HurtColour() const;
@@ -43,10 +43,9 @@ private:
     Ref<Stonefray::Animator> Animator;
     Ref<TeamComponent> Team;
     Vector3 m_OriginalModelScale{1};
-    Event<> m_OnSpawnAnimComplete;
     Fixed64 m_HurtFlashTimer, m_SpawnAnimTimer;
 
-    DESCRIBE(ActorView, SimBehaviour, ApplyUnitTilt, ApplyUnitRotation, SpawnSound, m_TotalSpawnAnimTime);
+    DESCRIBE(ActorView, SimBehaviour, ApplyUnitTilt, ApplyUnitRotation, SpawnSound);
 };
 
 } // namespace Stonefray

@@ -21,7 +21,11 @@ void Dock::Awake() {
 }
 
 void Dock::PopulateUI() {
-    const Player& player = *Player::GetLocalPlayer();
+    // A match of two computers, such as one replayed to check its result, has nobody's hand to show.
+    const Ref<Player> local = Player::GetLocalPlayer();
+    if (!local)
+        return;
+    const Player& player = *local;
     for (int slot = 0; slot < std::ssize(m_UnitButtons); ++slot)
         m_UnitButtons[slot]->Configure(BaseDeployButton::CardInSlot(slot));
     m_NextUnitButton->Configure(player.CurrentHand ? player.CurrentHand->GetNextUnitCard() : nullptr);

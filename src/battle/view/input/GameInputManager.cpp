@@ -91,6 +91,7 @@ int SpawningPlayer(Vector3 position) {
 
 void GameInputManager::Awake() {
     s_Instance = this;
+    IBlockMarkers::Current = this;
     UnitDeployMarker::ResetMarkerIds();
     UserCommandSelectCard::OnCardSlotSelected.Add(this, &GameInputManager::OnCardSelected);
     GameManager::Instance()->OnRemoveDeployMarker.Add(this, &GameInputManager::RemoveMarker);
@@ -98,6 +99,14 @@ void GameInputManager::Awake() {
     DeactivateSceneObject(m_CannotCastAreaOpponent);
     DeactivateSceneObject(UnitPlaceIndicator);
     DeactivateSceneObject(BlockPlaceIndicator);
+}
+
+IBlockMarker* GameInputManager::MakeBlockMarker(const BoardCell& cell, bool showClock) {
+    GameObject* object = Instantiate(m_UnitDeployMarker, GameManager::Instance()->m_DynamicObjectsRoot);
+    const Ref<UnitDeployMarker> marker = object->GetComponent<UnitDeployMarker>();
+    marker->Configure(Instantiate(m_BlockMarkerPreview, object), showClock, true);
+    object->SetPosition(cell.Owner().Position());
+    return marker;
 }
 
 void GameInputManager::Update() {

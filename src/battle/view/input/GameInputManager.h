@@ -6,6 +6,7 @@
 
 #include "battle/sim/board/GameBoard.h"
 #include "battle/sim/commands/InstantCommands.h"
+#include "battle/units/blocks/BlockLayout.h"
 
 #include <span>
 
@@ -18,7 +19,7 @@ class SpendManaIndicatorBehaviour;
 class UnitDeployMarker;
 class UnitPlaceIndictor;
 
-class GameInputManager : public Component {
+class GameInputManager : public Component, public IBlockMarkers {
 public:
     Ref<GameObject> m_UnitDeployMarker;
     /// Hangs under the marker of each block that is on its way.
@@ -41,6 +42,7 @@ public:
     void Awake() override;
     void Update() override;
     void Validate(Lint& lint) const override;
+    IBlockMarker* MakeBlockMarker(const BoardCell& cell, bool showClock) override;
 
     /// True if the card was played or is now waiting for its mana; its marker then owns the preview.
     bool TryPlaceUnit(const Player* forPlayer, Vector3 position, const Deck::Card* deckCard, GameObject* previewObject,

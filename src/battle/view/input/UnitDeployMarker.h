@@ -1,12 +1,13 @@
 #pragma once
 
+#include "battle/units/blocks/BlockLayout.h"
 #include "engine/core/GameObject.h"
 #include "foundation/Fixed64.h"
 
 namespace Stonefray {
 
 /// Stands where a unit or block was placed until its spawn command, which carries the marker's id, has run.
-class UnitDeployMarker : public Component {
+class UnitDeployMarker : public Component, public IBlockMarker {
 public:
     /// Each player counts in a range of their own, because both devices hear of both players' ids.
     static int GenerateMarkerId();
@@ -17,8 +18,9 @@ public:
 
     /// Takes a new id and adopts the preview.
     void Configure(GameObject* previewObject, bool showClock, bool snapPreviewObjectPosition);
-    void StartClock();
-    int MarkerID() const { return m_MarkerID; }
+    void StartClock() override;
+    int MarkerID() const override { return m_MarkerID; }
+    void Remove() override { Destroy(&Owner()); }
 
 private:
     static inline thread_local int s_MarkerId = -1;

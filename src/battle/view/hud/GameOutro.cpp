@@ -1,4 +1,4 @@
-#include "battle/sim/features/GameOutro.h"
+#include "battle/view/hud/GameOutro.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Lint.h"

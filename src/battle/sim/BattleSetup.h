@@ -1,0 +1,41 @@
+#pragma once
+
+// What a battle is given to play: all that both devices agree on before the first turn, and which side is this one.
+// The conductor takes nothing else from whoever starts the battle, so the same value serves matchmaking, the
+// developer tools and a check of a finished match.
+
+#include "battle/sim/MatchParticipant.h"
+#include "data/tables/GameModesTable.h"
+
+namespace Stonefray {
+
+class StonefrayUser;
+
+struct BattleSetup {
+    std::string MatchId;
+    std::uint32_t RandomSeed = 0;
+    /// None if the table has no such mode, which the conductor refuses.
+    std::shared_ptr<GameModesTable::GameMode> GameMode;
+    int ArenaId = 0;
+    /// In the order in which their players are made. A side that the computer plays is named by its persona's id,
+    /// which chooses the persona.
+    std::vector<MatchParticipant> Participants;
+    /// The side that this device plays, or -1 for none, which the conductor refuses.
+    int LocalPlayerIndex = -1;
+    /// A computer opponent goes easy on a player who is new to the game.
+    bool SoftComputer = false;
+    /// Found in progress when the game started: whatever this device played of it before is known only to the other.
+    bool Rejoined = false;
+    /// The front end's screen to show when the player leaves; may be empty.
+    std::string ReturnToScreenId;
+
+    /// The local user against the default persona, as a battle scene that was opened without matchmaking is played.
+    static BattleSetup AgainstDefaultComputer(StonefrayUser& user);
+
+    /// None for an index that no participant has.
+    const MatchParticipant* ParticipantWithPlayerIndex(int playerIndex) const;
+    /// Exactly one person or computer for each of the two indices, and this device plays one of them.
+    bool HasBothSides() const;
+};
+
+} // namespace Stonefray

@@ -1,0 +1,94 @@
+#include "net/MatchSession.h"
+
+#include "battle/sim/GameManager.h"
+#include "battle/sim/GameManagerInitialiser.h"
+#include "battle/sim/Player.h"
+#include "engine/core/Scenes.h"
+#include "net/IMatchBackend.h"
+#include "net/MatchInstance.h"
+
+namespace Stonefray {
+
+MatchSession& MatchSession::Carry(std::shared_ptr<MatchInstance> match) {
+    if (MatchSession* earlier = Scenes::Find<MatchSession>())
+        DestroyImmediate(&earlier->Owner());
+    GameManagerInitialiser::Create(match->ToBattleSetup());
+    auto& session = *GameObject::Create("MatchSession")->AddComponent<MatchSession>();
+    session.m_Match = std::move(match);
+    return session;
+}
+
+std::shared_ptr<MatchInstance> MatchSession::CurrentMatch() {
+    const MatchSession* session = Scenes::Find<MatchSession>();
+    return session && session->m_Game ? session->m_Match : nullptr;
+}
+
+void MatchSession::Awake() {
+    Scenes::MakePersistent(Owner());
+    GameManager::OnBattleBegins.Add(this, &MatchSession::Follow);
+}
+
+void MatchSession::Follow(GameManager& game) {
+    // The next battle is this match's; any later one belongs to a session of its own.
+    GameManager::OnBattleBegins.RemoveAll(this);
+    m_Game = &game;
+    game.OnBattleReady.Add(
+        this, [this] { m_Match->OnJoinedGame(*Player::GetLocalPlayer(), *Player::GetRemotePlayer(), false); });
+    game.OnResultDecided.Add(this, &MatchSession::OnResultDecided);
+    game.OnReplayRecorded.Add(this, &MatchSession::OnReplayRecorded);
+    game.OnLeaveBattle.Add(this, [this](const std::string&) { OnLeaveBattle(); });
+    IRelayLink::OnConnectionLost.Add(this, &MatchSession::OnConnectionLost);
+    IMatchBackend::OnLoginComplete.Add(this, &MatchSession::OnLoginComplete);
+}
+
+void MatchSession::OnApplicationPause(bool paused) {
+    IMatchBackend* backend = IMatchBackend::Current;
+    if (!m_Game || !m_Match || !backend)
+        return;
+    using enum GameManager::GameState;
+    if (paused && m_Game->IsGamePlaying()) {
+        backend->UpdatePlayerGameState(*m_Match);
+    } else if (!paused && m_Game->CurrentGamestate() <= GAME) {
+        backend->GetCurrentMatch({this, [this, matchId = m_Match->Details->m_matchId](const std::string& current) {
+                                      // The match may have ended here too while the reply was on its way.
+                                      if (m_Game && m_Game->CurrentGamestate() <= GAME &&
+                                          (current.empty() || current != matchId) && IMatchBackend::Current)
+                                          IMatchBackend::Current->RestartApp();
+                                  }});
+    }
+}
+
+void MatchSession::OnResultDecided(Constants::Result result, const Callback<const GameCompleteResponse&>& settle) {
+    m_Match->OnCompletedMatch(result);
+    const auto onReply = [match = m_Match, result, settle](const GameCompleteResponse& response) {
+        match->ProcessGameCompleteResponse(response, result);
+        settle(response);
+    };
+    if (IMatchBackend::Current)
+        IMatchBackend::Current->GameComplete(*m_Match, {this, onReply});
+    else
+        onReply({});
+}
+
+void MatchSession::OnReplayRecorded(const SerialisableState& replay) {
+    if (IMatchBackend::Current)
+        IMatchBackend::Current->SubmitReplay(replay);
+}
+
+void MatchSession::OnLeaveBattle() {
+    m_Match.reset();
+    Destroy(&Owner());
+}
+
+void MatchSession::OnConnectionLost() {
+    if (IMatchBackend::Current)
+        IMatchBackend::Current->ReportConnectionError("RTServerTimeout");
+}
+
+void MatchSession::OnLoginComplete() {
+    // Matches in this arena do not survive a new login.
+    if (m_Game && m_Match && m_Match->EquippedArenaId == Constants::Tutorial_ArenaId)
+        m_Game->ExitGame();
+}
+
+} // namespace Stonefray

@@ -1,0 +1,65 @@
+#include "battle/sim/ReplayCheck.h"
+#include "battle/sim/turns/SerialisableState.h"
+#include "devtools/RandomPlay.h"
+#include "support/MatchTest.h"
+
+namespace Stonefray {
+namespace {
+
+using namespace testing;
+
+/// A match played to its end, with the replay that the device sends and what it decided.
+struct Played {
+    BattleSetup setup;
+    SerialisableState replay;
+    ReplayResult result;
+};
+
+class ReplayCheck : public MatchTest {
+public:
+    /// Against the computer, with random moves on the local side.
+    Played PlayOut(const MatchSetup& setup, std::uint32_t seed) {
+        Load(setup);
+        Played played{.setup = *Game().Setup()};
+        Game().OnReplayRecorded.Add(this, [&](const SerialisableState& replay) { played.replay = replay; });
+        const DecisionWatch watch;
+        const RandomPlay local(setup.localPlayerIndex, seed);
+        RunUntil(GameState::GAME_OVER_SEQUENCE);
+        played.result = watch.Result().value();
+        return played;
+    }
+};
+
+// The record that a device sends is enough to learn the result that it saw, frame for frame, from either seat. (Two
+// people are played in TwoWorlds, which has both devices.)
+TEST_F(ReplayCheck, AReplayAgainstTheComputerGivesTheResultAndChecksumThatTheMatchHad) {
+    const struct {
+        const char* name;
+        MatchSetup setup;
+        std::uint32_t seed;
+    } cases[] = {
+        {"from the first seat", {.matchId = "c0ffee0000000003", .opponent = MatchSetup::Opponent::Computer}, 13},
+        {"from the second seat",
+         {.matchId = "0badf00d00000002", .opponent = MatchSetup::Opponent::Computer, .localPlayerIndex = 1},
+         12},
+    };
+    for (const auto& [name, setup, seed] : cases) {
+        SCOPED_TRACE(name);
+        const Played played = PlayOut(setup, seed);
+        ASSERT_FALSE(played.replay.peerDetails.empty());
+        const std::optional<ReplayResult> replayed = PlayReplay(TheEngine(), played.setup, played.replay);
+        ASSERT_TRUE(replayed.has_value());
+        EXPECT_EQ(*replayed, played.result);
+        EXPECT_GT(replayed->Frames, 5 * Simulation::SimulationRateHtz);
+    }
+}
+
+// A record without the turns of a side cannot be played at all.
+TEST_F(ReplayCheck, ARecordWithoutBothSidesGivesNothing) {
+    Played played = PlayOut({.opponent = MatchSetup::Opponent::Computer}, 21);
+    played.replay.peerDetails.resize(1);
+    EXPECT_EQ(PlayReplay(TheEngine(), played.setup, played.replay), std::nullopt);
+}
+
+} // namespace
+} // namespace Stonefray
