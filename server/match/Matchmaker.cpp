@@ -32,7 +32,8 @@ Json CheckedDeck(const Request& request) {
 Json CheckedComputer(Request& request, const Attributes& offered, const std::string& mode) {
     Json computer = PickComputerOpponent(request.realm, request.account, mode);
     const int personaId = Text::ParseInt(offered.OptionalText("persona_id")).value_or(0);
-    if (request.Tables().GetAIPersona(personaId) && IsValidDisplayName(offered.OptionalText("name"))) {
+    if (IsPersonaWithinReach(request.realm, request.account, mode, personaId) &&
+        IsValidDisplayName(offered.OptionalText("name"))) {
         const int rating = request.account.rating;
         computer["name"] = offered.Text("name");
         computer["persona_id"] = std::to_string(personaId);

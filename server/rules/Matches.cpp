@@ -34,15 +34,35 @@ bool IsComputerMode(std::string_view name) {
     return name == Constants::GameMode_Tutorial || name == "training_match";
 }
 
+namespace {
+
+size_t PersonaForRating(const std::vector<int>& personas, const std::string& mode, int rating) {
+    if (mode == Constants::GameMode_Tutorial)
+        return 0;
+    return std::min<size_t>(static_cast<size_t>(std::max(0, rating) / RatingPerPersona), personas.size() - 1);
+}
+
+} // namespace
+
 Json PickComputerOpponent(Realm& realm, const Account& account, const std::string& mode) {
     const bool tutorial = mode == Constants::GameMode_Tutorial;
     const int rating = std::max(0, account.rating + realm.RandomInt(-ComputerRatingSpread, ComputerRatingSpread));
     const std::vector<int> personas = realm.Tables().AIPersonaTable.AllIds();
-    const size_t persona = tutorial ? 0 : std::min<size_t>(rating / RatingPerPersona, personas.size() - 1);
+    const size_t persona = PersonaForRating(personas, mode, rating);
     return {{"name", tutorial ? TrainerName : ComputerNames[realm.RandomInt(0, ComputerNames.size() - 1)]},
             {"persona_id", std::to_string(personas[persona])},
             {"skill", rating},
             {"avatar_id", Identifiers::AvatarId_Begin}};
+}
+
+bool IsPersonaWithinReach(const Realm& realm, const Account& account, const std::string& mode, int personaId) {
+    const std::vector<int> personas = realm.Tables().AIPersonaTable.AllIds();
+    const auto found = std::ranges::find(personas, personaId);
+    if (found == personas.end())
+        return false;
+    const auto index = static_cast<size_t>(found - personas.begin());
+    return index >= PersonaForRating(personas, mode, account.rating - ComputerRatingSpread) &&
+           index <= PersonaForRating(personas, mode, account.rating + ComputerRatingSpread);
 }
 
 const ArenaRow* ArenaOf(const Account& account, const GameTables& tables) {

@@ -15,6 +15,9 @@ std::shared_ptr<const GameModesTable::GameMode> RequireMode(const GameTables& ta
 bool IsComputerMode(std::string_view name);
 /// The "ai" of a matchmaking config: an opponent to suit the player's rating.
 Json PickComputerOpponent(Realm& realm, const Account& account, const std::string& mode);
+/// Whether the player's rating could have given them that persona, so that a game may keep an opponent it was offered
+/// but cannot pick an easier one.
+bool IsPersonaWithinReach(const Realm& realm, const Account& account, const std::string& mode, int personaId);
 /// The furthest arena that the player has reached, which sets the fee and the pay. None without an arena table.
 const ArenaRow* ArenaOf(const Account& account, const GameTables& tables);
 

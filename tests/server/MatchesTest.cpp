@@ -54,6 +54,27 @@ TEST(Matchmaking, ASearchAloneEndsInANamedComputerAfterItsResponse) {
     EXPECT_EQ(player.Send(BackendRequest("ListMessageDetailRequest")).BaseData()["messageList"], Json::array());
 }
 
+TEST(Matchmaking, AGameKeepsAComputerThatItsRatingReachesButCannotPickAnother) {
+    TestServer server({"--computer-wait", "0"});
+    TestClient player(server);
+    player.LogIn();
+    // At the first rating only the gentlest persona is within reach: an offer of the sharpest is a new opponent.
+    for (const auto& [offered, expected] : {std::pair{"8000", "8000"}, {"8007", "8000"}}) {
+        BackendRequest search = player.SearchRequest("arena").Set("matchShortCode", "RematchAI");
+        Json config = search.Body()["matchData"]["matchmakingConfig"];
+        config["ai"] = {{"persona_id", offered}, {"name", "Mossback"}, {"skill", 0}};
+        search.Set("matchData", {{"game_mode", "arena"}, {"matchmakingConfig", config}});
+        player.Send(search);
+        const Json computer = player.TakeMessage(Protocol::MatchFoundMessage)["matchData"]["matchmakingConfig"]["ai"];
+        EXPECT_EQ(computer["persona_id"], expected) << offered;
+        if (std::string_view(offered) == expected)
+            EXPECT_EQ(computer["name"], "Mossback");
+        player.Do("GameComplete", {{"MatchId", player.Do("GetCurrentMatch")["matchId"]},
+                                   {"Result", Result::Lose},
+                                   {"PlayerState", {{"health", 0}, {"opponentHealth", 5}}}});
+    }
+}
+
 TEST_F(Matches, TwoPlayersGetOneMatchWithTheirDecksInTheOrderSent) {
     const Json deck{{"1507", 1}, {"1011", 1}, {"1001", 1}, {"1008", 1}, {"1002", 1}, {"1005", 1}};
     Json match =
