@@ -1,5 +1,6 @@
 #include "battle/units/UnitFixture.h"
 #include "battle/units/attacks/Projectiles.h"
+#include "battle/units/effects/AutoDestroy.h"
 #include "battle/units/tower/TowerCannonBehaviour.h"
 #include "battle/view/effects/HealRadiusSoundController.h"
 #include "data/GlobalConfig.h"
@@ -242,6 +243,16 @@ TEST_P(BlockAndSpellCards, TheWhistleCallsItsCrewAndSkipsPlacesOffTheBoard) {
 
     Cast(Whistle, 0, 0);
     Cast(Whistle, 9, 0);
+}
+
+TEST_P(BlockAndSpellCards, TheWhistleCallsNobodyToPlacesThatHaveGone) {
+    Cast(Whistle, 4, 2);
+    GameObject& whistle = Scenes::Find<CardBehaviour>()->Owner();
+    for (AutoDestroy* place : whistle.GetComponentsInChildren<AutoDestroy>())
+        if (&place->Owner() != &whistle)
+            DestroyImmediate(&place->Owner());
+    Await([&] { return !Scenes::Find<CardBehaviour>(); });
+    EXPECT_THAT(Sim().Units(), testing::IsEmpty());
 }
 
 TEST_P(BlockAndSpellCards, MasonsTouchReplacesABlockButBuildsNothingInNoMansLand) {

@@ -20,7 +20,8 @@ void AutoDestroy::SimAwake() {
 }
 
 void AutoDestroy::SimStart(const SimulationTick& tick) {
-    if (const auto* container = Owner().Parent()->GetComponentInParent<AutoDestroy>())
+    const GameObject* parent = Owner().Parent();
+    if (const auto* container = parent ? parent->GetComponentInParent<AutoDestroy>() : nullptr)
         m_Lifetime = container->m_Lifetime;
 }
 
