@@ -3,6 +3,7 @@
 #include "battle/sim/Battle.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "battle/sim/look/LookQueue.h"
 #include "engine/core/Text.h"
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
@@ -173,15 +174,19 @@ void Simulation::RunFrames(int targetFrame) {
         }
         // -1 % 5 is not 0, so the very first frame starts no turn.
         const int turn = frame % SimulationFramesPerTurn == 0 ? frame / SimulationFramesPerTurn : DoNotExecuteThisTurn;
+        LookQueue::Hold();
         try {
             if (turn != DoNotExecuteThisTurn)
                 ExecutePeerTurns(turn);
             m_State.SimulateFrame(m_SimulationTick);
         } catch (const std::exception& error) {
+            LookQueue::Discard();
             return ReportFault(error.what());
         } catch (...) {
+            LookQueue::Discard();
             return ReportFault("an exception of an unknown type");
         }
+        LookQueue::Deliver();
         if (turn != DoNotExecuteThisTurn)
             GenerateNextLocalTurn(turn + TurnBuffer);
     }

@@ -1,3 +1,4 @@
+#include "battle/sim/look/LookQueue.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "battle/units/attacks/Lightning.h"
 #include "devtools/ChecksumTrace.h"
@@ -20,10 +21,16 @@ public:
     std::function<void()> whenDestroyed;
     /// The call that throws, if any.
     std::string throwIn;
+    /// Each update tells the looks below.
+    bool tellsLooks = false;
 
     void SimAwake() override { Call("awake"); }
     void SimStart(const SimulationTick&) override { Call("start"); }
-    void SimUpdate(const SimulationTick&) override { Call("update"); }
+    void SimUpdate(const SimulationTick&) override {
+        Call("update");
+        if (tellsLooks)
+            TellLooks(Owner(), {LookEvent::Kind::Hurt});
+    }
     void SimLateUpdate(const SimulationTick&) override { Call("late"); }
     void SimOnDestroy() override {
         Call("destroy");
@@ -42,12 +49,26 @@ public:
     DESCRIBE(SimProbe, SimBehaviour, m_Id);
 };
 
+/// A view that fails whenever it is told anything.
+class FailingLook : public Look {
+public:
+    static inline std::vector<bool> toldInAFrame;
+
+    void OnLook(const LookEvent&) override {
+        toldInAFrame.push_back(LookQueue::IsHolding());
+        throw std::runtime_error("the look fails");
+    }
+
+    DESCRIBE(FailingLook, Look);
+};
+
 class SimulationTest : public MatchTest {
 public:
     std::vector<std::string> calls;
 
     SimulationTest() {
-        RegisterTypes<SimProbe>();
+        RegisterTypes<SimProbe, FailingLook>();
+        FailingLook::toldInAFrame.clear();
         SimProbe::OnCall.Add(this, [this](const std::string& call) { calls.push_back(call); });
         AddContent("resources/Probe.yaml",
                    "{SimProbe: a, /Shown: {SimProbe: b}, /Hidden: {active: false, SimProbe: c}}");
@@ -147,6 +168,16 @@ TEST_F(SimulationTest, AFaultInSimulatedCodeStopsTheFramesAndAbandonsTheMatchAsA
         EXPECT_FALSE(game && game->Match()) << phase << ": the match is left";
         calls.clear();
     }
+}
+
+TEST_F(SimulationTest, LooksAreToldOfAFrameOnceItIsOverAndCannotFaultIt) {
+    AddContent("resources/Watched.yaml", "{SimProbe: w, /Look: {FailingLook: {}}}");
+    Begin();
+    Sim().Spawn(Resources::Load<GameObject>("Watched"), {})->GetComponent<SimProbe>()->tellsLooks = true;
+    RunFrames(3);
+    EXPECT_THAT(FailingLook::toldInAFrame, ElementsAre(false, false, false));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("the look fails")));
+    EXPECT_FALSE(Sim().HasFaulted());
 }
 
 /// Content that lacks what a component leans on: the component does nothing, rather than fail the match.

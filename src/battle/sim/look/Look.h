@@ -72,10 +72,10 @@ public:
     DESCRIBE(Look, Component);
 };
 
-/// Tells every look at or below `subject`.
-inline void TellLooks(const GameObject& subject, const LookEvent& event, Search search = Search::ActiveOnly) {
-    for (Look* look : subject.GetComponentsInChildren<Look>(search))
-        look->OnLook(event);
-}
+/// Tells every look at or below `subject`. During a simulated frame the looks are told once it is over, and only
+/// those still there then (LookQueue.h).
+void TellLooks(const GameObject& subject, const LookEvent& event, Search search = Search::ActiveOnly);
+/// Tells one look, if there is one; during a frame, once it is over.
+void TellLook(Look* look, const LookEvent& event);
 
 } // namespace Stonefray
