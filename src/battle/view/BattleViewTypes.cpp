@@ -17,6 +17,7 @@
 #include "battle/view/effects/AutoDestroyNoSim.h"
 #include "battle/view/effects/CloudRotator.h"
 #include "battle/view/effects/DropShadowBehaviour.h"
+#include "battle/view/effects/EffectLooks.h"
 #include "battle/view/effects/FaceCamera.h"
 #include "battle/view/effects/HealRadiusSoundController.h"
 #include "battle/view/effects/LightningTrail.h"
@@ -50,6 +51,7 @@ void RegisterBattleViewTypes() {
                   ScaleToBoardCell>();
     RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController, LightningTrail>();
+    RegisterTypes<ShrinkAway, FollowSize, StopEmitting, SideColour>();
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
                   HeartBarController, PlayerNameLabel, HeartsStatFormatter, RobotScreen, OpponentLeftGameEvent,
                   OpponentConnectionStatus, PauseNotice>();

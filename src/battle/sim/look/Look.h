@@ -37,6 +37,12 @@ struct LookEvent {
         OpponentsTile,
         /// It has reached the far wall and is gone from sight, though it lives a little longer.
         Scored,
+        /// It is about to go. Value: the share of its time to shrink away that is left, from 1 down to 0.
+        Shrinking,
+        /// At: the scale at which it shows, as a share of the size that it was made at.
+        Sized,
+        /// It has ended, and only lingers while what it gave off fades.
+        Fading,
 
         // What an effect that the battle has just made is for.
         /// It marks the cells that a blow hits, centred on itself. Grid: their width and depth.
