@@ -8,7 +8,6 @@
 #include "battle/units/states/IUnitState.h"
 #include "data/GlobalConfig.h"
 #include "engine/core/Lint.h"
-#include "engine/render/effects/ParticleSystem.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
 
 #include <csignal>
@@ -54,10 +53,6 @@ void UnitBehaviour::SimAwake() {
 void UnitBehaviour::SimStart(const SimulationTick& tick) {
     PlaySound(m_ActivateSound);
     Unit->AddHealthBar();
-    if ((m_RunningParticle = Instantiate(m_RunningParticle, &Owner()))) {
-        m_RunningParticle->Stop();
-        m_RunningParticle->Clear();
-    }
 
     std::erase_if(m_CustomStates, [](const Ref<IUnitState>& state) { return !state; });
     for (IUnitState* state : m_CustomStates)

@@ -23,8 +23,6 @@
 #include "battle/units/states/UnitState_RepairBlock.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Types.h"
-#include "engine/render/effects/ParticleSystem.h"
-#include "engine/render/models/ModelRenderer.h"
 #include "foundation/ObjectPooler.h"
 
 namespace Stonefray {

@@ -8,6 +8,7 @@
 #include "battle/view/actors/ScaleToBoardCell.h"
 #include "battle/view/actors/ShieldVisuals.h"
 #include "battle/view/actors/TeamMaterialSetter.h"
+#include "battle/view/actors/UnitLook.h"
 #include "battle/view/arena/ArenaScenery.h"
 #include "battle/view/arena/GlobalLightingSettings.h"
 #include "battle/view/arena/InGameArenaDecalComponent.h"
@@ -35,6 +36,7 @@
 #include "engine/core/Types.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -51,7 +53,7 @@ void RegisterBattleViewTypes() {
                   ScaleToBoardCell>();
     RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController, LightningTrail>();
-    RegisterTypes<ShrinkAway, FollowSize, StopEmitting, SideColour>();
+    RegisterTypes<ShrinkAway, FollowSize, StopEmitting, SideColour, UnitLook>();
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
                   HeartBarController, PlayerNameLabel, HeartsStatFormatter, RobotScreen, OpponentLeftGameEvent,
                   OpponentConnectionStatus, PauseNotice>();

@@ -43,6 +43,8 @@ struct LookEvent {
         Sized,
         /// It has ended, and only lingers while what it gave off fades.
         Fading,
+        /// Its colours have changed: a unit's look reads them from the unit.
+        Painted,
 
         // What an effect that the battle has just made is for.
         /// It marks the cells that a blow hits, centred on itself. Grid: their width and depth.
