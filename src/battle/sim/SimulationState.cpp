@@ -3,6 +3,7 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/board/FixedCollider.h"
+#include "battle/sim/look/LookQueue.h"
 #include "battle/units/UnitBehaviour.h"
 #include "foundation/LogFile.h"
 #include "foundation/serialisers/StringSerialiser.h"
@@ -51,6 +52,9 @@ void SimulationState::SimulateFrame(const SimulationTick& tick) {
     ForEachObject(0, [&](ISimulatedObject& object) { object.SimLateUpdate(tick); });
     CountDownDeferredDestroys(tick.m_FixedDeltaTime);
     EmptyDeathRow();
+    // The objects' part of the frame is over: their looks are told now, and the conductor's once the frame is.
+    LookQueue::Deliver();
+    LookQueue::Hold();
 
     tick.m_Simulation->OnSimulateFrame(tick);
     ++m_CurrentSimulationFrame;

@@ -9,8 +9,12 @@ namespace {
 /// A cue told during a frame: it starts when the frame is over, unless it has been stopped by then.
 class HeldCue : public CuePlay {
 public:
-    HeldCue(Cue& cue, Vector3 position) : m_Cue(&cue), m_Position(position) {}
-
+    /// For another cue, once nobody else holds this one.
+    void Reuse(Cue& cue, Vector3 position) {
+        m_Cue = &cue;
+        m_Position = position;
+        m_Play = nullptr;
+    }
     void Start() {
         if (m_Cue)
             m_Play = m_Cue->Start(m_Position);
@@ -22,8 +26,8 @@ public:
 
 private:
     /// Cues are assets, which outlive every battle.
-    Cue* m_Cue;
-    Vector3 m_Position;
+    Cue* m_Cue = nullptr;
+    Vector3 m_Position{0};
     CueHandle m_Play;
 };
 
@@ -42,20 +46,38 @@ struct Queue {
     /// What is being delivered. Both keep their room, so that a frame that shows the same as the last allocates
     /// nothing.
     std::vector<Held> delivering;
+    /// The looks below the subject of one delivery.
+    std::vector<Look*> looks;
+    /// Every cue held so far. Most are never stopped, and are reused once they have started.
+    std::vector<std::shared_ptr<HeldCue>> cues;
 };
+
+/// More than a battle shows in one frame, made once, so that the frames of a match allocate nothing for it.
+constexpr size_t RoomForEvents = 1024, RoomForLooks = 64, RoomForCues = 128;
 
 Queue& TheQueue() {
     return EngineLocal<Queue>();
 }
 
-void DeliverOne(const Held& entry) {
-    if (entry.cue)
+void MakeRoom(Queue& queue) {
+    queue.held.reserve(RoomForEvents);
+    queue.delivering.reserve(RoomForEvents);
+    queue.looks.reserve(RoomForLooks);
+    while (queue.cues.size() < RoomForCues)
+        queue.cues.push_back(std::make_shared<HeldCue>());
+}
+
+void DeliverOne(const Held& entry, std::vector<Look*>& looks) {
+    if (entry.cue) {
         Guarded([&] { entry.cue->Start(); });
-    else if (entry.look)
+    } else if (entry.look) {
         Guarded([&] { entry.look->OnLook(entry.event); });
-    else if (entry.subject)
-        for (Look* look : entry.subject->GetComponentsInChildren<Look>(entry.search))
+    } else if (entry.subject) {
+        looks.clear();
+        entry.subject->CollectComponents(looks, entry.search);
+        for (Look* look : looks)
             Guarded([&] { look->OnLook(entry.event); });
+    }
 }
 
 } // namespace
@@ -82,7 +104,10 @@ CueHandle PlayCue(Cue* cue, Vector3 position) {
 }
 
 void LookQueue::Hold() {
-    TheQueue().holding = true;
+    Queue& queue = TheQueue();
+    if (queue.cues.empty())
+        MakeRoom(queue);
+    queue.holding = true;
 }
 
 void LookQueue::Deliver() {
@@ -90,7 +115,7 @@ void LookQueue::Deliver() {
     queue.holding = false;
     std::swap(queue.held, queue.delivering);
     for (const Held& entry : queue.delivering)
-        DeliverOne(entry);
+        DeliverOne(entry, queue.looks);
     queue.delivering.clear();
 }
 
@@ -113,8 +138,14 @@ void LookQueue::Post(Look& look, const LookEvent& event) {
 }
 
 CueHandle LookQueue::Post(Cue& cue, Vector3 position) {
-    auto play = std::make_shared<HeldCue>(cue, position);
-    TheQueue().held.push_back({.event = {}, .cue = play});
+    Queue& queue = TheQueue();
+    // Only the list holds one that has started and that its caller let go: hits sound in frames that otherwise
+    // allocate nothing.
+    const auto free = std::ranges::find_if(queue.cues, [](const auto& held) { return held.use_count() == 1; });
+    std::shared_ptr<HeldCue>& play =
+        free != queue.cues.end() ? *free : queue.cues.emplace_back(std::make_shared<HeldCue>());
+    play->Reuse(cue, position);
+    queue.held.push_back({.event = {}, .cue = play});
     return play;
 }
 

@@ -27,17 +27,15 @@ const UnitBehaviour* UnitLook::JoinedUnit() const {
 }
 
 void UnitLook::Paint(const UnitBehaviour& unit) {
-    if (GameObject* model = unit.ModelSceneObject(); model != m_PaintedModel.Get()) {
-        m_PaintedModel = model;
-        m_Meshes.clear();
-        if (model)
-            std::ranges::copy(model->GetComponentsInChildren<ModelRenderer>(Search::IncludeInactive),
-                              std::back_inserter(m_Meshes));
-    }
+    GameObject* model = unit.ModelSceneObject();
+    if (!model)
+        return;
+    // One list for every unit, which keeps its room: a blow's flash allocates nothing.
+    static thread_local std::vector<ModelRenderer*> meshes;
+    meshes.clear();
+    model->CollectComponents(meshes, Search::IncludeInactive);
     const UnitBehaviour::Paint paint = unit.CurrentPaint();
-    for (ModelRenderer* mesh : m_Meshes) {
-        if (!mesh)
-            continue;
+    for (ModelRenderer* mesh : meshes) {
         mesh->m_TeamColor = paint.team;
         mesh->m_Color = paint.base;
         mesh->m_Flash = paint.flash;

@@ -4,7 +4,6 @@
 
 namespace Stonefray {
 
-class ModelRenderer;
 class ParticleSystem;
 class UnitBehaviour;
 
@@ -24,9 +23,6 @@ private:
     Ref<ParticleSystem> RunningParticle;
 
     bool m_HasDust = false;
-    /// The model whose meshes these are: a change of skin brings another.
-    Ref<GameObject> m_PaintedModel;
-    std::vector<Ref<ModelRenderer>> m_Meshes;
 
     DESCRIBE(UnitLook, Look, RunningParticle);
 };

@@ -4,16 +4,6 @@
 #include "engine/render/models/ModelRenderer.h"
 
 namespace Stonefray {
-namespace {
-
-void StopParticles(const GameObject& root) {
-    for (ParticleSystem* particles : root.GetComponentsInChildren<ParticleSystem>())
-        if (particles->IsEmitting())
-            particles->Stop();
-}
-
-} // namespace
-
 void ShrinkAway::OnLook(const LookEvent& event) {
     if (event.kind != LookEvent::Kind::Shrinking)
         return;
@@ -30,15 +20,27 @@ void FollowSize::OnLook(const LookEvent& event) {
     Owner().SetLocalScale(*m_OriginalScale * event.at);
 }
 
+void StopEmitting::Awake() {
+    std::ranges::copy(GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive),
+                      std::back_inserter(m_Particles));
+}
+
 void StopEmitting::OnLook(const LookEvent& event) {
-    if (event.kind == LookEvent::Kind::Fading)
-        StopParticles(Owner());
+    if (event.kind != LookEvent::Kind::Fading)
+        return;
+    for (ParticleSystem* particles : m_Particles)
+        if (particles && particles->IsEmitting())
+            particles->Stop();
 }
 
 void SideColour::OnLook(const LookEvent& event) {
-    if (event.kind == LookEvent::Kind::Side)
-        for (ModelRenderer* model : GetComponentsInChildren<ModelRenderer>())
-            model->m_Color = event.value != 0 ? LocalColour : OpponentColour;
+    if (event.kind != LookEvent::Kind::Side)
+        return;
+    static thread_local std::vector<ModelRenderer*> models;
+    models.clear();
+    Owner().CollectComponents(models);
+    for (ModelRenderer* model : models)
+        model->m_Color = event.value != 0 ? LocalColour : OpponentColour;
 }
 
 } // namespace Stonefray

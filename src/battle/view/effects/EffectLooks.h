@@ -7,6 +7,8 @@
 
 namespace Stonefray {
 
+class ParticleSystem;
+
 /// Shrinks its object away as the effect above it ends.
 class ShrinkAway : public Look {
 public:
@@ -32,7 +34,12 @@ private:
 /// Stops the particles at or below it once the effect above it fades.
 class StopEmitting : public Look {
 public:
+    /// They are found as it is made, so that a frame in which an effect fades allocates nothing.
+    void Awake() override;
     void OnLook(const LookEvent& event) override;
+
+private:
+    std::vector<Ref<ParticleSystem>> m_Particles;
 
     DESCRIBE(StopEmitting, Look);
 };
