@@ -41,6 +41,7 @@ void UnitBehaviour::SimAwake() {
     Team = Unit->Team;
     Health = Unit->Health;
     m_statModifiers = Owner().AddComponent<UnitBehaviourStatModifiers>();
+    m_Look = GetComponent<Look>();
     SetModelSceneObject(m_ModelSceneObject);
 
     if (m_attackingBehaviours.empty())

@@ -132,6 +132,8 @@ private:
     Ref<UnitBehaviourStatModifiers> m_statModifiers;
 
     Ref<Animator> m_Animator;
+    /// The look on its own object, which paints the model.
+    Ref<Look> m_Look;
     std::string m_CurrentAnimTrigger = "Idle";
     CueHandle m_RunSoundContext;
     Vector3 m_OriginalModelScale{1};

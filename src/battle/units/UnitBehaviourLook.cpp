@@ -101,7 +101,7 @@ UnitBehaviour::Paint UnitBehaviour::CurrentPaint() const {
 }
 
 void UnitBehaviour::PaintModel() {
-    TellLooks(Owner(), {LookEvent::Kind::Painted});
+    TellLook(m_Look, {LookEvent::Kind::Painted});
 }
 
 void UnitBehaviour::StopRunSound() {

@@ -9,16 +9,21 @@ namespace {
 /// A cue told during a frame: it starts when the frame is over, unless it has been stopped by then.
 class HeldCue : public CuePlay {
 public:
-    /// For another cue, once nobody else holds this one.
+    /// Free once it has started and nobody but the queue holds it.
+    bool IsFree(long holders) const { return !m_Waiting && holders == 1; }
+    /// For another cue.
     void Reuse(Cue& cue, Vector3 position) {
         m_Cue = &cue;
         m_Position = position;
         m_Play = nullptr;
+        m_Waiting = true;
     }
     void Start() {
+        m_Waiting = false;
         if (m_Cue)
             m_Play = m_Cue->Start(m_Position);
     }
+    void Forget() { m_Waiting = false; }
     void Stop() override {
         m_Cue = nullptr;
         StopCue(m_Play);
@@ -29,15 +34,20 @@ private:
     Cue* m_Cue = nullptr;
     Vector3 m_Position{0};
     CueHandle m_Play;
+    bool m_Waiting = false;
 };
 
+/// Plain data, so that holding one costs a copy.
 struct Held {
-    /// Either the looks at or below a subject, or one look.
+    /// Either the looks at or below a subject, or one look, or a cue.
     Ref<const GameObject> subject;
     Ref<Look> look;
     LookEvent event;
     Search search = Search::ActiveOnly;
-    std::shared_ptr<HeldCue> cue;
+    /// In the queue's cues.
+    std::uint32_t cue = NoCue;
+
+    static constexpr std::uint32_t NoCue = UINT32_MAX;
 };
 
 struct Queue {
@@ -48,8 +58,12 @@ struct Queue {
     std::vector<Held> delivering;
     /// The looks below the subject of one delivery.
     std::vector<Look*> looks;
-    /// Every cue held so far. Most are never stopped, and are reused once they have started.
+    /// Every cue held so far. Most are never stopped, and are reused once they have started. Made once and never
+    /// removed, so that a held event can name one by its place.
     std::vector<std::shared_ptr<HeldCue>> cues;
+    /// Where the search for a free one goes on: those kept by their callers, loops mostly, are not looked at again
+    /// and again.
+    size_t nextCue = 0;
 };
 
 /// More than a battle shows in one frame, made once, so that the frames of a match allocate nothing for it.
@@ -67,9 +81,10 @@ void MakeRoom(Queue& queue) {
         queue.cues.push_back(std::make_shared<HeldCue>());
 }
 
-void DeliverOne(const Held& entry, std::vector<Look*>& looks) {
-    if (entry.cue) {
-        Guarded([&] { entry.cue->Start(); });
+void DeliverOne(const Held& entry, Queue& queue) {
+    std::vector<Look*>& looks = queue.looks;
+    if (entry.cue != Held::NoCue) {
+        Guarded([&] { queue.cues[entry.cue]->Start(); });
     } else if (entry.look) {
         Guarded([&] { entry.look->OnLook(entry.event); });
     } else if (entry.subject) {
@@ -115,13 +130,16 @@ void LookQueue::Deliver() {
     queue.holding = false;
     std::swap(queue.held, queue.delivering);
     for (const Held& entry : queue.delivering)
-        DeliverOne(entry, queue.looks);
+        DeliverOne(entry, queue);
     queue.delivering.clear();
 }
 
 void LookQueue::Discard() {
     Queue& queue = TheQueue();
     queue.holding = false;
+    for (const Held& entry : queue.held)
+        if (entry.cue != Held::NoCue)
+            queue.cues[entry.cue]->Forget();
     queue.held.clear();
 }
 
@@ -141,11 +159,18 @@ CueHandle LookQueue::Post(Cue& cue, Vector3 position) {
     Queue& queue = TheQueue();
     // Only the list holds one that has started and that its caller let go: hits sound in frames that otherwise
     // allocate nothing.
-    const auto free = std::ranges::find_if(queue.cues, [](const auto& held) { return held.use_count() == 1; });
-    std::shared_ptr<HeldCue>& play =
-        free != queue.cues.end() ? *free : queue.cues.emplace_back(std::make_shared<HeldCue>());
+    const size_t count = queue.cues.size();
+    size_t found = count;
+    for (size_t step = 0; step < count && found == count; ++step)
+        if (const size_t index = (queue.nextCue + step) % count;
+            queue.cues[index]->IsFree(queue.cues[index].use_count()))
+            found = index;
+    if (found == count)
+        queue.cues.push_back(std::make_shared<HeldCue>());
+    queue.nextCue = (found + 1) % queue.cues.size();
+    const std::shared_ptr<HeldCue>& play = queue.cues[found];
     play->Reuse(cue, position);
-    queue.held.push_back({.event = {}, .cue = play});
+    queue.held.push_back({.event = {}, .cue = static_cast<std::uint32_t>(found)});
     return play;
 }
 

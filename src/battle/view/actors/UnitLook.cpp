@@ -27,15 +27,17 @@ const UnitBehaviour* UnitLook::JoinedUnit() const {
 }
 
 void UnitLook::Paint(const UnitBehaviour& unit) {
-    GameObject* model = unit.ModelSceneObject();
-    if (!model)
-        return;
-    // One list for every unit, which keeps its room: a blow's flash allocates nothing.
-    static thread_local std::vector<ModelRenderer*> meshes;
-    meshes.clear();
-    model->CollectComponents(meshes, Search::IncludeInactive);
+    if (GameObject* model = unit.ModelSceneObject(); model != m_PaintedModel.Get()) {
+        m_PaintedModel = model;
+        m_Meshes.clear();
+        if (model)
+            std::ranges::copy(model->GetComponentsInChildren<ModelRenderer>(Search::IncludeInactive),
+                              std::back_inserter(m_Meshes));
+    }
     const UnitBehaviour::Paint paint = unit.CurrentPaint();
-    for (ModelRenderer* mesh : meshes) {
+    for (ModelRenderer* mesh : m_Meshes) {
+        if (!mesh)
+            continue;
         mesh->m_TeamColor = paint.team;
         mesh->m_Color = paint.base;
         mesh->m_Flash = paint.flash;

@@ -4,6 +4,7 @@
 
 namespace Stonefray {
 
+class ModelRenderer;
 class ParticleSystem;
 class UnitBehaviour;
 
@@ -23,6 +24,9 @@ private:
     Ref<ParticleSystem> RunningParticle;
 
     bool m_HasDust = false;
+    /// The model whose meshes these are: a change of skin brings another.
+    Ref<GameObject> m_PaintedModel;
+    std::vector<Ref<ModelRenderer>> m_Meshes;
 
     DESCRIBE(UnitLook, Look, RunningParticle);
 };
