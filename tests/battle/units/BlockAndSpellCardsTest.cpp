@@ -95,6 +95,19 @@ TEST_P(BlockAndSpellCards, BreakingABlockHurtsTheEnemiesInItsReachOnly) {
     EXPECT_EQ(Wounds(*enemy), 0);
 }
 
+TEST_P(BlockAndSpellCards, APatchShrinksAwayInItsLastMomentsAndThenGoes) {
+    Break(*Lay(Ember, 2, 3));
+    RunFrames(1);
+    const Ref<GameObject> look = Scenes::Find<AutoDestroy>(Search::IncludeInactive)->Owner().Find("Look");
+    ASSERT_TRUE(look);
+    const Vector3 size = look->LocalScale();
+    const int shrinking = Await([&] { return !look || look->LocalScale().x < size.x; });
+    EXPECT_TRUE(look) << "it shrinks before it goes";
+    // A patch lies for four seconds and shrinks in the last quarter of one.
+    EXPECT_NEAR(shrinking, 4 * Simulation::SimulationRateHtz - 8, 2);
+    Await([&] { return !look; });
+}
+
 TEST_P(BlockAndSpellCards, FrostFreezesAndDizzyTurnsWhoeverBreaksThem) {
     Lay(Frost, 1, 5);
     Lay(Dizzy, 6, 5);
