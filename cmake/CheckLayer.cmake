@@ -1,9 +1,8 @@
 # cmake -DRULES=layer-rules.cmake -DSTAMP=file -P CheckLayer.cmake
 #
 # Fails, naming file and line, on each include of a header that belongs to a layer the checked one does not link, and
-# on each outside library's header that a layer includes although another layer owns it. A layer with a list of
-# pending includes may keep exactly those; one that no longer occurs must leave the list, so that it only shrinks.
-# The rules come from Layers.cmake.
+# on each outside library's header that a layer includes although another layer owns it. The rules come from
+# Layers.cmake.
 
 cmake_minimum_required(VERSION 3.25)
 include(${RULES})
@@ -23,16 +22,6 @@ function(line_of file header out)
     set(${out} 1 PARENT_SCOPE)
 endfunction()
 
-set(pending_entries "")
-if(DEFINED PENDING)
-    file(STRINGS ${PENDING} listed REGEX "^[^#]")
-    foreach(entry IN LISTS listed)
-        string(STRIP "${entry}" entry)
-        string(REGEX REPLACE "[ \t]+" " " entry "${entry}")
-        list(APPEND pending_entries "${entry}")
-    endforeach()
-endif()
-set(pending_seen "")
 # One pattern for all the outside libraries that a layer owns, so that most includes are passed over at once.
 set(owned_pattern "")
 if(OWNED_PREFIXES)
@@ -72,20 +61,9 @@ foreach(file IN LISTS FILES)
         if(NOT problem)
             continue()
         endif()
-        if("${shown} ${header}" IN_LIST pending_entries)
-            list(APPEND pending_seen "${shown} ${header}")
-            continue()
-        endif()
         line_of(${file} "${header}" line)
         list(APPEND errors "${shown}:${line}: error: ${problem}")
     endforeach()
-endforeach()
-
-foreach(entry IN LISTS pending_entries)
-    if(NOT entry IN_LIST pending_seen)
-        cmake_path(RELATIVE_PATH PENDING BASE_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE list_shown)
-        list(APPEND errors "${list_shown}: error: '${entry}' no longer occurs in ${LAYER}: take it off the list")
-    endif()
 endforeach()
 
 if(errors)

@@ -8,15 +8,15 @@
 set_property(GLOBAL PROPERTY STONEFRAY_LAYERS "")
 
 # add_layer(NAME FOLDERS folder... [FILES pattern...] [LINKS layer-or-library...] [PRIVATE library...]
-#           [OWNS header-prefix...] [PENDING list-file] [PCH_FROM layer])
+#           [OWNS header-prefix...] [PCH_FROM layer])
 #
 # FOLDERS are taken whole, FILES (globs) only where a folder's own files form a layer without its subfolders. A layer
 # that OWNS a prefix is the only one whose files may include headers that start with it, so that an outside library
-# appears in one folder. PENDING names the list of includes that still go against the direction and are being removed.
-# PCH_FROM takes the precompiled header of a layer compiled with the same options, rather than compiling another: with
-# a dozen layers, their own would cost a tenth of a clean build. The sharing layer must be compiled with its options.
+# appears in one folder. PCH_FROM takes the precompiled header of a layer compiled with the same options, rather than
+# compiling another: with a dozen layers, their own would cost a tenth of a clean build. The sharing layer must be
+# compiled with its options.
 function(add_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "PENDING;PCH_FROM" "FOLDERS;FILES;LINKS;PRIVATE;OWNS")
+    cmake_parse_arguments(PARSE_ARGV 1 LAYER "" "PCH_FROM" "FOLDERS;FILES;LINKS;PRIVATE;OWNS")
     add_library(${name} STATIC)
     set(folders "")
     foreach(folder ${LAYER_FOLDERS})
@@ -51,10 +51,6 @@ function(add_layer name)
     set_property(TARGET ${name} PROPERTY STONEFRAY_FOLDERS ${folders})
     set_property(TARGET ${name} PROPERTY STONEFRAY_OWN_FILES ${own_files})
     set_property(TARGET ${name} PROPERTY STONEFRAY_OWNS ${LAYER_OWNS})
-    if(LAYER_PENDING)
-        cmake_path(ABSOLUTE_PATH LAYER_PENDING NORMALIZE)
-        set_property(TARGET ${name} PROPERTY STONEFRAY_PENDING ${LAYER_PENDING})
-    endif()
 endfunction()
 
 # The layers whose headers a layer's files may include: itself, those it links, and whatever those pass on. As with
@@ -105,7 +101,6 @@ function(check_layers)
         layers_below(${layer} allowed)
         get_target_property(folders ${layer} STONEFRAY_FOLDERS)
         get_target_property(own_files ${layer} STONEFRAY_OWN_FILES)
-        get_target_property(pending ${layer} STONEFRAY_PENDING)
         set(files "")
         foreach(folder ${folders})
             file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
@@ -116,11 +111,6 @@ function(check_layers)
             set(files ${own_files})
         endif()
         set(depends ${files} ${script})
-        set(pending_line "")
-        if(pending)
-            list(APPEND depends ${pending})
-            set(pending_line "set(PENDING \"${pending}\")\n")
-        endif()
 
         set(rules ${CMAKE_BINARY_DIR}/layers/${layer}.cmake)
         # Written only when it changes, so that a new configuration does not rerun every check.
@@ -131,7 +121,7 @@ set(SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")
 set(ROOTS \"${roots}\")
 set(FOLDERS \"${folders}\")
 set(FILES \"${files}\")
-${pending_line}${folder_map}${owned_prefixes}")
+${folder_map}${owned_prefixes}")
         set(stamp ${CMAKE_BINARY_DIR}/layers/${layer}.checked)
         add_custom_command(OUTPUT ${stamp}
             COMMAND ${CMAKE_COMMAND} -DRULES=${rules} -DSTAMP=${stamp} -P ${script}

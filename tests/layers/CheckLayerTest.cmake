@@ -1,29 +1,23 @@
 # cmake -DCHECKER=CheckLayer.cmake -DWORK=folder -P CheckLayerTest.cmake
 #
 # Runs the include check over small made-up layers: "low" links only "base", "high" sits above both, and "low" owns
-# the outside library "vendor/". Each case writes one file of "low", and perhaps a list of pending includes, and says
-# whether the check must pass and what it must print.
+# the outside library "vendor/". Each case writes one file of "low", and says whether the check must pass and what it
+# must print.
 
 cmake_minimum_required(VERSION 3.25)
 
 set(failures 0)
 
-# check_case(NAME text-of-the-file PENDING list-text EXPECT pass|fail [OUTPUT text-that-must-appear])
+# check_case(NAME SOURCE text-of-the-file EXPECT pass|fail [OUTPUT text-that-must-appear])
 function(check_case name)
-    cmake_parse_arguments(PARSE_ARGV 1 CASE "" "SOURCE;PENDING;EXPECT;OUTPUT" "")
+    cmake_parse_arguments(PARSE_ARGV 1 CASE "" "SOURCE;EXPECT;OUTPUT" "")
     set(root ${WORK}/${name})
     file(REMOVE_RECURSE ${root})
     file(WRITE ${root}/src/low/Piece.cpp "${CASE_SOURCE}")
-    set(pending_line "")
-    if(DEFINED CASE_PENDING)
-        file(WRITE ${root}/pending.txt "# Known includes against the direction.\n${CASE_PENDING}")
-        set(pending_line "set(PENDING ${root}/pending.txt)")
-    endif()
     file(WRITE ${root}/rules.cmake "set(LAYER low)
 set(ALLOWED low base)
 set(SOURCE_DIR ${root})
 set(FILES ${root}/src/low/Piece.cpp)
-${pending_line}
 set(LAYER_OF_low low)
 set(LAYER_OF_base base)
 set(LAYER_OF_high high)
@@ -66,15 +60,6 @@ check_case(ADeeperFolderOfAHigherLayerFails EXPECT fail
 check_case(ASystemHeaderNamedLikeALayerPasses EXPECT pass SOURCE "#include <high/if.h>\n")
 check_case(AnOutsideLibraryOfAnotherLayerFails EXPECT fail
     SOURCE "#include <other/lib.h>\n" OUTPUT "includes other/lib.h, which only the layer high may use")
-check_case(APendingIncludePasses EXPECT pass
-    SOURCE "#include \"high/Screen.h\"\n" PENDING "src/low/Piece.cpp   high/Screen.h\n")
-check_case(APendingListDoesNotCoverOtherIncludes EXPECT fail
-    SOURCE "#include \"high/Screen.h\"\n#include \"high/Popup.h\"\n" PENDING "src/low/Piece.cpp high/Screen.h\n"
-    OUTPUT "src/low/Piece.cpp:2: error: includes high/Popup.h")
-check_case(APendingIncludeThatIsGoneMustLeaveTheList EXPECT fail
-    SOURCE "#include \"base/Thing.h\"\n" PENDING "src/low/Piece.cpp high/Screen.h\n"
-    OUTPUT "'src/low/Piece.cpp high/Screen.h' no longer occurs in low: take it off the list")
-
 if(failures GREATER 0)
     message(FATAL_ERROR "${failures} case(s) of the include check failed")
 endif()

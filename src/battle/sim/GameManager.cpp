@@ -253,7 +253,7 @@ void GameManager::OnSimulateFrame(const SimulationTick& tick) {
     // By index, since a feature may add another.
     for (size_t i = 0; i < m_features.size(); ++i)
         if (IGameFeature* feature = m_features[i])
-            Guarded([&] { feature->SimUpdate(tick); });
+            feature->SimUpdate(tick);
 }
 
 void GameManager::UpdateGameState() {

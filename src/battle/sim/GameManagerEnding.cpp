@@ -103,8 +103,12 @@ Routine GameManager::TearDownLosingSide() {
     co_await Seconds(0.5f);
     m_Simulate = true;
     const int winner = GetPlayerInLead();
-    for (UnitBehaviour* unit : Scenes::FindAll<UnitBehaviour>())
-        Guarded([&] { unit->OnGameEnd(winner); });
+    // Only those that have joined the battle, each held by a handle: one that dies may take others with it, and one
+    // spawned in the last frame has not been given its team yet.
+    const std::vector<Ref<UnitBehaviour>> units = m_Simulation.Units();
+    for (const Ref<UnitBehaviour>& unit : units)
+        if (unit)
+            Guarded([&] { unit->OnGameEnd(winner); });
     co_await Seconds(0.5f);
 
     ScreenShake(false, -1);

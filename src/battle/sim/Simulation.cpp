@@ -3,6 +3,7 @@
 #include "battle/sim/Battle.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "battle/sim/look/LookQueue.h"
 #include "engine/core/Text.h"
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
@@ -17,12 +18,22 @@ constexpr int CatchUpThresholdFrames = 120;
 /// More than any match lasts, so that only the turns in hand limit a catch-up.
 constexpr float CatchUpSeconds = 100'000;
 
-void ExecuteUserCommand(const UserCommand& command) {
+/// An instant command runs at once on its own device, outside any frame, and touches only its player's mana and hand.
+void ExecuteInstantCommand(const UserCommand& command) {
     try {
         command.Execute();
     } catch (const std::exception& error) {
         Log::Error("Error executing user command: {}", command.Describe());
         Log::Error(" {}", error.what());
+    }
+}
+
+/// A refused command is left out alike on both devices; any other exception is a fault, which the frame reports.
+void ExecuteTurnCommand(const UserCommand& command) {
+    try {
+        command.Execute();
+    } catch (const CommandRefused& refusal) {
+        Log::Error("Refusing a user command: {}: {}", command.Describe(), refusal.what());
     }
 }
 
@@ -70,6 +81,12 @@ void Simulation::Tick(bool advanceSimulation, float timeDelta) {
         m_SimulationTickAccumulator += TimeScale * timeDelta;
         RunFrames(target);
     }
+    if (m_HasFaulted) {
+        // Half a frame cannot be run again, and a world that went on from one would part from the other device's.
+        if (!std::exchange(m_HasLeftAfterFault, true) && m_SimulationTick.m_GameManager)
+            m_SimulationTick.m_GameManager->AbandonMatch();
+        return;
+    }
     SendPeerUpdate();
     if (!CheckingRecord)
         UpdatePeerTimeout();
@@ -84,7 +101,7 @@ bool Simulation::AddUserCommand(UserCommandPtr command) {
         return false;
     }
     if (command->IsInstantUserCommand())
-        ExecuteUserCommand(*command);
+        ExecuteInstantCommand(*command);
     m_PendingCommands.push_back(command);
     OnUserCommandAdded(*command);
     return true;
@@ -148,7 +165,7 @@ void Simulation::SetCatchingUp(bool catchingUp) {
 }
 
 void Simulation::RunFrames(int targetFrame) {
-    while (m_SimulationTickAccumulator >= m_SimulationTick.m_DeltaTime) {
+    while (!m_HasFaulted && m_SimulationTickAccumulator >= m_SimulationTick.m_DeltaTime) {
         m_SimulationTickAccumulator -= m_SimulationTick.m_DeltaTime;
         const int frame = LocalSimulationFrame();
         if (frame >= targetFrame) {
@@ -158,9 +175,19 @@ void Simulation::RunFrames(int targetFrame) {
         }
         // -1 % 5 is not 0, so the very first frame starts no turn.
         const int turn = frame % SimulationFramesPerTurn == 0 ? frame / SimulationFramesPerTurn : DoNotExecuteThisTurn;
-        if (turn != DoNotExecuteThisTurn)
-            ExecutePeerTurns(turn);
-        m_State.SimulateFrame(m_SimulationTick);
+        LookQueue::Hold();
+        try {
+            if (turn != DoNotExecuteThisTurn)
+                ExecutePeerTurns(turn);
+            m_State.SimulateFrame(m_SimulationTick);
+        } catch (const std::exception& error) {
+            LookQueue::Discard();
+            return ReportFault(error.what());
+        } catch (...) {
+            LookQueue::Discard();
+            return ReportFault("an exception of an unknown type");
+        }
+        LookQueue::Deliver();
         if (turn != DoNotExecuteThisTurn)
             GenerateNextLocalTurn(turn + TurnBuffer);
     }
@@ -186,7 +213,7 @@ void Simulation::ExecutePeerTurns(int turnNumber) {
 
         for (const UserCommandPtr& command : turn->m_UserCommands)
             if (m_SimulationTick.m_IsCatchingUp || !command->IsInstantUserCommand())
-                ExecuteUserCommand(*command);
+                ExecuteTurnCommand(*command);
     }
 }
 
@@ -211,6 +238,16 @@ void Simulation::ReportDesync(std::uint32_t localChecksum, std::uint32_t peerChe
     m_IsDesyncd = true;
     OnDesync();
     m_State.Dump();
+}
+
+void Simulation::ReportFault(std::string_view what) {
+    m_HasFaulted = true;
+    LogFile::MsgFormat("Simulation fault in frame {0}: {1}", LocalSimulationFrame() + 1, what);
+    Log::Error("Simulation fault in frame {}: {}", LocalSimulationFrame() + 1, what);
+    if (std::exchange(m_IsDesyncd, true))
+        return;
+    OnDesync();
+    Guarded([&] { m_State.Dump(); });
 }
 
 } // namespace Stonefray

@@ -88,7 +88,10 @@ public:
     const std::vector<Ref<UnitBehaviour>>& Units() const { return m_State.Units(); }
     int ObjectCount() const { return m_State.ObjectCount(); }
     int PendingCommandsCount() const { return static_cast<int>(m_PendingCommands.size()); }
+    /// True after a desync, and after a fault in simulated code.
     bool IsDesync() const { return m_IsDesyncd; }
+    /// Simulated code has thrown. No frame runs after that one, and the match is abandoned.
+    bool HasFaulted() const { return m_HasFaulted; }
     /// The opening turns, which are empty and need no peer, are over.
     bool HasEstablishedSync() const { return LocalSimulationFrame() > TurnBuffer * SimulationFramesPerTurn; }
     /// The frame at which the turns in hand run out.
@@ -123,6 +126,8 @@ private:
     void ExecutePeerTurns(int turnNumber);
     void GenerateNextLocalTurn(int turnNumber);
     void ReportDesync(std::uint32_t localChecksum, std::uint32_t peerChecksum);
+    /// Takes the desync's path: the log, the marker, the analytics event and the dump of the state.
+    void ReportFault(std::string_view what);
 
     void SendPeerUpdate();
     void UpdatePeerTimeout();
@@ -143,6 +148,8 @@ private:
     /// For each peer, resumed ones too.
     int m_TurnsToReserve = 0;
     bool m_IsDesyncd = false;
+    bool m_HasFaulted = false;
+    bool m_HasLeftAfterFault = false;
     bool m_TakesBackOwnTurns = false;
 };
 

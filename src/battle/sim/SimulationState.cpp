@@ -3,6 +3,7 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/board/FixedCollider.h"
+#include "battle/sim/look/LookQueue.h"
 #include "battle/units/UnitBehaviour.h"
 #include "foundation/LogFile.h"
 #include "foundation/serialisers/StringSerialiser.h"
@@ -13,7 +14,7 @@ template <class Call>
 void SimulationState::ForEachObject(size_t first, Call call) const {
     for (const Registration& entry : std::span(m_SimulatedObjects).subspan(first))
         if (entry.component)
-            Guarded([&] { call(*entry.object); });
+            call(*entry.object);
 }
 
 void SimulationState::SetRandomSeed(std::uint32_t seed) {
@@ -43,7 +44,7 @@ void SimulationState::Destroy(GameObject* object) {
 void SimulationState::SimulateFrame(const SimulationTick& tick) {
     m_SimulationClock += tick.m_FixedDeltaTime;
     for (const int playerIndex : {0, 1})
-        Guarded([&] { Player::GetPlayerForPlayerIndex(playerIndex)->Tick(tick); });
+        Player::GetPlayerForPlayerIndex(playerIndex)->Tick(tick);
 
     RegisterNewSpawns(tick);
     ForEachObject(0, [&](ISimulatedObject& object) { object.SimUpdate(tick); });
@@ -51,8 +52,11 @@ void SimulationState::SimulateFrame(const SimulationTick& tick) {
     ForEachObject(0, [&](ISimulatedObject& object) { object.SimLateUpdate(tick); });
     CountDownDeferredDestroys(tick.m_FixedDeltaTime);
     EmptyDeathRow();
+    // The objects' part of the frame is over: their looks are told now, and the conductor's once the frame is.
+    LookQueue::Deliver();
+    LookQueue::Hold();
 
-    Guarded([&] { tick.m_Simulation->OnSimulateFrame(tick); });
+    tick.m_Simulation->OnSimulateFrame(tick);
     ++m_CurrentSimulationFrame;
 
     IBinarySerialiser& record = m_Checksum.BeginFrame();
@@ -65,10 +69,11 @@ void SimulationState::Dump() const {
     StringSerialiser text;
     GatherHeader(text);
     LogFile::MsgFormat("State at frame {0}: {1}", m_CurrentSimulationFrame, text.GetString());
+    // The dump reports a fault, among other things, so one that it meets again does not end it.
     ForEachObject(0, [&](const ISimulatedObject& object) {
         text.Clear();
-        object.SimGatherState(text);
-        LogFile::MsgFormat("  {0}: {1}", object.SimName(), text.GetString());
+        if (Guarded([&] { object.SimGatherState(text); }))
+            LogFile::MsgFormat("  {0}: {1}", object.SimName(), text.GetString());
     });
 }
 
@@ -94,7 +99,7 @@ void SimulationState::AddSimObjects(GameObject& root, size_t firstOfThisFrame) {
         m_SimulatedObjects.push_back({&component, object, root.InstanceId()});
         if (auto* unit = ComponentCast<UnitBehaviour>(component))
             m_Units.emplace_back(unit);
-        Guarded([&] { object->SimAwake(); });
+        object->SimAwake();
         Guarded([&] { OnObjectAdded(*object); });
 
         for (ISimulatedObject* found : root.GetComponentsInChildren<ISimulatedObject>())
@@ -136,7 +141,7 @@ void SimulationState::RemoveSimObjects(GameObject& root) {
     for (const Registration& entry : leaving) {
         std::erase_if(m_Units, [&](const Ref<UnitBehaviour>& unit) { return unit.Id() == entry.component.Id(); });
         if (entry.component) {
-            Guarded([&] { entry.object->SimOnDestroy(); });
+            entry.object->SimOnDestroy();
             Guarded([&] { OnObjectDestroyed(*entry.object); });
         }
     }

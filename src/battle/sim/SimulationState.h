@@ -46,7 +46,8 @@ private:
         Fixed64 m_Delay;
     };
 
-    /// A component that throws is logged, and the frame goes on: half a frame could not be run again.
+    /// A component that throws ends the frame, and the simulation reports it: a fault that one device alone meets
+    /// would otherwise part the worlds in silence.
     template <class Call>
     void ForEachObject(size_t first, Call call) const;
     void RegisterNewSpawns(const SimulationTick& tick);

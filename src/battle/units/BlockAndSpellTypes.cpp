@@ -18,7 +18,6 @@
 #include "battle/units/spells/Summoners.h"
 #include "battle/units/tower/TowerCannonBehaviour.h"
 #include "engine/core/Types.h"
-#include "engine/render/effects/ParticleSystem.h"
 
 namespace Stonefray {
 

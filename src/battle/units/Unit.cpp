@@ -35,7 +35,7 @@ void Unit::AddHealthBar() {
     if (m_HealthBar)
         return;
     if ((m_HealthBar = Instantiate(UnitControl::Instance()->UnitHealthBarTemplate, &Owner())))
-        m_HealthBar->OnLook({LookEvent::Kind::Attached, m_HealthBarHeight});
+        TellLook(m_HealthBar, {LookEvent::Kind::Attached, m_HealthBarHeight});
 }
 
 BoardCell* Unit::GetCell() const {

@@ -8,7 +8,6 @@
 #include "battle/units/states/IUnitState.h"
 #include "data/GlobalConfig.h"
 #include "engine/core/Lint.h"
-#include "engine/render/effects/ParticleSystem.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
 
 #include <csignal>
@@ -42,6 +41,7 @@ void UnitBehaviour::SimAwake() {
     Team = Unit->Team;
     Health = Unit->Health;
     m_statModifiers = Owner().AddComponent<UnitBehaviourStatModifiers>();
+    m_Look = GetComponent<Look>();
     SetModelSceneObject(m_ModelSceneObject);
 
     if (m_attackingBehaviours.empty())
@@ -54,10 +54,6 @@ void UnitBehaviour::SimAwake() {
 void UnitBehaviour::SimStart(const SimulationTick& tick) {
     PlaySound(m_ActivateSound);
     Unit->AddHealthBar();
-    if ((m_RunningParticle = Instantiate(m_RunningParticle, &Owner()))) {
-        m_RunningParticle->Stop();
-        m_RunningParticle->Clear();
-    }
 
     std::erase_if(m_CustomStates, [](const Ref<IUnitState>& state) { return !state; });
     for (IUnitState* state : m_CustomStates)

@@ -2,7 +2,8 @@
 
 // A unit's state machine. It drops in, marches up its lane cell by cell, stops for whatever its attacks reach, waits
 // behind friends, and scores at the far wall. Every unit card runs this same code: the attacks and custom states on
-// its template make the difference. The look follows the state and never decides it (UnitBehaviourLook.cpp).
+// its template make the difference. The look follows the state and never decides it (UnitBehaviourLook.cpp, and the
+// view's UnitLook, which paints the model and raises the dust).
 
 #include "battle/sim/look/Cue.h"
 #include "battle/units/Unit.h"
@@ -13,8 +14,6 @@ namespace Stonefray {
 class Animator;
 class AttackingSubBehaviour;
 class IUnitState;
-class ModelRenderer;
-class ParticleSystem;
 
 class UnitBehaviour : public SimBehaviour {
 public:
@@ -78,6 +77,12 @@ public:
     void TriggerAnimation(std::string_view trigger);
     void SetRotationForPlayerIndex(int playerIndex);
     Color HurtColour() const;
+    /// What its model is painted with: its side's colour, its own (white, or that of the frost) and a blow's flash.
+    struct Paint {
+        Color team, base, flash;
+    };
+    /// Only once it has joined the battle.
+    Paint CurrentPaint() const;
     /// At the unit's position.
     void PlaySound(Cue* cue) const;
 
@@ -111,8 +116,6 @@ private:
     /// Asked in this order, and before any attack.
     std::vector<Ref<IUnitState>> m_CustomStates;
     Ref<GameObject> m_ModelSceneObject;
-    /// A template until the unit starts, then its own copy.
-    Ref<ParticleSystem> m_RunningParticle;
     /// UnitControl's, unless set.
     Ref<Cue> m_ActivateSound, m_TakeDamageSound, m_DeathSound, m_RunSound;
     Fixed64 m_SpawnAnimTime = Fixed64::One / 2;
@@ -129,7 +132,8 @@ private:
     Ref<UnitBehaviourStatModifiers> m_statModifiers;
 
     Ref<Animator> m_Animator;
-    std::vector<Ref<ModelRenderer>> m_Meshes;
+    /// The look on its own object, which paints the model.
+    Ref<Look> m_Look;
     std::string m_CurrentAnimTrigger = "Idle";
     CueHandle m_RunSoundContext;
     Vector3 m_OriginalModelScale{1};
@@ -137,8 +141,8 @@ private:
     Color m_BaseColour;
     Fixed64 m_HurtFlashTimer;
 
-    DESCRIBE(UnitBehaviour, SimBehaviour, m_attackingBehaviours, m_CustomStates, m_ModelSceneObject, m_RunningParticle,
-             m_ActivateSound, m_TakeDamageSound, m_DeathSound, m_RunSound, m_SpawnAnimTime, m_BreakOnSimUpdate);
+    DESCRIBE(UnitBehaviour, SimBehaviour, m_attackingBehaviours, m_CustomStates, m_ModelSceneObject, m_ActivateSound,
+             m_TakeDamageSound, m_DeathSound, m_RunSound, m_SpawnAnimTime, m_BreakOnSimUpdate);
 };
 
 } // namespace Stonefray

@@ -7,8 +7,6 @@
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/UnitControl.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/effects/ParticleSystem.h"
-#include "engine/render/models/ModelRenderer.h"
 #include "foundation/MathFixed.h"
 #include "foundation/SceneObjects.h"
 
@@ -24,22 +22,14 @@ void UnitBehaviour::Update() {
         const float speed = m_State == UnitState::Frozen ? 0 : isMarching ? stride : m_DefaultAnimSpeed;
         m_Animator->SetSpeed(speed * game->SimTimeScale());
     }
-    if (ParticleSystem* dust = m_RunningParticle) {
-        dust->m_PlaybackSpeed = game->SimTimeScale();
-        if (dust->IsEmitting() != isMarching)
-            isMarching ? dust->Play() : dust->Stop();
-    }
 }
 
 void UnitBehaviour::SetModelSceneObject(GameObject* model) {
     m_ModelSceneObject = model;
     m_Animator = nullptr;
-    m_Meshes.clear();
     if (model) {
         m_Animator = model->GetComponentInChildren<Animator>();
         m_OriginalModelScale = model->LocalScale();
-        std::ranges::copy(model->GetComponentsInChildren<ModelRenderer>(Search::IncludeInactive),
-                          std::back_inserter(m_Meshes));
     }
     if (m_Animator) {
         m_DefaultAnimSpeed = m_Animator->Speed();
@@ -103,15 +93,15 @@ void UnitBehaviour::SetBaseColour(Color colour) {
     PaintModel();
 }
 
-void UnitBehaviour::PaintModel() {
+UnitBehaviour::Paint UnitBehaviour::CurrentPaint() const {
     const UnitControl& control = *UnitControl::Instance();
-    const Color team = Team->IsLocalPlayer() ? control.m_LocalPlayerColour : control.m_RemotePlayerColour;
-    const Color flash = m_HurtFlashTimer > 0 ? HurtColour() : Color::Clear();
-    for (const Ref<ModelRenderer>& mesh : m_Meshes) {
-        mesh->m_TeamColor = team;
-        mesh->m_Color = m_BaseColour;
-        mesh->m_Flash = flash;
-    }
+    return {.team = Team->IsLocalPlayer() ? control.m_LocalPlayerColour : control.m_RemotePlayerColour,
+            .base = m_BaseColour,
+            .flash = m_HurtFlashTimer > 0 ? HurtColour() : Color::Clear()};
+}
+
+void UnitBehaviour::PaintModel() {
+    TellLook(m_Look, {LookEvent::Kind::Painted});
 }
 
 void UnitBehaviour::StopRunSound() {

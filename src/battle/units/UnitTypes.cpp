@@ -24,8 +24,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Types.h"
-#include "engine/render/effects/ParticleSystem.h"
-#include "engine/render/models/ModelRenderer.h"
 #include "foundation/ObjectPooler.h"
 
 namespace Stonefray {

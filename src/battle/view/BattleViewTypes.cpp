@@ -9,6 +9,7 @@
 #include "battle/view/actors/ShieldVisuals.h"
 #include "battle/view/actors/TeamMaterialSetter.h"
 #include "battle/view/actors/UnitHealthBar.h"
+#include "battle/view/actors/UnitLook.h"
 #include "battle/view/arena/ArenaScenery.h"
 #include "battle/view/arena/GlobalLightingSettings.h"
 #include "battle/view/arena/InGameArenaDecalComponent.h"
@@ -18,6 +19,7 @@
 #include "battle/view/effects/AutoDestroyNoSim.h"
 #include "battle/view/effects/CloudRotator.h"
 #include "battle/view/effects/DropShadowBehaviour.h"
+#include "battle/view/effects/EffectLooks.h"
 #include "battle/view/effects/FaceCamera.h"
 #include "battle/view/effects/HealRadiusSoundController.h"
 #include "battle/view/effects/LightningTrail.h"
@@ -37,6 +39,7 @@
 #include "engine/core/Types.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -53,6 +56,7 @@ void RegisterBattleViewTypes() {
                   ShieldVisuals, ScaleToBoardCell>();
     RegisterTypes<ParticleColour, ParticleBurster, ParticleTemplateSpawner, AoEDamageIndicator, AutoDestroyNoSim,
                   DropShadowBehaviour, FaceCamera, CloudRotator, HealRadiusSoundController, LightningTrail>();
+    RegisterTypes<ShrinkAway, FollowSize, StopEmitting, SideColour, UnitLook>();
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
                   HeartBarController, PlayerNameLabel, HeartsStatFormatter, RobotScreen, OpponentLeftGameEvent,
                   OpponentConnectionStatus, PauseNotice>();

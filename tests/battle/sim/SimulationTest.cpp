@@ -1,4 +1,6 @@
+#include "battle/sim/look/LookQueue.h"
 #include "battle/sim/turns/SerialisableState.h"
+#include "battle/units/attacks/Lightning.h"
 #include "devtools/ChecksumTrace.h"
 #include "devtools/RandomPlay.h"
 #include "engine/core/Resources.h"
@@ -17,18 +19,47 @@ public:
     static inline Event<const std::string&> OnCall;
     std::string m_Id;
     std::function<void()> whenDestroyed;
+    /// The call that throws, if any.
+    std::string throwIn;
+    /// Each update tells the looks below.
+    bool tellsLooks = false;
 
-    void SimAwake() override { OnCall(m_Id + " awake"); }
-    void SimStart(const SimulationTick&) override { OnCall(m_Id + " start"); }
-    void SimUpdate(const SimulationTick&) override { OnCall(m_Id + " update"); }
-    void SimLateUpdate(const SimulationTick&) override { OnCall(m_Id + " late"); }
+    void SimAwake() override { Call("awake"); }
+    void SimStart(const SimulationTick&) override { Call("start"); }
+    void SimUpdate(const SimulationTick&) override {
+        Call("update");
+        if (tellsLooks)
+            TellLooks(Owner(), {LookEvent::Kind::Hurt});
+    }
+    void SimLateUpdate(const SimulationTick&) override { Call("late"); }
     void SimOnDestroy() override {
-        OnCall(m_Id + " destroy");
+        Call("destroy");
         if (whenDestroyed)
             whenDestroyed();
     }
 
+private:
+    void Call(const std::string& name) const {
+        OnCall(m_Id + " " + name);
+        if (name == throwIn)
+            throw std::logic_error("thrown in " + name);
+    }
+
+public:
     DESCRIBE(SimProbe, SimBehaviour, m_Id);
+};
+
+/// A view that fails whenever it is told anything.
+class FailingLook : public Look {
+public:
+    static inline std::vector<bool> toldInAFrame;
+
+    void OnLook(const LookEvent&) override {
+        toldInAFrame.push_back(LookQueue::IsHolding());
+        throw std::runtime_error("the look fails");
+    }
+
+    DESCRIBE(FailingLook, Look);
 };
 
 class SimulationTest : public MatchTest {
@@ -36,7 +67,8 @@ public:
     std::vector<std::string> calls;
 
     SimulationTest() {
-        RegisterTypes<SimProbe>();
+        RegisterTypes<SimProbe, FailingLook>();
+        FailingLook::toldInAFrame.clear();
         SimProbe::OnCall.Add(this, [this](const std::string& call) { calls.push_back(call); });
         AddContent("resources/Probe.yaml",
                    "{SimProbe: a, /Shown: {SimProbe: b}, /Hidden: {active: false, SimProbe: c}}");
@@ -108,6 +140,98 @@ TEST_F(SimulationTest, BadCommandsAreRefusedOrSkippedAndChangeNothing) {
         EXPECT_EQ(Sim().ObjectCount(), objects) << card;
     }
 }
+
+/// A fault that one device alone met would part the worlds in silence, so none is passed over.
+TEST_F(SimulationTest, AFaultInSimulatedCodeStopsTheFramesAndAbandonsTheMatchAsADesync) {
+    for (const std::string phase : {"awake", "start", "update", "late", "destroy"}) {
+        Begin();
+        const Ref<GameManager> game = GameManager::Instance();
+        const Ref<Simulation> sim = GameManager::Sim();
+        bool toldOfDesync = false;
+        sim->OnDesync.Add(this, [&] { toldOfDesync = true; });
+        const Ref<GameObject> probe = SpawnProbe();
+        probe->GetComponent<SimProbe>()->throwIn = phase;
+        if (phase == "destroy") {
+            RunFrames(1);
+            Sim().Destroy(probe);
+        }
+        const int frame = sim->LocalSimulationFrame();
+        for (int step = 0; step < 30 && sim; ++step)
+            TheEngine().Step(Time::FixedDelta);
+
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("thrown in " + phase))) << phase;
+        EXPECT_TRUE(toldOfDesync) << phase;
+        if (sim) {
+            EXPECT_EQ(sim->LocalSimulationFrame(), frame) << phase << ": no frame runs after the one that failed";
+            EXPECT_TRUE(sim->HasFaulted() && sim->IsDesync()) << phase;
+        }
+        EXPECT_FALSE(game && game->Setup()) << phase << ": the match is left";
+        calls.clear();
+    }
+}
+
+TEST_F(SimulationTest, LooksAreToldOfAFrameOnceItIsOverAndCannotFaultIt) {
+    AddContent("resources/Watched.yaml", "{SimProbe: w, /Look: {FailingLook: {}}}");
+    Begin();
+    Sim().Spawn(Resources::Load<GameObject>("Watched"), {})->GetComponent<SimProbe>()->tellsLooks = true;
+    RunFrames(3);
+    EXPECT_THAT(FailingLook::toldInAFrame, ElementsAre(false, false, false));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("the look fails")));
+    EXPECT_FALSE(Sim().HasFaulted());
+}
+
+/// Content that lacks what a component leans on: the component does nothing, rather than fail the match.
+class LackingContentTest : public SimulationTest, public WithParamInterface<int> {
+public:
+    static constexpr int Mason = 1016;
+
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* text;
+        std::function<void(LackingContentTest&)> play;
+    };
+    static const std::vector<Case>& Cases() {
+        static const std::vector<Case> cases{
+            {"a spell that upgrades to no type at all", "resources/Cards/1016/Prefab.yaml",
+             "{inherits: Battle/CardObject, UpgradeBlock: {UpgradeTypes: []}, AutoDestroy: {Lifetime: 1.2}}",
+             [](LackingContentTest& test) {
+                 Play(0, Wood, 3, 3);
+                 test.RunFrames(CommandDelay);
+                 Play(0, Mason, 3, 3);
+             }},
+            {"a unit whose template has neither card nor team", "resources/Cards/1016/Prefab.yaml", "{SimProbe: stray}",
+             [](LackingContentTest& test) {
+                 Play(0, Mason, 3, 3);
+                 test.RunFrames(CommandDelay);
+                 EXPECT_THAT(test.TakeErrors(), Contains(HasSubstr("Refusing")));
+                 EXPECT_THAT(test.calls, IsEmpty()) << "nothing of it joins the world";
+             }},
+            {"a timed object at the root of the scene", "resources/Fading.yaml", "{AutoDestroy: {Lifetime: 1}}",
+             [](LackingContentTest&) { Sim().Spawn(Resources::Load<GameObject>("Fading"), {})->SetParent(nullptr); }},
+            {"a bolt that strikes something with no place on the board", "resources/Bare.yaml", "{}",
+             [](LackingContentTest&) {
+                 LightningChain bolt;
+                 GameObject& bare = *Instantiate(Resources::Load<GameObject>("Bare"));
+                 EXPECT_FALSE(bolt.OnHit({}, bare, {.m_Simulation = &Sim()}));
+                 EXPECT_FALSE(bolt.HasHit());
+             }},
+        };
+        return cases;
+    }
+};
+
+TEST_P(LackingContentTest, DoesNothingAndTheMatchGoesOn) {
+    const Case& lacking = Cases().at(GetParam());
+    AddContent(lacking.file, lacking.text);
+    Begin();
+    lacking.play(*this);
+    RunSeconds(3);
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << lacking.what;
+    EXPECT_FALSE(Sim().HasFaulted()) << lacking.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LackingContentTest, Range(0, 4));
 
 TEST_F(SimulationTest, ObjectsAreCalledPhaseByPhaseInTheOrderOfArrival) {
     Load();

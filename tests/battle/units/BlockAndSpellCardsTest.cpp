@@ -1,5 +1,6 @@
 #include "battle/units/UnitFixture.h"
 #include "battle/units/attacks/Projectiles.h"
+#include "battle/units/effects/AutoDestroy.h"
 #include "battle/units/tower/TowerCannonBehaviour.h"
 #include "battle/view/actors/ActorView.h"
 #include "battle/view/effects/HealRadiusSoundController.h"
@@ -93,6 +94,19 @@ TEST_P(BlockAndSpellCards, BreakingABlockHurtsTheEnemiesInItsReachOnly) {
     Lay(Keg, 2, 3)->Health->Kill(nullptr, Flags::NoDeathResidual);
     RunFrames(5);
     EXPECT_EQ(Wounds(*enemy), 0);
+}
+
+TEST_P(BlockAndSpellCards, APatchShrinksAwayInItsLastMomentsAndThenGoes) {
+    Break(*Lay(Ember, 2, 3));
+    RunFrames(1);
+    const Ref<GameObject> look = Scenes::Find<AutoDestroy>(Search::IncludeInactive)->Owner().Find("Look");
+    ASSERT_TRUE(look);
+    const Vector3 size = look->LocalScale();
+    const int shrinking = Await([&] { return !look || look->LocalScale().x < size.x; });
+    EXPECT_TRUE(look) << "it shrinks before it goes";
+    // A patch lies for four seconds and shrinks in the last quarter of one.
+    EXPECT_NEAR(shrinking, 4 * Simulation::SimulationRateHtz - 8, 2);
+    Await([&] { return !look; });
 }
 
 TEST_P(BlockAndSpellCards, FrostFreezesAndDizzyTurnsWhoeverBreaksThem) {
@@ -259,6 +273,16 @@ TEST_P(BlockAndSpellCards, TheWhistleCallsItsCrewAndSkipsPlacesOffTheBoard) {
 
     Cast(Whistle, 0, 0);
     Cast(Whistle, 9, 0);
+}
+
+TEST_P(BlockAndSpellCards, TheWhistleCallsNobodyToPlacesThatHaveGone) {
+    Cast(Whistle, 4, 2);
+    GameObject& whistle = Scenes::Find<CardBehaviour>()->Owner();
+    for (AutoDestroy* place : whistle.GetComponentsInChildren<AutoDestroy>())
+        if (&place->Owner() != &whistle)
+            DestroyImmediate(&place->Owner());
+    Await([&] { return !Scenes::Find<CardBehaviour>(); });
+    EXPECT_THAT(Sim().Units(), testing::IsEmpty());
 }
 
 TEST_P(BlockAndSpellCards, MasonsTouchReplacesABlockButBuildsNothingInNoMansLand) {

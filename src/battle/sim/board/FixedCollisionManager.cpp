@@ -17,7 +17,7 @@ void FixedCollisionManager::RemoveCollider(IFixedCollider& collider) {
 void FixedCollisionManager::Update() {
     for (IFixedCollider* collider : m_Colliders)
         if (collider)
-            Guarded([&] { collider->ColliderUpdate(); });
+            collider->ColliderUpdate();
 }
 
 } // namespace Stonefray

@@ -226,7 +226,7 @@ void GameBoard::SpawnResidualObject(const Block& block, const BlockData& blockDa
     if (auto* team = residual->GetComponentInChildren<TeamComponent>())
         team->CopyFrom(*block.Team);
     if (auto* look = residual->GetComponentInChildren<Look>())
-        look->OnLook({LookEvent::Kind::Remains, static_cast<float>(block.m_Type)});
+        TellLook(look, {LookEvent::Kind::Remains, static_cast<float>(block.m_Type)});
 }
 
 void GameBoard::BuildCell(int x, int z) {

@@ -27,7 +27,7 @@ void UserCommandChargeBlockTime::OnDiscarded() const {
 void UserCommandDrawUnitCard::Execute() const {
     Player& player = *Player::GetPlayerForPlayerIndex(m_PlayerIndex);
     if (!player.CurrentHand)
-        throw std::invalid_argument("The player has no hand");
+        throw CommandRefused("The player has no hand");
     const Deck::Card* drawn = player.CurrentHand->DrawUnitCard(m_CardSlot, player.CardRandomSource());
     OnExecuted(m_PlayerIndex, drawn, player.CurrentHand->GetNextUnitCard(), m_CardSlot);
 }

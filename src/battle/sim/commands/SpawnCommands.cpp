@@ -27,8 +27,7 @@ Deck::Card UserCommandSpawn::CheckedCard(int cardId) const {
     // Hidden cards too: who may see a card differs between the devices.
     CardDetails* details = GlobalConfig::Instance()->GetAnyCardDetails(cardId);
     if (!details || m_CardLevel < 1 || m_PlayerIndex < 0 || m_PlayerIndex >= Simulation::MaxPeers)
-        throw std::invalid_argument(
-            fmt::format("Player {} cannot play that card at level {}", m_PlayerIndex, m_CardLevel));
+        throw CommandRefused(fmt::format("Player {} cannot play that card at level {}", m_PlayerIndex, m_CardLevel));
     return {details, m_CardLevel};
 }
 
@@ -41,11 +40,15 @@ void UserCommandSpawnUnit::Execute() const {
     const Deck::Card card = CheckedCard(m_UnitCardId);
     const BoardCell* cell = GameBoard::Instance()->GetCell(m_CellX, m_CellZ);
     if (!cell)
-        return Log::Error("UserCommandSpawnUnit trying to spawn at {},{}", m_CellX, m_CellZ);
-    GameObject* spawned =
-        GameManager::Sim()->Spawn(GlobalConfig::Instance()->CardSceneObject(m_UnitCardId), cell->Position());
+        throw CommandRefused(fmt::format("No unit can be placed at {},{}", m_CellX, m_CellZ));
+    // Checked on the template, before anything is queued: a half-made unit would join the world all the same.
+    const GameObject* original = GlobalConfig::Instance()->CardSceneObject(m_UnitCardId);
+    if (!original || !original->GetComponentInChildren<CardDetailsComponent>() ||
+        !original->GetComponentInChildren<TeamComponent>())
+        throw CommandRefused("The card has no template with a card and a team");
+    GameObject* spawned = GameManager::Sim()->Spawn(original, cell->Position());
     if (!spawned)
-        throw std::invalid_argument("The card has no template");
+        throw CommandRefused("The card has no template");
 
     spawned->SetName("Unit (" + GetTranslationIfAvailable(card.CardDisplayNameTerm()) + ")");
     if (Unit* unit = spawned->GetComponent<Unit>())
@@ -74,7 +77,7 @@ void UserCommandSpawnBlock::Execute() const {
     const int type = BlockControl::GetBlockTypeFromCardId(m_BlockCardId);
     const GameObject* block = board.SpawnBlock(card, type, m_CellX, m_CellZ, m_PlayerIndex);
     if (!block)
-        throw std::invalid_argument(fmt::format("No such block can be placed at {},{}", m_CellX, m_CellZ));
+        throw CommandRefused(fmt::format("No such block can be placed at {},{}", m_CellX, m_CellZ));
     board.CheckFullLines(m_PlayerIndex);
     OnBlockSpawned(*block->GetComponentInChildren<TeamComponent>(),
                    *block->GetComponentInChildren<CardDetailsComponent>());

@@ -10,9 +10,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace Stonefray {
+
+/// What a command throws when the world that both devices share does not allow it. Both devices refuse it alike, so
+/// the match goes on without it; anything else that a command throws is a fault of the simulation.
+class CommandRefused : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
 
 class IBinarySerialiser;
 
@@ -49,6 +57,7 @@ public:
     bool IsEncodable() const;
 
     virtual std::string Describe() const;
+    /// Throws CommandRefused if the shared world does not allow it.
     virtual void Execute() const {}
     /// The command will never get a turn: undoes what adding it did on this device.
     virtual void OnDiscarded() const {}

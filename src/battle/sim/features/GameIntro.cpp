@@ -37,8 +37,8 @@ void GameIntro::SimUpdate(const SimulationTick& tick) {
     if (crossed(EndTime))
         Trigger(IntroAnimator, "outro");
     if (TargetCamera)
-        TargetCamera->OnLook(
-            {LookEvent::Kind::Zoom, Lerp(StartSize, EndSize, (now - EndTime).ToFloat() / CameraDollyTime)});
+        TellLook(TargetCamera,
+                 {LookEvent::Kind::Zoom, Lerp(StartSize, EndSize, (now - EndTime).ToFloat() / CameraDollyTime)});
     if (crossed(ObjectDisableTime))
         DeactivateSceneObject(IntroObject);
 }
@@ -62,7 +62,7 @@ void IntroCountdown::Show(int number, bool withSound) {
     if (withSound)
         PlayCue(number > 0 ? NumberSound : StartSound);
     if (NumberText)
-        NumberText->OnLook({LookEvent::Kind::Countdown, static_cast<float>(number)});
+        TellLook(NumberText, {LookEvent::Kind::Countdown, static_cast<float>(number)});
     Trigger(Animator, number > 0 ? "number_pop_in" : "fight_and_dismiss");
 }
 

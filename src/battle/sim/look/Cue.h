@@ -31,10 +31,8 @@ public:
     DESCRIBE(Cue, Asset);
 };
 
-/// Starts a cue if there is one.
-inline CueHandle PlayCue(Cue* cue, Vector3 position = {}) {
-    return cue ? cue->Start(position) : nullptr;
-}
+/// Starts a cue if there is one; during a simulated frame, once it is over (LookQueue.h).
+CueHandle PlayCue(Cue* cue, Vector3 position = {});
 
 /// Stops a cue's play if it is still kept, and forgets it.
 inline void StopCue(CueHandle& play) {

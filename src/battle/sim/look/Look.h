@@ -37,6 +37,14 @@ struct LookEvent {
         OpponentsTile,
         /// It has reached the far wall and is gone from sight, though it lives a little longer.
         Scored,
+        /// It is about to go. Value: the share of its time to shrink away that is left, from 1 down to 0.
+        Shrinking,
+        /// At: the scale at which it shows, as a share of the size that it was made at.
+        Sized,
+        /// It has ended, and only lingers while what it gave off fades.
+        Fading,
+        /// Its colours have changed: a unit's look reads them from the unit.
+        Painted,
 
         // What an effect that the battle has just made is for.
         /// It marks the cells that a blow hits, centred on itself. Grid: their width and depth.
@@ -72,10 +80,10 @@ public:
     DESCRIBE(Look, Component);
 };
 
-/// Tells every look at or below `subject`.
-inline void TellLooks(const GameObject& subject, const LookEvent& event, Search search = Search::ActiveOnly) {
-    for (Look* look : subject.GetComponentsInChildren<Look>(search))
-        look->OnLook(event);
-}
+/// Tells every look at or below `subject`. During a simulated frame the looks are told once it is over, and only
+/// those still there then (LookQueue.h).
+void TellLooks(const GameObject& subject, const LookEvent& event, Search search = Search::ActiveOnly);
+/// Tells one look, if there is one; during a frame, once it is over.
+void TellLook(Look* look, const LookEvent& event);
 
 } // namespace Stonefray

@@ -21,9 +21,12 @@ const UnitBehaviour* FirstUnitIn(const BoardCell* cell) {
 
 } // namespace
 
-void LightningChain::OnHit(const FixVector3& sourcePosition, GameObject& target, const SimulationTick& tick) {
+bool LightningChain::OnHit(const FixVector3& sourcePosition, GameObject& target, const SimulationTick& tick) {
+    const Ref<FixedTransform> place = target.GetComponent<FixedTransform>();
+    if (!place)
+        return false;
     const Vector3 from = sourcePosition.ToVector3();
-    m_lastTargetPosition = target.GetComponent<FixedTransform>()->m_Position;
+    m_lastTargetPosition = place->m_Position;
     m_previousTargets.AddTarget(target);
     m_chainTimer = ChainDelay;
 
@@ -31,6 +34,7 @@ void LightningChain::OnHit(const FixVector3& sourcePosition, GameObject& target,
     PlayCue(HitSound, m_lastTargetPosition.ToVector3());
     if (const GameObject* bolt = ChainEffect ? Effects::Show(&ChainEffect->Owner(), from) : nullptr)
         TellLooks(*bolt, {.kind = LookEvent::Kind::Reach, .at = m_lastTargetPosition.ToVector3()});
+    return true;
 }
 
 GameObject* LightningChain::PickNewTarget(const FixVector3& from, int ownTeam) const {
@@ -65,10 +69,8 @@ void LightningBehaviour::InitBehaviour(UnitBehaviour& owner) {
 
 bool LightningBehaviour::PerformAttack(const FixVector3& sourcePosition, GameObject* target,
                                        const SimulationTick& tick) {
-    if (!IInstantAttackBehaviour::PerformAttack(sourcePosition, target, tick))
-        return false;
-    m_Chain.OnHit(sourcePosition, *target, tick);
-    return true;
+    return IInstantAttackBehaviour::PerformAttack(sourcePosition, target, tick) &&
+           m_Chain.OnHit(sourcePosition, *target, tick);
 }
 
 void LightningBehaviour::SimUpdate(const SimulationTick& tick) {
@@ -97,11 +99,11 @@ void ChainLightning::SimUpdate(const SimulationTick& tick) {
 
 bool ChainLightning::Chain(FixVector3 sourcePosition, const SimulationTick& tick) {
     GameObject* target = m_Chain.PickNewTarget(sourcePosition, m_teamIndex);
-    if (!target)
+    const Ref<HealthComponent> health = HealthComponent::Of(target);
+    if (!health)
         return false;
-    HealthComponent::Of(target)->Damage(&Owner(), m_damage, DamageType, DamageFlags);
-    m_Chain.OnHit(sourcePosition, *target, tick);
-    return true;
+    health->Damage(&Owner(), m_damage, DamageType, DamageFlags);
+    return m_Chain.OnHit(sourcePosition, *target, tick);
 }
 
 } // namespace Stonefray

@@ -14,7 +14,8 @@ class LightningChain {
 public:
     void Init(const CardDetailsComponent& card) { m_maxChains = card.Stat(ChainStat).ToInt(); }
     /// Shows a hit and remembers it; the next hop starts from there.
-    void OnHit(const FixVector3& sourcePosition, GameObject& target, const SimulationTick& tick);
+    /// False, with nothing done, for a target that has no place on the board.
+    bool OnHit(const FixVector3& sourcePosition, GameObject& target, const SimulationTick& tick);
     bool HasHit() const { return m_previousTargets.Count() > 0; }
     /// Counts down to the next hop.
     bool IsDue(const SimulationTick& tick) { return (m_chainTimer -= tick.m_FixedDeltaTime) <= 0; }

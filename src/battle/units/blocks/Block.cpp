@@ -27,7 +27,7 @@ void Block::Init(const BlockData& blockData, const Deck::Card& card, int ownerPl
     if (const int hits = GameManager::GameMode().Bricks().fixed_num_hits; hits != 0)
         UseFixedHits(card.CardId() == Constants::StoneBlockId ? hits + 1 : hits);
 
-    m_Look->OnLook({LookEvent::Kind::Made, static_cast<float>(m_Type)});
+    TellLook(m_Look, {LookEvent::Kind::Made, static_cast<float>(m_Type)});
     m_DestroyedSound = blockData.m_DestroyedSound;
     m_DamagedSound = blockData.m_DamagedSound;
     m_SpawnSound = blockData.m_SpawnSound;
@@ -35,11 +35,11 @@ void Block::Init(const BlockData& blockData, const Deck::Card& card, int ownerPl
 }
 
 void Block::SimStart(const SimulationTick& tick) {
-    m_Look->OnLook({LookEvent::Kind::Entered});
+    TellLook(m_Look, {LookEvent::Kind::Entered});
 }
 
 void Block::SimUpdate(const SimulationTick& tick) {
-    m_Look->OnLook({LookEvent::Kind::Stepped, tick.m_DeltaTime});
+    TellLook(m_Look, {LookEvent::Kind::Stepped, tick.m_DeltaTime});
     ++m_FramesSinceDPS;
 }
 
@@ -73,12 +73,12 @@ void Block::OnDamaged(GameObject* attacker, Fixed64 amount, DamageUtils::Type ty
         PlayCue(m_DamagedSound, Owner().Position());
         m_FramesSinceDPS = 0;
     }
-    m_Look->OnLook({LookEvent::Kind::Hurt});
+    TellLook(m_Look, {LookEvent::Kind::Hurt});
 }
 
 void Block::OnHealed(GameObject* healer, Fixed64 amount) {
     UpdateVisualForHealth();
-    m_Look->OnLook({LookEvent::Kind::Healed});
+    TellLook(m_Look, {LookEvent::Kind::Healed});
 }
 
 void Block::OnDeath(GameObject* attacker, DamageUtils::Flags flags) {
@@ -91,8 +91,8 @@ void Block::OnDeath(GameObject* attacker, DamageUtils::Flags flags) {
 }
 
 void Block::UpdateVisualForHealth() {
-    m_Look->OnLook(
-        {LookEvent::Kind::Health, InverseLerp(0, Health->MaxHitPoints.ToFloat(), Health->HitPoints.ToFloat())});
+    TellLook(m_Look,
+             {LookEvent::Kind::Health, InverseLerp(0, Health->MaxHitPoints.ToFloat(), Health->HitPoints.ToFloat())});
 }
 
 } // namespace Stonefray

@@ -21,8 +21,11 @@ bool MayBuildOn(const BoardCell* cell) {
            !(cell->m_Block && cell->m_Block->CardDetails->Id() == Constants::ManaBlockId);
 }
 
-const std::string& RandomName(const std::vector<std::string>& names) {
-    return names.at(GameManager::Sim()->RandomRange(0, static_cast<int>(names.size())));
+/// None, drawing nothing, from an empty list.
+const std::string* RandomName(const std::vector<std::string>& names) {
+    if (names.empty())
+        return nullptr;
+    return &names[GameManager::Sim()->RandomRange(0, static_cast<int>(names.size()))];
 }
 
 /// The new block is the cell owner's. With an unknown type the old one stays.
@@ -35,6 +38,13 @@ void ReplaceBlock(const BoardCell& cell, const std::string& typeName, int level,
     GameBoard& board = *GameBoard::Instance();
     board.DestroyBlock(cell.m_Block, false, showDeath);
     board.SpawnBlock(Deck::Card(details, level), type, cell.m_CellX, cell.m_CellZ, cell.m_OwnerPlayerIndex);
+}
+
+/// With no type to choose, the old block stays.
+void ReplaceBlock(const BoardCell& cell, const std::string* typeName, int level, bool showDeath) {
+    if (!typeName)
+        return;
+    ReplaceBlock(cell, *typeName, level, showDeath);
 }
 
 void RequireBlockTypes(Lint& lint, const Object& user, const std::vector<std::string>& names) {

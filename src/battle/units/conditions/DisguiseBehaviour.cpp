@@ -6,7 +6,6 @@
 #include "battle/sim/look/Look.h"
 #include "battle/units/Effects.h"
 #include "data/GlobalConfig.h"
-#include "engine/render/effects/ParticleSystem.h"
 
 namespace Stonefray {
 
@@ -82,8 +81,8 @@ void DisguiseBehaviour::ShowLevel(int level) const {
 void DisguiseBehaviour::RemoveDisguisedEffect() {
     constexpr float FadeSeconds = 1;
     GameObject* marker = std::exchange(m_disguisedEffect, nullptr);
-    if (auto* particles = marker ? marker->GetComponentInChildren<ParticleSystem>() : nullptr)
-        particles->Stop();
+    if (marker)
+        TellLooks(*marker, {LookEvent::Kind::Fading});
     Destroy(marker, FadeSeconds);
 }
 

@@ -1,8 +1,8 @@
 #include "battle/units/conditions/UnitFrozenEffect.h"
 
 #include "battle/sim/GameManager.h"
+#include "battle/sim/look/Look.h"
 #include "battle/units/UnitControl.h"
-#include "engine/render/effects/ParticleSystem.h"
 #include "foundation/MathFixed.h"
 
 namespace Stonefray {
@@ -25,21 +25,19 @@ void UnitFrozenEffect::SimUpdate(const SimulationTick& tick) {
     m_timeAlive += tick.m_FixedDeltaTime;
     if (!unitIsAlive)
         m_timeAlive = MathFixed::Max(m_timeAlive, LifeTime);
-    if (ScaleTarget)
-        ScaleTarget->SetLocalScale(ShellScale(unitIsAlive));
+    TellLooks(Owner(), {.kind = LookEvent::Kind::Sized, .at = ShellScale(unitIsAlive)});
 
     if (m_timeAlive >= LifeTime && !std::exchange(m_markedForDestroy, true)) {
-        if (ParticleSystem)
-            ParticleSystem->Stop();
+        TellLooks(Owner(), {LookEvent::Kind::Fading});
         tick.m_Simulation->Destroy(&Owner(), LingerSeconds);
     }
 }
 
 Vector3 UnitFrozenEffect::ShellScale(bool unitIsAlive) const {
-    constexpr float ShellSize = 0.75f, MeltSeconds = 2;
+    constexpr float MeltSeconds = 2;
     const float unmelted = 1 - Clamp01((m_timeAlive - LifeTime).ToFloat() / MeltSeconds);
     const float height = unitIsAlive ? 1 - InverseLerp(0, LifeTime.ToFloat(), m_timeAlive.ToFloat()) : unmelted;
-    return ShellSize * m_defaultScale * Vector3(unmelted, unmelted, height);
+    return m_defaultScale * Vector3(unmelted, unmelted, height);
 }
 
 } // namespace Stonefray

@@ -2,9 +2,9 @@
 
 #include "battle/sim/CardDetailsComponent.h"
 #include "battle/sim/Simulation.h"
+#include "battle/sim/look/Look.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Text.h"
-#include "engine/render/effects/ParticleSystem.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
 
 namespace Stonefray {
@@ -15,12 +15,11 @@ void AutoDestroy::SimAwake() {
         m_Lifetime = Fixed64(*milliseconds) / 1000;
     else if (card && card->m_Card)
         m_Lifetime = card->Stat(m_LifeTimeSource, m_Lifetime);
-    if (m_AutoScaleObject)
-        m_scaleObjectOriginalScale = m_AutoScaleObject->LocalScale();
 }
 
 void AutoDestroy::SimStart(const SimulationTick& tick) {
-    if (const auto* container = Owner().Parent()->GetComponentInParent<AutoDestroy>())
+    const GameObject* parent = Owner().Parent();
+    if (const auto* container = parent ? parent->GetComponentInParent<AutoDestroy>() : nullptr)
         m_Lifetime = container->m_Lifetime;
 }
 
@@ -46,18 +45,14 @@ void AutoDestroy::Validate(Lint& lint) const {
 }
 
 void AutoDestroy::DestroyNow(const SimulationTick& tick) {
-    if (m_AutoScaleOut && m_AutoScaleObject && m_Lifetime - m_Timer > AnimOutTime)
+    if (m_AutoScaleOut && m_Lifetime - m_Timer > AnimOutTime)
         m_Timer = m_Lifetime - AnimOutTime;
     else
         tick.m_Simulation->Destroy(&Owner());
 }
 
 void AutoDestroy::ShowEnding(Fixed64 timeLeft) const {
-    const float share = (timeLeft / AnimOutTime).ToFloat();
-    if (m_AutoScaleObject)
-        m_AutoScaleObject->SetLocalScale(m_scaleObjectOriginalScale * (share * share));
-    if (m_AutoScaleParticles && m_AutoScaleParticles->IsEmitting())
-        m_AutoScaleParticles->Stop();
+    TellLooks(Owner(), {LookEvent::Kind::Shrinking, (timeLeft / AnimOutTime).ToFloat()});
 }
 
 } // namespace Stonefray

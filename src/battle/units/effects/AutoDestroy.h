@@ -4,8 +4,6 @@
 
 namespace Stonefray {
 
-class ParticleSystem;
-
 /// Ends a simulated object after its lifetime. One below another takes over that one's lifetime.
 class AutoDestroy : public SimBehaviour {
 public:
@@ -25,17 +23,13 @@ private:
     Fixed64 m_Lifetime;
     /// Replaces that: a number of milliseconds, or the name of one of the card's stats.
     std::string m_LifeTimeSource;
-    /// For its last AnimOutTime seconds, the object shrinks and the particles stop.
+    /// For its last AnimOutTime seconds its looks are told that it is shrinking away.
     bool m_AutoScaleOut = false;
-    Ref<GameObject> m_AutoScaleObject;
-    Ref<ParticleSystem> m_AutoScaleParticles;
     Fixed64 AnimOutTime = Fixed64::One / 4;
 
     Fixed64 m_Timer;
-    Vector3 m_scaleObjectOriginalScale{1};
 
-    DESCRIBE(AutoDestroy, SimBehaviour, m_Lifetime, m_LifeTimeSource, m_AutoScaleOut, m_AutoScaleObject,
-             m_AutoScaleParticles, AnimOutTime);
+    DESCRIBE(AutoDestroy, SimBehaviour, m_Lifetime, m_LifeTimeSource, m_AutoScaleOut, AnimOutTime);
 };
 
 } // namespace Stonefray

@@ -1,13 +1,13 @@
 #include "battle/units/spells/Smokescreen.h"
 
+#include "battle/sim/look/Look.h"
 #include "battle/units/combat/TeamComponent.h"
-#include "engine/render/models/ModelRenderer.h"
 
 namespace Stonefray {
 
 void Smokescreen::SimStart(const SimulationTick& tick) {
     const Ref<TeamComponent> team = TeamComponent::Of(&Owner());
-    SmokeScreen->m_Color = team->IsLocalPlayer() ? LocalColour : OpponentColour;
+    TellLooks(Owner(), {LookEvent::Kind::Side, team->IsLocalPlayer() ? 1.0f : 0.0f});
 }
 
 } // namespace Stonefray

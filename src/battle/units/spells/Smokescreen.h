@@ -4,18 +4,12 @@
 
 namespace Stonefray {
 
-class ModelRenderer;
-
-/// Fog that its caster can see through and the opponent cannot.
+/// Fog that its caster can see through and the opponent cannot. It tells its looks whose it is, and they tint it.
 class Smokescreen : public SimBehaviour {
 public:
     void SimStart(const SimulationTick& tick) override;
 
-private:
-    Ref<ModelRenderer> SmokeScreen;
-    Color LocalColour, OpponentColour;
-
-    DESCRIBE(Smokescreen, SimBehaviour, SmokeScreen, LocalColour, OpponentColour);
+    DESCRIBE(Smokescreen, SimBehaviour);
 };
 
 } // namespace Stonefray

@@ -13,9 +13,12 @@ namespace {
 
 constexpr int MillisPerSecond = 1000;
 
+/// None, drawing nothing, from an empty list.
 template <class T>
-const T& PickOne(const std::vector<T>& choices, Simulation& sim) {
-    return choices.at(sim.RandomRange(0, static_cast<int>(choices.size())));
+const T* PickOne(const std::vector<T>& choices, Simulation& sim) {
+    if (choices.empty())
+        return nullptr;
+    return &choices[sim.RandomRange(0, static_cast<int>(choices.size()))];
 }
 
 } // namespace
@@ -31,8 +34,10 @@ void MinionSpawner::SpawnMinion(Simulation& sim, const FixVector3& position, Qua
     if (!m_minionTemplate->GetComponent<TeamComponent>())
         return Log::Error("Minion must have a team component");
     const Deck::Card card(GlobalConfig::Instance()->GetAnyCardDetails(m_minionId), CardDetails->Level());
-    const Ref<Unit> minion = sim.Spawn(m_minionTemplate, position, rotation)->GetComponent<Unit>();
-    minion->Init(cell->m_CellX, cell->m_CellZ, Team->OwnerPlayerIndex(), card);
+    GameObject* spawned = sim.Spawn(m_minionTemplate, position, rotation);
+    const Ref<Unit> minion = spawned ? spawned->GetComponent<Unit>() : nullptr;
+    if (minion)
+        minion->Init(cell->m_CellX, cell->m_CellZ, Team->OwnerPlayerIndex(), card);
 }
 
 const GameObject* MinionSpawner::GetCardTemplate() {
@@ -79,14 +84,17 @@ Fixed64 SkellySpawner::GetNextSpawnTime(Simulation& sim) const {
 
 void SkellySpawner::SpawnSkelly(Simulation& sim) {
     ++m_currentSpawnCount;
-    const SpawnList& list = PickOne(SpawnLists, sim);
-    const Ref<AutoDestroy>& place = PickOne(list.SpawnLocations, sim);
-    Spawner->SpawnMinion(sim, FixVector3::FromVector3(place->Owner().Position()));
+    const SpawnList* list = PickOne(SpawnLists, sim);
+    const Ref<AutoDestroy>* place = list ? PickOne(list->SpawnLocations, sim) : nullptr;
+    if (place && *place && Spawner)
+        Spawner->SpawnMinion(sim, FixVector3::FromVector3((*place)->Owner().Position()));
 }
 
 void SkellySpawner::DestroySpawns(const SimulationTick& tick) const {
     for (const SpawnList& list : SpawnLists) {
         for (const Ref<AutoDestroy>& place : list.SpawnLocations) {
+            if (!place)
+                continue;
             // It shrinks away after the spawner has gone.
             place->Owner().SetParent(tick.m_GameManager->m_DynamicObjectsRoot);
             place->DestroyNow(tick);

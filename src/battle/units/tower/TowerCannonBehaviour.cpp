@@ -33,7 +33,7 @@ void TowerCannonBehaviour::SimStart(const SimulationTick& tick) {
     AttackDistance = CardDetails->Stat("max_attack_range").ToInt();
     MinAttackDistance = CardDetails->Stat("min_attack_range").ToInt();
     if (Look* bar = Instantiate(UnitControl::Instance()->ActorHealthBarTemplate, &Owner()))
-        bar->OnLook({LookEvent::Kind::Attached, HealthBarHeight});
+        TellLook(bar, {LookEvent::Kind::Attached, HealthBarHeight});
     m_CurrentYaw = MathFixed::ACos(Team->GetForward().z);
     TurnBarrel(1);
     m_SpawnTimer = SpawnSeconds;
