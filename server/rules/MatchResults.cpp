@@ -155,7 +155,8 @@ void Rules::GameComplete(Request& request) {
     if (outcome != Outcome::Abandoned)
         Pay(request, match, state, outcome == Outcome::Win);
     if (outcome != Outcome::Abandoned && match.rewarded)
-        Quests::CountMatch(request.account, request.Object("PlayerState"), outcome == Outcome::Win);
+        Seasons::PayDailyChallenges(
+            request, Quests::CountMatch(request.account, request.Object("PlayerState"), outcome == Outcome::Win));
 }
 
 void SettleDesertedMatch(Realm& realm, Account& account) {

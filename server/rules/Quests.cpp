@@ -115,11 +115,19 @@ void FillSlots(Realm& realm, Account& account, std::int64_t now) {
         slots.push_back(Next(realm, account, 0, now));
 }
 
-void CountMatch(Account& account, const Json& playerState, bool won) {
+std::vector<CompletedChallenge> CountMatch(Account& account, const Json& playerState, bool won) {
     const Attributes state(playerState);
-    for (Account::Quest& quest : account.quests.slots)
-        if (const Definition* definition = Find(quest.id))
-            quest.curr = std::min(quest.curr + Progress(*definition, state, won), quest.goal);
+    std::vector<CompletedChallenge> completed;
+    for (Account::Quest& quest : account.quests.slots) {
+        const Definition* definition = Find(quest.id);
+        if (!definition)
+            continue;
+        const bool wasDone = quest.curr >= quest.goal;
+        quest.curr = std::min(quest.curr + Progress(*definition, state, won), quest.goal);
+        if (!wasDone && quest.curr >= quest.goal)
+            completed.push_back({.QuestId = quest.id, .Goal = quest.goal, .ReferenceValue = quest.ref});
+    }
+    return completed;
 }
 
 Json Section(const Account& account) {

@@ -145,6 +145,20 @@ void CountMatch(Request& request, const Attributes& state, bool won) {
     PayChallenges(request);
 }
 
+void PayDailyChallenges(Request& request, std::vector<CompletedChallenge> completed) {
+    const int stars = request.Tables().GameTable.GameData().season.daily_challenge_stars;
+    if (completed.empty() || stars <= 0)
+        return;
+    KeepCurrent(request.account, request.Tables(), request.Now());
+    for (CompletedChallenge& challenge : completed) {
+        challenge.Stars = stars;
+        challenge.Weekly = false;
+        request.scriptData["completed_challenges"]["list"].push_back(JsonSerializer::Write(challenge));
+    }
+    Grant(request.account, request.Tables(), Constants::SeasonStarItemId, stars * static_cast<int>(completed.size()));
+    PayChallenges(request);
+}
+
 std::string ContentItem(const Account& account, const std::string& content) {
     return content == PassContent ? Constants::SeasonPassItemId(account.season.season) : content;
 }

@@ -4,6 +4,7 @@
 // end time closes the first one, and each later one follows straight on. Stars, the weekly challenges' progress and
 // the track's place start again with each season; whatever the track has granted stays.
 
+#include "data/profile/Quests.h"
 #include "server/rules/Request.h"
 
 namespace Stonefray::Server::Seasons {
@@ -22,6 +23,9 @@ void KeepCurrent(Account& account, const GameTables& tables, std::int64_t now);
 
 /// Counts a reported match towards the week's challenges, and pays what that completes.
 void CountMatch(Request& request, const Attributes& state, bool won);
+
+/// Pays the day's challenges that a match completed their stars, and then the tiers they reach.
+void PayDailyChallenges(Request& request, std::vector<CompletedChallenge> completed);
 
 /// An offer's content by the name the table gives it; the season's pass stands for this season's.
 std::string ContentItem(const Account& account, const std::string& content);

@@ -8,6 +8,7 @@
 #include "frontend/seasons/SeasonPassUpsell.h"
 #include "frontend/seasons/SeasonTrack.h"
 #include "support/EngineTest.h"
+#include "ui/binding/DataBindingArray.h"
 
 #include <nlohmann/json.hpp>
 
@@ -194,6 +195,24 @@ TEST_F(SeasonsTest, TheCompletionPopupTakesOffOnlyTheChallengesThatItShowed) {
     EXPECT_EQ(user.PendingCompleteChallenges[0].QuestId, 102);
 }
 
+TEST_F(SeasonsTest, OnceEveryEntryHasFadedThePopupShowsTheStarsThatTheyEarned) {
+    LoadSeason({{"0", {Row(false, "coins")}}});
+    user.PendingCompleteChallenges = {{.QuestId = 101, .Goal = 3, .Stars = 3, .Weekly = true},
+                                      {.QuestId = 1, .Goal = 1, .Stars = 2}};
+    GameObject& popup = Spawn(R"(
+ChallengeCompletePopup: {DismissMissionSequenceDelay: 60}
+/First: {ChallengeSlotHider: {SlotNumber: 0}}
+/Second: {ChallengeSlotHider: {SlotNumber: 1}}
+/Outside: {ChallengeSlotHider: {SlotNumber: 2}})");
+    ChallengeCompleteSequenceDataSource& sequence = ChallengeCompleteSequenceDataSource::Instance();
+    EXPECT_EQ(sequence.StarsEarned.GetTypedValue(), 5);
+    for (const auto& [hider, allHidden] :
+         {std::pair{"First", false}, std::pair{"Outside", false}, std::pair{"Second", true}}) {
+        popup.Find(hider)->GetComponent<ChallengeSlotHider>()->HideCompletedChallenge();
+        EXPECT_EQ(sequence.AllHidden.GetTypedValue(), allHidden) << hider;
+    }
+}
+
 TEST_F(SeasonsTest, TheRewardPopupPresentsEachPendingRewardInTurn) {
     user.Season.PendingRewards = {{"coins", 100}, {"2119", 1}, {"4001", 1}};
     GameObject& popup = Spawn("ChallengeRewardPopup:");
@@ -204,6 +223,99 @@ TEST_F(SeasonsTest, TheRewardPopupPresentsEachPendingRewardInTurn) {
     popup.GetComponent<ChallengeRewardPopup>()->ShowNextOrClose();
     EXPECT_EQ(shown.ItemId.GetTypedValue(), "2119");
     EXPECT_TRUE(shown.IsCosmetic.GetTypedValue());
+}
+
+TEST_F(SeasonsTest, ThePreviewShowsTheObjectOfTheInspectedRewardsKindOrThatNothingIsInspected) {
+    GameObject& preview = Spawn(R"(
+SeasonRewardItemPreview:
+  NothingSelected: Nothing
+  PreviewObjects:
+    - {TypeName: Avatar, Target: Avatar}
+    - {TypeName: banner, Target: Banner}
+    - {TypeName: chest, Target: Chest}
+    - {TypeName: gems, Target: Gems}
+    - {TypeName: season_star, Target: Star}
+/Avatar: {}
+/Banner: {}
+/Chest: {}
+/Gems: {}
+/Star: {}
+/Nothing: {active: false})");
+    const auto shown = [&] {
+        std::string names;
+        for (const char* name : {"Avatar", "Banner", "Chest", "Gems", "Star", "Nothing"})
+            if (preview.Find(name)->ActiveSelf())
+                names += names.empty() ? name : std::string(" ") + name;
+        return names;
+    };
+    // Nothing is inspected when the preview is made.
+    EXPECT_EQ(shown(), "Nothing");
+    const struct {
+        const char* itemId;
+        const char* shown;
+    } cases[] = {
+        {"2119", "Avatar"},      {"2125", "Banner"}, {"4001", "Chest"}, {"gems", "Gems"},
+        {"season_star", "Star"}, {"coins", ""},      {"", "Nothing"},   {"2194", ""},
+    };
+    auto& component = *preview.GetComponent<SeasonRewardItemPreview>();
+    for (const auto& c : cases) {
+        component.SetItemId(c.itemId);
+        EXPECT_EQ(shown(), c.shown) << c.itemId << " is a " << SeasonRewardItemPreview::GetItemTypeString(c.itemId);
+    }
+}
+
+TEST_F(SeasonsTest, InspectingACosmeticFillsItsItemRowAndAnUnknownIdLeavesTheRowAsItWas) {
+    LoadSeason({{"0", {Row(false, "coins", 5), Row(true, "2119")}}});
+    SeasonRewardsDataSource& track = SeasonRewardsDataSource::Instance();
+    track.Populate();
+    InspectingItemDataSource& item = InspectingItemDataSource::Instance();
+    track.InspectReward(1);
+    EXPECT_EQ(item.Id.GetTypedValue(), 2119);
+    EXPECT_EQ(item.Type.GetTypedValue(), "avatar");
+    track.InspectReward(0);
+    item.Populate(99999);
+    EXPECT_EQ(item.Id.GetTypedValue(), 2119);
+    // A cell shows a cosmetic itself, and anything else by its kind.
+    const auto& tier = *track.RewardTiers.GetTypedValue()[0];
+    EXPECT_EQ(tier.FreeRewards.GetTypedValue()[0]->CosmeticId.GetTypedValue(), 0);
+    EXPECT_EQ(tier.PremiumRewards.GetTypedValue()[0]->CosmeticId.GetTypedValue(), 2119);
+}
+
+TEST_F(SeasonsTest, TheTierListMakesOneEntryATierFromTheTemplateThatItsRewardsNeed) {
+    const Json three = {Row(false, "coins"), Row(false, "gems"), Row(false, "4001")};
+    Json four = three;
+    four.push_back(Row(false, "2195"));
+    Json threeAndThree = three;
+    for (Json row : three)
+        threeAndThree.push_back((row["premium"] = true, row));
+    LoadSeason({{"0", threeAndThree}, {"1", four}, {"2", {Row(true, "2119")}}});
+    SeasonRewardsDataSource::Instance().Populate();
+    GameObject& list = Spawn(R"(
+PopulateRewardTiersList: {LargeTemplateCutoff: 4, SmallItemTemplate: Small, LargeItemTemplate: Large}
+/Small: {active: false, DataBindingArrayEntry: {DataPath: SeasonRewards/RewardTiers}}
+/Large: {active: false, DataBindingArrayEntry: {DataPath: SeasonRewards/RewardTiers}})");
+    const auto entries = [&] {
+        std::vector<std::string> made;
+        for (const auto& child : list.Children())
+            if (child->ActiveSelf())
+                made.push_back(child->Name().substr(0, 5) + " " +
+                               std::to_string(child->GetComponent<DataBindingArrayEntry>()->EntryIndex()));
+        return made;
+    };
+    EXPECT_THAT(entries(), ElementsAre("Small 0", "Large 1", "Small 2"));
+    auto& populate = *list.GetComponent<PopulateRewardTiersList>();
+    EXPECT_EQ(populate.EntryCount(), 3);
+
+    // Shown again with as many tiers, it keeps its entries; with fewer, it builds them anew.
+    list.SetActive(false);
+    list.SetActive(true);
+    EXPECT_EQ(populate.EntryCount(), 3);
+    LoadSeason({{"0", four}});
+    SeasonRewardsDataSource::Instance().Populate();
+    list.SetActive(false);
+    list.SetActive(true);
+    Step();
+    EXPECT_THAT(entries(), ElementsAre("Large 0"));
 }
 
 } // namespace

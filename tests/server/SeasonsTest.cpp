@@ -32,6 +32,7 @@ protected:
                                .Set("currencyShortCode", "gems")
                                .Set("quantity", 1));
     }
+    int DailyStars() const { return tables.GameTable.GameData().season.daily_challenge_stars; }
     std::string Pass(const Json& login) const { return Constants::SeasonPassItemId(login["playerDetails"]["season"]); }
 
     const GameTables tables = GameTables::LoadZip(LocalServer::Program().replace_filename("ConfigBundle.zip"));
@@ -66,8 +67,9 @@ TEST_F(Seasons, TheCalendarFollowsTheFirstSeasonsEndWeekByWeek) {
 TEST_F(Seasons, TheWeeksFirstWinPaysItsStarsAndItsTierOnce) {
     const Json reply = Win();
     const int season = start["playerDetails"]["season"], week = start["playerDetails"]["season_week"];
-    EXPECT_EQ(reply["inventoryUpdate"]["items"]["season_star"], 10);
-    ASSERT_EQ(reply["completed_challenges"]["list"].size(), 1);
+    // The week's challenge comes first; the day's challenges that the same win finished follow it.
+    EXPECT_EQ(reply["inventoryUpdate"]["items"]["season_star"], 10 + 2 * DailyStars());
+    ASSERT_EQ(reply["completed_challenges"]["list"].size(), 3);
     EXPECT_EQ(reply["completed_challenges"]["list"][0]["quest_id"], 100);
     EXPECT_EQ(reply["completed_challenges"]["list"][0]["stars"], 10);
     EXPECT_EQ(reply["completed_challenges"]["list"][0]["weekly"], true);
@@ -80,9 +82,35 @@ TEST_F(Seasons, TheWeeksFirstWinPaysItsStarsAndItsTierOnce) {
     server.Restart();
     player.connection.Reset();
     const Json login = player.LogIn();
-    EXPECT_EQ(login["inventoryUpdate"]["items"]["season_star"], 10);
+    EXPECT_EQ(login["inventoryUpdate"]["items"]["season_star"], 10 + 2 * DailyStars());
     EXPECT_FALSE(login.contains("completed_challenges"));
     EXPECT_FALSE(login.contains("season_rewards"));
+}
+
+TEST_F(Seasons, AQuestThatAMatchFinishesPaysItsDailyStarsOnceWhetherClaimedOrNot) {
+    ASSERT_GT(DailyStars(), 0);
+    // A new player's first win finishes the quests to play and to win a battle, not the one to place three troops.
+    const Json first = Win();
+    std::vector<Json> daily;
+    for (const Json& challenge : first["completed_challenges"]["list"])
+        if (!challenge["weekly"].get<bool>())
+            daily.push_back(challenge);
+    ASSERT_EQ(daily.size(), 2) << first["completed_challenges"].dump();
+    for (const auto& [row, questId] : {std::pair{0, 1}, std::pair{1, 2}}) {
+        EXPECT_EQ(daily[row]["quest_id"], questId);
+        EXPECT_EQ(daily[row]["stars"], DailyStars());
+        EXPECT_EQ(daily[row]["goal"], 1);
+        EXPECT_EQ(daily[row]["premium"], false);
+    }
+    const int stars = first["inventoryUpdate"]["items"]["season_star"];
+
+    // A finished quest left unclaimed pays nothing more; claiming it pays its own rewards but no stars.
+    const Json again = Win();
+    EXPECT_FALSE(again.contains("completed_challenges"));
+    EXPECT_EQ(again["inventoryUpdate"]["items"].value("season_star", stars), stars);
+    const Json claimed = player.Do("ClaimQuestReward", {{"QuestSlot", 0}});
+    EXPECT_FALSE(claimed.contains("completed_challenges"));
+    EXPECT_EQ(player.LogIn()["inventoryUpdate"]["items"]["season_star"], stars);
 }
 
 TEST_F(Seasons, ThePassPaysThePremiumRewardsOfTiersReachedAtOnceAndOnlyOnce) {

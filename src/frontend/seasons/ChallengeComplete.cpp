@@ -106,6 +106,8 @@ void ChallengeCompletePopup::OnEnable() {
     }
     sequence.CompletedChallenges.SetValue(std::move(entries));
     sequence.CompleteAnims.SetValue(std::move(anims));
+    sequence.StarsEarned.SetValue(sum);
+    sequence.AllHidden.SetValue(false);
     StartRoutine(CompletionRoutine());
 }
 
@@ -154,8 +156,14 @@ void ChallengeStarSpawnedEnabler::EnableSpawner() {
 }
 
 void ChallengeSlotHider::HideCompletedChallenge() {
-    if (auto* entry = ChallengeCompleteSequenceDataSource::Instance().Entry(SlotNumber))
-        entry->Alpha.SetValue(0);
+    ChallengeCompleteSequenceDataSource& sequence = ChallengeCompleteSequenceDataSource::Instance();
+    auto* entry = sequence.Entry(SlotNumber);
+    if (!entry)
+        return;
+    entry->Alpha.SetValue(0);
+    const auto& entries = sequence.CompletedChallenges.GetTypedValue();
+    if (std::ranges::all_of(entries, [](const auto& each) { return each->Alpha.GetTypedValue() == 0; }))
+        sequence.AllHidden.SetValue(true);
 }
 
 void ChallengeStarSpawner::Update() {

@@ -80,12 +80,15 @@ struct ChallengeCompleteSequenceDataSource : DataSource<ChallengeCompleteSequenc
     DataValue<bool> DidTierUp;
     DataArray<CompleteChallenge> CompletedChallenges;
     DataArray<CompleteAnim> CompleteAnims;
+    /// What this showing adds up to, for the total that takes the place of the entries once all have faded.
+    DataValue<int> StarsEarned;
+    DataValue<bool> AllHidden;
 
     /// The entry at that slot, if there is one.
     CompleteChallenge* Entry(int slot) const;
 
     DESCRIBE(ChallengeCompleteSequenceDataSource, IDataSource, Tier, CurrentStars, GoalStars, StarsFractionToGoal,
-             DidTierUp, CompletedChallenges, CompleteAnims);
+             DidTierUp, CompletedChallenges, CompleteAnims, StarsEarned, AllHidden);
 };
 
 class ChallengeCompletePopup : public Component {

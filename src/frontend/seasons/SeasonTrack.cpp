@@ -8,7 +8,9 @@
 #include "engine/core/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/SceneObjects.h"
 #include "foundation/Translation.h"
+#include "ui/binding/DataBindingArray.h"
 
 namespace Stonefray {
 
@@ -42,6 +44,7 @@ SeasonRewardsDataSource::SeasonReward::Create(const SeasonRewardsTable::RewardDa
     entry->TypePreviewIcon.SetValue(SeasonRewardDisplay::GetTypePreviewIcon(reward.ItemId, number, row));
     entry->RewardIndex.SetValue(rewardIndex);
     entry->Count.SetValue(reward.Count);
+    entry->CosmeticId.SetValue(Identifiers::IsItemId(number) ? number : 0);
     return entry;
 }
 
@@ -151,6 +154,75 @@ void InspectingSeasonRewardDataSource::Populate(const std::string& itemId, int c
     IsCosmetic.SetValue(cosmetic);
     TypePreviewIcon.SetValue(SeasonRewardDisplay::GetTypePreviewIcon(
         itemId, number.value_or(0), GlobalConfig::Instance()->GetItemDetails(number.value_or(0))));
+    // The preview shows a cosmetic by its item row.
+    if (cosmetic)
+        InspectingItemDataSource::Instance().Populate(*number);
+}
+
+void InspectingItemDataSource::Populate(int itemId) {
+    if (const ItemRow* row = GlobalConfig::Instance()->GetItemDetails(itemId))
+        ItemList::ItemDataSource::Populate(*row);
+}
+
+void SeasonRewardItemPreview::Awake() {
+    Refresh(m_itemId);
+}
+
+void SeasonRewardItemPreview::SetItemId(std::string_view itemId) {
+    m_itemId = itemId;
+    Refresh(m_itemId);
+}
+
+void SeasonRewardItemPreview::Refresh(const std::string& itemId) {
+    if (itemId.empty()) {
+        for (const PreviewObject& preview : PreviewObjects)
+            DeactivateSceneObject(preview.Target.Get());
+        ActivateSceneObject(NothingSelected.Get());
+        return;
+    }
+    const std::string type = GetItemTypeString(itemId);
+    DeactivateSceneObject(NothingSelected.Get());
+    for (const PreviewObject& preview : PreviewObjects)
+        ActivateSceneObject(preview.Target.Get(), Text::ToLower(preview.TypeName) == type);
+}
+
+std::string SeasonRewardItemPreview::GetItemTypeString(std::string_view itemId) {
+    const int number = NumberOf(itemId).value_or(0);
+    if (const ItemRow* row = GlobalConfig::Instance()->GetItemDetails(number))
+        return row->type;
+    if (Identifiers::IsChestId(number))
+        return "chest";
+    return std::string(itemId);
+}
+
+void PopulateRewardTiersList::OnEnable() {
+    if (GlobalConfig::Instance()->SeasonRewardsTable.NumTiers() == EntryCount())
+        return;
+    DestoryEntries();
+    Populate();
+}
+
+void PopulateRewardTiersList::DestoryEntries() {
+    for (GameObject* entry : std::exchange(m_entries, {}))
+        Destroy(entry);
+}
+
+void PopulateRewardTiersList::Populate() {
+    for (const auto& tier : SeasonRewardsDataSource::Instance().RewardTiers.GetTypedValue()) {
+        if (!tier)
+            continue;
+        const int free = static_cast<int>(tier->FreeRewards.GetTypedValue().size());
+        const int premium = static_cast<int>(tier->PremiumRewards.GetTypedValue().size());
+        const Ref<DataBindingArrayEntry>& chosen =
+            free < LargeTemplateCutoff && premium < LargeTemplateCutoff ? SmallItemTemplate : LargeItemTemplate;
+        if (!chosen)
+            continue;
+        GameObject* entry = Instantiate(&chosen->Owner(), &Owner());
+        // The entry binds its tier when it first wakes.
+        entry->GetComponent<DataBindingArrayEntry>()->SetEntryIndex(tier->TierIndex.GetTypedValue());
+        entry->SetActive(true);
+        m_entries.emplace_back(entry);
+    }
 }
 
 void InspectRewardIndex::Inspect() {

@@ -6,7 +6,9 @@
 #include "data/tables/SeasonTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "ui/binding/DataBindingArray.h"
 #include "ui/binding/DataSource.h"
+#include "ui/binding/ItemsDataSource.h"
 
 namespace Stonefray {
 
@@ -23,11 +25,14 @@ struct SeasonRewardsDataSource : DataSource<SeasonRewardsDataSource> {
         DataValue<Ref<Sprite>> TypePreviewIcon;
         DataValue<Color> RarityColourPrimary, RarityColourSecondary;
         DataValue<int> RewardIndex;
+        /// A cosmetic's id, 0 for anything else, so that its cell can show the cosmetic itself.
+        DataValue<int> CosmeticId;
 
         static std::shared_ptr<SeasonReward> Create(const SeasonRewardsTable::RewardData& reward, int rewardIndex);
 
         DESCRIBE(SeasonReward, IDataSource, ItemId, DisplayName, Description, IsPremium, IsLocked, IsSelected, Count,
-                 FreeLocked, PremiumLocked, TypePreviewIcon, RarityColourPrimary, RarityColourSecondary, RewardIndex);
+                 FreeLocked, PremiumLocked, TypePreviewIcon, RarityColourPrimary, RarityColourSecondary, RewardIndex,
+                 CosmeticId);
     };
 
     struct SeasonTier : IDataSource {
@@ -73,6 +78,62 @@ struct InspectingSeasonRewardDataSource : DataSource<InspectingSeasonRewardDataS
 
     DESCRIBE(InspectingSeasonRewardDataSource, IDataSource, ItemId, DisplayName, Description, Count, IsCosmetic,
              RarityColourPrimary, RarityColourSecondary, TypePreviewIcon, CosmeticId);
+};
+
+/// The item row of the cosmetic being looked at, for the views that show an item by its row.
+struct InspectingItemDataSource : ItemList::ItemDataSource {
+    static InspectingItemDataSource& Instance() { return Shared<InspectingItemDataSource>(); }
+
+    /// Fills the row from the item table; an id that the table does not hold leaves it as it was.
+    void Populate(int itemId);
+
+    DESCRIBE(InspectingItemDataSource, ItemList::ItemDataSource);
+};
+
+/// Shows the one of its objects that suits the kind of reward being looked at, or, with nothing to look at, the
+/// object that says so.
+class SeasonRewardItemPreview : public Component {
+public:
+    struct PreviewObject {
+        std::string TypeName;
+        Ref<GameObject> Target;
+        DESCRIBE_RECORD(PreviewObject, TypeName, Target);
+    };
+
+    void Awake() override;
+
+    const std::string& ItemId() const { return m_itemId; }
+    void SetItemId(std::string_view itemId);
+    void Refresh(const std::string& itemId);
+
+    /// An item's type from the item table, "chest" for a chest, and otherwise the id itself ("coins", "gems").
+    static std::string GetItemTypeString(std::string_view itemId);
+
+private:
+    std::string m_itemId;
+    std::vector<PreviewObject> PreviewObjects;
+    Ref<GameObject> NothingSelected;
+
+    DESCRIBE(SeasonRewardItemPreview, Component, m_itemId, PreviewObjects, NothingSelected, SetItemId, ItemId);
+};
+
+/// Builds the track's list: one entry per tier, from the large template for a tier with many rewards on either
+/// side and from the small one otherwise. It builds again only when the number of tiers has changed.
+class PopulateRewardTiersList : public Component {
+public:
+    void OnEnable() override;
+    void Populate();
+    void DestoryEntries();
+
+    int EntryCount() const { return static_cast<int>(m_entries.size()); }
+
+private:
+    int LargeTemplateCutoff = 4;
+    Ref<DataBindingArrayEntry> LargeItemTemplate, SmallItemTemplate;
+    std::vector<Ref<GameObject>> m_entries;
+
+    DESCRIBE(PopulateRewardTiersList, Component, LargeTemplateCutoff, LargeItemTemplate, SmallItemTemplate, Populate,
+             DestoryEntries);
 };
 
 /// On a reward of the track: tapping it inspects that reward.

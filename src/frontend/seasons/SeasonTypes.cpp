@@ -14,13 +14,15 @@ namespace Stonefray {
 
 void RegisterSeasonTypes() {
     RegisterTypes<SaveCosmeticItemEquips, SeasonTimeLeft, ScrollToCurrentTier, InspectRewardIndex,
-                  RefreshSeasonPassUpsellDataSource, SeasonPassPurchase, SelectInspectWeek>();
+                  RefreshSeasonPassUpsellDataSource, SeasonPassPurchase, SelectInspectWeek, SeasonRewardItemPreview,
+                  PopulateRewardTiersList>();
     RegisterTypes<ShowSeasonPopup, ShowChallengeCompletePopup, ShowChallengeRewardsPopup, ChallengeCompletePopup,
                   ChallengeStarSpawnedEnabler, ChallengeSlotHider, ChallengeStarSpawner, ChallengeStar,
                   ChallengeStarMagnet, ChallengeRewardPopup>();
     RegisterDataSources<SeasonPassDataSource, SeasonRewardsDataSource, InspectingSeasonRewardDataSource,
-                        SeasonPassUpsellDataSource, CurrentChallengesDataSource, DailyChallengesDataSource,
-                        InspectWeekChallengesDataSource, ChallengeCompleteSequenceDataSource>();
+                        InspectingItemDataSource, SeasonPassUpsellDataSource, CurrentChallengesDataSource,
+                        DailyChallengesDataSource, InspectWeekChallengesDataSource,
+                        ChallengeCompleteSequenceDataSource>();
 }
 
 } // namespace Stonefray
