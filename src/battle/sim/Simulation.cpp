@@ -17,9 +17,9 @@ constexpr int CatchUpThresholdFrames = 120;
 /// More than any match lasts, so that only the turns in hand limit a catch-up.
 constexpr float CatchUpSeconds = 100'000;
 
-void ExecuteUserCommand(const UserCommand& command) {
+void ExecuteUserCommand(const UserCommand& command, void (UserCommand::*step)() const = &UserCommand::Execute) {
     try {
-        command.Execute();
+        (command.*step)();
     } catch (const std::exception& error) {
         Log::Error("Error executing user command: {}", command.Describe());
         Log::Error(" {}", error.what());
@@ -183,9 +183,11 @@ void Simulation::ExecutePeerTurns(int turnNumber) {
         if (comparable && turn->m_SimulationCRC != localChecksum && !m_IsDesyncd)
             ReportDesync(localChecksum, turn->m_SimulationCRC);
 
-        for (const UserCommandPtr& command : turn->m_UserCommands)
+        for (const UserCommandPtr& command : turn->m_UserCommands) {
+            ExecuteUserCommand(*command, &UserCommand::OnTurn);
             if (m_SimulationTick.m_IsCatchingUp || !command->IsInstantUserCommand())
                 ExecuteUserCommand(*command);
+        }
     }
 }
 
