@@ -18,9 +18,6 @@ constexpr std::array<std::uint8_t, 4> PlayerOpCodes{42, 44, 45, 46};
 constexpr auto AcknowledgeWithin = 2s;
 /// Long enough for a game that stalls while it loads the battle.
 constexpr auto SilenceLimit = 5s;
-/// A game that is told its opponent has gone plays on without them, which can split the two worlds. So a drop is
-/// announced only once it is clearly no reconnect, yet well before the game's own 3 s limit.
-constexpr auto ReconnectGrace = 1500ms;
 
 /// How long, and how often, news of a peer is repeated.
 constexpr auto RepeatNewsFor = 3s;
@@ -45,7 +42,9 @@ void Relay::Receive() {
             break;
         switch (event->type) {
         case EnetHost::Event::Type::Connected: m_Connections[event->connection] = {Clock::now()}; break;
-        case EnetHost::Event::Type::Disconnected: Drop(event->connection); break;
+        case EnetHost::Event::Type::Disconnected:
+            Drop(event->connection, event->forGood ? LeavingGrace : ReconnectGrace);
+            break;
         case EnetHost::Event::Type::Received: OnFrame(*event); break;
         }
     }
@@ -122,14 +121,14 @@ void Relay::Forward(const Seat& sender, const EnetHost::Event& event) {
             m_Host.Send(occupant.connection, event.delivery, frame);
 }
 
-void Relay::Drop(ConnectionId id) {
+void Relay::Drop(ConnectionId id, Clock::duration keepSeat) {
     m_Host.Drop(id);
     if (const auto entry = m_Connections.extract(id); entry && entry.mapped().seat) {
         // Only the connection that holds the seat gives it up, never one it has replaced.
         const Seat& seat = *entry.mapped().seat;
         Occupant& occupant = m_Rooms.at(seat.matchId)[seat.peerId];
         if (occupant.connection == id)
-            occupant = {.keptUntil = Clock::now() + ReconnectGrace};
+            occupant = {.keptUntil = Clock::now() + keepSeat};
     }
 }
 

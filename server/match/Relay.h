@@ -30,6 +30,14 @@ private:
     using Clock = std::chrono::steady_clock;
     using ConnectionId = EnetHost::ConnectionId;
 
+    /// A game that is told its opponent has gone plays on without them, so the word must be true: were they still
+    /// playing, the two worlds would part. A game that has said goodbye is given a moment, in case its last turns are
+    /// still on their way; one that has merely dropped keeps its seat for longer than a game goes on reconnecting
+    /// (sixteen attempts of at most 2.5 s), since on a bad network even a fresh connection's hello can take many
+    /// seconds to arrive.
+    static constexpr std::chrono::milliseconds LeavingGrace{1500};
+    static constexpr std::chrono::seconds ReconnectGrace{45};
+
     struct Connection {
         Clock::time_point lastHeard;
         std::optional<Seat> seat;
@@ -54,7 +62,8 @@ private:
     void OnFrame(const EnetHost::Event& event);
     void Admit(ConnectionId id, std::string_view token);
     void Forward(const Seat& sender, const EnetHost::Event& event);
-    void Drop(ConnectionId id);
+    /// Keeps the seat that it held for so long.
+    void Drop(ConnectionId id, Clock::duration keepSeat = ReconnectGrace);
     void FreeDesertedSeats();
     void Announce(const std::string& matchId, RelayProtocol::Frame news, int peerId);
     void RepeatNews();

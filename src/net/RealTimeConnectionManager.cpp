@@ -134,7 +134,7 @@ void RealTimeConnectionManager::Reconnect() {
 }
 
 void RealTimeConnectionManager::CloseConnections(std::string_view reason) {
-    m_Relay.Disconnect();
+    m_Relay.Leave();
     m_LastSeenState = RelayState::Disconnected;
     m_IsConnectedToServer = false;
     m_IsActive = false;

@@ -122,7 +122,7 @@ TEST_F(Relay, AnnouncesALeavingButNotAReconnect) {
     EXPECT_FALSE(RunUntil([&] { return !ann.heard.empty(); }, 2s));
     EXPECT_EQ(bob.relay.State(), RelayState::Disconnected);
 
-    third.relay.Disconnect();
+    third.relay.Leave();
     ASSERT_TRUE(RunUntil([&] { return !ann.heard.empty(); }));
     bob.relay.Connect();
     ASSERT_TRUE(RunUntil([&] { return ann.heard.size() == 2; }));
@@ -197,13 +197,20 @@ TEST_F(Relay, AnAbandonedAttemptHeardLateTakesNoSeat) {
     EXPECT_THAT(freshHeard.back(), ElementsAre(ToByte(Frame::Packet), Taunt, 1, 0, 0, 0));
 }
 
-TEST_F(Relay, AnnouncesAPlayerWhoFallsSilent) {
+TEST_F(Relay, KeepsTheSeatOfAPlayerWhoFallsSilentUntilTheyAreBack) {
     SeatBoth();
-    ASSERT_TRUE(Eventually([&] {
-        ann.Update();
-        return !ann.heard.empty();
-    }));
-    EXPECT_THAT(ann.heard, ElementsAre("left 2"));
+    // Well past the silence that drops a connection: a game on a bad network may be trying to reconnect all along,
+    // and an opponent told that it has gone would play on without it.
+    EXPECT_FALSE(Eventually(
+        [&] {
+            ann.Update();
+            return !ann.heard.empty();
+        },
+        8s));
+    bob.relay.Disconnect();
+    bob.relay.Connect();
+    ASSERT_TRUE(RunUntil([&] { return bob.relay.ActivePeers().size() == 2; }));
+    EXPECT_TRUE(ann.heard.empty());
 }
 
 TEST_F(Relay, AClientNoticesThatTheRelayHasGoneAndItsTokenOutlivesIt) {

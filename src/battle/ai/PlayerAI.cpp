@@ -14,7 +14,7 @@ namespace {
 
 constexpr int SoftManaCap = 5;
 /// While the person has this share of their hearts left, the softened opponent gains mana at the usual rate.
-constexpr float SoftFullSpeedHealth = 0.75f;
+constexpr Fixed64 SoftFullSpeedHealth = Fixed64(3) / 4;
 constexpr int GreetingChance = 20;
 constexpr std::array TauntIds{2177, 2178, 2181, 2186, 2194, 2195, 2198, 2196};
 
@@ -70,10 +70,11 @@ void PlayerAI::SetPersona(const AI_Persona& persona) {
 }
 
 void PlayerAI::Tick(const SimulationTick& tick) {
-    if (tick.m_IsReadOnly || !m_Player || !m_Persona || Paused || !GameManager::Instance()->IsGamePlaying())
+    if (!m_Player || !m_Persona || !tick.m_GameManager->IsGamePlaying())
         return;
+    // A rule of the match rather than a move: it runs in every frame, caught up, replayed or paused.
     ApplyRubberBanding();
-    if (IsSnoozing(m_MoveSnooze))
+    if (tick.m_IsReadOnly || Paused || IsSnoozing(m_MoveSnooze))
         return;
     m_View->RefreshBoardView(m_DeckAverageAttack, m_Random);
     if (GlobalConfig::Debug::EnableAIBlocks())
@@ -84,13 +85,15 @@ void PlayerAI::Tick(const SimulationTick& tick) {
 
 void PlayerAI::ApplyRubberBanding() {
     ManaRegenMultiplier = 1;
-    const Player* person = Player::GetLocalPlayer();
-    if (!IsSoftIntroAI || !person)
+    const std::vector<Ref<Player>> people = Player::GetOpponents(PlayerIndex());
+    if (!IsSoftIntroAI || people.empty() || !people.front())
         return;
-    const float health = static_cast<float>(person->HitPoints) / static_cast<float>(std::max(person->MaxHitPoints, 1));
-    const float comfort = Clamp01(health / SoftFullSpeedHealth);
-    m_Player->SetMana(MathFixed::Min(m_Player->Mana(), SoftManaCap));
-    ManaRegenMultiplier = Fixed64::FromFloat(comfort * comfort);
+    // From the person's hit points, which both reckonings share, so that neither depends on who is watching.
+    const Player& person = *people.front();
+    const Fixed64 health = Fixed64(person.HitPoints) / std::max(person.MaxHitPoints, 1);
+    const Fixed64 comfort = MathFixed::Clamp01(health / SoftFullSpeedHealth);
+    m_Player->LimitMana(SoftManaCap);
+    ManaRegenMultiplier = comfort * comfort;
 }
 
 void PlayerAI::TryPlayCard() {

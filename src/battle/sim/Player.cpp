@@ -62,14 +62,16 @@ void Player::Tick(const SimulationTick& tick) {
         Recharge(tick);
     if (m_IsLocalPlayer && GlobalConfig::Debug::InstantBlocks())
         FormationTimer = 0;
+    // Only this device knows of the cheat, so the shared reckoning is left alone.
     if (m_IsLocalPlayer && GlobalConfig::Debug::InstantUnits())
-        SetMana(Fixed64::MaxValue);
+        m_mana = ClampMana(Fixed64::MaxValue);
     if (m_AI)
         m_AI->Tick(tick);
 }
 
 void Player::SimGatherState(IBinarySerialiser& serialiser) const {
     serialiser.Serialise(HitPoints);
+    serialiser.Serialise(m_TurnMana);
 }
 
 void Player::Update() {
@@ -81,8 +83,27 @@ void Player::Update() {
         Destroy(std::exchange(m_AI, nullptr));
 }
 
+Fixed64 Player::ClampMana(Fixed64 mana) {
+    return MathFixed::Clamp(mana, 0, GameManager::Instance()->MaxMana);
+}
+
 void Player::SetMana(Fixed64 mana) {
-    m_mana = MathFixed::Clamp(mana, 0, GameManager::Instance()->MaxMana);
+    m_mana = m_TurnMana = ClampMana(mana);
+}
+
+void Player::GainMana(Fixed64 amount) {
+    m_mana = ClampMana(m_mana + amount);
+    m_TurnMana = ClampMana(m_TurnMana + amount);
+}
+
+void Player::LimitMana(Fixed64 most) {
+    m_mana = MathFixed::Min(m_mana, most);
+    m_TurnMana = MathFixed::Min(m_TurnMana, most);
+}
+
+void Player::TakeManaOf(Player& other) {
+    m_mana = ClampMana(m_mana + std::exchange(other.m_mana, 0));
+    m_TurnMana = ClampMana(m_TurnMana + std::exchange(other.m_TurnMana, 0));
 }
 
 void Player::TakeDamage(int amount) {
@@ -133,7 +154,7 @@ void Player::Recharge(const SimulationTick& tick) {
     if (game.ManaRegenPerSecond == 0)
         return;
     const Fixed64 factor = m_AI ? m_AI->ManaRegenMultiplier : 1;
-    SetMana(m_mana + tick.m_FixedDeltaTime * game.ManaRechargeMultiplier * factor / game.ManaRegenPerSecond);
+    GainMana(tick.m_FixedDeltaTime * game.ManaRechargeMultiplier * factor / game.ManaRegenPerSecond);
 }
 
 } // namespace Stonefray

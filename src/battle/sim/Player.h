@@ -12,8 +12,9 @@ class BlockLayout;
 class IBinarySerialiser;
 class PlayerAI;
 
-/// One side of a match. Only its hit points are part of the shared world: mana, hand and formation are kept right on
-/// the device that plays it, and merely approximate on the other.
+/// One side of a match. Its hit points are part of the shared world, and so is its mana as it stands once each charge
+/// has had its turn. Mana as it is spent, hand and formation are kept right on the device that plays it, and merely
+/// approximate on the other.
 class Player : public Component {
 public:
     /// For the mana display: the number of boosting blocks, and their multiplier.
@@ -53,11 +54,21 @@ public:
     /// Skins are not shared between devices: always the default.
     int GetCardSkin(int cardId) const { return 0; }
 
+    /// As this device spends it: a charge counts from the moment it is made. What is shown, and what play goes by.
     Fixed64 Mana() const { return m_mana; }
     int DisplayManaInt() const { return m_mana.ToInt(); }
-    /// Clamps to the match's range.
+    /// As every device reckons it: a charge counts from its turn. It is hashed.
+    Fixed64 TurnMana() const { return m_TurnMana; }
+    /// The match's rules change both reckonings alike; each stays within the match's range.
     void SetMana(Fixed64 mana);
-    void ChargeMana(Fixed64 amount) { SetMana(m_mana - amount); }
+    void GainMana(Fixed64 amount);
+    void LimitMana(Fixed64 most);
+    /// Takes all the other side's mana.
+    void TakeManaOf(Player& other);
+    /// A command changes this device's reckoning as it is added or discarded, and every device's when its turn runs.
+    void ChargeMana(Fixed64 amount) { m_mana = ClampMana(m_mana - amount); }
+    void RefundMana(Fixed64 amount) { m_mana = ClampMana(m_mana + amount); }
+    void ChargeTurnMana(Fixed64 amount) { m_TurnMana = ClampMana(m_TurnMana - amount); }
     int FormationTimerInt() const { return FormationTimer.ToInt(); }
     void ChargeBlockTime(Fixed64 seconds) { FormationTimer += seconds; }
     void CreditBlockTime(Fixed64 seconds) { FormationTimer -= seconds; }
@@ -79,8 +90,9 @@ public:
 
 private:
     void Recharge(const SimulationTick& tick);
+    static Fixed64 ClampMana(Fixed64 mana);
 
-    Fixed64 m_mana;
+    Fixed64 m_mana, m_TurnMana;
     /// Apart from the simulation's, since only this side's own device draws from them.
     fgRandom m_BlockRandomSource, m_CardRandomSource;
     size_t m_SpecialBlockSequence = 0;

@@ -29,9 +29,9 @@ void ExecuteInstantCommand(const UserCommand& command) {
 }
 
 /// A refused command is left out alike on both devices; any other exception is a fault, which the frame reports.
-void ExecuteTurnCommand(const UserCommand& command) {
+void ExecuteTurnCommand(const UserCommand& command, void (UserCommand::*step)() const = &UserCommand::Execute) {
     try {
-        command.Execute();
+        (command.*step)();
     } catch (const CommandRefused& refusal) {
         Log::Error("Refusing a user command: {}: {}", command.Describe(), refusal.what());
     }
@@ -211,9 +211,11 @@ void Simulation::ExecutePeerTurns(int turnNumber) {
         if (comparable && turn->m_SimulationCRC != localChecksum && !m_IsDesyncd)
             ReportDesync(localChecksum, turn->m_SimulationCRC);
 
-        for (const UserCommandPtr& command : turn->m_UserCommands)
+        for (const UserCommandPtr& command : turn->m_UserCommands) {
+            ExecuteTurnCommand(*command, &UserCommand::OnTurn);
             if (m_SimulationTick.m_IsCatchingUp || !command->IsInstantUserCommand())
                 ExecuteTurnCommand(*command);
+        }
     }
 }
 

@@ -34,7 +34,7 @@ public:
     Event<bool> OnSimulationCatchup;
     /// The worlds have parted: once, when a peer's checksum first differs from ours.
     Event<> OnDesync;
-    /// A peer has timed out, or has been heard from again.
+    /// A peer has been unheard for long enough to tell the player, or has been heard from again.
     Event<const Peer&> OnPeerConnectionTimeout;
     /// Once in every frame, after the objects and before the checksum.
     Event<const SimulationTick&> OnSimulateFrame;
@@ -92,6 +92,8 @@ public:
     bool IsDesync() const { return m_IsDesyncd; }
     /// Simulated code has thrown. No frame runs after that one, and the match is abandoned.
     bool HasFaulted() const { return m_HasFaulted; }
+    /// The match stands still for the turns of a peer who has gone quiet, though the relay still holds its seat.
+    bool AwaitsSilentPeer() const;
     /// The opening turns, which are empty and need no peer, are over.
     bool HasEstablishedSync() const { return LocalSimulationFrame() > TurnBuffer * SimulationFramesPerTurn; }
     /// The frame at which the turns in hand run out.

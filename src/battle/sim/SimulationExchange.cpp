@@ -10,6 +10,8 @@ namespace {
 
 /// Keeps an update to a peer who is a whole match behind within its 16-bit length.
 constexpr int MaxTurnsPerStream = 1025;
+/// Silence long enough to tell the player. It gives the peer no empty turns: at heavy loss a peer that plays on can be
+/// unheard for this long, and only the relay knows whether it has gone.
 constexpr float TimeoutSeconds = 3;
 /// A step this long means that we were away, not the peer.
 constexpr float StallSeconds = 0.5f;
@@ -51,6 +53,10 @@ void Simulation::UpdatePeerTimeout() {
             OnPeerConnectionTimeout(peer);
         }
     }
+}
+
+bool Simulation::AwaitsSilentPeer() const {
+    return std::ranges::any_of(m_Peers, [](const Peer& peer) { return peer.m_IsTimedOut && peer.WaitForTurns(); });
 }
 
 void Simulation::OnPeerUpdate(const PeerUpdate& update) {

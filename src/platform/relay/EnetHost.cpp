@@ -23,6 +23,9 @@ ENetHost* Open(const ENetAddress* address, size_t connections) {
     return host;
 }
 
+/// What a disconnection carries when its sender will not try again.
+constexpr enet_uint32 ForGood = 1;
+
 std::optional<ENetAddress> Resolve(const std::string& host, std::uint16_t port) {
     ENetAddress address{.host = 0, .port = port};
     return enet_address_set_host(&address, host.c_str()) == 0 ? std::optional(address) : std::nullopt;
@@ -66,12 +69,12 @@ EnetHost::ConnectionId EnetHost::Connect(const std::string& host, std::uint16_t 
     return peer ? Register(*peer) : 0;
 }
 
-void EnetHost::Drop(ConnectionId connection) {
+void EnetHost::Drop(ConnectionId connection, bool forGood) {
     if (const auto entry = m_Peers.extract(connection)) {
         // A parting word, such as a last vote, goes first.
         Flush();
         m_Connections.erase(entry.mapped());
-        enet_peer_disconnect_now(entry.mapped(), 0);
+        enet_peer_disconnect_now(entry.mapped(), forGood ? ForGood : 0);
     }
 }
 
@@ -93,7 +96,7 @@ std::optional<EnetHost::Event> EnetHost::Poll() {
         if (connection) {
             m_Peers.erase(connection);
             m_Connections.erase(known);
-            return Event{Event::Type::Disconnected, connection};
+            return Event{.type = Event::Type::Disconnected, .connection = connection, .forGood = event.data == ForGood};
         }
     }
     return std::nullopt;

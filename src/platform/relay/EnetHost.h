@@ -26,6 +26,8 @@ public:
         ConnectionId connection;
         std::vector<std::uint8_t> frame;
         RelayDelivery delivery = RelayDelivery::Reliable;
+        /// Of a disconnection: the other end said that it leaves for good, rather than that it will try again.
+        bool forGood = false;
     };
 
     /// For making one connection. Both constructors throw if they cannot open the socket.
@@ -38,8 +40,8 @@ public:
 
     /// 0 if the host's name is unknown.
     ConnectionId Connect(const std::string& host, std::uint16_t port);
-    /// Tells the other end, as far as one datagram can. No event follows at this end.
-    void Drop(ConnectionId connection);
+    /// Tells the other end, as far as one datagram can, and whether for good. No event follows at this end.
+    void Drop(ConnectionId connection, bool forGood = false);
 
     std::optional<Event> Poll();
     /// Goes out with the next Poll() or Flush().

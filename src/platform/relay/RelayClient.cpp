@@ -46,6 +46,12 @@ void RelayClient::Connect() {
     m_Activity.Set(true);
 }
 
+void RelayClient::Leave() {
+    if (m_Host)
+        m_Host->Drop(m_Relay, true);
+    Disconnect();
+}
+
 void RelayClient::Disconnect() {
     m_Host.reset();
     m_State = RelayState::Disconnected;

@@ -53,6 +53,8 @@ public:
     void Connect();
     /// Calls no callback.
     void Disconnect();
+    /// Tells the relay that this game is leaving the match for good, as far as one datagram can, and disconnects.
+    void Leave();
     void Update();
 
     bool IsConfigured() const { return m_Configuration.has_value(); }

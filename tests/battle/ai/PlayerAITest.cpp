@@ -63,7 +63,7 @@ TEST_F(Computer, IsSoftenedOnlyForANewPlayersRating) {
 
         EXPECT_EQ(Side(1).CurrentDeck->IsInDeck(Imp), !soft);
         EXPECT_EQ(Side(1).Mana() <= 5, soft);
-        EXPECT_EQ(Side(1).AI()->ManaRegenMultiplier, soft ? Fixed64::FromFloat(0.16f) : 1);
+        EXPECT_NEAR(Side(1).AI()->ManaRegenMultiplier.ToFloat(), soft ? 0.16f : 1, 1e-6f);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "battle/ai/PlayerAI.h"
 #include "battle/sim/look/LookQueue.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "battle/units/attacks/Lightning.h"
@@ -78,11 +79,14 @@ public:
 
     static Ref<GameObject> SpawnProbe() { return Sim().Spawn(Resources::Load<GameObject>("Probe"), {}); }
 
-    /// Plays a whole match at random, and gives its checksums and its record.
-    std::pair<ChecksumTrace::Values, SerialisableState> PlayAMatch() {
-        Load();
+    /// Plays a whole match at random, against the computer or another player, and gives its checksums and its record.
+    std::pair<ChecksumTrace::Values, SerialisableState> PlayAMatch(const MatchSetup& setup = {}) {
+        Load(setup);
         const ChecksumTrace trace;
-        RandomPlay first(0, 1), second(1, 2);
+        RandomPlay first(0, 1);
+        std::optional<RandomPlay> second;
+        if (setup.opponent == MatchSetup::Opponent::Idle)
+            second.emplace(1, 2);
         RunUntil(GAME_OVER_SEQUENCE);
         return {trace.Checksums(), Game().CaptureState()};
     }
@@ -266,19 +270,26 @@ TEST_F(SimulationTest, ExactlyWhatWasRegisteredIsRemoved) {
 }
 
 TEST_F(SimulationTest, SavedTurnsReplayToTheSameChecksumsAtAnySpeed) {
-    const auto [checksums, record] = PlayAMatch();
-    ASSERT_GT(Sim().ObjectCount(), 10);
-    ASSERT_TRUE(Simulation::SaveState(record, "replay"));
+    // The softened computer is short of mana, and the more so the better it does: its mana is hashed, so the replay
+    // and the catch-up must hold it back exactly as the match did.
+    const MatchSetup opponents[] = {{}, {.opponent = MatchSetup::Opponent::Computer, .personaId = 8007}};
+    for (const MatchSetup& setup : opponents) {
+        SCOPED_TRACE(setup.opponent == MatchSetup::Opponent::Idle ? "another player" : "the softened computer");
+        const auto [checksums, record] = PlayAMatch(setup);
+        ASSERT_GT(Sim().ObjectCount(), 10);
+        ASSERT_EQ(Side(1).AI() && Side(1).AI()->IsSoftIntroAI, setup.opponent == MatchSetup::Opponent::Computer);
+        ASSERT_TRUE(Simulation::SaveState(record, "replay"));
 
-    for (const bool catchUp : {false, true}) {
-        Load();
-        const ChecksumTrace trace;
-        Sim().PlayingReplay = !catchUp;
-        ASSERT_TRUE(Sim().ResumeState(*Simulation::LoadState("replay")));
-        TheEngine().Step(2 * Time::FixedDelta);
-        EXPECT_EQ(Sim().LocalSimulationFrame() > 120, catchUp);
-        RunUntil(GAME_OVER_SEQUENCE);
-        EXPECT_EQ(ChecksumTrace::FirstDifference(trace.Checksums(), checksums), std::nullopt);
+        for (const bool catchUp : {false, true}) {
+            Load(setup);
+            const ChecksumTrace trace;
+            Sim().PlayingReplay = !catchUp;
+            ASSERT_TRUE(Sim().ResumeState(*Simulation::LoadState("replay")));
+            TheEngine().Step(2 * Time::FixedDelta);
+            EXPECT_EQ(Sim().LocalSimulationFrame() > 120, catchUp);
+            RunUntil(GAME_OVER_SEQUENCE);
+            EXPECT_EQ(ChecksumTrace::FirstDifference(trace.Checksums(), checksums), std::nullopt);
+        }
     }
 }
 

@@ -211,7 +211,7 @@ struct SilentLink : Object, IRelayLink {
     void CloseConnections(std::string_view) override {}
 };
 
-TEST_F(TwoWorlds, ASilentPeerIsAwaitedForThreeSecondsAndWelcomedBack) {
+TEST_F(TwoWorlds, ASilentPeerIsAwaitedUntilTheRelaySaysItHasLeft) {
     SilentLink link;
     Load({.opponent = MatchSetup::Opponent::Remote});
     std::vector<bool> timedOut;
@@ -219,8 +219,13 @@ TEST_F(TwoWorlds, ASilentPeerIsAwaitedForThreeSecondsAndWelcomedBack) {
                                       [&](const Simulation::Peer& peer) { timedOut.push_back(peer.m_IsTimedOut); });
     Advance(2.9f);
     EXPECT_EQ(Sim().LocalSimulationFrame(), 29);
-    Advance(1.1f);
-    EXPECT_NEAR(Sim().LocalSimulationFrame(), 59, 2) << "the time spent waiting is not made up";
+    EXPECT_FALSE(Sim().AwaitsSilentPeer());
+    // Silent for longer than the player is kept waiting unawares, but the relay still holds its seat: it may be
+    // playing, so empty turns in its name would part the worlds.
+    Advance(10);
+    EXPECT_EQ(Sim().LocalSimulationFrame(), 29);
+    EXPECT_THAT(timedOut, ElementsAre(true));
+    EXPECT_TRUE(Sim().AwaitsSilentPeer());
 
     PeerUpdatePacket packet;
     packet.m_FromPlayerIndex = 1;
@@ -229,6 +234,11 @@ TEST_F(TwoWorlds, ASilentPeerIsAwaitedForThreeSecondsAndWelcomedBack) {
     packet.m_MatchIdCheck = Simulation::CalcMatchIdCheck(MatchSetup().matchId);
     packet.TriggerReceivedEvent();
     EXPECT_THAT(timedOut, ElementsAre(true, false));
+    EXPECT_FALSE(Sim().AwaitsSilentPeer());
+
+    IRelayLink::OnPeerConnectionStateChanged(2, IRelayLink::PeerConnectionState::Disconnected);
+    Advance(1);
+    EXPECT_NEAR(Sim().LocalSimulationFrame(), 59, 2) << "gone, it plays empty turns; the wait is not made up";
 
     link.connected = false;
     Play(0, Constants::NormalBlockId, 1, 1);

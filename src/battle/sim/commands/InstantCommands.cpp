@@ -11,7 +11,12 @@ void UserCommandChargeMana::Execute() const {
 
 void UserCommandChargeMana::OnDiscarded() const {
     if (const Ref<Player> player = Player::GetPlayerForPlayerIndex(m_PlayerIndex))
-        player->SetMana(player->Mana() + m_Amount);
+        player->RefundMana(m_Amount);
+}
+
+void UserCommandChargeMana::OnTurn() const {
+    if (const Ref<Player> player = Player::GetPlayerForPlayerIndex(m_PlayerIndex))
+        player->ChargeTurnMana(m_Amount);
 }
 
 void UserCommandChargeBlockTime::Execute() const {

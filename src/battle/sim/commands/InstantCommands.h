@@ -22,6 +22,7 @@ public:
 
     void Execute() const override;
     void OnDiscarded() const override;
+    void OnTurn() const override;
 
 private:
     void VisitFields(FieldVisitor& visitor) override { visitor.Packed(m_Amount, AmountBits); }

@@ -6,7 +6,8 @@
 //
 // Spawn commands change the shared world, so they run when their turn comes, on both devices. The others are
 // "instant": they change only their own player's books (mana, hand, formation), which are not hashed. They run at
-// once on the device that adds them, and from their turn only when a match is rebuilt by catching up.
+// once on the device that adds them, and from their turn only when a match is rebuilt by catching up. What of them
+// the shared world does see, mana as of its turn, each runs from its turn on every device at any speed.
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +60,8 @@ public:
     virtual std::string Describe() const;
     /// Throws CommandRefused if the shared world does not allow it.
     virtual void Execute() const {}
+    /// Its turn is running, on every device, caught up or not.
+    virtual void OnTurn() const {}
     /// The command will never get a turn: undoes what adding it did on this device.
     virtual void OnDiscarded() const {}
 

@@ -16,7 +16,10 @@ public:
     /// For each player, the highest unbroken turn that this peer last said it holds.
     std::array<int, 2> m_AcknowledgedTurns{};
     float m_TimeSinceLastUpdateRecieved = 0;
+    /// As the relay last said. Only its word that a peer has gone ends the wait for that peer's turns.
     IRelayLink::PeerConnectionState m_ConnectionState = IRelayLink::PeerConnectionState::Connected;
+    /// Unheard for a while. Its turns are still awaited, since it may well be playing them: filling them in would
+    /// part the two worlds.
     bool m_IsTimedOut = false;
     bool m_IsAI = false;
     bool m_IsSpectator = false;
@@ -38,7 +41,7 @@ public:
 
     bool IsConnected() const { return m_ConnectionState == IRelayLink::PeerConnectionState::Connected; }
     /// Otherwise its missing turns are taken to be empty.
-    bool WaitForTurns() const { return !m_IsAI && !m_IsSpectator && !m_IsTimedOut && IsConnected(); }
+    bool WaitForTurns() const { return !m_IsAI && !m_IsSpectator && IsConnected(); }
 
 private:
     /// Indexed by turn number.

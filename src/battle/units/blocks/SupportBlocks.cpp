@@ -33,7 +33,7 @@ void ManaBlockBehaviour::GiveMana(Fixed64 amount) const {
     Player* player = Player::GetPlayerForPlayerIndex(Team->OwnerPlayerIndex());
     if (!player)
         return;
-    player->SetMana(player->Mana() + amount);
+    player->GainMana(amount);
 
     const GameManager& game = *GameManager::Instance();
     if (game.IsSimulationCatchingUp())
@@ -48,8 +48,7 @@ void ManaBlockBehaviour::GiveMana(Fixed64 amount) const {
 void ManaStealBlockBehaviour::SimStart(const SimulationTick& tick) {
     const Ref<Player> thief = Player::GetPlayerForPlayerIndex(Team->OwnerPlayerIndex());
     for (const Ref<Player>& opponent : Player::GetOpponents(Team->OwnerPlayerIndex())) {
-        thief->SetMana(thief->Mana() + opponent->Mana());
-        opponent->SetMana(0);
+        thief->TakeManaOf(*opponent);
     }
 }
 

@@ -94,7 +94,9 @@ void GameHUD::OnServerConnectionStatusChanged(bool hasIssues) {
     if (hasIssues != m_HasServerConnectionIssues)
         LogFile::Msg(hasIssues ? "Connection Issues Begin" : "Connection Issues End");
     m_HasServerConnectionIssues = hasIssues;
-    Switch(m_ConnectionIssuesOverlay.Get(), hasIssues);
+    // Waiting for a silent opponent's turns looks the same to the player as waiting for the relay.
+    const Ref<Simulation> sim = GameManager::Sim();
+    Switch(m_ConnectionIssuesOverlay.Get(), hasIssues || (sim && sim->AwaitsSilentPeer()));
 }
 
 void GameHUD::OnPeerConnectionTimeOut(const Simulation::Peer& peer) {

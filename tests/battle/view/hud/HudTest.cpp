@@ -286,6 +286,37 @@ TEST_F(HudTest, TheOpponentsPortraitFollowsTheirDeviceButAComputerNeverComesOrGo
     }
 }
 
+/// A connection to the relay that works, over which the opponent says nothing.
+struct QuietLink : Object, IRelayLink {
+    QuietLink() { Current = this; }
+    bool IsConnectedToServer() const override { return true; }
+    int ActivePeerCount() const override { return 1; }
+    void SendPeerUpdate(const PeerUpdate&, int) override {}
+    void CloseConnections(std::string_view) override {}
+};
+
+TEST_F(HudTest, ASilentOpponentIsAwaitedBehindTheOverlayUntilTheRelaySaysTheyHaveLeft) {
+    QuietLink link;
+    Load({.opponent = MatchSetup::Opponent::Remote});
+    const GameObject& overlay = *Scenes::Find<GameHUD>()->Owner().Find("Reconnecting");
+    const auto shownAfter = [&](float seconds) {
+        Advance(seconds);
+        // As the relay connection does in every frame.
+        IRelayLink::OnServerConnectionStatusChanged(false);
+        return overlay.ActiveSelf();
+    };
+    EXPECT_FALSE(shownAfter(2.9f));
+    EXPECT_TRUE(shownAfter(1.2f));
+    const int frame = Sim().LocalSimulationFrame();
+    EXPECT_TRUE(shownAfter(5));
+    EXPECT_EQ(Sim().LocalSimulationFrame(), frame);
+
+    IRelayLink::OnPeerConnectionStateChanged(Player::GetRemotePlayer()->PeerId(),
+                                             IRelayLink::PeerConnectionState::Disconnected);
+    EXPECT_FALSE(shownAfter(1));
+    EXPECT_GT(Sim().LocalSimulationFrame(), frame);
+}
+
 TEST_F(HudTest, PreloaderCopiesEachTemplateOnceForOneFrameAndSaysSo) {
     Load();
     std::vector<bool> announced;
