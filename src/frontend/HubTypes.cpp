@@ -11,6 +11,7 @@ void RegisterHubTypes() {
     RegisterHubScreenTypes();
     RegisterResultsTypes();
     RegisterQuestTypes();
+    RegisterForgeTypes();
 }
 
 } // namespace Stonefray

@@ -15,5 +15,6 @@ void RegisterShopTypes();
 void RegisterHubScreenTypes();
 void RegisterResultsTypes();
 void RegisterQuestTypes();
+void RegisterForgeTypes();
 
 } // namespace Stonefray
