@@ -170,6 +170,25 @@ TEST_F(ForgeTest, ARecipeWithoutItsBlocksOrItsItemCannotBeForged) {
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("needs blocks and an item")));
 }
 
+TEST_F(ForgeTest, TheOlderForgeWrapsThroughItsRecipesButForgesNothingWithoutOne) {
+    ForgeController& older =
+        *Ref(Spawn("ForgeController: {m_Recipies: [3001, 3002, 3003]}").GetComponent<ForgeController>());
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Deprecated behaviour 'ForgeController'")));
+    older.UI_SelectPrevRecipe();
+    EXPECT_EQ(older.CurrentRecipeIndex(), 2);
+    older.UI_SelectNextRecipe();
+    EXPECT_EQ(older.CurrentRecipeIndex(), 0);
+    older.SetQuantity(500);
+    EXPECT_EQ(older.Quantity(), 99);
+    older.SetQuantity(-3);
+    EXPECT_EQ(older.Quantity(), 1);
+
+    older.UI_TryForge();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(older.CurrentRecipe().has_value());
+}
+
 TEST(InventoryGrid, FillsTheLastRowAndAtLeastFourRowsWithEmptyCells) {
     const std::tuple<int, int> cases[] = {{0, 16}, {3, 16}, {15, 16}, {16, 20}, {17, 20}, {20, 24}};
     for (const auto& [entries, cells] : cases)

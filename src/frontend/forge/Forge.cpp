@@ -249,4 +249,46 @@ void ForgeFailedPopup::UI_Battle() {
         m_PopupBase->UI_Close();
 }
 
+// ---------------------------------------------------------------------------------------------------------------------
+
+void ForgeController::Start() {
+    IsDeprecated(*this);
+}
+
+void ForgeController::SetQuantity(int quantity) {
+    m_Quantity = std::clamp(quantity, ForgePanel::MinQuantity, ForgePanel::MaxQuantity);
+    SetRawText(m_QuantityText.Get(), std::to_string(m_Quantity));
+}
+
+void ForgeController::UI_SelectPrevRecipe() {
+    const int count = static_cast<int>(m_Recipies.size());
+    m_CurrentRecipeIndex = m_CurrentRecipeIndex > 0 ? m_CurrentRecipeIndex - 1 : std::max(count - 1, 0);
+}
+
+void ForgeController::UI_SelectNextRecipe() {
+    const int count = static_cast<int>(m_Recipies.size());
+    m_CurrentRecipeIndex = m_CurrentRecipeIndex + 1 < count ? m_CurrentRecipeIndex + 1 : 0;
+}
+
+void ForgeController::InvokeOnRecipeChanged() {
+    if (m_CurrentRecipeAtQuantity)
+        OnForgeRecipeChanged(*m_CurrentRecipeAtQuantity);
+}
+
+void ForgeController::UI_TryForge() {
+    // No recipe is ever set here, and there is nothing to forge without one.
+    if (!m_CurrentRecipeAtQuantity)
+        return;
+    const CraftingRecipe& recipe = *m_CurrentRecipeAtQuantity;
+    if (!CraftingRecipe::CanAffordToForge(User(), recipe, 1)) {
+        forge().Submit(forge::event_type::fail, recipe.m_RecipeId, m_Quantity);
+        return;
+    }
+    Backend::Instance().ForgeItem(recipe.m_RecipeId, m_Quantity,
+                                  {this, [](const PlayerRewardUpdate& reward) {
+                                       if (reward.m_Items.empty())
+                                           Log::Error("ForgeItem() returned with 0 reward items");
+                                   }});
+}
+
 } // namespace Stonefray

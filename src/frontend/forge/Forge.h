@@ -8,6 +8,7 @@
 #include "data/CraftingRecipe.h"
 #include "data/profile/PlayerRewardUpdate.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 
 #include <optional>
@@ -124,6 +125,42 @@ private:
     Ref<MenuScreen> m_PopupBase;
 
     DESCRIBE(ForgeFailedPopup, Component, m_RecipeDisplay, m_PopupBase, UI_Battle);
+};
+
+/// The older forge screen, which steps through a list of recipes. It never learns a recipe of its own, so it forges
+/// nothing; it remains so that content which names it still loads.
+class ForgeController : public Component {
+public:
+    static inline thread_local Event<const CraftingRecipe&> OnForgeRecipeChanged;
+
+    void Start() override;
+
+    int Quantity() const { return m_Quantity; }
+    void SetQuantity(int quantity);
+    int CurrentRecipeIndex() const { return m_CurrentRecipeIndex; }
+    const std::optional<CraftingRecipe>& CurrentRecipe() const { return m_CurrentRecipeAtQuantity; }
+
+    void UI_IncreaseQuantity() { SetQuantity(m_Quantity + 1); }
+    void UI_DecreaseQuantity() { SetQuantity(m_Quantity - 1); }
+    void UI_SelectPrevRecipe();
+    void UI_SelectNextRecipe();
+    void UI_TryForge();
+    void UpdateRecipe() {}
+    void InvokeOnRecipeChanged();
+
+private:
+    Ref<Label> m_RecipeNameText, m_QuantityText;
+    Ref<InventorySlot> m_RecipeDetails;
+    Ref<MenuScreen> m_ForgeSuccessPopup, m_ForgeFailedPopup, m_ForgingAnimationPopup;
+    std::vector<int> m_Recipies;
+    int m_Quantity = ForgePanel::MinQuantity;
+    int m_CurrentRecipeIndex = 0;
+    std::optional<CraftingRecipe> m_CurrentRecipeAtQuantity;
+
+    DESCRIBE(ForgeController, Component, m_RecipeNameText, m_QuantityText, m_RecipeDetails, m_ForgeSuccessPopup,
+             m_ForgeFailedPopup, m_ForgingAnimationPopup, m_Recipies, m_Quantity, m_CurrentRecipeIndex,
+             UI_IncreaseQuantity, UI_DecreaseQuantity, UI_SelectPrevRecipe, UI_SelectNextRecipe, UI_TryForge,
+             UpdateRecipe, InvokeOnRecipeChanged, Quantity, CurrentRecipeIndex);
 };
 
 } // namespace Stonefray

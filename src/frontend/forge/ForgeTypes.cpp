@@ -16,7 +16,7 @@
 namespace Stonefray {
 
 void RegisterForgeTypes() {
-    RegisterTypes<ForgePanel, CraftingRecipeDisplayItem, CraftingRecipeDisplay, ForgeFailedPopup>();
+    RegisterTypes<ForgePanel, CraftingRecipeDisplayItem, CraftingRecipeDisplay, ForgeFailedPopup, ForgeController>();
     RegisterTypes<InventorySlot, ItemDisplayComponent, InventoryDisplay, InventoryCount, InventoryDetailsPanel>();
 }
 
