@@ -98,8 +98,10 @@ int GrantArenaXp(Account& account, const GameTables& tables, int xp) {
     Increase(account.arenaXp, xp);
     int unlockedArena = 0;
     for (const auto& [id, reward] : tables.m_ArenaProgressionTable.ArenaProgression().rewards) {
-        if (reward.req_xp <= before || reward.req_xp > account.arenaXp)
+        if (reward.req_xp <= before || reward.req_xp > account.arenaXp ||
+            std::ranges::find(account.claimedRewards, id) != account.claimedRewards.end())
             continue;
+        account.claimedRewards.push_back(id);
         Grant(account, tables, reward.item, reward.qty);
         if (const int itemId = Text::ParseInt(reward.item).value_or(0); IsArena(tables, itemId))
             unlockedArena = itemId;

@@ -22,6 +22,8 @@ Rule Find(std::string_view name) {
         {"OpenInventoryChest", OpenInventoryChest},
         {"ClaimQuestReward", ClaimQuestReward},
         {"SkipQuest", SkipQuest},
+        {"ForgeItem", ForgeItem},
+        {"ClaimItem", ClaimItem},
         {"GetOffers", GetOffers},
         {".BuyVirtualGoodsRequest", BuyVirtualGoods},
         {"DailyDealPurchase", DailyDealPurchase},

@@ -38,6 +38,10 @@ void OpenInventoryChest(Request& request);
 void ClaimQuestReward(Request& request);
 void SkipQuest(Request& request);
 
+// Forge.cpp
+void ForgeItem(Request& request);
+void ClaimItem(Request& request);
+
 // Offers.cpp
 void GetOffers(Request& request);
 void BuyVirtualGoods(Request& request);

@@ -68,6 +68,8 @@ struct Account {
 
     int xp = 0;
     int arenaXp = 0;
+    /// The rewards of the arena track that it has had, each once.
+    std::vector<int> claimedRewards;
     int rating = 0;
     int wins = 0;
     int losses = 0;
@@ -97,8 +99,8 @@ struct Account {
     QuestState quests;
     SeasonRecord season;
 
-    JSON_FIELDS(id, displayName, created, installVersion, developer, suspended, xp, arenaXp, rating, wins, losses,
-                draws, currentMatch, bank, inventory, selectedDeck, decks, equips, slotChests, chestsWon,
+    JSON_FIELDS(id, displayName, created, installVersion, developer, suspended, xp, arenaXp, claimedRewards, rating,
+                wins, losses, draws, currentMatch, bank, inventory, selectedDeck, decks, equips, slotChests, chestsWon,
                 hadTutorialChest, rewardChestStartTime, tutorials, preferences, lastPurchases, popups, quests, season);
 
     int Count(int itemId) const { return inventory.ValueOr(std::to_string(itemId)); }

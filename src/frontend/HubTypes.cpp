@@ -12,6 +12,7 @@ void RegisterHubTypes() {
     RegisterResultsTypes();
     RegisterQuestTypes();
     RegisterSeasonTypes();
+    RegisterForgeTypes();
 }
 
 } // namespace Stonefray

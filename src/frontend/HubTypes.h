@@ -16,5 +16,6 @@ void RegisterHubScreenTypes();
 void RegisterResultsTypes();
 void RegisterQuestTypes();
 void RegisterSeasonTypes();
+void RegisterForgeTypes();
 
 } // namespace Stonefray

@@ -184,10 +184,11 @@ void Backend::UpgradeCard(int cardLevelId, Callback<> onComplete) {
         });
 }
 
-void Backend::ForgeItem(int recipeId, int quantity, RewardCallback onComplete) {
+void Backend::ForgeItem(int recipeId, int quantity, RewardCallback onComplete, Callback<> onRefused) {
     GameRequest("ForgeItem", {{"RecipeId", recipeId}, {"RecipeQuantity", quantity}})
         .Log("Send ForgeItem")
         .Limited()
+        .OnSoftError(std::move(onRefused))
         .Apply(onComplete);
 }
 

@@ -57,7 +57,8 @@ public:
     void GotoStore(const std::string& storeUrl);
 
     void UpgradeCard(int cardLevelId, Callback<> onComplete);
-    void ForgeItem(int recipeId, int quantity, RewardCallback onComplete);
+    /// A refusal that the player only reads runs onRefused once the message is dismissed.
+    void ForgeItem(int recipeId, int quantity, RewardCallback onComplete, Callback<> onRefused = {});
     /// Answers with the file's address, or with none.
     void GetDownloadableRequest(const std::string& shortCode, Callback<const std::optional<std::string>&> onComplete);
     /// Answers with the errors as JSON, or with none.

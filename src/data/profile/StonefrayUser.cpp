@@ -134,6 +134,18 @@ void StonefrayUser::ClearPendingReward() {
     InvokePendingRewardChanged();
 }
 
+void StonefrayUser::SettlePendingReward(const PlayerRewardUpdate& reward) {
+    PlayerRewardUpdate& pending = *m_PendingReward;
+    for (const PlayerRewardUpdate::Currency& currency : reward.m_Currencies)
+        pending.AdjustCurrency(currency.Code, -currency.Quantity);
+    pending.m_MiningStamina -= reward.m_MiningStamina;
+    pending.ArenaXP -= reward.ArenaXP;
+    for (const PlayerRewardUpdate::Item& item : reward.m_Items)
+        if (const int held = pending.GetItemCount(item.Code); held != 0)
+            pending.SetItemCount(item.Code, held - item.Quantity);
+    InvokePendingRewardChanged();
+}
+
 void StonefrayUser::InvokePendingRewardChanged() {
     InvokeBankDisplayChanged();
     InvokeDetailsDisplayChanged();

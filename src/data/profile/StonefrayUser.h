@@ -167,6 +167,8 @@ public:
     const std::shared_ptr<PlayerRewardUpdate>& PendingReward() const { return m_PendingReward; }
     void AddPendingReward(const PlayerRewardUpdate& reward);
     void ClearPendingReward();
+    /// Lets go of what one reward added, and of nothing else that is still on its way.
+    void SettlePendingReward(const PlayerRewardUpdate& reward);
     int CoinBalanceDisplay() const { return DisplayBalance(Constants::CoinId); }
     int GemBalanceDisplay() const { return DisplayBalance(Constants::GemsId); }
     int QuestPointsBalanceDisplay() const { return DisplayBalance(Constants::QuestPointsId); }

@@ -5,14 +5,18 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "frontend/HubTypes.h"
 #include "frontend/cards/CardVisuals.h"
+#include "frontend/chests/ChestSlots.h"
 #include "frontend/profile/ArenaViews.h"
 #include "frontend/profile/CosmeticViews.h"
 #include "frontend/profile/ItemComponent.h"
 #include "frontend/profile/LocalPlayerProfileDataSource.h"
 #include "frontend/profile/PlayerExpBar.h"
 #include "frontend/profile/PlayerXPDataSource.h"
+#include "frontend/profile/ProgressionBar.h"
 #include "net/MatchInstance.h"
 #include "ui/binding/DataSourceTypes.h"
 #include "ui/widgets/ProgressBars.h"
@@ -32,6 +36,7 @@ void RegisterProfileTypes() {
                   AvatarModelController, AvatarTurntableInput, AvatarAssetLinks>();
     RegisterTypes<HomeArena, ArenaInfoPopup, NewArenaPopup, PlayerArenaXPText, ArenaUnlockedCards, ArenaImage,
                   ArenaTitle, ArenaDetailsSetter, NextArenaUnlockText, FrontEndBackgroundCameraController>();
+    RegisterTypes<ProgressionBar, ProgressionBarIncrementalMarkerSet, ProgressionBarMarker, ProgressionBarMarkerSet>();
     RegisterTypes<PlayerExpBar, PlayerExpBarView, ExplicitExpBarView, ExpBarText, PlayerLevelIcon, PlayerLevelText>();
     RegisterDataSources<LocalPlayerProfileDataSource, PlayerXPDataSource, ArenaInfoDataSource>();
     Engine::HookEveryThread([] { MatchInstance::OnArenaChosen.Add(&PublishArena); });

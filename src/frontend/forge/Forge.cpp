@@ -1,0 +1,294 @@
+#include "frontend/forge/Forge.h"
+
+#include "audio/ISound.h"
+#include "audio/SoundCue.h"
+#include "backend/core/Backend.h"
+#include "data/profile/StonefrayUser.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Label.h"
+#include "foundation/SceneObjects.h"
+#include "frontend/inventory/Inventory.h"
+#include "frontend/profile/ItemComponent.h"
+#include "services/analytics/events/RewardEvents.h"
+#include "services/analytics/events/UiEvents.h"
+#include "ui/screens/MainFrameController.h"
+#include "ui/screens/MenuScreen.h"
+#include "ui/screens/ScreenRegistry.h"
+#include "ui/widgets/AnimCallback.h"
+#include "ui/widgets/BasicButton.h"
+#include "ui/widgets/Colours.h"
+#include "ui/widgets/Widgets.h"
+
+namespace Stonefray {
+namespace {
+
+using Analytics::Events::forge;
+
+/// The blocks come first in a recipe, then the item that the forge works.
+constexpr size_t BlockIngredient = 0, ItemIngredient = 1;
+
+StonefrayUser& User() {
+    return StonefrayUser::GetLocalUser();
+}
+
+/// A recipe of fewer than two ingredients lacks the blocks or the item, and the forge cannot show or make it.
+std::optional<CraftingRecipe> ForgeableRecipe(int itemId) {
+    std::optional<CraftingRecipe> recipe = CraftingRecipe::GetRecipeIdToCraftItem(itemId);
+    if (recipe && recipe->m_Ingredients.size() <= ItemIngredient) {
+        Log::Error("Recipe {} needs blocks and an item", recipe->m_RecipeId);
+        return std::nullopt;
+    }
+    return recipe;
+}
+
+void SetInputOverride(bool inputEnabled) {
+    if (MainFrameController* frame = MainFrameController::Instance())
+        frame->SetInputOverride(inputEnabled, false);
+}
+
+} // namespace
+
+void ForgePanel::Awake() {
+    m_Quantity = MinQuantity;
+    m_ForgeItemId = DefaultItemId;
+    PopulateUI(m_ForgeItemId, m_Quantity);
+    InventorySlot::OnSlotSelected.Add(this, &ForgePanel::OnInventorySlotSelected);
+}
+
+void ForgePanel::OnDestroy() {
+    InventorySlot::OnSlotSelected.RemoveAll(this);
+    // A screen closed mid-forge must not leave the hub without input.
+    if (m_forging)
+        SetInputOverride(true);
+}
+
+void ForgePanel::OnInventorySlotSelected(InventorySlot& slot) {
+    m_Quantity = MinQuantity;
+    m_ForgeItemId = slot.ItemId();
+    PopulateUI(m_ForgeItemId, m_Quantity);
+}
+
+void ForgePanel::UI_AdjustForgeItemCount(int delta) {
+    m_Quantity = std::clamp(m_Quantity + delta, MinQuantity, MaxQuantity);
+    PopulateUI(m_ForgeItemId, m_Quantity);
+}
+
+void ForgePanel::PopulateUI(int item, int count) {
+    const std::optional<CraftingRecipe> recipe = ForgeableRecipe(item);
+    ActivateSceneObject(m_CannotForgeRootObject.Get(), !recipe);
+    ActivateSceneObject(m_CanForgeRootObject.Get(), recipe.has_value());
+    if (!recipe)
+        return;
+    const CraftingRecipe::Ingredient& blocks = recipe->m_Ingredients[BlockIngredient];
+    const CraftingRecipe::Ingredient& worked = recipe->m_Ingredients[ItemIngredient];
+    for (InventorySlot* slot : {m_IngredientSlot.Get(), m_ResultSlot.Get()})
+        if (slot) {
+            slot->SetInputEnabled(false);
+            slot->SetSyncToInventory(false);
+        }
+    if (m_IngredientSlot)
+        m_IngredientSlot->Populate(worked.m_ItemId, count * worked.m_RequiredAmount);
+    if (m_ResultSlot)
+        m_ResultSlot->Populate(recipe->m_ForgedItemId, count);
+    SetRawText(m_QuantityText.Get(), std::to_string(count));
+    SetRawText(m_BlockCostText.Get(), ToText(std::int64_t{count} * blocks.m_RequiredAmount, "N0"));
+}
+
+void ForgePanel::UI_ForgeItem() {
+    const std::optional<CraftingRecipe> recipe = ForgeableRecipe(m_ForgeItemId);
+    if (!recipe || m_forging)
+        return;
+    if (!CraftingRecipe::CanAffordToForge(User(), recipe, m_Quantity)) {
+        if (auto* popup = ScreenRegistry::Instance()->GetScreen<ForgeFailedPopup>())
+            popup->Display(*recipe, m_Quantity);
+        forge().Submit(forge::event_type::fail, recipe->m_RecipeId, m_Quantity);
+        return;
+    }
+    StartForging(*recipe);
+}
+
+void ForgePanel::StartForging(const CraftingRecipe& recipe) {
+    m_forging = true;
+    SetInputOverride(false);
+    if (m_ForgeAnimator) {
+        m_ForgeAnimator->PlayFrom(ForgeState, 0);
+        m_waitingForForgeAnim = true;
+        if (m_ForgeAnimCallback)
+            m_ForgeAnimCallback->RegisterCallback(ForgeState, true, {this, [this] { m_waitingForForgeAnim = false; }});
+        else
+            m_waitingForForgeAnim = false;
+    }
+    if (m_ForgeButton) {
+        m_ForgeButton->SetText("BUTTON_FORGING");
+        m_ForgeButton->DisableInput();
+    }
+    const int quantity = m_Quantity;
+    Backend::Instance().ForgeItem(
+        recipe.m_RecipeId, quantity,
+        {this, [this, recipe, quantity](const PlayerRewardUpdate& reward) { OnForged(recipe, quantity, reward); }},
+        {this, [this] { EndForging(); }});
+}
+
+void ForgePanel::OnForged(const CraftingRecipe& recipe, int quantity, PlayerRewardUpdate reward) {
+    if (reward.m_Items.empty()) {
+        Log::Error("ForgeItem() returned with 0 reward items");
+        return EndForging();
+    }
+    forge().Submit(forge::event_type::success, recipe.m_RecipeId, quantity);
+    PlaySound(m_ForgeSound.Get(), Vector3{0});
+    for (const CraftingRecipe::Ingredient& ingredient : recipe.m_Ingredients)
+        reward.SetItemCount(ingredient.m_ItemId, -quantity * ingredient.m_RequiredAmount);
+    User().AddPendingReward(reward);
+    StartRoutine(WaitForForgeAnim(std::move(reward)));
+}
+
+Routine ForgePanel::WaitForForgeAnim(PlayerRewardUpdate shown) {
+    co_await Until([this] { return !m_waitingForForgeAnim; });
+    EndForging();
+    // Only what the forge held back is let go: coins of a match may still be on their way to the counters.
+    User().SettlePendingReward(shown);
+}
+
+void ForgePanel::EndForging() {
+    m_forging = false;
+    m_waitingForForgeAnim = false;
+    SetInputOverride(true);
+    if (m_ForgeButton) {
+        m_ForgeButton->SetText("BUTTON_FORGE");
+        m_ForgeButton->EnableInput();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------------
+
+void CraftingRecipeDisplayItem::Start() {
+    IsDeprecated(*this);
+    User().OnInventoryChanged.Add(this, [this](StonefrayUser&) { RefreshUI(); });
+}
+
+void CraftingRecipeDisplayItem::OnDestroy() {
+    User().OnInventoryChanged.RemoveAll(this);
+}
+
+void CraftingRecipeDisplayItem::Populate(const CraftingRecipe& recipe) {
+    m_Recipe = recipe;
+    RefreshUI();
+}
+
+void CraftingRecipeDisplayItem::RefreshUI() {
+    const bool shown =
+        m_Recipe && m_IngredientIndex >= 0 && static_cast<size_t>(m_IngredientIndex) < m_Recipe->m_Ingredients.size();
+    Owner().SetActive(shown || !m_Recipe);
+    if (!shown)
+        return;
+    const CraftingRecipe::Ingredient& ingredient = m_Recipe->m_Ingredients[static_cast<size_t>(m_IngredientIndex)];
+    const int held = User().GetInventoryDisplayCount(ingredient.m_ItemId, true);
+    if (m_ItemIcon)
+        m_ItemIcon->SetItemId(ingredient.m_ItemId);
+    if (m_RequireItemsCountText) {
+        m_RequireItemsCountText->SetText(ToText(held, "N0") + "/" + ToText(ingredient.m_RequiredAmount, "N0"));
+        m_RequireItemsCountText->SetColour(
+            PredefinedColour{held < ingredient.m_RequiredAmount ? InsufficientAmountColour : NormalTextColour}
+                .Colour());
+    }
+}
+
+void CraftingRecipeDisplay::Start() {
+    IsDeprecated(*this);
+}
+
+void CraftingRecipeDisplay::Awake() {
+    const GameObject& root = m_ItemRoot ? *m_ItemRoot : Owner();
+    for (const auto& child : root.Children())
+        if (auto* item = child->GetComponentInChildren<CraftingRecipeDisplayItem>(Search::IncludeInactive))
+            m_ChildItems.push_back(item);
+}
+
+void CraftingRecipeDisplay::Update() {
+    if (!m_PendingRecipe)
+        return;
+    for (const Ref<CraftingRecipeDisplayItem>& item : m_ChildItems)
+        if (item)
+            item->Populate(*m_PendingRecipe);
+    m_PendingRecipe.reset();
+}
+
+// ---------------------------------------------------------------------------------------------------------------------
+
+void ForgeFailedPopup::Start() {
+    IsDeprecated(*this);
+}
+
+void ForgeFailedPopup::Awake() {
+    if (m_PopupBase)
+        m_PopupBase->OnClosed.Add(this, [] {
+            Analytics::Events::ui_interact_forge_failed::Submit(
+                Analytics::Events::ui_interact_forge_failed::location::close);
+        });
+}
+
+CraftingRecipe ForgeFailedPopup::Scaled(CraftingRecipe recipe, int quantity) {
+    for (CraftingRecipe::Ingredient& ingredient : recipe.m_Ingredients)
+        ingredient.m_RequiredAmount *= quantity;
+    return recipe;
+}
+
+void ForgeFailedPopup::Display(const CraftingRecipe& recipe, int quantity) {
+    if (m_RecipeDisplay)
+        m_RecipeDisplay->Populate(Scaled(recipe, quantity));
+    if (m_PopupBase)
+        m_PopupBase->UI_Show();
+}
+
+void ForgeFailedPopup::UI_Battle() {
+    Analytics::Events::ui_interact_forge_failed::Submit(Analytics::Events::ui_interact_forge_failed::location::battle);
+    if (m_PopupBase)
+        m_PopupBase->UI_Close();
+}
+
+// ---------------------------------------------------------------------------------------------------------------------
+
+void ForgeController::Start() {
+    IsDeprecated(*this);
+}
+
+void ForgeController::SetQuantity(int quantity) {
+    m_Quantity = std::clamp(quantity, ForgePanel::MinQuantity, ForgePanel::MaxQuantity);
+    SetRawText(m_QuantityText.Get(), std::to_string(m_Quantity));
+}
+
+void ForgeController::UI_SelectPrevRecipe() {
+    const int count = static_cast<int>(m_Recipies.size());
+    m_CurrentRecipeIndex = m_CurrentRecipeIndex > 0 ? m_CurrentRecipeIndex - 1 : std::max(count - 1, 0);
+}
+
+void ForgeController::UI_SelectNextRecipe() {
+    const int count = static_cast<int>(m_Recipies.size());
+    m_CurrentRecipeIndex = m_CurrentRecipeIndex + 1 < count ? m_CurrentRecipeIndex + 1 : 0;
+}
+
+void ForgeController::InvokeOnRecipeChanged() {
+    if (m_CurrentRecipeAtQuantity)
+        OnForgeRecipeChanged(*m_CurrentRecipeAtQuantity);
+}
+
+void ForgeController::UI_TryForge() {
+    // No recipe is ever set here, and there is nothing to forge without one.
+    if (!m_CurrentRecipeAtQuantity)
+        return;
+    const CraftingRecipe& recipe = *m_CurrentRecipeAtQuantity;
+    if (!CraftingRecipe::CanAffordToForge(User(), recipe, 1)) {
+        forge().Submit(forge::event_type::fail, recipe.m_RecipeId, m_Quantity);
+        return;
+    }
+    Backend::Instance().ForgeItem(recipe.m_RecipeId, m_Quantity,
+                                  {this, [](const PlayerRewardUpdate& reward) {
+                                       if (reward.m_Items.empty())
+                                           Log::Error("ForgeItem() returned with 0 reward items");
+                                   }});
+}
+
+} // namespace Stonefray

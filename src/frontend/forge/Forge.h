@@ -1,0 +1,166 @@
+#pragma once
+
+// The forge turns items into others by the recipes of the configuration: the blocks at a recipe's first ingredient
+// and an item at its second. The player picks what to forge from the inventory, chooses how many, and forges; the
+// server makes the exchange while the forging animation plays, and the counts catch up when it ends. A player who
+// holds too little sees the failed popup with what the forge would have taken, and nothing is sent.
+
+#include "data/CraftingRecipe.h"
+#include "data/profile/PlayerRewardUpdate.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+
+#include <optional>
+
+namespace Stonefray {
+
+class AnimCallback;
+class Animator;
+class BasicButton;
+class GameObject;
+class Image;
+class InventorySlot;
+class ItemComponent;
+class Label;
+class MenuScreen;
+class SoundCue;
+class StonefrayUser;
+
+/// The forge screen: what it makes, from what, how many, and the forge button.
+class ForgePanel : public Component {
+public:
+    static constexpr int MinQuantity = 1, MaxQuantity = 99;
+    static constexpr int DefaultItemId = 2001;
+    static constexpr const char* ForgeState = "UI_ForgeProcess";
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void PopulateUI(int toForgeItemId, int toForgeCount);
+    void OnInventorySlotSelected(InventorySlot& slot);
+    void UI_AdjustForgeItemCount(int delta);
+    void UI_ForgeItem();
+
+    int Quantity() const { return m_Quantity; }
+    int ForgeItemId() const { return m_ForgeItemId; }
+    bool Forging() const { return m_forging; }
+
+private:
+    void StartForging(const CraftingRecipe& recipe);
+    void OnForged(const CraftingRecipe& recipe, int quantity, PlayerRewardUpdate reward);
+    Routine WaitForForgeAnim(PlayerRewardUpdate shown);
+    /// Back to idle: input on, the button ready again.
+    void EndForging();
+
+    Ref<GameObject> m_CanForgeRootObject, m_CannotForgeRootObject;
+    Ref<InventorySlot> m_IngredientSlot, m_ResultSlot;
+    Ref<Label> m_QuantityText, m_BlockCostText;
+    Ref<Animator> m_ForgeAnimator;
+    Ref<SoundCue> m_ForgeSound;
+    Ref<BasicButton> m_ForgeButton;
+    Ref<AnimCallback> m_ForgeAnimCallback;
+
+    int m_Quantity = MinQuantity;
+    int m_ForgeItemId = DefaultItemId;
+    bool m_waitingForForgeAnim = false;
+    bool m_forging = false;
+
+    DESCRIBE(ForgePanel, Component, m_CanForgeRootObject, m_CannotForgeRootObject, m_IngredientSlot, m_ResultSlot,
+             m_QuantityText, m_BlockCostText, m_ForgeAnimator, m_ForgeSound, m_ForgeButton, m_ForgeAnimCallback,
+             UI_AdjustForgeItemCount, UI_ForgeItem, Quantity, ForgeItemId, Forging);
+};
+
+/// One ingredient of a recipe: its picture and the amount needed, red while the player holds too few.
+class CraftingRecipeDisplayItem : public Component {
+public:
+    void Start() override;
+    void OnDestroy() override;
+
+    void Populate(const CraftingRecipe& recipe);
+    void RefreshUI();
+
+private:
+    Ref<Label> m_RequireItemsCountText;
+    Ref<ItemComponent> m_ItemIcon;
+    std::string NormalTextColour = "White", InsufficientAmountColour = "Red";
+    int m_IngredientIndex = 0;
+    std::optional<CraftingRecipe> m_Recipe;
+
+    DESCRIBE(CraftingRecipeDisplayItem, Component, m_RequireItemsCountText, m_ItemIcon, NormalTextColour,
+             InsufficientAmountColour, m_IngredientIndex);
+};
+
+/// Hands a recipe to the ingredient views beneath it, in the next frame.
+class CraftingRecipeDisplay : public Component {
+public:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void Populate(const CraftingRecipe& recipe) { m_PendingRecipe = recipe; }
+
+private:
+    Ref<GameObject> m_ItemRoot;
+    std::vector<Ref<CraftingRecipeDisplayItem>> m_ChildItems;
+    std::optional<CraftingRecipe> m_PendingRecipe;
+
+    DESCRIBE(CraftingRecipeDisplay, Component, m_ItemRoot);
+};
+
+/// Says what the forge would have taken, when the player holds too little of it.
+class ForgeFailedPopup : public Component {
+public:
+    void Awake() override;
+    void Start() override;
+
+    void Display(const CraftingRecipe& recipe, int quantity);
+    void UI_Battle();
+
+    /// The recipe with each amount taken quantity times.
+    static CraftingRecipe Scaled(CraftingRecipe recipe, int quantity);
+
+private:
+    Ref<CraftingRecipeDisplay> m_RecipeDisplay;
+    Ref<MenuScreen> m_PopupBase;
+
+    DESCRIBE(ForgeFailedPopup, Component, m_RecipeDisplay, m_PopupBase, UI_Battle);
+};
+
+/// The older forge screen, which steps through a list of recipes. It never learns a recipe of its own, so it forges
+/// nothing; it remains so that content which names it still loads.
+class ForgeController : public Component {
+public:
+    static inline thread_local Event<const CraftingRecipe&> OnForgeRecipeChanged;
+
+    void Start() override;
+
+    int Quantity() const { return m_Quantity; }
+    void SetQuantity(int quantity);
+    int CurrentRecipeIndex() const { return m_CurrentRecipeIndex; }
+    const std::optional<CraftingRecipe>& CurrentRecipe() const { return m_CurrentRecipeAtQuantity; }
+
+    void UI_IncreaseQuantity() { SetQuantity(m_Quantity + 1); }
+    void UI_DecreaseQuantity() { SetQuantity(m_Quantity - 1); }
+    void UI_SelectPrevRecipe();
+    void UI_SelectNextRecipe();
+    void UI_TryForge();
+    void UpdateRecipe() {}
+    void InvokeOnRecipeChanged();
+
+private:
+    Ref<Label> m_RecipeNameText, m_QuantityText;
+    Ref<InventorySlot> m_RecipeDetails;
+    Ref<MenuScreen> m_ForgeSuccessPopup, m_ForgeFailedPopup, m_ForgingAnimationPopup;
+    std::vector<int> m_Recipies;
+    int m_Quantity = ForgePanel::MinQuantity;
+    int m_CurrentRecipeIndex = 0;
+    std::optional<CraftingRecipe> m_CurrentRecipeAtQuantity;
+
+    DESCRIBE(ForgeController, Component, m_RecipeNameText, m_QuantityText, m_RecipeDetails, m_ForgeSuccessPopup,
+             m_ForgeFailedPopup, m_ForgingAnimationPopup, m_Recipies, m_Quantity, m_CurrentRecipeIndex,
+             UI_IncreaseQuantity, UI_DecreaseQuantity, UI_SelectPrevRecipe, UI_SelectNextRecipe, UI_TryForge,
+             UpdateRecipe, InvokeOnRecipeChanged, Quantity, CurrentRecipeIndex);
+};
+
+} // namespace Stonefray

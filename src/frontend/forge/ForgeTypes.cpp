@@ -1,0 +1,23 @@
+#include "audio/SoundCue.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Types.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "frontend/HubTypes.h"
+#include "frontend/forge/Forge.h"
+#include "frontend/inventory/Inventory.h"
+#include "frontend/profile/ItemComponent.h"
+#include "ui/screens/MenuScreen.h"
+#include "ui/widgets/AnimCallback.h"
+#include "ui/widgets/BasicButton.h"
+#include "ui/widgets/Colours.h"
+
+namespace Stonefray {
+
+void RegisterForgeTypes() {
+    RegisterTypes<ForgePanel, CraftingRecipeDisplayItem, CraftingRecipeDisplay, ForgeFailedPopup, ForgeController>();
+    RegisterTypes<InventorySlot, ItemDisplayComponent, InventoryDisplay, InventoryCount, InventoryDetailsPanel>();
+}
+
+} // namespace Stonefray
