@@ -1,0 +1,154 @@
+#include "data/ServerClock.h"
+#include "engine/core/Scenes.h"
+#include "engine/ui/Label.h"
+#include "foundation/Translation.h"
+#include "frontend/shop/ShopItem.h"
+#include "frontend/shop/ShopScreen.h"
+#include "support/ScriptedBackend.h"
+#include "ui/screens/LoadingScreen.h"
+#include "ui/screens/MainFrameController.h"
+#include "ui/screens/ScreenRegistry.h"
+
+namespace Stonefray {
+namespace {
+
+using Purchasing::PurchaseManager;
+
+/// The shop of the shipped offers table, with the offers that the test's server opens.
+class ShopTest : public ScriptedBackendTest {
+protected:
+    ShopTest() {
+        AddContent("scenes/scn_Shop.yaml", R"(
+/Managers: {inherits: UI/Managers}
+/Frame:
+  inherits: UI/MainFrame
+  /Screens/MainScreen: {inherits: UI/Screen, MenuScreen: {EnableByDefault: true}}
+  /Screens/StoreScreen: {inherits: Frontend/StoreScreen}
+  /Screens/ConfirmPurchasePopup: {inherits: UI/ConfirmPopup}
+/PurchaseManager: {PurchaseManager: {}}
+/PurchasingUI: {PurchasingUI: {}})");
+        Scenes::LoadNow("scn_Shop");
+        Step();
+        LoadingScreen::Instance()->Dismiss();
+        Advance(0.6f);
+    }
+
+    /// Answers every catalogue request that waits with these offers.
+    void LoadOffers(const std::string& offers) {
+        while (!sent.empty() && sent.front().request.Body()["eventKey"] == "GetOffers")
+            Succeed(R"({"offers": )" + offers + "}");
+        Step();
+    }
+    void OpenShop() {
+        ScreenRegistry::Instance()->ShowScreen("StoreScreen");
+        Advance(0.6f);
+    }
+    static ShopItem* Entry(std::string_view offerId) {
+        for (ShopItem* entry : Screen().GetComponentsInChildren<ShopItem>(Search::IncludeInactive))
+            if (entry->Owner().Name() == offerId)
+                return entry;
+        return nullptr;
+    }
+    static std::vector<std::string> EntryNames() {
+        std::vector<std::string> names;
+        for (const ShopItem* entry : Screen().GetComponentsInChildren<ShopItem>())
+            names.push_back(entry->Owner().Name());
+        return names;
+    }
+    static MenuScreen& Screen() { return *Ref(ScreenRegistry::Instance()->GetScreen("StoreScreen")); }
+    static MainFrameController& Frame() { return *Ref(MainFrameController::Instance()); }
+    static std::string ErrorShown() {
+        const MenuScreen* popup = ScreenRegistry::Instance()->GetScreen("ErrorMessagePopup");
+        if (!popup || !popup->Owner().IsActive())
+            return "";
+        return Ref(popup->Owner().Find("Body/Note/Message")->GetComponent<Label>())->Text();
+    }
+    static std::string Expiring(std::int64_t seconds) {
+        return std::to_string(ServerClock::ServerUTCSecondsUnixTime() + seconds);
+    }
+};
+
+TEST_F(ShopTest, AnEntryThatCannotBeBoughtSaysWhyAndSendsNothing) {
+    Apply(R"({"bankUpdate": {"coins": 50, "gems": 5}})");
+    LoadOffers(R"({
+      "coins_small": {},
+      "daily_deal_0": {"expires": )" +
+               Expiring(3600) + R"(, "currency_cost": {}, "content_items": {"5002": 1}},
+      "daily_deal_1": {"expires": )" +
+               Expiring(3600) + R"(, "lastPurchased": )" + Expiring(0) + R"(,
+                       "currency_cost": {"coins": 1}, "content_items": {"5011": 1}}})");
+    OpenShop();
+    ASSERT_EQ(EntryNames(), (std::vector<std::string>{"daily_deal_0", "daily_deal_1", "coins_small"}));
+    EXPECT_EQ(Ref(Entry("daily_deal_1")->Owner().Find("Buy/Face/Label")->GetComponent<Label>())->Text(),
+              GetTranslation("TEXT_PURCHASED"));
+
+    const std::tuple<const char*, std::string> cases[] = {
+        {"coins_small", GetTranslation("ERROR_PURCHASE_CANNOT_AFFORD")},
+        // A deal without a price: the request would have no currency to name.
+        {"daily_deal_0", GetTranslation("ERROR_PURCHASE_SOMETHING_WENT_WRONG")},
+        // Bought within its cooldown: the tap does nothing at all.
+        {"daily_deal_1", ""}};
+    for (const auto& [offerId, error] : cases) {
+        Entry(offerId)->OnButtonClicked();
+        Advance(0.6f);
+        EXPECT_EQ(ErrorShown(), error) << offerId;
+        EXPECT_TRUE(sent.empty()) << offerId;
+        EXPECT_FALSE(Frame().IsScreenShowing("ConfirmPurchasePopup")) << offerId;
+        EXPECT_TRUE(Frame().IsInputEnabled()) << offerId;
+        if (!error.empty())
+            ScreenRegistry::Instance()->GetScreen("ErrorMessagePopup")->UI_Close();
+        Advance(0.6f);
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("daily_deal_0 has no price")));
+}
+
+TEST_F(ShopTest, TheFrontEndIsLetGoWhenTheAnswerComesEvenIfTheEntryHasGone) {
+    Apply(R"({"bankUpdate": {"coins": 50, "gems": 500}})");
+    LoadOffers(R"({"builders_bundle": {"expires": )" + Expiring(3600) + "}}");
+    OpenShop();
+    for (const bool sentFirst : {false, true}) {
+        ShopItem* bundle = Entry("builders_bundle");
+        ASSERT_NE(bundle, nullptr);
+        // Bundles are bought without asking.
+        bundle->OnButtonClicked();
+        EXPECT_FALSE(Frame().IsInputEnabled());
+        // Hidden before the request went, or destroyed while it was out.
+        if (sentFirst)
+            Step();
+        else
+            bundle->Owner().SetActive(false);
+        Destroy(&bundle->Owner());
+        Step();
+        if (sentFirst) {
+            EXPECT_FALSE(Frame().IsInputEnabled());
+            Answer(R"({"error": {"code": 8007, "message": "You can't buy that again yet."}})");
+            TakeErrors();
+        }
+        Step();
+        EXPECT_TRUE(Frame().IsInputEnabled()) << sentFirst;
+        EXPECT_TRUE(sent.empty()) << sentFirst;
+        PurchaseManager::Instance()->Refresh();
+        LoadOffers(R"({"builders_bundle": {"expires": )" + Expiring(3600) + "}}");
+    }
+}
+
+TEST_F(ShopTest, EachLoadRebuildsTheShopEvenWhenTheFirstCameBeforeIt) {
+    LoadOffers(R"({"coins_small": {}})");
+    OpenShop();
+    EXPECT_EQ(EntryNames(), std::vector<std::string>{"coins_small"});
+
+    // An offer hides from the shop only for exactly "False"; an expired timed offer is left out.
+    PurchaseManager::Instance()->Refresh();
+    LoadOffers(R"({
+      "coins_small": {}, "coins_medium": {}, "chest_royal": {},
+      "builders_bundle": {"expires": )" +
+               Expiring(-1) + R"(},
+      "daily_deal_0": {"expires": )" +
+               Expiring(3600) + R"(, "currency_cost": {"coins": 5}, "meta": {"show_in_shop": "False"}},
+      "daily_deal_1": {"expires": )" +
+               Expiring(3600) + R"(, "currency_cost": {"coins": 5}, "meta": {"show_in_shop": "false"}}})");
+    EXPECT_EQ(EntryNames(), (std::vector<std::string>{"daily_deal_1", "chest_royal", "coins_medium", "coins_small"}));
+}
+
+} // namespace
+} // namespace Stonefray
