@@ -2,6 +2,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
 #include "foundation/Translation.h"
+#include "frontend/shop/OfferBundleDetails.h"
 #include "frontend/shop/ShopItem.h"
 #include "frontend/shop/ShopScreen.h"
 #include "support/ScriptedBackend.h"
@@ -148,6 +149,37 @@ TEST_F(ShopTest, EachLoadRebuildsTheShopEvenWhenTheFirstCameBeforeIt) {
       "daily_deal_1": {"expires": )" +
                Expiring(3600) + R"(, "currency_cost": {"coins": 5}, "meta": {"show_in_shop": "false"}}})");
     EXPECT_EQ(EntryNames(), (std::vector<std::string>{"daily_deal_1", "chest_royal", "coins_medium", "coins_small"}));
+}
+
+class BundleDetailsTest : public EngineTest {
+protected:
+    BundleDetailsTest() { GlobalConfig::WithShippedTables(); }
+    static std::vector<std::string> LinesOf(const OfferRow& offer) {
+        InspectingOfferBundleDataSource& details = InspectingOfferBundleDataSource::Instance();
+        details.Populate(&offer);
+        std::vector<std::string> lines;
+        for (const auto& entry : details.Strings.GetTypedValue())
+            lines.push_back(entry->value.GetTypedValue());
+        return lines;
+    }
+};
+
+TEST_F(BundleDetailsTest, ABundleListsItsCurrenciesThenEachChestWithItsOdds) {
+    const OfferRow bundle{.content_currency = {{"coins", 500}}, .content_items = {{"5001", 3}, {"4006", 2}}};
+    const std::vector<std::string> lines = LinesOf(bundle);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "<color=#000000>Contains:</color>");
+    EXPECT_THAT(lines[1], testing::EndsWith("<color=#FFE208><size=60>x 500</size>"));
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "<color=#00B714>" + GetTranslation("CHEST_4006_NAME") + "</color> x 2");
+    EXPECT_EQ(lines[4], "Each chest contains:");
+    EXPECT_THAT(lines[8], testing::AllOf(testing::HasSubstr(" Legendary Cards (+"),
+                                         testing::EndsWith("% Chance of 1 additional)")));
+    EXPECT_EQ(lines[9], "");
+
+    // A chest that the game does not know adds only its spacing.
+    EXPECT_EQ(LinesOf(OfferRow{.content_items = {{"4999", 1}}}),
+              (std::vector<std::string>{"<color=#000000>Contains:</color>", ""}));
 }
 
 } // namespace

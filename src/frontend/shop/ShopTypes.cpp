@@ -6,6 +6,7 @@
 #include "frontend/HubTypes.h"
 #include "frontend/chests/ChestInfo.h"
 #include "frontend/chests/ChestSlots.h"
+#include "frontend/shop/OfferBundleDetails.h"
 #include "frontend/shop/PurchaseManager.h"
 #include "frontend/shop/ShopConfig.h"
 #include "frontend/shop/ShopItem.h"
@@ -17,8 +18,8 @@ namespace Stonefray {
 
 void RegisterShopTypes() {
     RegisterTypes<Purchasing::PurchaseManager, RefreshAvailableOffers, PurchasingUI, Purchasing::ShopConfig,
-                  ShopScreenController, ShopCategoryContainer, ShopItemVirtual, ShopItemBundle>();
-    RegisterDataSources<EconomyDataSource>();
+                  ShopScreenController, ShopCategoryContainer, ShopItemVirtual, ShopItemBundle, InspectOfferBundle>();
+    RegisterDataSources<EconomyDataSource, InspectingOfferBundleDataSource>();
 }
 
 } // namespace Stonefray
