@@ -9,17 +9,24 @@ namespace {
 constexpr int MaxQuantity = 100;
 /// How many of the daily deals the shop holds on one day.
 constexpr std::int64_t DailyDealsShown = 3;
+/// A new player spends a first day learning the game before any bundle is put before them.
+constexpr std::int64_t TimedOffersStartAfter = 24 * 3600;
 
 bool IsDailyDeal(const OfferRow& offer) {
     return offer.offer_id.starts_with("daily_deal") && offer.lifetime_hours > 0;
 }
 
-/// 0 for never. A daily deal comes round again; any other timed offer runs once, from the account's first day.
+/// When a timed offer other than a daily deal opens: once, on the account's second day.
+std::int64_t Start(const Account& account) {
+    return account.created + TimedOffersStartAfter;
+}
+
+/// 0 for never. A daily deal comes round again; any other timed offer runs once, from its start.
 std::int64_t Expiry(const OfferRow& offer, const Account& account, std::int64_t now) {
     const std::int64_t lifetime = std::int64_t{offer.lifetime_hours} * 3600;
     if (lifetime <= 0)
         return 0;
-    return IsDailyDeal(offer) ? (now / lifetime + 1) * lifetime : account.created + lifetime;
+    return IsDailyDeal(offer) ? (now / lifetime + 1) * lifetime : Start(account) + lifetime;
 }
 
 /// The daily deals take turns: each day shows the next few of them in the table's order, wrapping round. With more
@@ -40,8 +47,11 @@ bool IsDealOfTheDay(const OffersTable& offers, const OfferRow& deal, std::int64_
 
 bool IsAvailable(const OffersTable& offers, const OfferRow& offer, const Account& account, std::int64_t now) {
     const std::int64_t expiry = Expiry(offer, account, now);
-    return !offer.IsIAP() && !offer.currency_cost.empty() && (expiry == 0 || now < expiry) &&
-           (!IsDailyDeal(offer) || IsDealOfTheDay(offers, offer, now));
+    if (offer.IsIAP() || offer.currency_cost.empty() || (expiry != 0 && now >= expiry))
+        return false;
+    if (IsDailyDeal(offer))
+        return IsDealOfTheDay(offers, offer, now);
+    return offer.lifetime_hours <= 0 || now >= Start(account);
 }
 
 const OfferRow& RequireOffer(const Request& request, const std::string& offerId) {

@@ -64,7 +64,7 @@ TEST_F(PurchasingAgainstTheServer, TheServerChargesOnceForADealAndEveryRefusalIs
         if (deal.empty() && id.starts_with(PurchaseManager::DailyDealOfferPrefix))
             deal = id;
     ASSERT_FALSE(deal.empty());
-    ASSERT_TRUE(manager.GetItem("builders_bundle"));
+    ASSERT_TRUE(manager.GetItem("chest_royal"));
     const int price = manager.GetItem(deal)->Offer->currency_cost.At("coins");
 
     const StonefrayUser& user = StonefrayUser::GetLocalUser();
@@ -79,10 +79,10 @@ TEST_F(PurchasingAgainstTheServer, TheServerChargesOnceForADealAndEveryRefusalIs
     EXPECT_EQ(again->Type, ErrorType::Other) << "the cooldown is checked before the price";
     EXPECT_EQ(user.CoinBalance(), coins - price);
 
-    const Outcome unaffordable = Buy("builders_bundle");
+    const Outcome unaffordable = Buy("chest_royal");
     ASSERT_TRUE(unaffordable);
     EXPECT_EQ(unaffordable->Type, ErrorType::CannotAfford);
-    EXPECT_EQ(Buy("builders_bundle")->Type, ErrorType::CannotAfford) << "the failure left nothing in flight";
+    EXPECT_EQ(Buy("chest_royal")->Type, ErrorType::CannotAfford) << "the failure left nothing in flight";
 }
 
 } // namespace

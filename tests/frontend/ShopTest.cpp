@@ -1,10 +1,12 @@
 #include "data/ServerClock.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
 #include "foundation/Translation.h"
 #include "frontend/shop/OfferBundleDetails.h"
 #include "frontend/shop/ShopItem.h"
 #include "frontend/shop/ShopScreen.h"
+#include "frontend/shop/SpecialOffers.h"
 #include "support/ScriptedBackend.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MainFrameController.h"
@@ -149,6 +151,26 @@ TEST_F(ShopTest, EachLoadRebuildsTheShopEvenWhenTheFirstCameBeforeIt) {
       "daily_deal_1": {"expires": )" +
                Expiring(3600) + R"(, "currency_cost": {"coins": 5}, "meta": {"show_in_shop": "false"}}})");
     EXPECT_EQ(EntryNames(), (std::vector<std::string>{"daily_deal_1", "chest_royal", "coins_medium", "coins_small"}));
+}
+
+TEST_F(ShopTest, ASpecialOfferShowsAtMostOnceADayAndNeverADailyDeal) {
+    Preferences::SetString(ShowSpecialOfferPopup::KeyName, "yesterday");
+    auto& popup = *Ref(Spawn("ShowSpecialOfferPopup: {}").GetComponent<ShowSpecialOfferPopup>());
+    LoadOffers(R"({"daily_deal_0": {"expires": )" + Expiring(3 * 86400) + R"(, "currency_cost": {"coins": 5}}})");
+    EXPECT_FALSE(popup.ShouldShow()) << "a daily deal is no special offer";
+
+    PurchaseManager::Instance()->Refresh();
+    LoadOffers(R"({"builders_bundle": {"expires": )" + Expiring(3 * 86400) + "}}");
+    EXPECT_TRUE(popup.ShouldShow()) << "a stored time that is no number counts as never";
+    popup.SaveLastShownTime();
+    const std::tuple<std::int64_t, bool> cases[] = {{0, false}, {24 * 3600 - 60, false}, {24 * 3600, true}};
+    for (const auto& [later, shows] : cases) {
+        ServerClock::SetOffsetSeconds(later);
+        EXPECT_EQ(popup.ShouldShow(), shows) << later;
+    }
+    ServerClock::SetOffsetSeconds(3 * 86400);
+    EXPECT_FALSE(popup.ShouldShow()) << "the bundle has run out";
+    ServerClock::SetOffsetSeconds(0);
 }
 
 class BundleDetailsTest : public EngineTest {

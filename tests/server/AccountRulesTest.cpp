@@ -157,13 +157,16 @@ TEST_F(AccountRules, OffersKeepToTheirPriceCooldownAndExpiry) {
     Grant("coins", cost);
     EXPECT_TRUE(IsRefused("DailyDealPurchase", deal));
 
+    // Bundles open on the second day.
+    server.Admin({"clock", "86400"});
     auto bundle = BackendRequest("BuyVirtualGoodsRequest")
                       .Set("shortCode", "builders_bundle")
                       .Set("currencyShortCode", "gems")
                       .Set("quantity", 1);
     EXPECT_EQ(player.Send(bundle).Errors()["currency"], "INSUFFICIENT_FUNDS");
     Grant("gems", 1000);
-    server.Admin({"clock", "604800"});
+    // A week on, today's deals are those of the first day again, and the bundle has run out.
+    server.Admin({"clock", "518400"});
     EXPECT_TRUE(player.Send(bundle).HasErrors());
     EXPECT_FALSE(IsRefused("DailyDealPurchase", deal));
 }
@@ -186,7 +189,7 @@ TEST_F(AccountRules, DailyDealsTakeTurnsAndADealEndsWithItsDay) {
     EXPECT_EQ(seen.size(), 7u);
 }
 
-TEST_F(AccountRules, ABundlesChestGoesIntoTheInventory) {
+TEST_F(AccountRules, BundlesOpenOnTheSecondDayAndTheirChestsGoIntoTheInventory) {
     Grant("gems", 1000);
     const auto buy = [&](const char* offerId) {
         return player.Send(BackendRequest("BuyVirtualGoodsRequest")
@@ -194,6 +197,9 @@ TEST_F(AccountRules, ABundlesChestGoesIntoTheInventory) {
                                .Set("currencyShortCode", "gems")
                                .Set("quantity", 1));
     };
+    EXPECT_EQ(buy("builders_bundle").Errors()["code"], Protocol::SoftErrorCode);
+    EXPECT_FALSE(player.Do("GetOffers")["offers"].contains("builders_bundle"));
+    server.Admin({"clock", "86400"});
     const Json reply = buy("builders_bundle").ScriptData();
     EXPECT_EQ(reply["inventoryUpdate"]["items"]["4003"], 1);
     EXPECT_EQ(reply["bankUpdate"], Json({{"coins", 700}, {"gems", 990}}));

@@ -11,14 +11,17 @@
 #include "frontend/shop/ShopConfig.h"
 #include "frontend/shop/ShopItem.h"
 #include "frontend/shop/ShopScreen.h"
+#include "frontend/shop/SpecialOffers.h"
 #include "ui/binding/DataSourceTypes.h"
+#include "ui/screens/MenuScreen.h"
 #include "ui/widgets/BasicButton.h"
 
 namespace Stonefray {
 
 void RegisterShopTypes() {
     RegisterTypes<Purchasing::PurchaseManager, RefreshAvailableOffers, PurchasingUI, Purchasing::ShopConfig,
-                  ShopScreenController, ShopCategoryContainer, ShopItemVirtual, ShopItemBundle, InspectOfferBundle>();
+                  ShopScreenController, ShopCategoryContainer, ShopItemVirtual, ShopItemBundle, InspectOfferBundle,
+                  SpecialBundlePopup, ShowSpecialOfferPopup>();
     RegisterDataSources<EconomyDataSource, InspectingOfferBundleDataSource>();
 }
 
