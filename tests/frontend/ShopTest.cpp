@@ -102,6 +102,11 @@ TEST_F(ShopTest, AnEntryThatCannotBeBoughtSaysWhyAndSendsNothing) {
             ScreenRegistry::Instance()->GetScreen("ErrorMessagePopup")->UI_Close();
         Advance(0.6f);
     }
+    // An entry whose offer the catalogue lacks has nothing to buy.
+    Ref(Spawn("ShopItemVirtual: {}").GetComponent<ShopItemVirtual>())->OnButtonClicked();
+    Advance(0.6f);
+    EXPECT_EQ(ErrorShown(), "");
+    EXPECT_TRUE(sent.empty());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("daily_deal_0 has no price")));
 }
 
