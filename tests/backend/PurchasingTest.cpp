@@ -41,10 +41,10 @@ protected:
 
 TEST_F(PurchasingAgainstTheServer, TheServerChargesOnceForADealAndEveryRefusalIsAFailure) {
     {
-        // The player that the game will sign in as, with coins for one deal.
+        // The player that the game will sign in as, with coins for one deal, whichever deals the day brings.
         TestClient sameDevice(server, DataFolders::NoBackup());
         sameDevice.LogIn();
-        server.Admin({"grant", sameDevice.Id(), "coins", "100"});
+        server.Admin({"grant", sameDevice.Id(), "coins", "300"});
     }
     StartServices();
     Spawn("FileDownloader: {}");
@@ -59,25 +59,30 @@ TEST_F(PurchasingAgainstTheServer, TheServerChargesOnceForADealAndEveryRefusalIs
     Spawn("PurchaseManager: {}");
     ASSERT_TRUE(Await([] { return PurchaseManager::Instance()->IsInitialised(); }));
     PurchaseManager& manager = *PurchaseManager::Instance();
-    ASSERT_TRUE(manager.GetItem("daily_deal_0"));
-    ASSERT_TRUE(manager.GetItem("builders_bundle"));
+    std::string deal;
+    for (const auto& [id, item] : manager.Items())
+        if (deal.empty() && id.starts_with(PurchaseManager::DailyDealOfferPrefix))
+            deal = id;
+    ASSERT_FALSE(deal.empty());
+    ASSERT_TRUE(manager.GetItem("chest_royal"));
+    const int price = manager.GetItem(deal)->Offer->currency_cost.At("coins");
 
     const StonefrayUser& user = StonefrayUser::GetLocalUser();
     const int coins = user.CoinBalance();
-    ASSERT_GE(coins, 100);
-    EXPECT_FALSE(Buy("daily_deal_0")) << "success";
-    EXPECT_EQ(user.CoinBalance(), coins - 100);
+    ASSERT_GE(coins, price);
+    EXPECT_FALSE(Buy(deal)) << "success";
+    EXPECT_EQ(user.CoinBalance(), coins - price);
 
     // Bought again within its cooldown: refused, and not for want of coins.
-    const Outcome again = Buy("daily_deal_0");
+    const Outcome again = Buy(deal);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->Type, ErrorType::Other) << "the cooldown is checked before the price";
-    EXPECT_EQ(user.CoinBalance(), coins - 100);
+    EXPECT_EQ(user.CoinBalance(), coins - price);
 
-    const Outcome unaffordable = Buy("builders_bundle");
+    const Outcome unaffordable = Buy("chest_royal");
     ASSERT_TRUE(unaffordable);
     EXPECT_EQ(unaffordable->Type, ErrorType::CannotAfford);
-    EXPECT_EQ(Buy("builders_bundle")->Type, ErrorType::CannotAfford) << "the failure left nothing in flight";
+    EXPECT_EQ(Buy("chest_royal")->Type, ErrorType::CannotAfford) << "the failure left nothing in flight";
 }
 
 } // namespace

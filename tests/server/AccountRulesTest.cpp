@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace Stonefray {
 namespace {
 
@@ -17,6 +19,15 @@ protected:
             if (Identifiers::IsCardFragmentId(std::stoi(id)))
                 cards += count.get<int>() - before["inventoryUpdate"]["items"].value(id, 0);
         return cards;
+    }
+
+    /// Those of the "offers" section, in its order.
+    static std::vector<std::string> DailyDealsIn(const Json& profile) {
+        std::vector<std::string> deals;
+        for (const auto& [id, offer] : profile["offers"].items())
+            if (id.starts_with("daily_deal"))
+                deals.push_back(id);
+        return deals;
     }
 
     void Grant(const std::string& what, int count) { server.Admin({"grant", "all", what, std::to_string(count)}); }
@@ -134,23 +145,70 @@ TEST_F(AccountRules, ANewLevelOrAFirstFragmentBringsTheCard) {
 }
 
 TEST_F(AccountRules, OffersKeepToTheirPriceCooldownAndExpiry) {
-    const Json deal{
-        {"OfferId", "daily_deal_0"}, {"Currency", "coins"}, {"Cost", 100}, {"ItemId", "5009"}, {"Quantity", 999}};
+    const std::string dealId = DailyDealsIn(start).front();
+    const Json& shown = start["offers"][dealId];
+    const int cost = shown["currency_cost"]["coins"];
+    Grant("coins", cost);
+    const Json deal{{"OfferId", dealId}, {"Currency", "coins"}, {"Cost", cost}, {"ItemId", "5009"}, {"Quantity", 999}};
     Json bought = player.Do("DailyDealPurchase", deal);
-    EXPECT_EQ(bought["inventoryUpdate"]["items"], start["offers"]["daily_deal_0"]["content_items"]);
-    EXPECT_GT(bought["offers"]["daily_deal_0"]["lastPurchased"], 0);
-    Grant("coins", 100);
+    EXPECT_EQ(bought["inventoryUpdate"]["items"], shown["content_items"]);
+    EXPECT_EQ(bought["bankUpdate"]["coins"], start["bankUpdate"]["coins"]);
+    EXPECT_GT(bought["offers"][dealId]["lastPurchased"], 0);
+    Grant("coins", cost);
     EXPECT_TRUE(IsRefused("DailyDealPurchase", deal));
 
+    // Bundles open on the second day.
+    server.Admin({"clock", "86400"});
     auto bundle = BackendRequest("BuyVirtualGoodsRequest")
                       .Set("shortCode", "builders_bundle")
                       .Set("currencyShortCode", "gems")
                       .Set("quantity", 1);
     EXPECT_EQ(player.Send(bundle).Errors()["currency"], "INSUFFICIENT_FUNDS");
     Grant("gems", 1000);
-    server.Admin({"clock", "604800"});
+    // A week on, today's deals are those of the first day again, and the bundle has run out.
+    server.Admin({"clock", "518400"});
     EXPECT_TRUE(player.Send(bundle).HasErrors());
     EXPECT_FALSE(IsRefused("DailyDealPurchase", deal));
+}
+
+TEST_F(AccountRules, DailyDealsTakeTurnsAndADealEndsWithItsDay) {
+    Grant("coins", 10'000);
+    std::set<std::string> seen;
+    std::vector<std::string> yesterday;
+    for (int day = 0; day < 7; ++day) {
+        const std::vector<std::string> today = DailyDealsIn(player.Do("GetOffers"));
+        ASSERT_EQ(today.size(), 3u) << "day " << day;
+        for (const std::string& id : yesterday) {
+            EXPECT_THAT(today, testing::Not(testing::Contains(id))) << "day " << day;
+            EXPECT_TRUE(IsRefused("DailyDealPurchase", {{"OfferId", id}, {"Currency", "coins"}, {"Cost", 1}}));
+        }
+        seen.insert(today.begin(), today.end());
+        yesterday = today;
+        server.Admin({"clock", "86400"});
+    }
+    EXPECT_EQ(seen.size(), 7u);
+}
+
+TEST_F(AccountRules, BundlesOpenOnTheSecondDayAndTheirChestsGoIntoTheInventory) {
+    Grant("gems", 1000);
+    const auto buy = [&](const char* offerId) {
+        return player.Send(BackendRequest("BuyVirtualGoodsRequest")
+                               .Set("shortCode", offerId)
+                               .Set("currencyShortCode", "gems")
+                               .Set("quantity", 1));
+    };
+    EXPECT_EQ(buy("builders_bundle").Errors()["code"], Protocol::SoftErrorCode);
+    EXPECT_FALSE(player.Do("GetOffers")["offers"].contains("builders_bundle"));
+    server.Admin({"clock", "86400"});
+    const Json reply = buy("builders_bundle").ScriptData();
+    EXPECT_EQ(reply["inventoryUpdate"]["items"]["4003"], 1);
+    EXPECT_EQ(reply["bankUpdate"], Json({{"coins", 700}, {"gems", 990}}));
+    EXPECT_GT(reply["offers"]["builders_bundle"]["lastPurchased"], 0);
+    EXPECT_FALSE(IsRefused("OpenInventoryChest", {{"ChestId", 4003}}));
+
+    const BackendResponse again = buy("builders_bundle");
+    EXPECT_EQ(again.Errors()["code"], Protocol::SoftErrorCode);
+    EXPECT_THAT(again.Errors()["message"].get<std::string>(), testing::HasSubstr("again"));
 }
 
 TEST_F(AccountRules, TheOperatorCanTurnAPlayerAway) {

@@ -14,7 +14,7 @@ namespace Stonefray {
 namespace Purchasing {
 
 using ErrorType = PurchaseError::ErrorType;
-using ShopConfig::ItemCategory;
+using ShopCategories::ItemCategory;
 
 std::string PurchaseError::GetErrorTypeString(ErrorType type) {
     switch (type) {
@@ -109,6 +109,11 @@ void PurchaseManager::OnDestroy() {
 PurchasableItem* PurchaseManager::GetItem(const std::string& id) const {
     const std::shared_ptr<PurchasableItem>* item = m_Items.Find(id);
     return item ? item->get() : nullptr;
+}
+
+std::shared_ptr<PurchasableItem> PurchaseManager::ShareItem(const std::string& id) const {
+    const std::shared_ptr<PurchasableItem>* item = m_Items.Find(id);
+    return item ? *item : nullptr;
 }
 
 void PurchaseManager::Refresh() {

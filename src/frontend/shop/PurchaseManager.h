@@ -13,11 +13,12 @@ class BackendMessage;
 
 namespace Purchasing {
 
-namespace ShopConfig {
+class ShopConfig;
+namespace ShopCategories {
 /// The names are also the category texts of the offers table.
 enum class ItemCategory { DiamondPack, CoinPack, SpecialOffer, DailyDeal, Chests, MilestoneOffer, StarterPackOffer };
 DESCRIBE_ENUM(ItemCategory, DiamondPack, CoinPack, SpecialOffer, DailyDeal, Chests, MilestoneOffer, StarterPackOffer);
-} // namespace ShopConfig
+} // namespace ShopCategories
 
 using PurchaseCallback = BackendWrapper::Purchasing::PurchaseCallback;
 
@@ -36,7 +37,7 @@ public:
     const std::string& ItemId() const { return Offer->offer_id; }
     std::string ItemName() const;
     /// A category text that names none counts as a special offer.
-    ShopConfig::ItemCategory Category() const;
+    ShopCategories::ItemCategory Category() const;
 
     /// The designers' row, kept by the configuration.
     const OfferRow* Offer;
@@ -72,6 +73,8 @@ public:
     const Catalogue& TimedOffers() const { return m_TimedOffers; }
     void SetTimedOffers(Catalogue items) { m_TimedOffers = std::move(items); }
     PurchasableItem* GetItem(const std::string& id) const;
+    /// The same, kept alive by whoever holds it while a later load replaces the catalogue.
+    std::shared_ptr<PurchasableItem> ShareItem(const std::string& id) const;
 
     void Refresh();
     /// Reloads once the first load has been started.
