@@ -2,6 +2,7 @@
 
 #include "backend/wrappers/Deck.h"
 #include "backend/wrappers/PlayerDetails.h"
+#include "data/Identifiers.h"
 #include "data/ItemColourTable.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Random.h"
@@ -53,7 +54,12 @@ void NameValidator::OnTextUpdated(const std::string& newText) {
 }
 
 void UserDetailsPopup::OnEnable() {
-    const StonefrayUser& user = StonefrayUser::GetLocalUser();
+    StonefrayUser& user = StonefrayUser::GetLocalUser();
+    // The popup's avatars equip themselves as they are tapped; the save sends whichever is worn.
+    user.OnEquipsChanged.Add(this, [this](std::string_view itemType) {
+        if (itemType == Identifiers::ItemType_Avatar)
+            SetSelectedAvatarId(StonefrayUser::GetLocalUser().AvatarId());
+    });
     if (m_DisplaNameText) {
         m_DisplaNameText->SetText(user.DisplayName);
         // The field raises nothing when its text stays as it was, and a name never checked would never save.
@@ -75,6 +81,7 @@ Routine UserDetailsPopup::FocusNameSoon() {
 }
 
 void UserDetailsPopup::OnDisable() {
+    StonefrayUser::GetLocalUser().OnEquipsChanged.RemoveAll(this);
     m_focusName.Stop();
     Interaction::Submit(Interaction::location::close);
 }
