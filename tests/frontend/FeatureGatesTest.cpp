@@ -27,22 +27,6 @@ protected:
     GlobalConfig& config = GlobalConfig::WithShippedTables();
 
     FeatureGatesTest() {
-        AddContent("resources/Test/Building.yaml", R"(
-fragment: true
-params: {key: ~}
-Button: {}
-BuildingUnlock:
-  UnlockLevelValue: $key
-  m_lockedLabel: Locked
-  LabelText: Name
-  TooltipButton: Tooltip
-  m_notificationIcon: Badge
-/Locked: {}
-/Name: {}
-/Tooltip: {}
-/Badge: {NotificationIcon: {m_NotificationObject: Dot}}
-/Badge/Dot: {}
-)");
         AddContent("scenes/scn_Gates.yaml", R"(
 /Managers: {inherits: UI/Managers}
 /Gate: {UIInputController: }
@@ -50,9 +34,9 @@ BuildingUnlock:
   inherits: UI/MainFrame
   /Screens/PlayerLevelUpPopup: {inherits: UI/Popup}
   /Screens/MainScreen: {inherits: UI/Screen, MenuScreen: {EnableByDefault: true}}
-  /Screens/MainScreen/Mine: {inherits: Test/Building, with: {key: mine_unlock_level}}
-  /Screens/MainScreen/Forge: {inherits: Test/Building, with: {key: forge_unlock_level}}
-  /Screens/MainScreen/Shop: {inherits: Test/Building, with: {key: shop_unlock_level}}
+  /Screens/MainScreen/Mine: {inherits: Frontend/Building, with: {key: mine_unlock_level, icon: Icons/Bolt}}
+  /Screens/MainScreen/Forge: {inherits: Frontend/Building, with: {key: forge_unlock_level, icon: Icons/Upgrade}}
+  /Screens/MainScreen/Shop: {inherits: Frontend/Building, with: {key: shop_unlock_level, icon: Icons/Coin}}
   /Screens/Other: {inherits: UI/Screen}
 )");
     }
@@ -75,6 +59,7 @@ BuildingUnlock:
         EXPECT_NE(building.Find("Locked")->ActiveSelf(), open) << name;
         EXPECT_NE(building.Find("Tooltip")->ActiveSelf(), open) << name;
         EXPECT_EQ(building.Find("Badge")->GetComponent<NotificationIcon>()->IsShown(), open) << name;
+        EXPECT_FALSE(building.Find("Burst")->ActiveSelf()) << name;
         return open;
     }
     static void Show(std::string_view screenId) { ScreenRegistry::Instance()->ShowScreen(screenId); }
@@ -101,16 +86,19 @@ TEST_F(FeatureGatesTest, EachBuildingOpensAtItsLevelWhereverTheLevelUpPopupClose
     EXPECT_TRUE(Building("Forge").ShouldUnlock());
     EXPECT_FALSE(Building("Forge").IsUnlocked());
     Close("Other");
-    Advance(0.6f);
+    Step();
     EXPECT_TRUE(Building("Forge").IsUnlocked());
     EXPECT_TRUE(Building("Forge").Owner().GetComponent<Button>()->Interactable());
-    Building("Forge").UnlockComplete();
     GameObject& forge = Building("Forge").Owner();
+    EXPECT_TRUE(forge.Find("Burst")->ActiveSelf());
+    // The lock's tween ends the unlock.
+    Advance(1);
+    EXPECT_TRUE(forge.Find("Glow")->ActiveSelf());
     EXPECT_TRUE(forge.Find("Name")->ActiveSelf());
     EXPECT_FALSE(forge.Find("Tooltip")->ActiveSelf());
     EXPECT_TRUE(forge.Find("Badge")->GetComponent<NotificationIcon>()->IsShown());
     EXPECT_FALSE(Building("Forge").ShouldUnlock());
-    // The locked label leaves by its own tween; the next login puts everything in its place.
+    // The lock leaves by its own tween; the next login puts everything in its place.
     Backend::OnLoginComplete();
     EXPECT_TRUE(LooksOpen("Forge"));
 }
