@@ -56,6 +56,11 @@ TEST_F(AccountRules, ChoicesAreKeptThroughARestart) {
     player.Do("ChangeDeck", {{"SelectedDeckIndex", 1}, {"Decks", {{"1", deck}}}});
     EXPECT_EQ(player.Do("ChangeDeck", {{"SelectedDeckIndex", 5}})["playerDecks"]["decks"]["1"], deck);
     player.Do("UpdatePlayerDetails", {{"DisplayName", "Zoë 🧱"}, {"AvatarId", Constants::DefaultAvatarId}});
+    // Only what is worn is sent; the reply's decks, which the client takes whole, are still all of them.
+    Json equips = start["playerDecks"]["equips"];
+    equips["panel"]["bg"] = 5;
+    equips["decal"]["fg1"] = 4;
+    EXPECT_EQ(player.Do("EquipItems", {{"Equips", equips}})["playerDecks"]["decks"]["1"], deck);
     player.Do("SavePreferences", {{"Preferences", {{"toasts", false}}}});
     player.Do("CompleteTutorial", {{"TutorialId", "Chest Tutorial 1"}, {"GameVersion", "1.0.0"}});
     server.Admin({"popup", "hello", R"({"max_show_count": 2, "cooldown_seconds": 60})"});
@@ -67,6 +72,8 @@ TEST_F(AccountRules, ChoicesAreKeptThroughARestart) {
     EXPECT_EQ(profile["playerDecks"]["selected_deck_index"], 5);
     EXPECT_EQ(profile["playerDecks"]["decks"]["1"], deck);
     EXPECT_EQ(profile["playerDetails"]["display_name"], "Zoë 🧱");
+    EXPECT_EQ(profile["playerDecks"]["equips"]["panel"]["bg"], 5);
+    EXPECT_EQ(profile["playerDecks"]["equips"]["decal"]["fg1"], 4);
     EXPECT_EQ(profile["prefs"]["toasts"], false);
     EXPECT_EQ(profile["tutorialState"]["Chest Tutorial 1"]["v"], "1.0.0");
     EXPECT_EQ(profile["popups"]["hello"]["show_count"], 1);
@@ -261,6 +268,12 @@ TEST_F(AccountRules, DishonestRequestsAreRefusedAndChangeNothing) {
         {"UpdatePlayerDetails", named("two\nlines")},
         {"UpdatePlayerDetails", named("\u202Esdrawkcab")},
         {"UpdatePlayerDetails", named(std::string(17, 'a'))},
+        {"UpdatePlayerDetails", named("Z")},
+        {"UpdatePlayerDetails", named(" Zed")},
+        {"UpdatePlayerDetails", {{"DisplayName", "Zed"}, {"AvatarId", 2118}}},
+        {"UpdatePlayerDetails", {{"DisplayName", "Zed"}, {"AvatarId", 2122}}},
+        {"EquipItems", equipsWith("panel", {{"id", 2122}, {"bg", 1}, {"fg1", 2}, {"fg2", 3}})},
+        {"EquipItems", equipsWith("decal", {{"id", start["playerDecks"]["equips"]["decal"]["id"]}, {"fg1", -1}})},
         {"OpenSlotChest", {{"SlotIndex", -1}}},
         {"OpenSlotChest", {{"SlotIndex", 0}}},
         {"OpenInventoryChest", {{"ChestId", 1001}}},

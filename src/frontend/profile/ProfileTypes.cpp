@@ -4,6 +4,7 @@
 #include "engine/core/Types.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -12,13 +13,17 @@
 #include "frontend/chests/ChestSlots.h"
 #include "frontend/profile/ArenaViews.h"
 #include "frontend/profile/CosmeticViews.h"
+#include "frontend/profile/FeatureGates.h"
 #include "frontend/profile/ItemComponent.h"
 #include "frontend/profile/LocalPlayerProfileDataSource.h"
+#include "frontend/profile/NotificationIcons.h"
 #include "frontend/profile/PlayerExpBar.h"
 #include "frontend/profile/PlayerXPDataSource.h"
+#include "frontend/profile/ProfileEditors.h"
 #include "frontend/profile/ProgressionBar.h"
 #include "net/MatchInstance.h"
 #include "ui/binding/DataSourceTypes.h"
+#include "ui/widgets/BasicButton.h"
 #include "ui/widgets/ProgressBars.h"
 
 namespace Stonefray {
@@ -38,7 +43,12 @@ void RegisterProfileTypes() {
                   ArenaTitle, ArenaDetailsSetter, NextArenaUnlockText, FrontEndBackgroundCameraController>();
     RegisterTypes<ProgressionBar, ProgressionBarIncrementalMarkerSet, ProgressionBarMarker, ProgressionBarMarkerSet>();
     RegisterTypes<PlayerExpBar, PlayerExpBarView, ExplicitExpBarView, ExpBarText, PlayerLevelIcon, PlayerLevelText>();
-    RegisterDataSources<LocalPlayerProfileDataSource, PlayerXPDataSource, ArenaInfoDataSource>();
+    RegisterTypes<NameValidator, UserDetailsPopup, AvatarSelectButton, AvatarSelectionContainer, DisplayNameText,
+                  EditBannerPopup, EditArenaDecalPopup>();
+    RegisterTypes<NotificationIcon, NotificationIconShop, NotificationIconProfile, BuildingUnlock, ButtonUnlock,
+                  EnableByPlayerLevel>();
+    RegisterDataSources<LocalPlayerProfileDataSource, PlayerXPDataSource, ArenaInfoDataSource, EditBannerDataSource,
+                        EditArenaDecalDataSource>();
     Engine::HookEveryThread([] { MatchInstance::OnArenaChosen.Add(&PublishArena); });
 }
 
