@@ -41,28 +41,67 @@ void WithTable(GameTables& tables, std::size_t index, Visit&& visit) {
     }
 }
 
+/// What a chest holds, as the chest screens and the server's rewards work it out.
+void AskChests(const GameTables& tables) {
+    const int levels[] = {0, 1, tables.ExpTable.PrestigeLevel(), tables.ExpTable.PrestigeLevel() + 3};
+    for (const int id : tables.ChestTable.Content().chests.Keys()) {
+        const ChestContents chest = tables.GetChestContents(id);
+        (void)tables.ChestTable.CostToOpenNow(id, 3600);
+        for (const int level : levels) {
+            (void)chest.CurrencyRewardRange("coins", level);
+            (void)chest.TotalCardCount(level);
+            for (const auto rarity : {Constants::Rarity::Common, Constants::Rarity::Rare, Constants::Rarity::Exotic,
+                                      Constants::Rarity::Legendary}) {
+                (void)chest.GetCardChance(level, rarity);
+                (void)chest.MinCardsOfRarity(level, rarity);
+            }
+        }
+    }
+}
+
+/// Levels and upgrades, as the profile and the card screens show them.
+void AskLevels(const GameTables& tables) {
+    const ExpTable& exp = tables.ExpTable;
+    for (const int level : {0, 1, exp.PrestigeLevel(), exp.PrestigeLevel() + 3}) {
+        (void)exp.GetCumulativeExpForLevel(level);
+        (void)exp.GetTotalExpToNextLevel(level);
+        (void)exp.GetDisplayLevel(level);
+    }
+    for (const int xp : {0, 150, 1'000'000}) {
+        (void)exp.GetLevelForExp(xp);
+        (void)exp.GetCurrentLevelXP(xp);
+    }
+    for (const int id : tables.CardTable.CardIds()) {
+        const auto* card = tables.CardTable.GetCard(id);
+        (void)tables.CardEconomyTable.GetCardRarity(id);
+        for (const int level : {1, card->max_level}) {
+            (void)tables.CardEconomyTable.UpgradeCostGold(id, level);
+            (void)tables.CardEconomyTable.UpgradeCostCards(id, level);
+        }
+    }
+}
+
 void Ask(const GameTables& tables) {
     (void)tables.MaxArenaId();
     for (const int id : tables.GetRecipieIds())
         (void)tables.RecipeTable.GetRow(id);
     for (const int id : tables.ArenaTable.AllIds())
         (void)tables.ArenaTable.GetRow(id);
-    for (const int id : tables.ChestTable.Content().chests.Keys()) {
-        (void)tables.GetChestContents(id);
-        (void)tables.ChestTable.CostToOpenNow(id, 3600);
-    }
+    for (const int id : tables.AIPersonaTable.AllIds())
+        (void)tables.GetAIPersona(id);
     (void)tables.GetItemsWithType("Card");
     (void)tables.GetItemDetailsWithAnyTag({"Gem", "Chest"});
-    for (int id = 0; id < 8; ++id) {
-        (void)tables.GetAIPersona(id);
+    for (const int id : tables.ItemTable.AllIds())
         (void)tables.GetGemColourName(id);
+    for (int id = 0; id < 8; ++id)
         (void)tables.GetArenaProgressionReward(id);
-    }
     for (int week = 0; week < 4; ++week)
         for (int slot = 0; slot < 4; ++slot)
             (void)tables.GetWeeklyChallenge(0, week, slot);
     (void)tables.GetGameMode("arena");
     (void)tables.SeasonTierGoalStars();
+    AskChests(tables);
+    AskLevels(tables);
 }
 
 } // namespace
