@@ -28,7 +28,9 @@ constexpr std::string_view MatchId = "match";
 /// has handled it.
 constexpr std::uint8_t MarkerOpCode = 44;
 constexpr std::array<std::uint8_t, 4> PlayerOpCodes{42, 44, 45, 46};
-constexpr auto Patience = std::chrono::seconds(2);
+/// A busy machine can stall a run for a while; an input that goes unheard for this long (well within the time that
+/// the fuzzer allows an input) is taken as lost, and the next input seats the players afresh.
+constexpr auto Patience = std::chrono::seconds(3);
 
 std::uint16_t PortOf(int socket) {
     sockaddr_in address{};

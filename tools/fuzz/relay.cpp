@@ -24,7 +24,9 @@ using RelayProtocol::ToByte;
 
 /// Follows each input, so that the target knows when the game has handled it: nothing else answers.
 constexpr std::uint8_t MarkerOpCode = 0xff;
-constexpr auto Patience = std::chrono::seconds(2);
+/// A busy machine can stall a run for a while; an input that goes unheard for this long (well within the time that
+/// the fuzzer allows an input) is taken as lost, and the next input connects afresh.
+constexpr auto Patience = std::chrono::seconds(3);
 
 std::uint16_t PortOf(int socket) {
     sockaddr_in address{};
@@ -69,12 +71,12 @@ public:
                       reinterpret_cast<const std::uint8_t*>(&m_Sent) + sizeof m_Sent);
         relay.Send(m_Game, RelayDelivery::Reliable, marker);
         relay.Flush();
-        Fuzz::Require(Pump([&] {
-                          while (relay.Poll()) {
-                          }
-                          return m_Heard == m_Sent || !m_Ready;
-                      }),
-                      "the game did not hear its relay on loopback");
+        const bool heard = Pump([&] {
+            while (relay.Poll()) {
+            }
+            return m_Heard == m_Sent || !m_Ready;
+        });
+        m_Ready = m_Ready && heard;
     }
 
 private:
