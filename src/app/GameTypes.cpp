@@ -16,6 +16,8 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lint.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
 #include "foundation/FoundationTypes.h"
 #include "frontend/HubTypes.h"
 #include "net/NetTypes.h"
@@ -34,11 +36,16 @@ namespace {
 
 /// It runs before the objects' own checks, which may therefore rely on the tables.
 void LintTables(Lint& lint) {
-    for (std::string& mistake : FindTableMistakes(GlobalConfig::WithShippedTables(), MatchCommandLimits()))
+    for (std::string& mistake :
+         FindTableMistakes(GlobalConfig::WithShippedTables(), MatchCommandLimits(), SpriteExists))
         lint.Error(std::move(mistake));
 }
 
 } // namespace
+
+bool SpriteExists(std::string_view name) {
+    return Resources::Find<Sprite>(name) != nullptr;
+}
 
 CommandLimits MatchCommandLimits() {
     return {.cardsPerRange = 1 << UserCommandSpawn::CardIdBits,

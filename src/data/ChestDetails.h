@@ -1,10 +1,11 @@
 #pragma once
 
 #include "data/tables/ChestContents.h"
-#include "engine/render/models/Model.h"
+#include "engine/core/Named.h"
 
 namespace Stonefray {
 
+class Model;
 class Sprite;
 
 /// How each chest looks. A chest that is not listed here does not exist for the screens.
@@ -13,8 +14,8 @@ public:
     struct Item {
         /// One piece of the model: as the menus show it, and as the opening does.
         struct Element {
-            ModelRef Mesh;
-            ModelRef MeshFor3D;
+            Named<Model> Mesh;
+            Named<Model> MeshFor3D;
             DESCRIBE_RECORD(Element, Mesh, MeshFor3D);
         };
 
@@ -22,7 +23,7 @@ public:
         /// For whoever edits the list; players see the name's term.
         std::string m_DisplayName;
         /// Unless this is set, the picture is the sprite "Chests/<id>".
-        Ref<Sprite> m_RewardSprite;
+        Named<Sprite> m_RewardSprite;
         Element Lid;
         Element Body;
         DESCRIBE_RECORD(Item, m_Id, m_DisplayName, m_RewardSprite, Lid, Body);
@@ -41,11 +42,11 @@ public:
 
     int Id() const { return m_Assets.m_Id; }
     std::string NameTerm() const { return "CHEST_" + std::to_string(Id()) + "_NAME"; }
-    Sprite* RewardSprite() const;
-    ModelRef LidMesh() const { return m_Assets.Lid.Mesh; }
-    ModelRef BodyMesh() const { return m_Assets.Body.Mesh; }
-    ModelRef LidMesh3D() const { return m_Assets.Lid.MeshFor3D; }
-    ModelRef BodyMesh3D() const { return m_Assets.Body.MeshFor3D; }
+    Named<Sprite> RewardSprite() const;
+    Named<Model> LidMesh() const { return m_Assets.Lid.Mesh; }
+    Named<Model> BodyMesh() const { return m_Assets.Body.Mesh; }
+    Named<Model> LidMesh3D() const { return m_Assets.Lid.MeshFor3D; }
+    Named<Model> BodyMesh3D() const { return m_Assets.Body.MeshFor3D; }
 
 private:
     ChestAssetLinks::Item m_Assets;

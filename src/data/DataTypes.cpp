@@ -10,7 +10,6 @@
 #include "data/cards/CardSkins.h"
 #include "data/cards/CardStatPropertiesAsset.h"
 #include "engine/core/Types.h"
-#include "engine/render/Sprite.h"
 
 namespace Stonefray {
 

@@ -17,7 +17,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Text.h"
-#include "engine/render/Sprite.h"
 
 namespace Stonefray {
 
@@ -208,9 +207,9 @@ const GlobalConfig::Currency* GlobalConfig::FindCurrency(std::string_view curren
     return currency == Currencies.end() ? nullptr : &*currency;
 }
 
-Sprite* GlobalConfig::GetCurrencyIcon(std::string_view currencyId) const {
+Named<Sprite> GlobalConfig::GetCurrencyIcon(std::string_view currencyId) const {
     const Currency* currency = FindCurrency(currencyId);
-    return currency ? currency->Icon.Get() : nullptr;
+    return currency ? currency->Icon : Named<Sprite>();
 }
 
 std::string GlobalConfig::GetCurrencyNameTerm(std::string_view currencyId) const {
@@ -223,27 +222,27 @@ std::string GlobalConfig::GetCurrencySpriteTag(std::string_view currencyId) cons
     return currency ? fmt::format("<sprite name=\"{}\">", currency->SpriteName) : "";
 }
 
-Sprite* GlobalConfig::GetButtonColourSetup(std::string_view forColourName) const {
+Named<Sprite> GlobalConfig::GetButtonColourSetup(std::string_view forColourName) const {
     return ButtonColours.ValueOr(forColourName);
 }
 
-Sprite* GlobalConfig::GetSeasonRewardItemTypeSprite(std::string_view typeName) const {
+Named<Sprite> GlobalConfig::GetSeasonRewardItemTypeSprite(std::string_view typeName) const {
     for (const auto& [name, icon] : ItemTypeIcons)
         if (Text::EqualsIgnoreCase(name, typeName))
             return icon;
-    return nullptr;
+    return {};
 }
 
-Sprite* GlobalConfig::GetCountryFlag(std::string_view codeAlpha2) const {
+Named<Sprite> GlobalConfig::GetCountryFlag(std::string_view codeAlpha2) const {
     // The emoji font draws two regional indicator letters as that country's flag.
     constexpr char32_t RegionalIndicatorA = 0x1F1E6;
     std::u32string flag;
     for (const char letter : Text::ToUpper(codeAlpha2)) {
         if (letter < 'A' || letter > 'Z')
-            return nullptr;
+            return {};
         flag += RegionalIndicatorA + static_cast<char32_t>(letter - 'A');
     }
-    return flag.size() == 2 ? Resources::Find<Sprite>("emoji:" + Text::FromCodePoints(flag)) : nullptr;
+    return flag.size() == 2 ? Named<Sprite>("emoji:" + Text::FromCodePoints(flag)) : Named<Sprite>();
 }
 
 const GuildPermissions::RolePermissions& GlobalConfig::GetRolePermissions(std::string_view role) const {

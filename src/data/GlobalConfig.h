@@ -13,6 +13,7 @@
 #include "data/tables/GameTables.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Named.h"
 
 namespace Stonefray {
 
@@ -35,7 +36,7 @@ class GlobalConfig : public Asset, public GameTables {
 public:
     struct Rarity {
         int m_RarityLevel = 0;
-        Ref<Sprite> m_Icon;
+        Named<Sprite> m_Icon;
 
         std::string DisplayNameTerm() const { return "LABEL_RARITY_" + std::to_string(m_RarityLevel); }
         DESCRIBE_RECORD(Rarity, m_RarityLevel, m_Icon);
@@ -43,7 +44,7 @@ public:
 
     struct Currency {
         std::string Id;
-        Ref<Sprite> Icon;
+        Named<Sprite> Icon;
         /// The name of its inline sprite in texts.
         std::string SpriteName;
         std::string NameTerm;
@@ -90,10 +91,10 @@ public:
     Ref<DebugParams> m_DebugParams;
     Ref<GameObject> ButtonNotificationComponent;
     /// By prestige count.
-    std::vector<Ref<Sprite>> PrestigeSprites;
+    std::vector<Named<Sprite>> PrestigeSprites;
     SeasonChallengeColourTable SeasonChallengeColours;
     /// By Constants::CardTypes.
-    std::vector<Ref<Sprite>> CardTypeBackingSprites;
+    std::vector<Named<Sprite>> CardTypeBackingSprites;
     /// The app's root sets this. A scene that is opened alone offers every card, released or not.
     bool LoadedViaBootstrap = false;
     /// The lists of cosmetics and season rewards fill themselves again when this is raised.
@@ -150,14 +151,14 @@ public:
 
     /// The first entry for a level that has none.
     Rarity GetRaritySettings(int forLevel) const;
-    Sprite* GetCurrencyIcon(std::string_view currencyId) const;
+    Named<Sprite> GetCurrencyIcon(std::string_view currencyId) const;
     /// The id itself for an unknown currency.
     std::string GetCurrencyNameTerm(std::string_view currencyId) const;
     /// Empty for an unknown currency.
     std::string GetCurrencySpriteTag(std::string_view currencyId) const;
-    Sprite* GetButtonColourSetup(std::string_view forColourName) const;
-    Sprite* GetSeasonRewardItemTypeSprite(std::string_view typeName) const;
-    Sprite* GetCountryFlag(std::string_view codeAlpha2) const;
+    Named<Sprite> GetButtonColourSetup(std::string_view forColourName) const;
+    Named<Sprite> GetSeasonRewardItemTypeSprite(std::string_view typeName) const;
+    Named<Sprite> GetCountryFlag(std::string_view codeAlpha2) const;
 
     void SetGuildPermissions(GuildPermissions permissions) { m_permissionsConfig = std::move(permissions); }
     const GuildPermissions::RolePermissions& GetRolePermissions(std::string_view role) const;
@@ -178,8 +179,8 @@ private:
     std::string m_BuildNumber;
     std::vector<Rarity> m_RaritySettings;
     std::vector<Currency> Currencies;
-    OrderedMap<std::string, Ref<Sprite>> ButtonColours;
-    OrderedMap<std::string, Ref<Sprite>> ItemTypeIcons;
+    OrderedMap<std::string, Named<Sprite>> ButtonColours;
+    OrderedMap<std::string, Named<Sprite>> ItemTypeIcons;
 
     bool m_IsLoaded = false;
     std::int64_t m_SeasonEndTime = 0;

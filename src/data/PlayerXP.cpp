@@ -2,7 +2,6 @@
 
 #include "data/GlobalConfig.h"
 #include "engine/core/Log.h"
-#include "engine/render/Sprite.h"
 
 namespace Stonefray::PlayerXP {
 
@@ -48,10 +47,10 @@ int GetCardUnlockAtLevel(int cardId) {
     return Levels().GetCardUnlockAtLevel(cardId);
 }
 
-Sprite* GetPrestigeBadge(int forLevelRaw) {
-    const std::vector<Ref<Sprite>>& badges = GlobalConfig::Instance()->PrestigeSprites;
+Named<Sprite> GetPrestigeBadge(int forLevelRaw) {
+    const std::vector<Named<Sprite>>& badges = GlobalConfig::Instance()->PrestigeSprites;
     if (badges.empty())
-        return nullptr;
+        return {};
     return badges[std::clamp(GetPrestigeLevel(forLevelRaw), 0, static_cast<int>(badges.size()) - 1)];
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Named.h"
+
 #include <vector>
 
 namespace Stonefray {
@@ -21,7 +23,7 @@ int GetTotalExpToNextLevel(int currentLevel);
 int GetCurrentLevelXP(int totalXP);
 int GetDisplayLevel(int forLevelRaw);
 int GetPrestigeLevel(int forLevelRaw);
-Sprite* GetPrestigeBadge(int forLevelRaw);
+Named<Sprite> GetPrestigeBadge(int forLevelRaw);
 
 /// Without the cards that are hidden from this player.
 std::vector<int> GetCardsUnlockedAtLevel(int level);

@@ -50,7 +50,7 @@ std::string GetTypeDisplayString(std::string_view itemId, int count) {
     return GetTranslation("ITEM_TYPE_GENERIC");
 }
 
-Sprite* GetTypePreviewIcon(std::string_view itemId, int itemIdInt, const ItemRow* itemDetails) {
+Named<Sprite> GetTypePreviewIcon(std::string_view itemId, int itemIdInt, const ItemRow* itemDetails) {
     const Ref<GlobalConfig> config = GlobalConfig::Instance();
     if (itemDetails)
         return config->GetSeasonRewardItemTypeSprite(itemDetails->type);

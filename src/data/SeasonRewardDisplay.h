@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Named.h"
+
 #include <string>
 
 namespace Stonefray {
@@ -14,7 +16,7 @@ int GetRarity(std::string_view itemId);
 std::string GetNameTerm(std::string_view forItemId);
 /// Translated: "1,500 Coins", "Oak Chest", "Rare Avatar".
 std::string GetTypeDisplayString(std::string_view itemId, int count);
-Sprite* GetTypePreviewIcon(std::string_view itemId, int itemIdInt, const ItemRow* itemDetails);
+Named<Sprite> GetTypePreviewIcon(std::string_view itemId, int itemIdInt, const ItemRow* itemDetails);
 
 } // namespace SeasonRewardDisplay
 

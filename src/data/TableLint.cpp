@@ -38,7 +38,8 @@ bool Lists(const std::vector<int>& ids, int id) {
 
 class TableChecker {
 public:
-    TableChecker(GlobalConfig& config, const CommandLimits& limits) : m_Config(config), m_Limits(limits) {}
+    TableChecker(GlobalConfig& config, const CommandLimits& limits, SpriteCheck spriteExists)
+        : m_Config(config), m_Limits(limits), m_SpriteExists(spriteExists) {}
 
     std::vector<std::string> Run() {
         CheckReading();
@@ -150,7 +151,8 @@ private:
         Require(card.MaxLevel() >= 1 && card.MaxLevel() <= highest,
                 fmt::format("max_level must be from 1 to {}", highest));
         Require(GlobalConfig::LoadCardPropertiesAsset(card.Id()), "it has no CardProperties");
-        Require(card.Card(), fmt::format("it has no portrait: add resources/Portraits/Cards/{}.yaml", card.Id()));
+        Require(m_SpriteExists(card.Card().Path()),
+                fmt::format("it has no portrait: add resources/Portraits/Cards/{}.yaml", card.Id()));
         // A unit's templates are checked with its model; a block's come from the board.
         if (card.CardType() == CardDetails::CardTypeMagic || card.CardType() == CardDetails::CardTypeBuilding)
             Require(m_Config.CardSceneObject(card.Id()),
@@ -364,14 +366,16 @@ private:
     GlobalConfig& m_Config;
     std::map<std::string, std::string> m_Texts;
     CommandLimits m_Limits;
+    SpriteCheck m_SpriteExists;
     std::string m_Place;
     std::vector<std::string> m_Mistakes;
 };
 
 } // namespace
 
-std::vector<std::string> FindTableMistakes(GlobalConfig& config, const CommandLimits& limits) {
-    return TableChecker(config, limits).Run();
+std::vector<std::string> FindTableMistakes(GlobalConfig& config, const CommandLimits& limits,
+                                           SpriteCheck spriteExists) {
+    return TableChecker(config, limits, spriteExists).Run();
 }
 
 } // namespace Stonefray

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Stonefray {
@@ -16,8 +17,11 @@ struct CommandLimits {
     int maxLevelOrCost = 0;
 };
 
+/// Whether there is a sprite of that name. The picture finds sprites, and it lies above this layer, so the caller says.
+using SpriteCheck = bool (*)(std::string_view name);
+
 /// Checks the loaded tables against each other, against the rest of the content, and against what the code and the
 /// wire format assume of them. Each mistake starts with its table's file.
-std::vector<std::string> FindTableMistakes(GlobalConfig& config, const CommandLimits& limits);
+std::vector<std::string> FindTableMistakes(GlobalConfig& config, const CommandLimits& limits, SpriteCheck spriteExists);
 
 } // namespace Stonefray

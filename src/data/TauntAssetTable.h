@@ -2,6 +2,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Math.h"
+#include "engine/core/Named.h"
 
 #include <vector>
 
@@ -20,7 +21,7 @@ public:
     GameState m_AIGameState = GameState::Any;
     Context m_AIContext = Context::Any;
     std::string TextTerm;
-    Ref<Sprite> Image;
+    Named<Sprite> Image;
     Color BackgroundColour;
     /// The id by which the table found it.
     int TauntId = 0;
@@ -59,7 +60,7 @@ public:
         TauntAsset::GameState m_AIGameState = TauntAsset::GameState::Any;
         std::string m_Id;
         std::string m_Term;
-        Ref<Sprite> m_Image;
+        Named<Sprite> m_Image;
         DESCRIBE_RECORD(Taunt, m_Name, m_AIContext, m_AIGameState, m_Id, m_Term, m_Image);
     };
 

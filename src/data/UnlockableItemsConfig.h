@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Asset.h"
+#include "engine/core/Named.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ class Sprite;
 struct UnlockableItemDetails {
     /// The name of the remote configuration value that holds the level which unlocks it.
     std::string LevelRemoteConfigValue;
-    Ref<Sprite> m_Icon;
+    Named<Sprite> m_Icon;
     bool m_IsChest = false;
     std::string m_TitleTerm;
     std::string m_SummaryTerm;

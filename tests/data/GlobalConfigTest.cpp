@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(GlobalConfigTest, TheLintPassesTheShippedTablesAndFindsWhatIsBrokenInThem) {
-    EXPECT_THAT(FindTableMistakes(config, MatchCommandLimits()), testing::IsEmpty());
+    EXPECT_THAT(FindTableMistakes(config, MatchCommandLimits(), SpriteExists), testing::IsEmpty());
 
     // Ids that the commands have room for and that no card has taken yet, however many cards there are.
     const std::vector<int> shipped = ShippedCards::Ids();
@@ -72,12 +72,13 @@ TEST_F(GlobalConfigTest, TheLintPassesTheShippedTablesAndFindsWhatIsBrokenInThem
     };
     for (const auto& [table, place, value, mistake] : cases) {
         LoadChanged(table, place, value);
-        EXPECT_THAT(FindTableMistakes(config, MatchCommandLimits()), testing::Contains(HasSubstr(mistake)));
+        EXPECT_THAT(FindTableMistakes(config, MatchCommandLimits(), SpriteExists),
+                    testing::Contains(HasSubstr(mistake)));
     }
 
     // The bundle would leave such a file unread, and its table empty.
     AddContent("tables/SeasonChallenge_Table.json", "{}");
-    EXPECT_THAT(FindTableMistakes(config, MatchCommandLimits()),
+    EXPECT_THAT(FindTableMistakes(config, MatchCommandLimits(), SpriteExists),
                 testing::Contains("tables/SeasonChallenge_Table.json: the bundle reads no file of this name"));
 }
 
@@ -151,7 +152,7 @@ TEST_F(GlobalConfigTest, StatsAndRewardsReadWell) {
 
 TEST_F(GlobalConfigTest, EmptyPresentationListsGiveNothingRatherThanAFault) {
     config.PrestigeSprites.clear();
-    EXPECT_EQ(PlayerXP::GetPrestigeBadge(80), nullptr);
+    EXPECT_FALSE(PlayerXP::GetPrestigeBadge(80).IsSet());
 
     ItemColourTable::Instance()->Colours.clear();
     const PublicUserProfileEquips::BannerDetails banner = PublicUserProfile::FromAIDetails({"Bramble"})->Equips.Banner;

@@ -1,5 +1,6 @@
 #include "data/ServerClock.h"
 #include "engine/core/DateTime.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/chests/ChestOpening.h"
@@ -153,8 +154,9 @@ TEST_F(ChestsTest, ItemsAreRevealedInTurnAndASkipNeverShowsTheChestBefore) {
         return Opening().CurrentState() == 5;
     }));
     EXPECT_THAT(counts, ElementsAre(4, 3, 2, 1, 0));
-    EXPECT_THAT(cards, ElementsAre(std::pair("+3", Item{5001, 3}.Icon()), std::pair("+2", Item{5002, 2}.Icon()),
-                                   std::pair("+1", Item{5003, 1}.Icon())));
+    EXPECT_THAT(cards,
+                ElementsAre(std::pair("+3", Item{5001, 3}.Icon().Get()), std::pair("+2", Item{5002, 2}.Icon().Get()),
+                            std::pair("+1", Item{5003, 1}.Icon().Get())));
     EXPECT_NE(cards.front().second, nullptr);
     EXPECT_EQ(SummaryCoins(), "+75");
     EXPECT_EQ(Unlock().AllCards.Length(), 3);

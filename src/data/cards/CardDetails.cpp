@@ -8,7 +8,6 @@
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/render/Sprite.h"
 
 namespace Stonefray {
 
@@ -35,10 +34,10 @@ const UnitPlacementOptions& CardDetails::PlacementOptions() const {
     return m_properties->m_PlacementOptions;
 }
 
-Sprite* CardDetails::Card() const {
-    if (Sprite* chosen = m_properties->m_CardSprite)
-        return chosen;
-    return Resources::Find<Sprite>(fmt::format("Cards/{}", Id()));
+Named<Sprite> CardDetails::Card() const {
+    if (m_properties->m_CardSprite.IsSet())
+        return m_properties->m_CardSprite;
+    return Named<Sprite>(fmt::format("Cards/{}", Id()));
 }
 
 bool CardDetails::AllowedInDeck() const {

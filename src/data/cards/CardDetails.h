@@ -5,6 +5,7 @@
 
 #include "data/tables/CardTable.h"
 #include "data/tables/GameModesTable.h"
+#include "engine/core/Named.h"
 #include "engine/core/Object.h"
 
 namespace Stonefray {
@@ -42,7 +43,7 @@ public:
     /// Defined in CardPropertiesAsset.h.
     const UnitPlacementOptions& PlacementOptions() const;
     /// The card's picture.
-    Sprite* Card() const;
+    Named<Sprite> Card() const;
     bool AllowedInDeck() const;
     BaseAICardScript* AIScript() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Asset.h"
+#include "engine/core/Named.h"
 
 namespace Stonefray {
 
@@ -40,7 +41,7 @@ public:
     bool m_CanGoInDeck = true;
     Ref<BaseAICardScript> m_AIScript;
     /// Unless this is set, the card's picture is the sprite "Cards/<id>".
-    Ref<Sprite> m_CardSprite;
+    Named<Sprite> m_CardSprite;
     UnitPlacementOptions m_PlacementOptions;
 
     DESCRIBE(CardPropertiesAsset, Asset, m_ReferenceName, m_CanGoInDeck, m_AIScript, m_CardSprite, m_PlacementOptions);

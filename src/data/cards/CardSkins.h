@@ -3,6 +3,7 @@
 // A card's other looks. Skin 0 is every card's default, and is never listed.
 
 #include "engine/core/Asset.h"
+#include "engine/core/Named.h"
 
 #include <vector>
 
@@ -15,7 +16,7 @@ class Sprite;
 class CardSkinAsset : public Asset {
 public:
     Ref<GameObject> GameTemplate;
-    Ref<Sprite> CardImage;
+    Named<Sprite> CardImage;
 
     /// Falls back to the skin named "default", which may be missing too.
     static CardSkinAsset* LoadCardSkin(int cardId, int skinId);

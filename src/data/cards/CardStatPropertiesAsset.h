@@ -4,6 +4,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Math.h"
+#include "engine/core/Named.h"
 #include "foundation/Fixed64.h"
 
 namespace Stonefray {
@@ -51,7 +52,7 @@ private:
 
 class CardStatPropertiesAsset : public Asset {
 public:
-    Ref<Sprite> Icon;
+    Named<Sprite> Icon;
     Color BackingColor;
     /// The row that shows the stat in a list.
     Ref<GameObject> StatTemplate;

@@ -12,14 +12,14 @@ auto* FindEntry(auto& entries, const auto& code) {
 }
 } // namespace
 
-Sprite* PlayerRewardUpdate::Currency::Icon() const {
+Named<Sprite> PlayerRewardUpdate::Currency::Icon() const {
     return GlobalConfig::Instance()->GetCurrencyIcon(Code);
 }
 
-Sprite* PlayerRewardUpdate::Item::Icon() const {
+Named<Sprite> PlayerRewardUpdate::Item::Icon() const {
     const int cardId = Identifiers::IsCardFragmentId(Code) ? Identifiers::CardFragmentIdToCardLevelId(Code) : Code;
     const CardDetails* card = GlobalConfig::Instance()->GetCardDetails(cardId);
-    return card ? card->Card() : nullptr;
+    return card ? card->Card() : Named<Sprite>();
 }
 
 int PlayerRewardUpdate::GetCurrencyCount(std::string_view code) const {

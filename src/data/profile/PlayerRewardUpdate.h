@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Named.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +17,7 @@ public:
         std::string Code;
         int Quantity = 0;
 
-        Sprite* Icon() const;
+        Named<Sprite> Icon() const;
     };
 
     struct Item {
@@ -23,7 +25,7 @@ public:
         int Quantity = 0;
 
         /// The card's picture for a card or its fragments. Other items have display objects, not icons.
-        Sprite* Icon() const;
+        Named<Sprite> Icon() const;
     };
 
     /// The chest that was opened, or 0.

@@ -6,6 +6,7 @@
 #include "data/Identifiers.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"

@@ -1,6 +1,7 @@
 #include "frontend/chests/ChestRewardIcons.h"
 
 #include "engine/core/Format.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/widgets/Widgets.h"

@@ -65,9 +65,9 @@ void UIChestModel::SetUpMeshes() {
     if (!details)
         return;
     if (Lid && details->LidMesh())
-        Lid->m_Model = details->LidMesh();
+        Lid->m_Model = details->LidMesh().Get();
     if (Body && details->BodyMesh())
-        Body->m_Model = details->BodyMesh();
+        Body->m_Model = details->BodyMesh().Get();
     m_currentChestId = details->Id();
     // The picture follows the pose too, so a new chest must repaint it.
     m_currentPose = Variant::DoNotSetPose;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"

@@ -1,0 +1,16 @@
+# Fails if the program that links the simulation alone carries a library of the window, the picture, the sound or
+# the text.
+execute_process(COMMAND ldd ${PROGRAM} OUTPUT_VARIABLE linked RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "ldd cannot read ${PROGRAM}")
+endif()
+foreach(library SDL2 GLESv2 EGL libGL openal vorbis freetype harfbuzz rsvg cairo)
+    string(FIND "${linked}" "${library}" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR "the simulation alone links ${library}:\n${linked}")
+    endif()
+endforeach()
+execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE ran)
+if(ran)
+    message(FATAL_ERROR "${PROGRAM} did not run: ${ran}")
+endif()
