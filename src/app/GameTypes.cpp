@@ -16,8 +16,10 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lint.h"
+#include "engine/core/Named.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/models/Model.h"
 #include "foundation/FoundationTypes.h"
 #include "frontend/HubTypes.h"
 #include "net/NetTypes.h"
@@ -39,6 +41,13 @@ void LintTables(Lint& lint) {
     for (std::string& mistake :
          FindTableMistakes(GlobalConfig::WithShippedTables(), MatchCommandLimits(), SpriteExists))
         lint.Error(std::move(mistake));
+    // The tables and settings keep only the names of their pictures, so that they read without them.
+    for (const auto& [name, place] : Named<Sprite>::Read())
+        if (!SpriteExists(name))
+            lint.Error(fmt::format("{}: there is no sprite {}", place, name));
+    for (const auto& [name, place] : Named<Model>::Read())
+        if (!Resources::Find<Model>(name))
+            lint.Error(fmt::format("{}: there is no model {}", place, name));
 }
 
 } // namespace

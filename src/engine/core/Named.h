@@ -1,11 +1,21 @@
 #pragma once
 
 #include "engine/core/Codec.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/Resources.h"
 
+#include <map>
 #include <string>
 
 namespace Stonefray {
+
+namespace Detail {
+template <class T>
+struct NamedInContent {
+    /// By name, where content first gave it.
+    std::map<std::string, std::string, std::less<>> places;
+};
+} // namespace Detail
 
 /// A setting that names a resource of a layer above the one that reads it, such as the sprite of a card in a table.
 /// The reader keeps the name and needs nothing of T; the layer that shows it finds the resource when it asks, so a
@@ -40,9 +50,18 @@ public:
             node.Fail("expected the name of a resource");
         const std::string_view text = node.Text();
         m_Path = text.starts_with("res:") ? text.substr(4) : text;
+        NamesInContent().try_emplace(m_Path, node.Location());
     }
 
+    /// Every name of a T that content has given so far, with where it first did, for the lint of the layer that can
+    /// find them.
+    static const std::map<std::string, std::string, std::less<>>& Read() { return NamesInContent(); }
+
 private:
+    static std::map<std::string, std::string, std::less<>>& NamesInContent() {
+        return EngineLocal<Detail::NamedInContent<T>>().places;
+    }
+
     std::string m_Path;
 };
 

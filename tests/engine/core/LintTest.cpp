@@ -6,6 +6,7 @@
 namespace Stonefray {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -72,6 +73,20 @@ TEST_F(InlineSprites, ASpriteThatATextShowsMustExist) {
     EXPECT_THAT(errors, Contains(HasSubstr("Test.yaml:2: TEST_LOST shows the sprite 'Icons/Cion'")));
     EXPECT_THAT(errors, Not(Contains(HasSubstr("TEST_FINE"))));
     EXPECT_THAT(errors, Not(Contains(HasSubstr("Icons/Coin'"))));
+}
+
+class PictureNames : public EngineTest {};
+
+TEST_F(PictureNames, APictureThatSettingsOnlyNameMustExist) {
+    AddContent(
+        "resources/Test/Links.yaml",
+        "type: TauntAssetLinks\nTaunts:\n  - {Name: fine, Image: Icons/Coin}\n  - {Name: lost, Image: Icons/Cion}\n");
+    Lint lint;
+    lint.Run();
+    // The rest of the test content is not the game's, and has mistakes of its own.
+    TakeErrors();
+    EXPECT_THAT(lint.Errors(), Contains(AllOf(HasSubstr("Links.yaml"), HasSubstr("there is no sprite Icons/Cion"))));
+    EXPECT_THAT(lint.Errors(), Not(Contains(HasSubstr("sprite Icons/Coin"))));
 }
 
 } // namespace
