@@ -105,4 +105,15 @@ int MineMap::GetRequiredStamina(CellContentType contentType) const {
     return block ? block->stamina_cost : UnlistedStamina;
 }
 
+MiningMapDetails NewMineDetails(const MiningTable::Data& table, int width, int depth, int seed) {
+    MiningMapDetails details(width, depth, {});
+    details.m_BaseSeed = seed;
+    const int entry = MapUtils::CellHash(width / 2, std::min(1, depth - 1), width);
+    details.m_MinedCells = {entry};
+    details.m_MinedCellsArray = {entry};
+    for (const auto& [id, block] : table.block_types)
+        details.m_BlockTypes.Set(id, {block.spawn_chance, block.stamina_cost});
+    return details;
+}
+
 } // namespace Stonefray

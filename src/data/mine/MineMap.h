@@ -6,6 +6,7 @@
 
 #include "data/mine/MapGrid.h"
 #include "data/profile/MiningMapDetails.h"
+#include "data/tables/MiningTable.h"
 #include "foundation/random/WeightedDie.h"
 #include "foundation/random/XorShift.h"
 
@@ -71,5 +72,9 @@ private:
     GridNode m_ladderCell;
     int m_ladderRadius = 0;
 };
+
+/// A map as the server starts one: the table's block types, in its order, and the entry in the middle of the second
+/// row, as far from the ladder's quarter as the map allows.
+MiningMapDetails NewMineDetails(const MiningTable::Data& table, int width, int depth, int seed);
 
 } // namespace Stonefray
