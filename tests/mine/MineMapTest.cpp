@@ -113,7 +113,7 @@ TEST(MineGenerator, EachStepFollowsTheLimitsToTheEdge) {
     }
 }
 
-// The prose once promised more rock; the generator's draws are never negative, and it is they that hold.
+// The generator's draws are never negative, so fewer than half of all cells start as rock, not more.
 TEST(MineGenerator, AboutFortyFivePercentOfCellsStartAsRock) {
     const Map map = CaveGenerator().GenerateMap({.Seed = 12, .Width = 300, .Depth = 300, .NumberOfSteps = 0});
     EXPECT_NEAR(map.OccupiedCount() / 90000.0, 0.45, 0.01);
