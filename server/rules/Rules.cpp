@@ -39,6 +39,11 @@ Rule Find(std::string_view name) {
         {".GetUploadUrlRequest", GetUploadUrl},
         {".ListMessageDetailRequest", ListMessageDetail},
         {".DismissMultipleMessagesRequest", DismissMultipleMessages},
+        {".AroundMeLeaderboardRequest", AroundMeLeaderboard},
+        {".LeaderboardDataRequest", LeaderboardData},
+        {"GetNews", GetNews},
+        {"UpdateNewsState", UpdateNewsState},
+        {"ActionInboxItem", ActionInboxItem},
     };
     return rules.ValueOr(name);
 }

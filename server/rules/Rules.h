@@ -67,4 +67,15 @@ void GetUploadUrl(Request& request);
 void ListMessageDetail(Request& request);
 void DismissMultipleMessages(Request& request);
 
+// Leaderboards.cpp
+void AroundMeLeaderboard(Request& request);
+void LeaderboardData(Request& request);
+
+// News.cpp
+void GetNews(Request& request);
+void UpdateNewsState(Request& request);
+
+// Inbox.cpp
+void ActionInboxItem(Request& request);
+
 } // namespace Stonefray::Server::Rules
