@@ -270,5 +270,34 @@ TEST_F(NewsTest, AnArticleOpensOnlyAWebAddressAndMarksItselfRead) {
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("no web address")));
 }
 
+class InboxTest : public ScriptedBackendTest {};
+
+TEST_F(InboxTest, OpeningReadsEveryMessageAndAnActionTappedTwiceIsSentOnce) {
+    Apply(R"({"inbox": {"messages": [
+        {"id": "old", "ts": 1000, "subject": {"str": "Old"}, "actions": {"ok": {"text": "BUTTON_OK", "colour": "blue"}}},
+        {"id": "gift", "ts": 5000, "subject": {"str": "Gift"},
+         "actions": {"claim": {"text": "BUTTON_CLAIM", "colour": "green"}, "a": {"text": "A"}, "b": {"text": "B"}}}]}})");
+    EXPECT_EQ(User().GetUnreadInboxMessageCount(), 2);
+    GameObject& popup = Spawn(R"(
+InboxPopup: {ItemTemplate: res:Frontend/InboxEntry, ItemListRoot: List, NoMessagesContent: Empty}
+/List: {}
+/Empty: {})");
+    Step();
+    EXPECT_EQ(User().GetUnreadInboxMessageCount(), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("too many actions on message for UI")));
+    const std::vector<InboxItemComponent*> entries = popup.GetComponentsInChildren<InboxItemComponent>();
+    ASSERT_EQ(entries.size(), 2);
+    BasicButton& claim = *Ref(entries[0]->Owner().Find("Buttons/First")->GetComponent<BasicButton>());
+    EXPECT_EQ(claim.Text(), "Claim");
+    claim.Click();
+    claim.Click();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].request.Body()["Id"], "gift");
+    EXPECT_EQ(sent[0].request.Body()["Action"], "claim");
+    Step();
+    EXPECT_EQ(popup.GetComponentsInChildren<InboxItemComponent>().size(), 1) << "the entry goes before the answer";
+    EXPECT_FALSE(User().GetInboxItems().Contains("gift"));
+}
+
 } // namespace
 } // namespace Stonefray

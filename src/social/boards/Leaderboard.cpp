@@ -102,7 +102,8 @@ void LeaderboardController::Request(LeaderboardType type) {
     const std::string localId = isGuildBoard ? user.GuildId() : user.PlayerId;
     const bool withFirst = type != LeaderboardType::Local;
 
-    BackendRequest request(isGuildBoard ? "LeaderboardDataRequest" : "AroundMeLeaderboardRequest");
+    const char* requestClass = isGuildBoard ? "LeaderboardDataRequest" : "AroundMeLeaderboardRequest";
+    BackendRequest request(requestClass);
     request.Set("leaderboardShortCode", isGuildBoard ? "GuildScoreLeaderboard" : "EloLeaderboard");
     request.Set("entryCount", withFirst ? 1 : EntriesPerPage / 2);
     if (withFirst)
@@ -113,7 +114,7 @@ void LeaderboardController::Request(LeaderboardType type) {
             friendIds.push_back(id);
         request.Set("friendIds", std::move(friendIds)).Set("social", true).Set("dontErrorOnNotSocial", true);
     }
-    GameRequest(request, request.Body().value("@class", "Leaderboard"))
+    GameRequest(request, requestClass)
         .Send([self = Ref<LeaderboardController>(this), serial, withFirst, isGuildBoard,
                localId](const BackendResponse& response) {
             if (!self)

@@ -108,7 +108,6 @@ void PlayerStatsPopup::OnStats(int requestSerial, const std::string& forPlayerId
     ActivateSceneObject(m_InviteMemberButton.Get(),
                         m_GuildId.empty() && user.InGuild() && user.GetGuildPermissions().send_invite);
     ActivateSceneObject(m_FriendRequestButton.Get(), AllowFriendRequest(m_PlayerId));
-    SetBusy(false);
 
     if (!m_GuildId.empty())
         BackendWrapper::Guild::GetGuildData(

@@ -74,10 +74,14 @@ void InboxItemComponent::Populate(const InboxMessage& message) {
 }
 
 void InboxItemComponent::RunAction(const std::string& actionKey) {
+    // A second tap before the entry has gone sends nothing.
+    const std::string messageId = std::exchange(m_message.id, {});
+    if (messageId.empty())
+        return;
     // The reward plays from the list, which outlives this entry; a list gone by then plays it from nowhere.
     Ref<GameObject> list(Owner().Parent());
     StonefrayUser::GetLocalUser().ActionInboxMessage(
-        m_message.id, actionKey, Callback<const PlayerRewardUpdate&>::Unowned([list](const PlayerRewardUpdate& reward) {
+        messageId, actionKey, Callback<const PlayerRewardUpdate&>::Unowned([list](const PlayerRewardUpdate& reward) {
             PlayerRewardSequencer::ShowPlayerRewards(reward, list.Get());
         }));
     Destroy(&Owner());
