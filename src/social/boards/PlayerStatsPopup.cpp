@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/SceneObjects.h"
 #include "frontend/cards/CardVisuals.h"
 #include "frontend/profile/ProfileEditors.h"
@@ -80,6 +81,10 @@ void PlayerStatsPopup::Refresh(const std::string& forPlayerId) {
     SetRawText(m_PlayerLevel, "");
     SetRawText(m_PlayerSkillLevel, "");
     DestroyAllChildren(m_SectionRoot.Get(), StaticContent);
+    // Each player is read from the top.
+    if (ScrollView* scroll =
+            m_SectionRoot ? m_SectionRoot->GetComponentInParent<ScrollView>(Search::IncludeInactive) : nullptr)
+        scroll->SetVerticalNormalizedPosition(1);
 
     SetBusy(true);
     const int serial = ++m_requestSerial;
