@@ -5,6 +5,8 @@
 #include "engine/core/Text.h"
 #include "server/rules/Chests.h"
 #include "server/rules/Economy.h"
+#include "server/rules/Inbox.h"
+#include "server/rules/News.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Request.h"
 
@@ -133,6 +135,51 @@ void SetPopup(Invocation& call) {
     }
 }
 
+void PostNews(Invocation& call) {
+    const Json article = News::Checked(call.realm, Protocol::Decode(call.arguments[0]));
+    call.output += fmt::format("news {}\n", call.realm.store.SaveNews(article));
+}
+
+void EndNews(Invocation& call) {
+    const int id = call.Number(0);
+    std::vector<Json> articles = call.realm.store.NewsArticles();
+    const auto article = std::ranges::find_if(articles, [&](const Json& each) { return each["id"] == id; });
+    Require(article != articles.end(), "There is no such article.");
+    (*article)["end"] = News::IsoTime(call.realm.store.Now() - 1);
+    call.realm.store.SaveNews(*article);
+}
+
+void OfferPicture(Invocation& call) {
+    const std::filesystem::path file = call.arguments[0];
+    const std::string shortCode = file.stem().string();
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; };
+    Require(file.extension() == ".png" && !shortCode.empty() && std::ranges::all_of(shortCode, isPlain),
+            "A picture is a PNG file whose name has only letters, digits, '-' and '_' before \".png\".");
+    const std::optional<std::string> bytes = Files::Read(file);
+    Require(bytes.has_value(), "There is no file " + file.string() + ".");
+    Files::Write(call.realm.options.DataDir / "downloads" / shortCode, *bytes);
+    call.output += fmt::format("picture {}\n", shortCode);
+}
+
+/// Each player named gets a message of their own.
+void PostToInboxes(Invocation& call, const Json& effects) {
+    for (const std::string& id :
+         call.arguments[0] == "all" ? call.realm.store.PlayerIds() : std::vector{call.arguments[0]}) {
+        Require(call.realm.store.FindAccount(id).has_value(), "There is no player " + id + ".");
+        Inbox::Post(call.realm, id, Inbox::NewMessage(call.realm, call.arguments[1], call.arguments[2], effects));
+    }
+}
+
+void PostGift(Invocation& call) {
+    const std::string& what = call.arguments[3];
+    const int count = call.Number(4);
+    Require(IsGrantable(call.realm.Tables(), what), "There is no such thing as " + what + ".");
+    Require(count > 0, "The count must be positive.");
+    PostToInboxes(
+        call,
+        {{"claim", {{"kind", "claim"}, {"text", "BUTTON_CLAIM"}, {"colour", "green"}, {"grant", {{what, count}}}}}});
+}
+
 /// A line as a terminal may show it: whatever could move the cursor, change colours or retitle the window (control
 /// characters, C1 controls among them, and bytes that are no UTF-8) is written out as an escape.
 std::string Printable(std::string_view line) {
@@ -190,6 +237,24 @@ constexpr Command Commands[] = {
     {"bundle ZIP|default", "publishes a config bundle", PublishBundle},
     {"popup ID JSON|off", "defines a popup for everyone's next login", SetPopup},
     {"analytics", "prints the events received", PrintAnalytics},
+    {"news JSON",
+     "publishes an article: subject, body, category, icon, header, start, end, more_url, button_label, "
+     "button_url, draft",
+     PostNews},
+    {"news-end ID", "takes an article down", EndNews},
+    {"news-picture FILE", "offers a PNG for articles to show, under its name without .png", OfferPicture},
+    {"inbox PLAYER SUBJECT BODY", "sends a message to read",
+     [](Invocation& call) {
+         PostToInboxes(call, {{"ok", {{"kind", "dismiss"}, {"text", "BUTTON_OK"}, {"colour", "blue"}}}});
+     }},
+    {"inbox-gift PLAYER SUBJECT BODY WHAT COUNT", "sends a message that pays, as grant does, once", PostGift},
+    {"country CODE", "the country of every leaderboard entry, two letters",
+     [](Invocation& call) {
+         const std::string code = Text::ToUpper(call.arguments[0]);
+         Require(code.size() == 2 && std::ranges::all_of(code, [](char c) { return c >= 'A' && c <= 'Z'; }),
+                 "A country is two letters.");
+         call.settings.leaderboardCountry = code;
+     }},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include "server/WebEndpoints.h"
+#include "server/rules/News.h"
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@ constexpr int FreePortAttempts = 20;
 GameServer::GameServer(const Options& options) : m_Lock(options.DataDir), m_Realm(options) {
     m_Realm.store.Prune();
     m_Realm.OfferBundle();
+    News::OfferShipped(m_Realm, options.DefaultBundle.parent_path() / "news");
     for (int attempt = 1; !m_Relay; ++attempt) {
         try {
             OpenPorts();

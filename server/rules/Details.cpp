@@ -101,18 +101,32 @@ void Rules::GetPlayerStats(Request& request) {
     const std::optional<Account> player = request.realm.store.FindAccount(request.Text("PlayerId"));
     Require(player.has_value(), "There is no such player.");
     Json deck = Json::object();
+    int deckLevels = 0;
     for (const int cardId : Profile::CurrentDeck(*player))
-        if (cardId != 0)
+        if (cardId != 0) {
             deck[std::to_string(cardId)] = player->Count(cardId);
-    const Json battles{{"title", "Battles"},
+            deckLevels += player->Count(cardId);
+        }
+    int cards = 0;
+    for (const auto& [id, count] : player->inventory)
+        cards += Identifiers::IsCardLevelId(Text::ParseInt(id).value_or(0)) && count > 0;
+    const int played = player->wins + player->losses + player->draws;
+    // Titles and labels are terms; values are plain figures, which the game writes with thousands separators.
+    const Json battles{{"title", "STATS_BATTLES"},
                        {"values",
-                        {{"Wins", std::to_string(player->wins)},
-                         {"Losses", std::to_string(player->losses)},
-                         {"Draws", std::to_string(player->draws)}}}};
+                        {{"STATS_WINS", std::to_string(player->wins)},
+                         {"STATS_LOSSES", std::to_string(player->losses)},
+                         {"STATS_DRAWS", std::to_string(player->draws)},
+                         {"STATS_WIN_SHARE", played == 0 ? "-" : fmt::format("{}%", player->wins * 100 / played)}}}};
+    const Json collection{
+        {"title", "STATS_COLLECTION"},
+        {"values", {{"STATS_CARDS_FOUND", std::to_string(cards)}, {"STATS_DECK_LEVEL", std::to_string(deckLevels)}}}};
+    // No "playerDetails": the game takes that section for its own player, and its own popup would ask again.
     request.scriptData["playerStats"] = {{"display_name", player->displayName},
+                                         {"guild_id", ""},
                                          {"player_exp", player->xp},
                                          {"skill_rating", player->rating},
-                                         {"sections", Json::array({battles})},
+                                         {"sections", Json::array({battles, collection})},
                                          {"current_deck", deck},
                                          {"equips", JsonSerializer::Write(player->equips)}};
 }

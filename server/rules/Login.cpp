@@ -1,7 +1,9 @@
 #include "engine/core/Text.h"
 #include "server/rules/Economy.h"
+#include "server/rules/Inbox.h"
 #include "server/rules/Matches.h"
 #include "server/rules/Mine.h"
+#include "server/rules/News.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Quests.h"
 #include "server/rules/Rules.h"
@@ -50,6 +52,8 @@ void Rules::PlayerLogin(Request& request) {
     request.scriptData = Profile::Whole(request.realm, account);
     request.scriptData["configBundle"] = {{"hash", request.realm.Bundle().hash},
                                           {"short_code", ConfigBundle::ShortCode}};
+    request.scriptData["inbox"] = Inbox::Section(request.realm, account);
+    News::AddSections(request.realm, account, request.scriptData);
     if (const std::optional<MatchRecord> match = UnfinishedMatch(request.realm, account))
         request.scriptData["currentMatch"] = MatchInvitation(request.realm, *match, account.id, request.reachedAt);
 }

@@ -39,7 +39,8 @@ namespace {
 size_t PersonaForRating(const std::vector<int>& personas, const std::string& mode, int rating) {
     if (mode == Constants::GameMode_Tutorial)
         return 0;
-    return std::min<size_t>(static_cast<size_t>(std::max(0, rating) / RatingPerPersona), personas.size() - 1);
+    return std::min<size_t>(static_cast<size_t>(std::max(0, rating - Account::StartingRating) / RatingPerPersona),
+                            personas.size() - 1);
 }
 
 } // namespace

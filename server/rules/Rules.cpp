@@ -42,6 +42,11 @@ Rule Find(std::string_view name) {
         {"Dig", Dig},
         {"NextMineLevel", NextMineLevel},
         {"UpgradePickAxe", UpgradePickaxe},
+        {".AroundMeLeaderboardRequest", AroundMeLeaderboard},
+        {".LeaderboardDataRequest", LeaderboardData},
+        {"GetNews", GetNews},
+        {"UpdateNewsState", UpdateNewsState},
+        {"ActionInboxItem", ActionInboxItem},
     };
     return rules.ValueOr(name);
 }

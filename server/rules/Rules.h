@@ -71,5 +71,15 @@ void DismissMultipleMessages(Request& request);
 void Dig(Request& request);
 void NextMineLevel(Request& request);
 void UpgradePickaxe(Request& request);
+// Leaderboards.cpp
+void AroundMeLeaderboard(Request& request);
+void LeaderboardData(Request& request);
+
+// News.cpp
+void GetNews(Request& request);
+void UpdateNewsState(Request& request);
+
+// Inbox.cpp
+void ActionInboxItem(Request& request);
 
 } // namespace Stonefray::Server::Rules

@@ -77,6 +77,9 @@ struct Account {
         JSON_FIELDS(level, axe_level, width, depth, seed, expiry, mined, stamina, last_refresh);
     };
 
+    /// Above 0, which a leaderboard takes for no score. The schema step that brought it in raised older accounts by it.
+    static constexpr int StartingRating = 1000;
+
     std::string id;
     std::string displayName;
     std::int64_t created = 0;
@@ -88,7 +91,7 @@ struct Account {
     int arenaXp = 0;
     /// The rewards of the arena track that it has had, each once.
     std::vector<int> claimedRewards;
-    int rating = 0;
+    int rating = StartingRating;
     int wins = 0;
     int losses = 0;
     int draws = 0;

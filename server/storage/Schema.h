@@ -31,6 +31,19 @@ inline constexpr std::array SchemaSteps{
     ALTER TABLE analytics ADD COLUMN install_id TEXT NOT NULL DEFAULT '';
     CREATE INDEX analytics_by_install ON analytics (install_id);
     )",
+    // News, each player's marks on it, and the inbox. Ratings now start above 0, which a leaderboard takes for no
+    // score: every account and the soft opponents' cut-off move up by the same start, so that standings keep.
+    R"(
+    CREATE TABLE news (id INTEGER PRIMARY KEY, article TEXT NOT NULL);
+    CREATE TABLE news_marks (player_id TEXT NOT NULL, news_id INTEGER NOT NULL, has_read INTEGER NOT NULL,
+                             has_liked INTEGER NOT NULL, PRIMARY KEY (player_id, news_id));
+    CREATE TABLE inbox (id TEXT PRIMARY KEY, player_id TEXT NOT NULL, sent INTEGER NOT NULL, message TEXT NOT NULL);
+    CREATE INDEX inbox_by_player ON inbox (player_id);
+    UPDATE accounts SET record = json_set(record, '$.rating', json_extract(record, '$.rating') + 1000);
+    UPDATE settings SET value = json_set(value, '$.remoteConfig.soft_ai_cutoff',
+                                         json_extract(value, '$.remoteConfig.soft_ai_cutoff') + 1000)
+        WHERE name = 'operator' AND json_type(value, '$.remoteConfig.soft_ai_cutoff') = 'integer';
+    )",
 };
 
 } // namespace Stonefray::Server

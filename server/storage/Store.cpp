@@ -163,6 +163,54 @@ std::vector<std::string> Store::AnalyticsEvents() {
     return lines;
 }
 
+std::vector<Json> Store::NewsArticles() {
+    std::vector<Json> articles;
+    for (const auto& row : m_Database.Run("SELECT article FROM news ORDER BY id"))
+        articles.push_back(Protocol::Decode(row[0]));
+    return articles;
+}
+
+int Store::SaveNews(Json article) {
+    int id = article.value("id", 0);
+    if (id <= 0)
+        id = std::stoi(m_Database.Value("SELECT coalesce(max(id), 0) + 1 FROM news").value_or("1"));
+    article["id"] = id;
+    m_Database.Run("REPLACE INTO news VALUES (?, ?)", std::int64_t{id}, Protocol::Encode(article));
+    return id;
+}
+
+std::vector<std::tuple<int, bool, bool>> Store::NewsMarksOf(std::string_view playerId) {
+    std::vector<std::tuple<int, bool, bool>> marks;
+    for (const auto& row : m_Database.Run(
+             "SELECT news_id, has_read, has_liked FROM news_marks WHERE player_id = ? ORDER BY news_id", playerId))
+        marks.emplace_back(std::stoi(row[0]), row[1] != "0", row[2] != "0");
+    return marks;
+}
+
+void Store::MarkNews(std::string_view playerId, int newsId, bool read, bool liked) {
+    m_Database.Run("REPLACE INTO news_marks VALUES (?, ?, ?, ?)", playerId, std::int64_t{newsId}, std::int64_t{read},
+                   std::int64_t{liked});
+}
+
+std::vector<Json> Store::InboxOf(std::string_view playerId) {
+    std::vector<Json> messages;
+    for (const auto& row :
+         m_Database.Run("SELECT message FROM inbox WHERE player_id = ? ORDER BY sent, rowid", playerId))
+        messages.push_back(Protocol::Decode(row[0]));
+    return messages;
+}
+
+void Store::PostToInbox(std::string_view playerId, const Json& message) {
+    m_Database.Run("INSERT INTO inbox VALUES (?, ?, ?, ?)", message.at("id").get<std::string>(), playerId,
+                   message.value("ts", std::int64_t{0}), Protocol::Encode(message));
+}
+
+std::optional<Json> Store::TakeFromInbox(std::string_view playerId, std::string_view messageId) {
+    const std::vector<Database::Row> rows =
+        m_Database.Run("DELETE FROM inbox WHERE player_id = ? AND id = ? RETURNING message", playerId, messageId);
+    return rows.empty() ? std::nullopt : std::optional(Protocol::Decode(rows[0][0]));
+}
+
 void Store::Prune() {
     m_Database.Run("DELETE FROM tokens WHERE expires < ?", Now());
     m_Database.Run("DELETE FROM matches WHERE expires < ?", Now() - MatchMemorySeconds);

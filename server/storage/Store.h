@@ -60,6 +60,20 @@ public:
     std::int64_t AnalyticsBytesOf(std::string_view installId);
     std::vector<std::string> AnalyticsEvents();
 
+    /// Oldest first. Each is an article as the game reads it, with its id.
+    std::vector<Json> NewsArticles();
+    /// Gives the article's id, which is never 0. An article with an id replaces that one, if there is one.
+    int SaveNews(Json article);
+    /// By article id: whether the player has read it and liked it.
+    std::vector<std::tuple<int, bool, bool>> NewsMarksOf(std::string_view playerId);
+    void MarkNews(std::string_view playerId, int newsId, bool read, bool liked);
+
+    /// The messages in the player's inbox that have not been answered, oldest first.
+    std::vector<Json> InboxOf(std::string_view playerId);
+    void PostToInbox(std::string_view playerId, const Json& message);
+    /// Takes the message out of the inbox. None if that player has no such message, or has answered it already.
+    std::optional<Json> TakeFromInbox(std::string_view playerId, std::string_view messageId);
+
     /// Forgets expired tokens, old matches and the requests that no game can send again.
     void Prune();
 

@@ -17,5 +17,7 @@ void RegisterResultsTypes();
 void RegisterQuestTypes();
 void RegisterSeasonTypes();
 void RegisterForgeTypes();
+/// The leaderboards, player statistics, news and the inbox.
+void RegisterBoardsAndNewsTypes();
 
 } // namespace Stonefray

@@ -1,3 +1,4 @@
+#include "server/storage/Account.h"
 #include "support/TestServer.h"
 
 #include "data/Constants.h"
@@ -169,7 +170,7 @@ TEST_F(Matches, AFriendMatchPaysNothing) {
                                 .Set("matchShortCode", "PrivateMatch")
                                 .Set("matchData", {{"game_mode", "arena"}, {"challengeShortCode", "FriendMatch"}}));
     Json reply = Report(ann, match, Result::Win);
-    EXPECT_EQ(reply["endSkillRating"][ann.Id()], 0);
+    EXPECT_EQ(reply["endSkillRating"][ann.Id()], Server::Account::StartingRating);
     EXPECT_FALSE(reply.contains("bankUpdate") || reply.contains("playerDetails") || reply.contains("playerChests"));
 }
 

@@ -6,9 +6,10 @@ namespace Stonefray::BackendWrapper::PlayerStats {
 
 using namespace BackendData;
 
-void GetPlayerStats(const std::string& playerId, Callback<const PlayerStatsData&> onComplete) {
+void GetPlayerStats(const std::string& playerId, Callback<const PlayerStatsData&> onComplete, Callback<> onSoftError) {
     GameRequest("GetPlayerStats", {{"PlayerId", playerId}})
         .Log("Send GetPlayerStats")
+        .OnSoftError(std::move(onSoftError))
         .Apply([=](const Json& scriptData, const PlayerRewardUpdate&) {
             PlayerStatsData stats;
             if (const JsonReport report = JsonSerializer::Read(At(scriptData, "playerStats"), stats);

@@ -26,7 +26,8 @@ struct PlayerStatsData {
     JSON_FIELDS(display_name, guild_id, player_exp, skill_rating, sections, permissions, current_deck, equips);
 };
 
-/// What the backend leaves out or garbles keeps its default.
-void GetPlayerStats(const std::string& playerId, Callback<const PlayerStatsData&> onComplete);
+/// What the backend leaves out or garbles keeps its default. `onSoftError` runs once a refusal has been read.
+void GetPlayerStats(const std::string& playerId, Callback<const PlayerStatsData&> onComplete,
+                    Callback<> onSoftError = {});
 
 } // namespace Stonefray::BackendWrapper::PlayerStats
