@@ -1,0 +1,43 @@
+#include "devtools/debugmenu/DebugMenu.h"
+#include "devtools/debugmenu/NetStats.h"
+
+#include <gtest/gtest.h>
+
+namespace Stonefray {
+namespace {
+
+using Debugging::DebugMenuRemoteConfigContext;
+
+TEST(DebugMenuTest, TheRemoteConfigurationsAgeReadsInSecondsThenMinutes) {
+    const std::pair<float, std::string_view> cases[] = {
+        {0, "0 second(s) ago"}, {59.9f, "59 second(s) ago"}, {60, "1 minute(s) ago"}, {135, "2 minute(s) ago"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(DebugMenuRemoteConfigContext::AgeText(seconds), text) << seconds;
+}
+
+TEST(DebugMenuTest, TheFontIsATwentiethOfTheShorterSide) {
+    EXPECT_EQ(DebugMenu::FontSize(540, 960), 27);
+    EXPECT_EQ(DebugMenu::FontSize(960, 540), 27);
+    EXPECT_EQ(DebugMenu::FontSize(1079, 2000), 53);
+}
+
+TEST(NetStatsTest, RowsReadAsTheirNumberFormatsSay) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {NetworkDebugWindow::N0(0), "0"},
+        {NetworkDebugWindow::N0(999), "999"},
+        {NetworkDebugWindow::N0(1234567), "1,234,567"},
+        {NetworkDebugWindow::N0(-1234), "-1,234"},
+        {NetworkDebugWindow::N2(1234.5), "1,234.50"},
+        {NetworkDebugWindow::N2(0.004), "0.00"},
+        {NetworkDebugWindow::N2(-0.5), "-0.50"},
+        {NetworkDebugWindow::FormatArray(std::vector<int>{}), "[]"},
+        {NetworkDebugWindow::FormatArray(std::vector<int>{3, 14}), "[3,14]"},
+        {NetworkDebugWindow::N2(NetworkDebugWindow::Loss(200, 0) * 100), "0.00"},
+        {NetworkDebugWindow::N2(NetworkDebugWindow::Loss(200, 150) * 100), "25.00"},
+    };
+    for (const auto& [written, expected] : cases)
+        EXPECT_EQ(written, expected);
+}
+
+} // namespace
+} // namespace Stonefray
