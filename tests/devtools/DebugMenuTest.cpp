@@ -34,6 +34,7 @@ TEST(NetStatsTest, RowsReadAsTheirNumberFormatsSay) {
         {NetworkDebugWindow::FormatArray(std::vector<int>{3, 14}), "[3,14]"},
         {NetworkDebugWindow::N2(NetworkDebugWindow::Loss(200, 0) * 100), "0.00"},
         {NetworkDebugWindow::N2(NetworkDebugWindow::Loss(200, 150) * 100), "25.00"},
+        {NetworkDebugWindow::N2(NetworkDebugWindow::Loss(32, 180) * 100), "0.00"},
     };
     for (const auto& [written, expected] : cases)
         EXPECT_EQ(written, expected);

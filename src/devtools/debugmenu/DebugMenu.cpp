@@ -122,7 +122,7 @@ Page DebugMenuTutorialContext::Perform() {
     TutorialManager* tutorials = TutorialManager::Instance();
     Page next;
     ImGui::Columns(2, "##Tutorials", false);
-    ImGui::SetColumnWidth(0, ImGui::GetWindowContentRegionWidth() * 0.4f);
+    ImGui::SetColumnWidth(0, ImGui::GetWindowContentRegionWidth() * 0.45f);
     if (Button("Reset Tutorials") && tutorials)
         tutorials->ResetAll();
     if (tutorials)

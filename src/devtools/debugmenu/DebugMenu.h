@@ -64,6 +64,7 @@ public:
 class DebugMenuPlayerPreferences : public DebugMenuContext {
 public:
     std::string Name() const override { return "DebugMenuPlayerPreferences"; }
+    float Width() const override { return 19; }
     static constexpr const char* Keys[] = {"soft_notification_opt_in", "Accepted_Privacy_Policy",
                                            "Want_Automatic_Social_Connect"};
     std::unique_ptr<DebugMenuContext> Perform() override;

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Stonefray {
@@ -51,8 +52,10 @@ std::string NetworkDebugWindow::N2(double value) {
 }
 
 double NetworkDebugWindow::Loss(int packetsOut, int packetsAcknowledged) {
+    // The relay acknowledges on its own beat as well as for what it is sent, so there may be more acknowledgements
+    // than packets: that is no negative loss.
     return packetsAcknowledged > 0 && packetsOut > 0
-               ? 1.0 - static_cast<double>(packetsAcknowledged) / static_cast<double>(packetsOut)
+               ? std::max(0.0, 1.0 - static_cast<double>(packetsAcknowledged) / static_cast<double>(packetsOut))
                : 0.0;
 }
 

@@ -35,7 +35,7 @@ public:
     static std::string N0(long long value);
     /// Two decimals with thousands separators: "1,234.50".
     static std::string N2(double value);
-    /// Packets sent but not acknowledged, as a fraction; 0 before the first acknowledgement.
+    /// Packets sent but not acknowledged, as a fraction from 0 to 1; 0 before the first acknowledgement.
     static double Loss(int packetsOut, int packetsAcknowledged);
 
     void Awake() override;
