@@ -1,7 +1,8 @@
 #include "devtools/debugmenu/DebugMenu.h"
+#include "data/GlobalConfig.h"
 #include "devtools/debugmenu/NetStats.h"
-
-#include <gtest/gtest.h>
+#include "engine/input/Input.h"
+#include "support/EngineTest.h"
 
 namespace Stonefray {
 namespace {
@@ -38,6 +39,48 @@ TEST(NetStatsTest, RowsReadAsTheirNumberFormatsSay) {
     };
     for (const auto& [written, expected] : cases)
         EXPECT_EQ(written, expected);
+}
+
+class DebugMenuSceneTest : public EngineTest {
+protected:
+    DebugMenuSceneTest()
+        : menu(*Spawn("DebugMenu: {InputBlocker: Blocker}\n/Blocker: {active: false}\n").GetComponent<DebugMenu>()) {
+        Step();
+    }
+    void Tab() {
+        Input::Feed::KeyDown(Key::Tab);
+        Step();
+        Input::Feed::KeyUp(Key::Tab);
+        Step();
+    }
+
+    DebugMenu& menu;
+};
+
+TEST_F(DebugMenuSceneTest, TabShowsAndHidesItOnlyWhileTheConsoleIsClosed) {
+    struct Case {
+        bool consoleOpen, enabledAfterTab;
+    };
+    const Case cases[] = {{false, false}, {false, true}, {true, true}, {false, false}};
+    for (const Case& each : cases) {
+        GlobalConfig::Debug::SetShowConsole(each.consoleOpen);
+        Tab();
+        EXPECT_EQ(menu.IsEnabled(), each.enabledAfterTab) << each.consoleOpen;
+        EXPECT_FALSE(menu.Visible() && each.consoleOpen);
+    }
+}
+
+TEST_F(DebugMenuSceneTest, TheCollapsedMenuLetsTouchesThrough) {
+    EXPECT_EQ(menu.PageName(), "DebugContextMain");
+    EXPECT_FALSE(menu.Owner().Find("Blocker")->ActiveSelf());
+}
+
+TEST_F(DebugMenuSceneTest, NullRefThrowsAnExceptionThatTheEngineReports) {
+    Debugging::DebugMenuContext::s_RaiseTestFault = true;
+    Step();
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Null Ref")));
+    Step();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace
