@@ -1,6 +1,8 @@
 #include "devtools/debugmenu/DebugMenu.h"
 #include "data/GlobalConfig.h"
 #include "devtools/debugmenu/NetStats.h"
+#include "devtools/debugmenu/TestComponents.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "support/EngineTest.h"
 
@@ -81,6 +83,23 @@ TEST_F(DebugMenuSceneTest, NullRefThrowsAnExceptionThatTheEngineReports) {
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Null Ref")));
     Step();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    menu.Owner().AddComponent<ErrorTester>();
+    Debugging::DebugMenuContext::s_RaiseTestFault = true;
+    Step();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Null reference: a test of the error report")));
+}
+
+TEST_F(DebugMenuSceneTest, TheErrorTesterWarnsAndErrsOnPurpose) {
+    std::vector<std::pair<LogType, std::string>> logged;
+    Log::OnMessage.Add(this, [&](LogType type, const std::string& text) { logged.emplace_back(type, text); });
+    ErrorTester& tester = *menu.Owner().AddComponent<ErrorTester>();
+    tester.WarningLog();
+    tester.ErrorLog();
+    tester.Assert();
+    EXPECT_THAT(logged, testing::ElementsAre(std::pair(LogType::Warning, std::string("Test Warning Log")),
+                                             std::pair(LogType::Error, std::string("Test Error Log"))));
+    TakeErrors();
 }
 
 } // namespace

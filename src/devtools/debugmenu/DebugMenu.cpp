@@ -5,6 +5,7 @@
 #include "data/GlobalConfig.h"
 #include "devtools/console/SmartConsole.h"
 #include "devtools/debugmenu/ImGuiOverlay.h"
+#include "devtools/debugmenu/TestComponents.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -235,8 +236,11 @@ void DebugMenu::Update() {
             m_InputBlocker->SetActive(block);
     }
     DrawPass();
-    if (std::exchange(Debugging::DebugMenuContext::s_RaiseTestFault, false))
+    if (std::exchange(Debugging::DebugMenuContext::s_RaiseTestFault, false)) {
+        if (ErrorTester* tester = GetComponent<ErrorTester>())
+            tester->NullReference();
         throw std::runtime_error("Null Ref: the debug menu's test of the error report");
+    }
 }
 
 void DebugMenu::DrawPass() {
