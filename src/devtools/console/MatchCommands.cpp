@@ -32,9 +32,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace Stonefray::MatchCommands {
 namespace {
 
@@ -99,8 +96,8 @@ void Exec(const std::string& line) {
         return;
     }
     const std::string path = ScriptPath(words[1]);
-    std::ifstream file(path);
-    if (path.empty() || !file) {
+    const std::optional<std::string> text = path.empty() ? std::nullopt : Files::Read(path);
+    if (!text) {
         LogFile::Msg("Not found");
         LogFile::Msg(" ConsoleScripts/" + words[1] + ".batch");
         return;
@@ -117,8 +114,8 @@ void Exec(const std::string& line) {
         return;
     }
     std::vector<std::string> lines;
-    for (std::string text; std::getline(file, text);)
-        lines.emplace_back(Text::Trim(std::string_view(text).substr(0, text.find('#'))));
+    for (const std::string& line : Text::SplitLines(*text))
+        lines.emplace_back(Text::Trim(std::string_view(line).substr(0, line.find('#'))));
     console->StartRoutine(RunScript(std::move(lines)));
 }
 
