@@ -13,6 +13,7 @@
 #include "data/DataTypes.h"
 #include "data/GlobalConfig.h"
 #include "data/TableLint.h"
+#include "devtools/DevToolTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lint.h"
@@ -88,6 +89,7 @@ void RegisterGameTypes() {
         RegisterUIEffectTypes();
         RegisterUIFrameworkTypes();
         RegisterHubTypes();
+        RegisterDevToolTypes();
     });
 }
 

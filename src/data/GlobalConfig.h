@@ -11,6 +11,7 @@
 #include "data/cards/CardDetails.h"
 #include "data/guild/GuildPermissions.h"
 #include "data/tables/GameTables.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Named.h"
@@ -79,6 +80,14 @@ public:
         static bool& Overlays() { return Instance()->m_Switches.overlays; }
         static bool& ShowCellCoords() { return Instance()->m_Switches.showCellCoords; }
         static float& SimulationTimeScale() { return Instance()->m_Switches.simulationTimeScale; }
+        /// The developer console's open state, which it keeps here so that the switches reach it like the rest.
+        static bool ShowConsole() { return EngineLocal<ConsoleState>().open; }
+        static void SetShowConsole(bool open) { EngineLocal<ConsoleState>().open = open; }
+
+    private:
+        struct ConsoleState {
+            bool open = false;
+        };
     };
 
     using CardDetailsMap = OrderedMap<int, Ref<CardDetails>>;

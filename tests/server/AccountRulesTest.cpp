@@ -233,6 +233,19 @@ TEST_F(AccountRules, TheOperatorCanTurnAPlayerAway) {
     EXPECT_EQ(player.LogIn(), start);
 }
 
+TEST_F(AccountRules, OnlyTheOperatorMakesADeveloper) {
+    EXPECT_EQ(start["playerDetails"]["is_developer"], false);
+    server.Admin({"developer", player.Id(), "on"});
+    EXPECT_EQ(player.TakeMessage(".ScriptMessage")["data"]["playerDetails"]["is_developer"], true);
+    EXPECT_EQ(player.LogIn()["playerDetails"]["is_developer"], true);
+    // The account is not the client's to change.
+    player.Do("UpdatePlayerDetails",
+              {{"DisplayName", "Rival"}, {"AvatarId", Constants::DefaultAvatarId}, {"is_developer", false}});
+    EXPECT_EQ(player.LogIn()["playerDetails"]["is_developer"], true);
+    server.Admin({"developer", player.Id(), "off"});
+    EXPECT_EQ(player.LogIn()["playerDetails"]["is_developer"], false);
+}
+
 TEST_F(AccountRules, DishonestRequestsAreRefusedAndChangeNothing) {
     TestClient other(server);
     other.LogIn();

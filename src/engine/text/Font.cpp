@@ -196,4 +196,8 @@ GlyphImage Font::Rasterise(std::uint32_t glyph, float size, float shift, float o
     return Grow(face->glyph->bitmap, {face->glyph->bitmap_left, face->glyph->bitmap_top}, outline, shadow);
 }
 
+std::string_view Font::FilePath(Typeface face) {
+    return FontFiles[static_cast<std::size_t>(face)].path;
+}
+
 } // namespace Stonefray

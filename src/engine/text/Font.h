@@ -40,6 +40,8 @@ public:
 
     /// Loads it on first use. Throws, naming the package, if its file is missing.
     static const Font& Get(Typeface face);
+    /// The file that a typeface is read from, for a library that reads fonts itself.
+    static std::string_view FilePath(Typeface face);
     /// One emoji filling a square of `side` pixels; empty if there is no such emoji.
     static GlyphImage RasteriseEmoji(std::string_view emoji, int side);
 

@@ -70,6 +70,7 @@ public:
     /// -1 for an unknown name.
     int GetBlockType(std::string_view name) const;
     const BlockData& GetBlockData(int type) const { return m_BlockDictionary.at(type); }
+    int BlockTypeCount() const { return static_cast<int>(m_BlockDictionary.size()); }
     /// For the board, which then places it. None for an unknown type.
     Block* InstantiateBlock(const Deck::Card& card, int type, int ownerPlayerIndex) const;
 

@@ -1,6 +1,7 @@
 #include "battle/view/input/BlockCardScene.h"
 
 #include "battle/view/input/BlockFormation.h"
+#include "devtools/console/SmartConsole.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -36,8 +37,14 @@ void BlockCardScene::Start() {
 }
 
 void BlockCardScene::LateUpdate() {
-    if (std::exchange(m_SceneDirty, false))
-        m_Camera->Render();
+    if (!std::exchange(m_SceneDirty, false))
+        return;
+    // What the off-screen picture logs is of no interest in the developer console.
+    struct Restore {
+        bool wasIgnoring;
+        ~Restore() { SmartConsole::IgnoreLoggging() = wasIgnoring; }
+    } restore{std::exchange(SmartConsole::IgnoreLoggging(), true)};
+    m_Camera->Render();
 }
 
 void BlockCardScene::SetBlockLayout(const BlockLayout& layout) {
