@@ -39,6 +39,7 @@ Rule Find(std::string_view name) {
         {".GetUploadUrlRequest", GetUploadUrl},
         {".ListMessageDetailRequest", ListMessageDetail},
         {".DismissMultipleMessagesRequest", DismissMultipleMessages},
+        {".PushRegistrationRequest", PushRegistration},
     };
     return rules.ValueOr(name);
 }

@@ -67,4 +67,7 @@ void GetUploadUrl(Request& request);
 void ListMessageDetail(Request& request);
 void DismissMultipleMessages(Request& request);
 
+// Push.cpp
+void PushRegistration(Request& request);
+
 } // namespace Stonefray::Server::Rules

@@ -6,8 +6,13 @@
 #include "platform/ServerAddress.h"
 #include "platform/backend/Protocol.h"
 #include "services/AttributionSystem.h"
+#include "services/CloudMessagingManager.h"
+#include "services/DeepLinkHandler.h"
 #include "services/ErrorReport.h"
 #include "services/FirebaseManager.h"
+#include "services/HelpshiftManager.h"
+#include "services/NotificationPrompts.h"
+#include "services/NotificationScheduler.h"
 #include "services/OnboardingTracker.h"
 #include "services/analytics/GameAnalyticsManager.h"
 #include "services/analytics/Submitters.h"
@@ -20,6 +25,8 @@ void RegisterServiceTypes() {
     RegisterTypes<Quillmark::Analytics::EventEmitter, Analytics::FacebookAnalyticsService,
                   Analytics::AppsFlyerAnalyticsService, AttributionConfig, AttributionSystem, FirebaseManager,
                   GameAnalyticsManager, OnboardingTracker>();
+    RegisterTypes<CloudMessagingManager, DeepLinkHandler, NotificationPreferencesPopup, NotificationOptInPopup,
+                  NotificationEnabler, EnabledBasedOnNotificationPermission, HelpshiftManager, OpenHelpshift>();
     // Here rather than at start-up, so that every engine that knows the game's types also makes the offer.
     ReleaseAssert::SetOffer(&OfferErrorReport);
 }
