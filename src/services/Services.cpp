@@ -14,6 +14,7 @@
 #include "services/NotificationPrompts.h"
 #include "services/NotificationScheduler.h"
 #include "services/OnboardingTracker.h"
+#include "services/RatingPopup.h"
 #include "services/analytics/GameAnalyticsManager.h"
 #include "services/analytics/Submitters.h"
 #include "services/analytics/library/AnalyticsSettings.h"
@@ -27,6 +28,7 @@ void RegisterServiceTypes() {
                   GameAnalyticsManager, OnboardingTracker>();
     RegisterTypes<CloudMessagingManager, DeepLinkHandler, NotificationPreferencesPopup, NotificationOptInPopup,
                   NotificationEnabler, EnabledBasedOnNotificationPermission, HelpshiftManager, OpenHelpshift>();
+    RegisterTypes<RatingPopup, RatingStarLayoutComponent, RatingStarComponent, SystemRatingPopup>();
     // Here rather than at start-up, so that every engine that knows the game's types also makes the offer.
     ReleaseAssert::SetOffer(&OfferErrorReport);
 }
