@@ -201,6 +201,33 @@ std::string Printable(std::string_view line) {
     return printable;
 }
 
+/// To the devices that have registered for pushes, as the push service would: a text and, unless it is "none", a link
+/// to open.
+void SendPush(Invocation& call) {
+    const std::string& link = call.arguments[2];
+    Require(link == "none" || link.starts_with("https://") || link.starts_with("http://") ||
+                link.starts_with("stonefray://"),
+            "A link is an absolute address, or none.");
+    Json data{{"text", call.arguments[1]}};
+    if (link != "none")
+        data["link"] = link;
+    int sent = 0;
+    for (const std::string& id :
+         call.arguments[0] == "all" ? call.realm.store.PlayerIds() : std::vector{call.arguments[0]}) {
+        const std::optional<Account> account = call.realm.store.FindAccount(id);
+        Require(account.has_value(), "There is no player " + id + ".");
+        if (account->pushId.empty()) {
+            Require(call.arguments[0] == "all", "That player's game has not registered for pushes.");
+            continue;
+        }
+        call.realm.store.Post(id,
+                              NewMessage(".ScriptMessage_GenericPush",
+                                         {{"data", {{"from", "operator"}, {"notification", false}, {"data", data}}}}));
+        ++sent;
+    }
+    call.output += fmt::format("Pushed to {} device{}.\n", sent, sent == 1 ? "" : "s");
+}
+
 void PrintAnalytics(Invocation& call) {
     for (const std::string& line : call.realm.store.AnalyticsEvents())
         call.output += Printable(line) + '\n';
@@ -236,6 +263,7 @@ constexpr Command Commands[] = {
      [](Invocation& call) { call.settings.clockOffsetSeconds += call.Number(0); }},
     {"bundle ZIP|default", "publishes a config bundle", PublishBundle},
     {"popup ID JSON|off", "defines a popup for everyone's next login", SetPopup},
+    {"push PLAYER TEXT LINK|none", "pushes a message to a registered device, as the push service would", SendPush},
     {"analytics", "prints the events received", PrintAnalytics},
     {"news JSON",
      "publishes an article: subject, body, category, icon, header, start, end, more_url, button_label, "

@@ -47,6 +47,7 @@ Rule Find(std::string_view name) {
         {"GetNews", GetNews},
         {"UpdateNewsState", UpdateNewsState},
         {"ActionInboxItem", ActionInboxItem},
+        {".PushRegistrationRequest", PushRegistration},
     };
     return rules.ValueOr(name);
 }

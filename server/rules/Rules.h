@@ -81,5 +81,7 @@ void UpdateNewsState(Request& request);
 
 // Inbox.cpp
 void ActionInboxItem(Request& request);
+// Push.cpp
+void PushRegistration(Request& request);
 
 } // namespace Stonefray::Server::Rules

@@ -3,6 +3,7 @@
 #include "app/GameTypes.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scenes.h"
+#include "platform/services/AppServices.h"
 #include "services/Services.h"
 
 namespace Stonefray {
@@ -11,6 +12,10 @@ App::App(const Options& options) : m_FirstScene(options.scene) {
     RegisterGameTypes();
     m_Engine.emplace(options.engine);
     m_FolderLock.emplace(DataFolders::Persistent());
+    LinkInbox& links = AppServices::Instance().Links();
+    links.Listen(DataFolders::Persistent());
+    if (!options.link.empty())
+        links.Add(options.link);
     if (!options.server && options.scene == BootScene) {
         m_LocalServer.emplace(LocalServer::FolderFor(DataFolders::Persistent()));
         Scenes::OnLoaded.Add(this, [this](Scene&) { Guarded([this] { ReviveLocalServer(); }); });

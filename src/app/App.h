@@ -21,6 +21,8 @@ public:
         std::optional<ServerAddress> server;
         /// Any other scene than the boot scene is opened alone, with no server.
         std::string scene{BootScene};
+        /// A link to open the game at, as a phone would hand it over.
+        std::string link;
     };
 
     /// Throws, with a message for the player, if the game cannot start.

@@ -1,10 +1,12 @@
 #include "app/App.h"
 #include "app/WindowSize.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/Files.h"
 #include "engine/render/Desktop.h"
 #include "engine/render/Display.h"
 #include "foundation/LogFile.h"
 #include "platform/services/Browser.h"
+#include "platform/services/LinkInbox.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -24,7 +26,16 @@ int main(int argc, char** argv) {
     command.add_option("--server", server, "Play on this server instead of one of your own")->type_name("URL");
     command.add_option("--size", size, "The window's size (default: 540x960)")->type_name("WxH");
     command.add_option("--scene", options.scene, "Open one scene alone, such as scn_Gameplay")->type_name("NAME");
+    command.add_option("link", options.link, "Open the game at this link; a game that is running already takes it")
+        ->type_name("URL");
     CLI11_PARSE(command, argc, argv);
+
+    const std::filesystem::path dataFolder =
+        options.engine.dataFolder.empty() ? DataFolders::DefaultRoot() : options.engine.dataFolder;
+    if (!options.link.empty() && LinkInbox::HandOver(dataFolder, options.link)) {
+        fmt::print("The game that is running takes the link.\n");
+        return 0;
+    }
 
     try {
         const DisplayOptions window{.size = ParseWindowSize(size)};

@@ -1,5 +1,7 @@
 #include "services/FirebaseManager.h"
 
+#include "backend/core/GameSparksMessageCentre.h"
+#include "engine/core/Json.h"
 #include "foundation/Handover.h"
 #include "foundation/PersistentInstance.h"
 
@@ -23,10 +25,30 @@ FirebaseManager::Result ResultOf(Status status) {
     }
 }
 
+AppServices::PushMessage PushMessageOf(const BackendMessage& message) {
+    const Json& data = message.Data();
+    AppServices::PushMessage push{.From = data.value("from", ""),
+                                  .HasNotification = data.value("notification", false),
+                                  .NotificationOpened = data.value("opened", false)};
+    if (const auto values = data.find("data"); values != data.end() && values->is_object())
+        for (const auto& [key, value] : values->items())
+            if (value.is_string())
+                push.Data.Set(key, value.get<std::string>());
+    return push;
+}
+
 } // namespace
 
 void FirebaseManager::Awake() {
-    ClaimPersistentInstance(*this);
+    if (!ClaimPersistentInstance(*this))
+        return;
+    GameSparksMessageCentre::OnGenericPushMessage.Add(
+        this, [](const BackendMessage& message) { AppServices::Instance().DeliverMessage(PushMessageOf(message)); });
+}
+
+void FirebaseManager::Update() {
+    if (m_IsInitialised)
+        AppServices::Instance().DeliverPending();
 }
 
 Routine FirebaseManager::CheckDependencies() {

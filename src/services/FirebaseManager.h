@@ -6,7 +6,8 @@
 
 namespace Stonefray {
 
-/// Starts the app services at each login, and tells the rest of the game whether they can be used.
+/// Starts the app services at each login, and tells the rest of the game whether they can be used. On a desktop it
+/// also carries the push messages that the game's server sends to the app services, and their links.
 class FirebaseManager : public Component {
 public:
     enum class InitialiseError {
@@ -33,6 +34,8 @@ public:
     bool IsInitialised() const { return m_IsInitialised; }
 
     void Awake() override;
+    /// Tokens and links are the SDK's to deliver once it has started.
+    void Update() override;
 
 private:
     Routine CheckDependencies();

@@ -6,9 +6,15 @@
 #include "platform/ServerAddress.h"
 #include "platform/backend/Protocol.h"
 #include "services/AttributionSystem.h"
+#include "services/CloudMessagingManager.h"
+#include "services/DeepLinkHandler.h"
 #include "services/ErrorReport.h"
 #include "services/FirebaseManager.h"
+#include "services/HelpshiftManager.h"
+#include "services/NotificationPrompts.h"
+#include "services/NotificationScheduler.h"
 #include "services/OnboardingTracker.h"
+#include "services/RatingPopup.h"
 #include "services/analytics/GameAnalyticsManager.h"
 #include "services/analytics/Submitters.h"
 #include "services/analytics/library/AnalyticsSettings.h"
@@ -20,6 +26,9 @@ void RegisterServiceTypes() {
     RegisterTypes<Quillmark::Analytics::EventEmitter, Analytics::FacebookAnalyticsService,
                   Analytics::AppsFlyerAnalyticsService, AttributionConfig, AttributionSystem, FirebaseManager,
                   GameAnalyticsManager, OnboardingTracker>();
+    RegisterTypes<CloudMessagingManager, DeepLinkHandler, NotificationPreferencesPopup, NotificationOptInPopup,
+                  NotificationEnabler, EnabledBasedOnNotificationPermission, HelpshiftManager, OpenHelpshift>();
+    RegisterTypes<RatingPopup, RatingStarLayoutComponent, RatingStarComponent, SystemRatingPopup>();
     // Here rather than at start-up, so that every engine that knows the game's types also makes the offer.
     ReleaseAssert::SetOffer(&OfferErrorReport);
 }

@@ -25,6 +25,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 using Key = RemoteConfigManager::Value;
 
 class SessionTest : public ScriptedBackendTest {
@@ -88,7 +89,9 @@ TEST_F(SessionTest, OnlyALongAbsenceLogsInAgain) {
         TheEngine().SetPaused(false);
         EXPECT_EQ(sent.size(), logins);
     }
-    EXPECT_THAT(events, ElementsAre(HasSubstr(R"("source":"resume")"), HasSubstr(R"("source":"resume")")));
+    // Each pause reports the notification switches as it schedules the reminders.
+    EXPECT_THAT(events, ElementsAre(StartsWith("notification_settings"), HasSubstr(R"("source":"resume")"),
+                                    StartsWith("notification_settings"), HasSubstr(R"("source":"resume")")));
 }
 
 TEST_F(SessionTest, TheFirstTenDistinctErrorsAreReported) {

@@ -53,7 +53,9 @@ TEST_F(Foundation, OnlyTheFirstFailedAssertionReachesThePlayer) {
     ASSERT_EQ(shown.size(), 1u);
     NativePopup(shown[0]).buttons[1].onPressed();
     ASSERT_EQ(shown.size(), 2u) << "the popup comes back after a report";
-    EXPECT_THAT(calls, ElementsAre(StartsWith("support_desk show_conversation Prefill=Hey Quillmark, I encountered")));
+    EXPECT_THAT(
+        calls, ElementsAre("support_desk install", StartsWith("support_desk show_conversation "
+                                                              "conversationPrefillText=Hey Quillmark, I encountered")));
     shown[1].onDismissed();
     EXPECT_TRUE(Engine::WantsToQuit());
     EXPECT_THAT(TakeErrors(), Each(StartsWith("Something went wrong!")));

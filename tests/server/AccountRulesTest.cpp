@@ -246,6 +246,25 @@ TEST_F(AccountRules, OnlyTheOperatorMakesADeveloper) {
     EXPECT_EQ(player.LogIn()["playerDetails"]["is_developer"], false);
 }
 
+TEST_F(AccountRules, TheOperatorPushesOnlyToRegisteredDevices) {
+    EXPECT_THAT(server.Admin({"push", "all", "hello", "none"}), testing::HasSubstr("Pushed to 0 devices"));
+    const auto registration = [&](const char* os, const std::string& id) {
+        return player.Send(BackendRequest("PushRegistrationRequest").Set("deviceOS", os).Set("pushId", id));
+    };
+    EXPECT_TRUE(registration("APNS", "desktop-1").HasErrors());
+    EXPECT_TRUE(registration("FCM", "").HasErrors());
+    const BackendResponse accepted = registration("FCM", "desktop-1");
+    ASSERT_FALSE(accepted.HasErrors());
+    EXPECT_EQ(accepted.Text("registrationId"), player.Id());
+
+    EXPECT_THAT(server.Admin({"push", player.Id(), "hello", "stonefray://play/screen?screen=StoreScreen"}),
+                testing::HasSubstr("Pushed to 1 device."));
+    const Json push = player.TakeMessage(".ScriptMessage_GenericPush")["data"];
+    EXPECT_EQ(push["data"], Json({{"text", "hello"}, {"link", "stonefray://play/screen?screen=StoreScreen"}}));
+    EXPECT_EQ(push["notification"], false);
+    EXPECT_ANY_THROW(server.Admin({"push", player.Id(), "hello", "javascript:alert(1)"}));
+}
+
 TEST_F(AccountRules, DishonestRequestsAreRefusedAndChangeNothing) {
     TestClient other(server);
     other.LogIn();

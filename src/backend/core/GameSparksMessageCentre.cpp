@@ -52,6 +52,7 @@ void GameSparksMessageCentre::Awake() {
         {".ScriptMessage_BulkChatMessage", &OnBulkChatMessage},
         {".ScriptMessage_GuildDetailsUpdated", &OnGuildDetailsUpdated},
         {".ScriptMessage_InboxMessage", &OnInboxMessage},
+        {".ScriptMessage_GenericPush", &OnGenericPushMessage},
         {Protocol::MatchFoundMessage, &OnMatchFoundMessage},
         {Protocol::MatchNotFoundMessage, &OnMatchNotFoundMessage},
     };

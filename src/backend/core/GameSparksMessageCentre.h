@@ -21,6 +21,8 @@ public:
     static inline thread_local MessageEvent OnFriendRequestMessage, OnFriendRequestRejectedMessage;
     static inline thread_local MessageEvent OnChatMessage, OnBulkChatMessage, OnGuildDetailsUpdated, OnInboxMessage;
     static inline thread_local MessageEvent OnMatchFoundMessage, OnMatchNotFoundMessage;
+    /// What the operator pushes to a device, which on a desktop stands in for the push service.
+    static inline thread_local MessageEvent OnGenericPushMessage;
     /// Raised every time, even for a message seen before.
     static inline thread_local MessageEvent OnSessionTerminated;
 

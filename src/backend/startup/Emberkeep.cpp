@@ -9,6 +9,7 @@
 #include "engine/render/Display.h"
 #include "foundation/LogFile.h"
 #include "services/FirebaseManager.h"
+#include "services/NotificationScheduler.h"
 #include "services/analytics/events/AppEvents.h"
 #include "services/analytics/events/CardEvents.h"
 
@@ -58,6 +59,7 @@ void Emberkeep::OnApplicationPause(bool paused) {
         return OnApplicationUnpaused();
     LogFile::Msg("OnApplicationPaused()");
     m_PausedTime = DateTime::UtcNow();
+    NotificationScheduler::ScheduleAllNotifications();
 }
 
 void Emberkeep::OnApplicationUnpaused() {
@@ -65,6 +67,7 @@ void Emberkeep::OnApplicationUnpaused() {
     if (FirebaseManager::Initialised())
         AppServices::Instance().LogEvent(AppServices::EventAppOpen);
     LogFile::Msg("OnApplicationUnpaused()");
+    NotificationScheduler::CancelAllNotifications();
     if (const GameSparksManager* session = GameSparksManager::Instance(); session && session->IsLoggedIn()) {
         LogInAgainIfLongAway();
         inventory().Submit(inventory::source_type::resume);

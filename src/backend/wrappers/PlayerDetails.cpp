@@ -4,7 +4,7 @@
 #include "backend/wrappers/Guild.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Text.h"
-#include "platform/services/SupportDesk.h"
+#include "services/HelpshiftManager.h"
 
 namespace Stonefray::BackendWrapper::PlayerDetails {
 
@@ -53,7 +53,7 @@ void HandlePlayerDetailsUpdated(const Json& section, PlayerUpdate& update) {
         Guild::ExpireCachedGuildData(user.GuildId());
         update.Callbacks.push_back(&StonefrayUser::InvokeGuildDataChanged);
     }
-    SupportDesk::Instance().LogIn(user.PlayerId, user.DisplayName);
+    HelpshiftManager::Instance().updateMetaData();
 }
 
 void HandlePlayerArenaProgressionUpdated(const Json& section, PlayerUpdate& update) {

@@ -149,7 +149,7 @@ void ChestPopup::UI_BeginUnlocking() {
     BackendWrapper::Chests::BeginUnlockingSlotChest(SlotIndex, {});
     Close();
     if (StonefrayUser::GetLocalUser().GetChestIdInSlot(SlotIndex) != Constants::TutorialChestId)
-        NotificationManager::AllowNotifications();
+        NotificationManager::Instance().AllowNotifications();
 }
 
 void ChestPopup::UI_ConfirmUnlockNow() {

@@ -14,8 +14,7 @@ namespace Stonefray {
 void RegisterHubScreenTypes() {
     RegisterTypes<BattleScreen, BalanceDisplay, BattleButton, ServerIssuesIndicator, RandomTipComponent,
                   GameModeRulesText>();
-    RegisterTypes<ForcedPopupList, ShowServerDrivenPopup, ForcedPopupPlacement, SettingsPopup,
-                  NotificationPreferencesPopup>();
+    RegisterTypes<ForcedPopupList, ShowServerDrivenPopup, ForcedPopupPlacement, SettingsPopup>();
 }
 
 } // namespace Stonefray

@@ -4,6 +4,7 @@
 #include "engine/ui/Toggle.h"
 #include "services/HelpshiftManager.h"
 #include "services/NotificationManager.h"
+#include "services/NotificationScheduler.h"
 #include "services/analytics/events/AppEvents.h"
 #include "services/analytics/events/UiEvents.h"
 #include "ui/screens/ScreenRegistry.h"
@@ -56,14 +57,9 @@ void SettingsPopup::UI_Support() {
 }
 
 void SettingsPopup::UI_Notifications() {
-    NotificationManager::AllowNotifications();
+    NotificationManager::Instance().AllowNotifications();
     if (auto* popup = ScreenRegistry::Instance()->GetScreen<NotificationPreferencesPopup>())
         popup->UI_Show();
-}
-
-void NotificationPreferencesPopup::UI_Show() {
-    if (auto* screen = GetComponentInParent<MenuScreen>(Search::IncludeInactive))
-        screen->UI_Show();
 }
 
 } // namespace Stonefray

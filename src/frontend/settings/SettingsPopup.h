@@ -44,12 +44,4 @@ private:
              UI_OnDisconnectFacebook);
 };
 
-/// Where the player chooses which notifications they want, on a platform that has any.
-class NotificationPreferencesPopup : public Component {
-public:
-    void UI_Show();
-
-    DESCRIBE(NotificationPreferencesPopup, Component, UI_Show);
-};
-
 } // namespace Stonefray

@@ -1,5 +1,8 @@
 #include "platform/services/AppServices.h"
 
+#include "engine/core/Crypto.h"
+#include "engine/core/Preferences.h"
+
 namespace Stonefray {
 
 namespace {
@@ -29,6 +32,26 @@ void AppServices::SetCrashReportKey(const std::string& key, const std::string& v
 
 void AppServices::SetTokenRegistrationOnInit(bool enabled) {
     CallLog::Record(Name, enabled ? "enable_token_registration" : "disable_token_registration");
+    // As a phone's would, the token comes later, once whoever switched this on has had the time to listen.
+    if (!std::exchange(m_TokenRegistration, enabled) && enabled)
+        m_TokenDue = true;
+}
+
+void AppServices::DeliverMessage(const PushMessage& message) {
+    if (!m_TokenRegistration)
+        return;
+    CallLog::Record(Name, "push_message", {{"from", message.From}});
+    OnMessageReceived(message);
+}
+
+void AppServices::DeliverPending() {
+    if (std::exchange(m_TokenDue, false)) {
+        if (!Preferences::HasKey(TokenKey))
+            Preferences::SetString(TokenKey, "desktop-" + Crypto::RandomHex(16));
+        OnTokenReceived(Preferences::GetString(TokenKey));
+    }
+    for (const std::string& link : m_Links.Take())
+        OnDynamicLink(link);
 }
 
 } // namespace Stonefray

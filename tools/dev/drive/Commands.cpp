@@ -179,12 +179,21 @@ void AwaitLog(Puppet& puppet, const Words& words) {
     puppet.WaitUntil([&] { return puppet.FindLogged(words[0]); }, words.Patience(), "it has not been logged");
 }
 
+/// For what must happen once: a second time within the next second fails.
+void AwaitLogOnce(Puppet& puppet, const Words& words) {
+    AwaitLog(puppet, words);
+    puppet.Wait(1);
+    if (puppet.FindLogged(words[0]))
+        throw std::runtime_error("it has been logged more than once");
+}
+
 const std::map<std::string_view, void (*)(Puppet&, const Words&)> Commands{
     {"wait", [](Puppet& puppet, const Words& words) { puppet.Wait(words.Number(0)); }},
     {"see", See},
     {"gone", Gone},
     {"scene", AwaitScene},
     {"logged", AwaitLog},
+    {"logged-once", AwaitLogOnce},
     {"expect", Expect},
     {"tap", [](Puppet& puppet, const Words& words) { puppet.Tap(puppet.Aim(words, 0, true)); }},
     {"drag", Drag},

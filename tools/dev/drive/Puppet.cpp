@@ -68,6 +68,8 @@ void Puppet::Start() {
                              m_Settings["server"] == "own" ? std::nullopt : ServerAddress::Parse(m_Settings["server"])};
     if (m_Settings.contains("scene"))
         options.scene = m_Settings["scene"];
+    if (m_Settings.contains("link"))
+        options.link = m_Settings["link"];
     const Vector2Int size = m_Settings.contains("size") ? ParseWindowSize(m_Settings["size"]) : Screen::DefaultSize;
 
     m_App.emplace(options);

@@ -18,7 +18,7 @@ class Puppet : public Object {
 public:
     static constexpr float FrameTime = 1.0f / 60;
 
-    /// Each setting is `name=value`: data, seed, server, scene, size or shots.
+    /// Each setting is `name=value`: data, seed, server, scene, size, shots or link.
     explicit Puppet(const std::vector<std::string>& settings);
 
     /// Plays what the director sends until it hangs up, and gives the exit code.
