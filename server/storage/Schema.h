@@ -31,6 +31,12 @@ inline constexpr std::array SchemaSteps{
     ALTER TABLE analytics ADD COLUMN install_id TEXT NOT NULL DEFAULT '';
     CREATE INDEX analytics_by_install ON analytics (install_id);
     )",
+    // Each device's own record of a match, from which the server plays it again: one device's word on the other's
+    // turns counts for nothing.
+    R"(
+    CREATE TABLE replays (match_id TEXT NOT NULL, player_id TEXT NOT NULL, record TEXT NOT NULL,
+                          PRIMARY KEY (match_id, player_id));
+    )",
 };
 
 } // namespace Stonefray::Server
