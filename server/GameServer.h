@@ -3,10 +3,11 @@
 #include "platform/FolderLock.h"
 #include "server/Sessions.h"
 #include "server/match/Relay.h"
+#include "server/match/ResultCheck.h"
 
 namespace Stonefray::Server {
 
-/// The backend, its web endpoints and the relay, on one thread.
+/// The backend, its web endpoints and the relay, on one thread; the checks of finished matches, on others.
 class GameServer {
 public:
     /// Takes the folder and the ports, or throws with a message fit for a player.
@@ -26,6 +27,7 @@ private:
     Realm m_Realm;
     std::optional<Listener> m_Listener;
     std::optional<Relay> m_Relay;
+    ResultChecker m_Checker;
 };
 
 } // namespace Stonefray::Server

@@ -4,8 +4,10 @@
 #include "platform/backend/Protocol.h"
 #include "server/net/Listener.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace Stonefray::Server {
 
@@ -23,6 +25,10 @@ struct Options {
     /// Unless empty, only games that know it may connect or upload analytics.
     std::string ApiSecret;
     ConnectionLimits Connections;
+    /// How long a reported result waits for the records of the match, from which the server decides it.
+    std::chrono::duration<double> ReplayWait{4};
+    /// How many matches are played again at once.
+    int CheckThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
 };
 
 } // namespace Stonefray::Server

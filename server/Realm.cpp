@@ -14,8 +14,15 @@ Realm::Realm(Options withOptions)
 void Realm::RefreshBundle() {
     if (const auto wanted = WantedBundleFile(); std::exchange(m_BundleFile, wanted) != wanted) {
         m_Bundle = ConfigBundle::Load(wanted);
+        m_SharedTables.reset();
         OfferBundle();
     }
+}
+
+std::shared_ptr<const GameTables> Realm::SharedTables() {
+    if (!m_SharedTables)
+        m_SharedTables = std::make_shared<const GameTables>(m_Bundle.tables);
+    return m_SharedTables;
 }
 
 void Realm::OfferBundle() const {

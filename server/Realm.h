@@ -8,6 +8,8 @@
 
 namespace Stonefray::Server {
 
+class ResultChecker;
+
 /// What every rule may draw on: the options, the store, the tables and chance.
 class Realm {
 public:
@@ -15,8 +17,12 @@ public:
 
     Options options;
     Store store;
+    /// None in the operator's commands, which check no match.
+    ResultChecker* checker = nullptr;
 
     const GameTables& Tables() const { return m_Bundle.tables; }
+    /// The same tables, to be read on other threads.
+    std::shared_ptr<const GameTables> SharedTables();
     const ConfigBundle& Bundle() const { return m_Bundle; }
     /// Switches to the bundle that the operator has published, if that has changed.
     void RefreshBundle();
@@ -36,6 +42,7 @@ private:
 
     std::filesystem::path m_BundleFile;
     ConfigBundle m_Bundle;
+    std::shared_ptr<const GameTables> m_SharedTables;
     std::mt19937 m_Random{std::random_device()()};
 };
 

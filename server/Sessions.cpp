@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "server/rules/Details.h"
 #include "server/rules/Economy.h"
+#include "server/rules/Matches.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Rules.h"
 
@@ -34,7 +35,7 @@ void Sessions::OnOpened(ConnectionId id, const ServerAddress& reachedAt) {
     m_Listener.Send(id, Protocol::Encode({{"@class", ".Welcome"}, {"nonce", session.nonce}}));
 }
 
-void Sessions::OnMessage(ConnectionId id, const Json& body) {
+void Sessions::Handle(ConnectionId id, const Json& body, int deferrals) {
     const Attributes request(body);
     if (!IsShortText(request.Any("@class")) || !IsShortText(request.Any("requestId")))
         return m_Listener.Close(id);
@@ -44,7 +45,11 @@ void Sessions::OnMessage(ConnectionId id, const Json& body) {
                   {"requestId", request.Any("requestId")}};
     try {
         CatchUpWithOperator();
-        response.update(Answer(session, body));
+        response.update(Answer(session, body, deferrals));
+    } catch (const Deferral& deferral) {
+        const auto wait = std::chrono::duration_cast<std::chrono::steady_clock::duration>(m_Realm.options.ReplayWait);
+        m_Deferred.push_back({id, body, deferral.matchId, std::chrono::steady_clock::now() + wait, deferrals});
+        return;
     } catch (const Refusal& refusal) {
         response["error"] = refusal.Error();
     } catch (const std::exception& fault) {
@@ -60,6 +65,7 @@ void Sessions::OnMessage(ConnectionId id, const Json& body) {
 }
 
 void Sessions::OnClosed(ConnectionId id) {
+    std::erase_if(m_Deferred, [id](const Deferred& deferred) { return deferred.id == id; });
     Unbind(m_Sessions.at(id));
     m_Sessions.erase(id);
 }
@@ -67,9 +73,39 @@ void Sessions::OnClosed(ConnectionId id) {
 void Sessions::Update() {
     m_Matchmaker.Update();
     CatchUpWithOperator();
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<Deferred> due;
+    for (auto next = m_Deferred.begin(); next != m_Deferred.end();)
+        if (next->until <= now) {
+            due.push_back(std::move(*next));
+            next = m_Deferred.erase(next);
+        } else {
+            ++next;
+        }
+    for (const Deferred& deferred : due)
+        Handle(deferred.id, deferred.body, deferred.deferrals + 1);
 }
 
-Json Sessions::Answer(Session& session, const Json& body) {
+void Sessions::TakeChecks() {
+    for (const ResultChecker::Verdict& verdict : m_Realm.checker->TakeVerdicts()) {
+        Database::Transaction transaction = m_Realm.store.Begin();
+        RecordCheck(m_Realm, verdict);
+        transaction.Commit();
+
+        std::vector<Deferred> waiting;
+        for (auto next = m_Deferred.begin(); next != m_Deferred.end();)
+            if (next->matchId == verdict.matchId) {
+                waiting.push_back(std::move(*next));
+                next = m_Deferred.erase(next);
+            } else {
+                ++next;
+            }
+        for (const Deferred& deferred : waiting)
+            Handle(deferred.id, deferred.body, deferred.deferrals);
+    }
+}
+
+Json Sessions::Answer(Session& session, const Json& body, int deferrals) {
     const Attributes request(body);
     const std::string requestClass = request.Text("@class");
     if (requestClass == ".ConnectRequest")
@@ -78,7 +114,8 @@ Json Sessions::Answer(Session& session, const Json& body) {
         return Authenticate(session, request);
     if (session.playerId.empty())
         return Failure("authentication", "NOTAUTHORIZED");
-    return RunRule(session, body, requestClass == ".LogEventRequest" ? request.Text("eventKey") : requestClass);
+    return RunRule(session, body, requestClass == ".LogEventRequest" ? request.Text("eventKey") : requestClass,
+                   deferrals);
 }
 
 Json Sessions::Connect(Session& session, const Attributes& request) {
@@ -127,12 +164,13 @@ Json Sessions::Authenticate(Session& session, const Attributes& request) {
         {"authToken", token}, {"userId", account->id}, {"displayName", account->displayName}, {"newPlayer", newPlayer}};
 }
 
-Json Sessions::RunRule(Session& session, const Json& body, const std::string& name) {
+Json Sessions::RunRule(Session& session, const Json& body, const std::string& name, int deferrals) {
     Store& store = m_Realm.store;
     Database::Transaction transaction = store.Begin();
     const Account before = store.FindAccount(session.playerId).value();
     Account account = before;
     Request request{Attributes(body), m_Realm, account, session.reachedAt};
+    request.deferrals = deferrals;
 
     const Rules::Rule rule = Rules::Find(name);
     const bool login = rule == Rules::PlayerLogin;

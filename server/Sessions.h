@@ -15,11 +15,14 @@ public:
     Sessions(Realm& realm, Listener& listener);
 
     void OnOpened(ConnectionId id, const ServerAddress& reachedAt);
-    void OnMessage(ConnectionId id, const Json& body);
+    void OnMessage(ConnectionId id, const Json& body) { Handle(id, body, 0); }
     void OnClosed(ConnectionId id);
 
-    /// Ends the searches that are due, and passes on what the operator has done.
+    /// Ends the searches that are due, passes on what the operator has done, and answers the reports that have
+    /// waited long enough for their checks.
     void Update();
+    /// Keeps what the checks of matches have decided, and answers the reports that waited for them.
+    void TakeChecks();
 
 private:
     struct Session {
@@ -33,10 +36,20 @@ private:
         bool loggedIn = false;
     };
 
-    Json Answer(Session& session, const Json& body);
+    /// A request whose rule waits for the check of a match.
+    struct Deferred {
+        ConnectionId id = 0;
+        Json body;
+        std::string matchId;
+        std::chrono::steady_clock::time_point until;
+        int deferrals = 0;
+    };
+
+    void Handle(ConnectionId id, const Json& body, int deferrals);
+    Json Answer(Session& session, const Json& body, int deferrals);
     Json Connect(Session& session, const Attributes& request);
     Json Authenticate(Session& session, const Attributes& request);
-    Json RunRule(Session& session, const Json& body, const std::string& name);
+    Json RunRule(Session& session, const Json& body, const std::string& name, int deferrals);
     void Bind(Session& session, const std::string& playerId);
     void Unbind(Session& session);
 
@@ -49,6 +62,7 @@ private:
     Matchmaker m_Matchmaker;
     std::map<ConnectionId, Session> m_Sessions;
     std::map<std::string, ConnectionId> m_ConnectionOfPlayer;
+    std::vector<Deferred> m_Deferred;
 };
 
 } // namespace Stonefray::Server

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     bool child = false;
     std::optional<double> computerWait;
     std::optional<double> signInWithin;
+    std::optional<double> replayWait;
     std::vector<std::string> adminWords;
 
     CLI::App app("The backend and the relay of Stonefray.");
@@ -63,6 +64,13 @@ int main(int argc, char** argv) {
     app.add_option("--computer-wait", computerWait, "How long a search waits for a person (10)")
         ->type_name("SECONDS")
         ->check(CLI::Range(0.0, 3600.0));
+    app.add_option("--replay-wait", replayWait, "How long a result waits for the records that check it (4)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0.0, 60.0));
+    app.add_option("--check-threads", options.CheckThreads, "How many finished matches are played again at once")
+        ->type_name("N")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 64));
     app.add_option("--sign-in-within", signInWithin, "How long a connection may go without signing in (10)")
         ->type_name("SECONDS")
         ->check(CLI::Range(0.1, 600.0));
@@ -75,6 +83,8 @@ int main(int argc, char** argv) {
 
     if (computerWait || child)
         options.ComputerWait = computerWait ? std::chrono::duration<double>(*computerWait) : ChildComputerWait;
+    if (replayWait)
+        options.ReplayWait = std::chrono::duration<double>(*replayWait);
     if (signInWithin)
         options.Connections.signInWithin = std::chrono::duration<double>(*signInWithin);
     if (const char* secret = std::getenv(Protocol::ApiSecretVariable))

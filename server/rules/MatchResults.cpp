@@ -1,9 +1,15 @@
-// The server does not run the battle, so it takes each player's word for their own result, within limits: a match
-// has one winner at most, pays each player once, and no reported figure counts beyond what a real match could reach.
+// The server plays each finished match again from the records that its devices send, each side's turns from that
+// side's own device, and pays on the result that it computes. A report that disagrees pays nothing. A match whose
+// records do not come in time is settled on the players' word, within limits: a match has one winner at most, pays
+// each player once, and no reported figure counts beyond what a real match could reach.
 
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "server/match/ResultCheck.h"
 #include "server/rules/Chests.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Matches.h"
+#include "server/rules/Profile.h"
 #include "server/rules/Quests.h"
 #include "server/rules/Rules.h"
 #include "server/rules/Seasons.h"
@@ -39,6 +45,43 @@ Outcome Judge(Constants::Result result, const Attributes& state, const Participa
     if (result == Constants::Result::Win)
         return Outcome::Win;
     return state.Has("health") && state.Any("health") == state.Any("opponentHealth") ? Outcome::Tie : Outcome::Loss;
+}
+
+/// The outcome that the check gave a player, or none if there was no check.
+std::optional<Outcome> CheckedOutcome(const MatchRecord& match, const Participant& player) {
+    if (match.check != Check::Decided)
+        return std::nullopt;
+    if (match.winner == -1)
+        return Outcome::Tie;
+    return match.winner == player.peerId - 1 ? Outcome::Win : Outcome::Loss;
+}
+
+/// Whether a report has to wait for the check of its match.
+bool AwaitsCheck(Request& request, const MatchRecord& match, Constants::Result result) {
+    // Quitting is settled at once: it pays nothing whatever the check would say.
+    Realm& realm = request.realm;
+    if (result == Constants::Result::Draw || match.check != Check::Waiting || !realm.checker)
+        return false;
+    // A game gives up on its report after ten seconds, and sends it again later.
+    constexpr int MostDeferrals = 2;
+    if (realm.checker->IsChecking(match.id))
+        return request.deferrals < MostDeferrals;
+    if (request.deferrals == 0)
+        return realm.options.ReplayWait.count() > 0;
+    // A device that keeps its own record back cannot keep the check from being made on the opponent's.
+    if (request.deferrals == 1) {
+        CheckOnceRecorded(realm, match, request.account, true);
+        return realm.checker->IsChecking(match.id);
+    }
+    return false;
+}
+
+int SoftComputerCutoff(const OperatorSettings& settings) {
+    const Json& cutoff =
+        settings.remoteConfig.contains("soft_ai_cutoff") ? settings.remoteConfig["soft_ai_cutoff"] : Json();
+    if (cutoff.is_number_integer())
+        return cutoff.get<int>();
+    return cutoff.is_string() ? Text::ParseInt(cutoff.get<std::string>()).value_or(0) : 0;
 }
 
 int RatingChange(int rating, int opponentRating, Outcome outcome) {
@@ -150,13 +193,71 @@ void Rules::GameComplete(Request& request) {
     if (player.outcome != Outcome::Unreported)
         return;
 
-    const Outcome outcome = Judge(result, state, match.OpponentOf(player));
+    if (AwaitsCheck(request, match, result))
+        throw Deferral{match.id};
+
+    const std::optional<Outcome> checked =
+        result == Constants::Result::Draw ? std::nullopt : CheckedOutcome(match, player);
+    // Records that cannot be played to an end prove no win: a device could send them so on purpose.
+    const bool unproven = match.check == Check::Unplayable && result == Constants::Result::Win;
+    const Outcome outcome = unproven ? Outcome::Loss : checked.value_or(Judge(result, state, match.OpponentOf(player)));
     request.scriptData["endSkillRating"] = Record(request.realm, request.account, match, outcome);
+    // A loss reported as a loss is the same loss whether or not the clock ended it level.
+    if (unproven || (checked && (*checked == Outcome::Win) != (result == Constants::Result::Win))) {
+        Log::Warning("Player {} reports a {} in match {}, which its turns {}: it pays nothing", request.account.id,
+                     result == Constants::Result::Win ? "win" : "loss", match.id,
+                     unproven ? "cannot show" : "decide otherwise");
+        return;
+    }
     if (outcome != Outcome::Abandoned)
         Pay(request, match, state, outcome == Outcome::Win);
     if (outcome != Outcome::Abandoned && match.rewarded)
         Seasons::PayDailyChallenges(
             request, Quests::CountMatch(request.account, request.Object("PlayerState"), outcome == Outcome::Win));
+}
+
+void CheckOnceRecorded(Realm& realm, const MatchRecord& match, const Account& reporter, bool othersStandIn) {
+    if (!realm.checker || match.check != Check::Waiting || realm.checker->IsChecking(match.id))
+        return;
+    std::map<std::string, SerialisableState> records;
+    for (const auto& [playerId, replay] : realm.store.ReplaysOf(match.id))
+        if (SerialisableState record; JsonSerializer::Read(replay, record).Succeeded())
+            records.emplace(playerId, std::move(record));
+    std::optional<SerialisableState> combined = CombinedRecord(match, records, othersStandIn);
+    if (!combined)
+        return;
+    // The device of the first person in the match is the one it is played on.
+    const std::optional<Account> first = match.participants.front().playerId == reporter.id
+                                             ? std::optional(reporter)
+                                             : realm.store.FindAccount(match.participants.front().playerId);
+    const MatchRecord::Participant& person = match.participants.front();
+    ResultChecker::Job job{.matchFound = MatchFoundOf(match),
+                           .softComputer = match.participants.size() == 1 &&
+                                           person.rating < SoftComputerCutoff(realm.store.Settings()),
+                           .record = std::move(*combined),
+                           .tables = realm.SharedTables()};
+    if (first) {
+        job.localPlayerId = first->id;
+        for (const auto& [id, count] : first->inventory)
+            if (const std::optional<int> number = Text::ParseInt(id))
+                job.inventory.Set(*number, count);
+        job.decks = Profile::Decks(*first);
+    }
+    realm.checker->Check(std::move(job));
+}
+
+void RecordCheck(Realm& realm, const ResultChecker::Verdict& verdict) {
+    std::optional<MatchRecord> match = realm.store.FindMatch(verdict.matchId);
+    if (!match)
+        return;
+    match->check = verdict.result ? Check::Decided : Check::Unplayable;
+    match->winner = verdict.result ? verdict.result->Winner : -1;
+    realm.store.Save(*match);
+    if (verdict.result)
+        Log::Info("Match {} played again from its records: {}", match->id,
+                  match->winner == -1 ? std::string("a tie") : fmt::format("side {} wins", match->winner));
+    else
+        Log::Warning("Match {} cannot be played again from its records: it is settled on its reports", match->id);
 }
 
 void SettleDesertedMatch(Realm& realm, Account& account) {

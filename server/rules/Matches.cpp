@@ -137,7 +137,9 @@ void Rules::UpdatePlayerState(Request& request) {
 
 void Rules::SubmitReplay(Request& request) {
     const Json& replay = request.Object("Data", Protocol::MaxMessageBytes);
-    request.realm.store.SaveReplay(RequireOwnMatch(request, Attributes(replay).Text("matchId")).id, replay);
+    const MatchRecord match = RequireOwnMatch(request, Attributes(replay).Text("matchId"));
+    request.realm.store.SaveReplay(match.id, request.account.id, replay);
+    CheckOnceRecorded(request.realm, match, request.account);
 }
 
 void Rules::GetReplay(Request& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/match/ResultCheck.h"
 #include "server/rules/Request.h"
 
 namespace Stonefray::Server {
@@ -25,6 +26,10 @@ const ArenaRow* ArenaOf(const Account& account, const GameTables& tables);
 MatchRecord RequireOwnMatch(const Request& request, const std::string& matchId);
 /// The match that the player could still go back to.
 std::optional<MatchRecord> UnfinishedMatch(Realm& realm, const Account& account);
+/// Has the match played again once every person in it has sent a record; with `othersStandIn`, as soon as any has.
+void CheckOnceRecorded(Realm& realm, const MatchRecord& match, const Account& reporter, bool othersStandIn = false);
+/// Keeps what playing the match again decided, so that its reports are paid on it.
+void RecordCheck(Realm& realm, const ResultChecker::Verdict& verdict);
 /// The body of a match-found message, with a new token for the player's seat at the relay.
 Json MatchInvitation(Realm& realm, const MatchRecord& match, const std::string& playerId,
                      const ServerAddress& reachedAt);

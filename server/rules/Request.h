@@ -17,6 +17,12 @@ private:
     Json m_Error;
 };
 
+/// Thrown by a rule that cannot answer until a match has been checked. Nothing that it did is kept; the request is
+/// run again once the check is done, or once it has waited long enough, and then says so.
+struct Deferral {
+    std::string matchId;
+};
+
 inline void Require(bool condition, const std::string& message) {
     if (!condition)
         throw Refusal(message);
@@ -56,6 +62,8 @@ struct Request : Attributes {
     Account& account;
     /// The address by which the game reached the server.
     ServerAddress reachedAt;
+    /// How often its wait for a check has run out.
+    int deferrals = 0;
     /// Members of the response itself.
     Json response = Json::object();
     Json scriptData = Json::object();

@@ -8,6 +8,8 @@ namespace Stonefray::Server {
 
 /// Stored by number.
 enum class Outcome { Unreported, Win, Loss, Tie, Abandoned };
+/// How far the server has played the match again from its records. Stored by number.
+enum class Check { Waiting, Decided, Unplayable };
 
 struct MatchRecord {
     struct Participant {
@@ -33,7 +35,10 @@ struct MatchRecord {
     bool rewarded = true;
     /// When even the longest match would have ended.
     std::int64_t expires = 0;
-    JSON_FIELDS(id, mode, matchData, participants, computerPersonaId, computerRating, rewarded, expires);
+    Check check = Check::Waiting;
+    /// As the check decided it: the winner's player index, or -1 for a tie.
+    int winner = -1;
+    JSON_FIELDS(id, mode, matchData, participants, computerPersonaId, computerRating, rewarded, expires, check, winner);
 
     Participant* Find(std::string_view playerId) {
         const auto found = std::ranges::find(participants, playerId, &Participant::playerId);

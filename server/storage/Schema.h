@@ -44,6 +44,12 @@ inline constexpr std::array SchemaSteps{
                                          json_extract(value, '$.remoteConfig.soft_ai_cutoff') + 1000)
         WHERE name = 'operator' AND json_type(value, '$.remoteConfig.soft_ai_cutoff') = 'integer';
     )",
+    // Each device's own record of a match, from which the server plays it again: one device's word on the other's
+    // turns counts for nothing.
+    R"(
+    CREATE TABLE replays (match_id TEXT NOT NULL, player_id TEXT NOT NULL, record TEXT NOT NULL,
+                          PRIMARY KEY (match_id, player_id));
+    )",
 };
 
 } // namespace Stonefray::Server

@@ -114,12 +114,21 @@ void Store::Save(const MatchRecord& match) {
                    match.expires, ToText(match));
 }
 
-void Store::SaveReplay(std::string_view matchId, const Json& replay) {
-    m_Database.Run("UPDATE matches SET replay = ? WHERE id = ? AND replay IS NULL", Protocol::Encode(replay), matchId);
+void Store::SaveReplay(std::string_view matchId, std::string_view playerId, const Json& replay) {
+    const std::string record = Protocol::Encode(replay);
+    m_Database.Run("UPDATE matches SET replay = ? WHERE id = ? AND replay IS NULL", record, matchId);
+    m_Database.Run("INSERT OR IGNORE INTO replays VALUES (?, ?, ?)", matchId, playerId, record);
 }
 
 Json Store::FindReplay(std::string_view matchId) {
     return Protocol::Decode(m_Database.Value("SELECT replay FROM matches WHERE id = ?", matchId).value_or(""));
+}
+
+std::map<std::string, Json> Store::ReplaysOf(std::string_view matchId) {
+    std::map<std::string, Json> replays;
+    for (const auto& row : m_Database.Run("SELECT player_id, record FROM replays WHERE match_id = ?", matchId))
+        replays.emplace(row[0], Protocol::Decode(row[1]));
+    return replays;
 }
 
 void Store::Post(std::string_view playerId, const Json& message) {
@@ -214,6 +223,7 @@ std::optional<Json> Store::TakeFromInbox(std::string_view playerId, std::string_
 void Store::Prune() {
     m_Database.Run("DELETE FROM tokens WHERE expires < ?", Now());
     m_Database.Run("DELETE FROM matches WHERE expires < ?", Now() - MatchMemorySeconds);
+    m_Database.Run("DELETE FROM replays WHERE match_id NOT IN (SELECT id FROM matches)");
     m_Database.Run("DELETE FROM requests WHERE done < ?", Now() - RequestMemorySeconds);
 }
 

@@ -8,6 +8,8 @@
 #include "server/storage/MatchRecord.h"
 #include "server/storage/OperatorSettings.h"
 
+#include <map>
+
 namespace Stonefray::Server {
 
 enum class TokenPurpose { Session, Relay, Upload };
@@ -41,10 +43,12 @@ public:
 
     std::optional<MatchRecord> FindMatch(std::string_view matchId);
     void Save(const MatchRecord& match);
-    /// The first to arrive stays.
-    void SaveReplay(std::string_view matchId, const Json& replay);
-    /// Null if there is none.
+    /// A player's record of the match. The first that each player sends stays.
+    void SaveReplay(std::string_view matchId, std::string_view playerId, const Json& replay);
+    /// The first record that arrived, or null if there is none.
     Json FindReplay(std::string_view matchId);
+    /// Each record, by the player who sent it.
+    std::map<std::string, Json> ReplaysOf(std::string_view matchId);
 
     /// Keeps a message until its player can be told.
     void Post(std::string_view playerId, const Json& message);

@@ -48,22 +48,34 @@ PublicUserProfile::CardLevels MatchSetup::StarterDeck() {
 }
 
 HeadlessMatch::HeadlessMatch(Engine& engine, const MatchSetup& setup) : m_Engine(engine) {
-    GlobalConfig::WithShippedTables();
-    if (!AudioManager::Instance())
-        Instantiate(Resources::Load<GameObject>("Audio/Managers"));
-    StonefrayUser& user = StonefrayUser::GetLocalUser();
-    user.PlayerId = PlayerIdOf(setup.localPlayerIndex);
-    user.OnUserInventoryUpdated(setup.decks[setup.localPlayerIndex]);
-
-    const auto match = std::make_shared<MatchInstance>(DetailsOf(setup));
-    match->ReturnToScreenId = setup.returnToScreenId;
-    MatchSession::Carry(match);
-    Scenes::LoadNow(Constants::GameplaySceneName);
-    m_Engine.Step(0);
+    Start(DetailsOf(setup), PlayerIdOf(setup.localPlayerIndex), setup.decks[setup.localPlayerIndex],
+          setup.returnToScreenId);
     if (setup.opponent == MatchSetup::Opponent::Idle) {
         Current = this;
         GameManager::Sim()->SetPlayerFlags(1 - setup.localPlayerIndex, true, false);
     }
+}
+
+HeadlessMatch::HeadlessMatch(Engine& engine, std::shared_ptr<MatchDetails> details, const std::string& localPlayerId,
+                             const PublicUserProfile::CardLevels& deck)
+    : m_Engine(engine) {
+    Start(std::move(details), localPlayerId, deck, "");
+}
+
+void HeadlessMatch::Start(std::shared_ptr<MatchDetails> details, const std::string& localPlayerId,
+                          const PublicUserProfile::CardLevels& deck, const std::string& returnToScreenId) {
+    GlobalConfig::WithShippedTables();
+    if (!AudioManager::Instance())
+        Instantiate(Resources::Load<GameObject>("Audio/Managers"));
+    StonefrayUser& user = StonefrayUser::GetLocalUser();
+    user.PlayerId = localPlayerId;
+    user.OnUserInventoryUpdated(deck);
+
+    const auto match = std::make_shared<MatchInstance>(std::move(details));
+    match->ReturnToScreenId = returnToScreenId;
+    MatchSession::Carry(match);
+    Scenes::LoadNow(Constants::GameplaySceneName);
+    m_Engine.Step(0);
 }
 
 void HeadlessMatch::RunFrames(int count) {

@@ -6,6 +6,7 @@
 namespace Stonefray {
 
 class Engine;
+struct MatchDetails;
 
 struct MatchSetup {
     enum class Opponent {
@@ -36,6 +37,9 @@ class HeadlessMatch : public Object, public IRelayLink {
 public:
     /// Loads the scene in place of any other. The players then exist, and no frame has run.
     HeadlessMatch(Engine& engine, const MatchSetup& setup);
+    /// The match as matchmaking delivered it, played by the participant `localPlayerId` with that deck.
+    HeadlessMatch(Engine& engine, std::shared_ptr<MatchDetails> details, const std::string& localPlayerId,
+                  const PublicUserProfile::CardLevels& deck);
 
     /// Runs exactly that many frames. Throws if the simulation stands still.
     void RunFrames(int count);
@@ -49,6 +53,9 @@ public:
     void CloseConnections(std::string_view reason) override {}
 
 private:
+    void Start(std::shared_ptr<MatchDetails> details, const std::string& localPlayerId,
+               const PublicUserProfile::CardLevels& deck, const std::string& returnToScreenId);
+
     Engine& m_Engine;
 };
 

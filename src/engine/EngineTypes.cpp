@@ -2,15 +2,14 @@
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioOutputTypes.h"
-#include "engine/core/Asset.h"
-#include "engine/core/Types.h"
+#include "engine/core/CoreTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/ToolkitTypes.h"
 
 namespace Stonefray {
 
 void RegisterEngineTypes() {
-    RegisterTypes<GameObject, Asset>();
+    RegisterCoreTypes();
     RegisterAnimationTypes();
     RegisterAudioOutputTypes();
     RegisterRenderTypes();

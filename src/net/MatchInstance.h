@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/sim/BattleSetup.h"
+#include "battle/sim/MatchDetails.h"
 #include "data/Constants.h"
 #include "data/tables/GameModesTable.h"
-#include "net/MatchDetails.h"
 
 namespace Stonefray {
 

@@ -4,8 +4,8 @@
 // backend decides when to offer the computer and when to give up, so there is no time limit here. There is one search
 // at a time: a new one replaces the last.
 
+#include "battle/sim/MatchDetails.h"
 #include "engine/core/Describe.h"
-#include "net/MatchDetails.h"
 
 namespace Stonefray {
 

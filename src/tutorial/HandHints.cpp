@@ -1,6 +1,7 @@
 #include "tutorial/HandHints.h"
 
 #include "battle/sim/GameManager.h"
+#include "battle/sim/MatchDetails.h"
 #include "battle/sim/board/BoardCell.h"
 #include "battle/sim/board/GameBoard.h"
 #include "data/Constants.h"
@@ -14,7 +15,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "net/MatchDetails.h"
 #include "net/MatchInstance.h"
 #include "net/MatchSession.h"
 

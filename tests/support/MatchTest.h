@@ -18,6 +18,10 @@ public:
 
     /// Loads the battle; no frame has run yet.
     void Load(const MatchSetup& setup = {}) { m_Match.emplace(TheEngine(), setup); }
+    /// Loads the match that matchmaking delivered, for the participant `localPlayerId` with the starting deck.
+    void Load(std::shared_ptr<MatchDetails> details, const std::string& localPlayerId) {
+        m_Match.emplace(TheEngine(), std::move(details), localPlayerId, MatchSetup::StarterDeck());
+    }
     /// Loads the battle and runs to the first frame of play.
     void Begin(const MatchSetup& setup = {});
     /// A mode's rules, to be changed before the battle is loaded.

@@ -16,6 +16,9 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::millisecond
 }
 
 TestServer::TestServer(std::vector<std::string> options) : m_Options(std::move(options)) {
+    // Reports that come without the records of their match are settled at once, unless a test waits for them.
+    if (std::ranges::find(m_Options, "--replay-wait") == m_Options.end())
+        m_Options.insert(m_Options.end(), {"--replay-wait", "0"});
     m_Address = m_Process.emplace(Folder(), 0, m_Options).Address();
 }
 

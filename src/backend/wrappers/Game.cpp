@@ -1,10 +1,10 @@
 #include "backend/wrappers/Game.h"
 
 #include "backend/core/GameRequest.h"
+#include "battle/sim/MatchDetails.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "data/profile/StonefrayUser.h"
 #include "foundation/LogFile.h"
-#include "net/MatchDetails.h"
 #include "platform/backend/BackendConnection.h"
 
 namespace Stonefray::BackendWrapper::Game {

@@ -49,11 +49,11 @@ void GameManager::EndGame() {
     // The blocks that still stand count as destroyed by the winner.
     for (const Block* block : Scenes::FindAll<Block>())
         OnBlockDestroyed(block->CardDetails->Card(), block->Team->OwnerPlayerIndex(), GetPlayerInLead());
-    const SerialisableState replay = CaptureState();
+    // The record goes first: the server plays it again to learn the result that the report claims.
+    OnReplayRecorded(CaptureState());
     SendCompleteMatch(LocalPlayerResult(), {this, [](const auto& response) {
                                                 StonefrayUser::GetLocalUser().AddPendingReward(response.Reward);
                                             }});
-    OnReplayRecorded(replay);
 }
 
 void GameManager::AbandonMatch() {

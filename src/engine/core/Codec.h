@@ -144,7 +144,8 @@ struct Codec<std::unique_ptr<T>> {
         if (node.IsNull())
             return;
         value.reset(static_cast<T*>(ContentLoader::CreateAsset(node, ContentLoader::Wanted::Of<T>()).release()));
-        loader.ReadAsset(*value, node);
+        if (value)
+            loader.ReadAsset(*value, node);
     }
     static void Copy(std::unique_ptr<T>& to, const std::unique_ptr<T>& from, Cloner& cloner) {
         to.reset(from ? static_cast<T*>(cloner.CloneEmbedded(*from).release()) : nullptr);

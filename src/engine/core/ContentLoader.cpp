@@ -16,6 +16,10 @@ namespace {
 /// Deeper than this, a file must be inheriting from itself.
 constexpr int MaxInheritanceDepth = 32;
 
+struct PassingOver {
+    bool unknownTypes = false;
+};
+
 struct Loaded {
     std::vector<Ref<Object>> objects;
     /// Objects point at the nodes they came from, so documents with their parameters filled in are kept.
@@ -189,6 +193,8 @@ private:
     void ApplyComponent(GameObject& object, const ContentNode& entry) {
         const std::string_view typeName = SplitAt(entry.Key(), '#').first;
         const TypeInfo* type = TypeInfo::Find(typeName);
+        if (!type && PassesOverUnknownTypes())
+            return;
         if (!type || !type->IsA("Component"))
             entry.Fail(fmt::format("unknown component '{}' (a child's name begins with /)", typeName));
 
@@ -225,6 +231,14 @@ private:
     std::unordered_map<ObjectId, std::vector<const ContentNode*>> m_Layers;
 };
 
+void ContentLoader::PassOverUnknownTypes(bool passOver) {
+    EngineLocal<PassingOver>().unknownTypes = passOver;
+}
+
+bool ContentLoader::PassesOverUnknownTypes() {
+    return EngineLocal<PassingOver>().unknownTypes;
+}
+
 void ContentLoader::LoadTree(GameObject& root, const ContentNode& document) {
     TreeBuilder builder;
     Reporting(document, [&] { builder.Apply(root, WithArguments(document, nullptr), 0); });
@@ -239,6 +253,8 @@ std::unique_ptr<Object> ContentLoader::CreateAsset(const ContentNode& node, cons
             typeName = name;
 
     const TypeInfo* type = typeName ? TypeInfo::Find(typeName->Text()) : TypeInfo::Find(wanted.type);
+    if (!type && typeName && PassesOverUnknownTypes())
+        return nullptr;
     if (!type || !type->create || !type->IsA("Asset"))
         node.Fail(typeName ? fmt::format("unknown asset type '{}'", typeName->Text()) : "expected a 'type'");
     std::unique_ptr<Object> asset = type->Create();
@@ -281,7 +297,10 @@ Object* ContentLoader::Resolve(const ContentNode& node, const Wanted& wanted) {
     if (node.IsNull())
         return nullptr;
     if (node.IsMap()) {
-        Object& asset = Resources::Keep(CreateAsset(node, wanted));
+        std::unique_ptr<Object> created = CreateAsset(node, wanted);
+        if (!created)
+            return nullptr;
+        Object& asset = Resources::Keep(std::move(created));
         ContentLoader().ReadAsset(asset, node);
         return &asset;
     }
@@ -293,6 +312,9 @@ Object* ContentLoader::Resolve(const ContentNode& node, const Wanted& wanted) {
         const std::string_view path = text.starts_with("res:") ? text.substr(4) : text;
         if (Object* resource = Resources::Find(path, wanted))
             return resource;
+        // It may be of a type that this process does not know.
+        if (PassesOverUnknownTypes() && Content::FindDocument(Resources::Folder, path))
+            return nullptr;
         node.Fail(fmt::format("there is no resource '{}' of the right type", path));
     }
 

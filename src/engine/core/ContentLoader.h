@@ -35,7 +35,7 @@ public:
     /// Builds a whole tree under `root`, then reads its components' settings.
     static void LoadTree(GameObject& root, const ContentNode& document);
     /// Makes the asset that a node describes, but does not read it yet. Its `type` may be left out if `wanted` names a
-    /// concrete one.
+    /// concrete one. None for a type passed over.
     static std::unique_ptr<Object> CreateAsset(const ContentNode& node, const Wanted& wanted);
     void ReadAsset(Object& asset, const ContentNode& node);
 
@@ -50,6 +50,12 @@ public:
 
     /// Everything that has been loaded, for the lint.
     static const std::vector<Ref<Object>>& LoadedObjects();
+
+    /// For this thread's engine, in a process that knows only some of the game's types (the server, which runs the
+    /// simulation alone): components and assets of the others, and references to them, are passed over in silence.
+    /// The game, whose lint knows every type, reports each unknown name as a mistake.
+    static void PassOverUnknownTypes(bool passOver);
+    static bool PassesOverUnknownTypes();
 
 private:
     class TreeBuilder;

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Content.h"
+#include "engine/core/ContentLoader.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
@@ -66,6 +67,7 @@ Engine::Engine(const Options& options) {
     std::vector<std::filesystem::path> roots{Content::DefaultRoot()};
     roots.insert(roots.end(), options.extraContent.begin(), options.extraContent.end());
     Content::SetRoots(std::move(roots));
+    ContentLoader::PassOverUnknownTypes(options.someTypesOnly);
     s_IsRunning = true;
 }
 

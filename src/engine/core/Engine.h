@@ -20,6 +20,8 @@ public:
         std::vector<std::filesystem::path> extraContent;
         /// For the engine's generator; random if there is none.
         std::optional<std::uint64_t> seed;
+        /// The process registers only some of the game's types, and content passes over the others in silence.
+        bool someTypesOnly = false;
     };
 
     // A frame, in order:

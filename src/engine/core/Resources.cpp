@@ -77,8 +77,10 @@ Object* Resources::FindAsset(std::string_view path, const ContentNode& document)
     Ref<Object>& cached = entry->second;
     if (isNew)
         Guarded([&] {
-            auto& asset =
-                static_cast<Asset&>(Keep(ContentLoader::CreateAsset(document, ContentLoader::Wanted::Of<Asset>())));
+            std::unique_ptr<Object> created = ContentLoader::CreateAsset(document, ContentLoader::Wanted::Of<Asset>());
+            if (!created)
+                return;
+            auto& asset = static_cast<Asset&>(Keep(std::move(created)));
             cached = &asset;
             asset.m_ResourcePath = path;
             ContentLoader().ReadAsset(asset, document);

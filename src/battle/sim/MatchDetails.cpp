@@ -1,4 +1,4 @@
-#include "net/MatchDetails.h"
+#include "battle/sim/MatchDetails.h"
 
 #include "data/AI_Persona.h"
 #include "data/Identifiers.h"
