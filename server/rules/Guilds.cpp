@@ -378,7 +378,7 @@ void Rules::SendGuildInvite(Request& request) {
         {"body",
          {{"str", "TEXT_INBOX_GUILD_INVITE_BODY"}, {"params_array", {request.account.displayName, guild.name}}}},
         {"actions",
-         {{InviteAction(guild.id), {{"text", "BUTTON_JOIN"}, {"colour", "green"}}},
+         {{InviteAction(guild.id), {{"text", "BUTTON_GUILD_JOIN"}, {"colour", "green"}}},
           {"dismiss", {{"text", "BUTTON_DISMISS"}, {"colour", "grey"}}}}}};
     request.realm.store.Post(invited.id, NewMessage(".ScriptMessage_InboxMessage", {{"data", {{"message", message}}}}));
 }
