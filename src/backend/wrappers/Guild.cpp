@@ -34,12 +34,13 @@ bool OnGuildDataUpdated(const Json& data) {
     return guild->id == user.GuildId();
 }
 
-/// Whatever messages came are handed on even if the reply is an error.
+/// Whatever messages came are handed on even if the reply is an error. A reply without any still answers, with none,
+/// so that the caller's loading ends.
 void RequestChat(const GameRequest& request, const std::string& name, const ChatCallback& onComplete) {
     request.Send([=](const BackendResponse& response) {
         Backend::Instance().CheckError(response, name);
         if (!response.ScriptData().is_object())
-            return;
+            return onComplete(std::nullopt);
         const Json& messages = At(response.ScriptData(), "messages");
         onComplete(messages.is_array() ? std::optional(GetMessageList(messages)) : std::nullopt);
     });
