@@ -107,7 +107,7 @@ void GuildChatController::HandleReplyList(const std::optional<std::vector<ChatDa
         return;
     for (const ChatData& data : *list) {
         // A reply that was asked for in another room is of no use here.
-        if (data.metadata.roomId != m_CurrentGuildId)
+        if (data.metadata.roomId != m_CurrentGuildId || Cacher->HasNewerVersion(data))
             continue;
         Cacher->InsertMessage(data);
         InitMessageItem(data, false);
@@ -157,8 +157,11 @@ void GuildChatController::HandleEntry(const Json& entry) {
         return;
 
     const ChatData data{*metadata, payload.dump()};
-    Cacher->InsertMessage(data);
-    InitMessageItem(data, true);
+    // A late older version must not bring back a row that a newer one has deleted.
+    if (!Cacher->HasNewerVersion(data)) {
+        Cacher->InsertMessage(data);
+        InitMessageItem(data, true);
+    }
     user.SetLocalIntPreference(StonefrayUser::LastGuildChatMessageSeenKey,
                                static_cast<int>(DateTime::UtcNow().ToUnixSeconds()));
 }

@@ -195,6 +195,17 @@ void MessageCacher::InsertMessage(const ChatData& data) {
     std::erase_if(m_Missing, [&](int missing) { return missing <= oldest; });
 }
 
+bool MessageCacher::HasNewerVersion(const ChatData& data) const {
+    const int index = data.metadata.index, newest = LastKnownIndex();
+    if (m_Entries.empty() || index > newest || index <= newest - static_cast<int>(m_Entries.size()))
+        return false;
+    int position = m_RingPosition - (newest - index);
+    if (position < 0)
+        position += MaxCacheSize;
+    const std::optional<ChatData>& slot = m_Entries[position];
+    return slot && slot->metadata.index == index && slot->metadata.ts > data.metadata.ts;
+}
+
 void MessageCacher::Advance(std::optional<ChatData> slot) {
     if (static_cast<int>(m_Entries.size()) < MaxCacheSize) {
         m_Entries.push_back(std::move(slot));
@@ -220,12 +231,11 @@ void MessageCacher::PlaceOlder(const ChatData& data) {
     int position = m_RingPosition - (newest - index);
     if (position < 0)
         position += MaxCacheSize;
-    std::optional<ChatData>& slot = m_Entries[position];
     // A version that arrives late must not bring back what a newer one changed or deleted.
-    if (slot && slot->metadata.index == index && slot->metadata.ts > data.metadata.ts)
+    if (HasNewerVersion(data))
         return;
     RemoveMissing(index);
-    slot = data;
+    m_Entries[position] = data;
 }
 
 void MessageCacher::AddMissing(int index) {

@@ -38,6 +38,9 @@ public:
     /// Adds a message, or a newer version of one that is cached. An older version than the cached one is ignored.
     void InsertMessage(const ChatData& data);
 
+    /// Whether the cache holds a later version of that message, which it must then not be replaced by.
+    bool HasNewerVersion(const ChatData& data) const;
+
     /// None when the cache is empty.
     const ChatData* LastData() const;
     int LastKnownIndex() const;
