@@ -17,5 +17,6 @@ void RegisterResultsTypes();
 void RegisterQuestTypes();
 void RegisterSeasonTypes();
 void RegisterForgeTypes();
+void RegisterGuildTypes();
 
 } // namespace Stonefray
