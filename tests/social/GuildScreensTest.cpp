@@ -328,21 +328,18 @@ TEST_F(GuildScreensTest, TheSearchFiltersStayInTheirRange) {
     Succeed(R"({"guilds": []})");
     auto& search = Get<GuildSearch>("SocialScreen/Body/Content/Guilds");
     struct Case {
-        int from;
-        bool up;
-        int to;
+        int stepsUp;
+        bool thenUp;
+        int minScore;
     };
-    for (const Case& c : {Case{49800, true, 50000}, Case{50000, true, 50000}, Case{300, false, 0}, Case{0, false, 0},
-                          Case{1000, true, 1500}}) {
+    for (const Case& c :
+         {Case{99, true, 50000}, Case{100, true, 50000}, Case{1, false, 0}, Case{0, false, 0}, Case{2, true, 1500}}) {
         while (search.SearchParams().min_score > 0)
             search.UI_PrevMinScore();
-        // Up from 0 in steps of 500, then straight to the awkward values through the steps' own clamping.
-        for (int score = 0; score < c.from; score += GuildSearch::MinScoreStep)
+        for (int step = 0; step < c.stepsUp; ++step)
             search.UI_NextMinScore();
-        if (c.from % GuildSearch::MinScoreStep != 0)
-            continue;
-        c.up ? search.UI_NextMinScore() : search.UI_PrevMinScore();
-        EXPECT_EQ(search.SearchParams().min_score, c.to) << c.from;
+        c.thenUp ? search.UI_NextMinScore() : search.UI_PrevMinScore();
+        EXPECT_EQ(search.SearchParams().min_score, c.minScore) << c.stepsUp;
     }
     EXPECT_EQ(Text("SocialScreen/Body/Content/Guilds/Filters/Options/Score/Amount"), "1,500");
 
@@ -358,7 +355,7 @@ TEST_F(GuildScreensTest, TheSearchFiltersStayInTheirRange) {
     Screen("GuildLocationSelectPopup").UI_Close();
     Settle();
     EXPECT_EQ(search.SearchParams().location, -1) << "closed without a choice is anywhere";
-    EXPECT_EQ(Text("SocialScreen/Body/Content/Guilds/Filters/Options/Location/Face/Label"), "Anywhere");
+    EXPECT_EQ(Text("SocialScreen/Body/Content/Guilds/Filters/Options/Location/Label"), "Anywhere");
 }
 
 TEST_F(GuildScreensTest, FoundingChecksTheNameAndTheCoinsBeforeSending) {

@@ -4,6 +4,8 @@
 #include "data/Constants.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
@@ -69,6 +71,7 @@ void EditGuildPopup::Refresh() {
     ActivateSceneObject(m_CreateButton.Get(), CreateMode());
     ActivateSceneObject(m_SaveButton.Get(), !CreateMode());
     ActivateSceneObject(m_PriceText.Get(), CreateMode());
+    SetLocalisationTerm(m_TitleText.Get(), CreateMode() ? "TITLE_GUILD_CREATE" : "TITLE_GUILD_EDIT");
     if (CreateMode()) {
         m_working = NewGuild();
         return FillForm();
@@ -91,8 +94,10 @@ void EditGuildPopup::FillForm() {
         m_NameField->SetText(m_working.name);
     if (m_DescriptionField)
         m_DescriptionField->SetText(m_working.desc);
-    if (m_NameValidator)
+    // A name not yet typed is not yet wrong: its rule shows once the player types.
+    if (m_NameValidator && !m_working.name.empty())
         m_NameValidator->OnTextUpdated(m_working.name);
+    m_valid = false;
     if (m_DescriptionValidator)
         m_DescriptionValidator->OnTextUpdated(m_working.desc);
     RefreshTexts();
@@ -104,6 +109,7 @@ void EditGuildPopup::FillForm() {
 void EditGuildPopup::RefreshTexts() {
     SetRawText(m_TypeText.Get(), GetTranslation(GuildData::GetInvitePolicyString(m_working.invite)));
     SetRawText(m_LocationText.Get(), GetTranslation(m_working.LocationString()));
+    SetSprite(m_LocationFlag.Get(), GuildLocationSelectPopup::RegisteredFlagOf(m_working.location));
 }
 
 void EditGuildPopup::OnValidate(bool) {

@@ -11,6 +11,7 @@ namespace Stonefray {
 
 class BasicButton;
 class GuildBadgeComponent;
+class Image;
 class InputField;
 class Label;
 class MenuScreen;
@@ -52,7 +53,8 @@ private:
     Ref<GameObject> m_BusyOverlay;
     Ref<InputField> m_NameField, m_DescriptionField;
     Ref<NameValidator> m_NameValidator, m_DescriptionValidator;
-    Ref<Label> m_TypeText, m_LocationText;
+    Ref<Label> m_TypeText, m_LocationText, m_TitleText;
+    Ref<Image> m_LocationFlag;
     Ref<GuildBadgeComponent> m_Badge;
     Ref<MenuScreen> m_Screen;
 
@@ -62,9 +64,9 @@ private:
     bool m_valid = false;
 
     DESCRIBE(EditGuildPopup, Component, m_CreateButton, m_SaveButton, m_PriceText, m_BusyOverlay, m_NameField,
-             m_DescriptionField, m_NameValidator, m_DescriptionValidator, m_TypeText, m_LocationText, m_Badge, m_Screen,
-             UI_ShowForLocalPlayer, UI_PrevInvitePolicy, UI_NextInvitePolicy, UI_SelectLocation, UI_EditBadge,
-             UI_Create, UI_Save, Valid);
+             m_DescriptionField, m_NameValidator, m_DescriptionValidator, m_TypeText, m_LocationText, m_TitleText,
+             m_LocationFlag, m_Badge, m_Screen, UI_ShowForLocalPlayer, UI_PrevInvitePolicy, UI_NextInvitePolicy,
+             UI_SelectLocation, UI_EditBadge, UI_Create, UI_Save, Valid);
 };
 
 /// For a button: the editor of the player's own guild, or the founding of one.

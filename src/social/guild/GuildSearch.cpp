@@ -149,6 +149,7 @@ void GuildSearch::RefreshTexts() {
         m_NameField->SetText(m_searchParams.nameOrId);
     SetRawText(m_MinScoreText.Get(), ToText(m_searchParams.min_score, "N0"));
     SetRawText(m_LocationText.Get(), GetTranslation(GuildData::GetLocationString(m_searchParams.location)));
+    SetSprite(m_LocationFlag.Get(), GuildLocationSelectPopup::RegisteredFlagOf(m_searchParams.location));
     RefreshCreateButton(StonefrayUser::GetLocalUser());
 }
 
@@ -190,6 +191,11 @@ Sprite* GuildLocationSelectPopup::FlagOf(int location) const {
     if (location < 0)
         return AnyFlag.Get();
     return location < std::ssize(Flags) ? Flags[location].Get() : nullptr;
+}
+
+Sprite* GuildLocationSelectPopup::RegisteredFlagOf(int location) {
+    const auto* popup = ScreenRegistry::Instance()->GetScreen<GuildLocationSelectPopup>();
+    return popup ? popup->FlagOf(location) : nullptr;
 }
 
 void GuildLocationSelectPopup::SelectLocation(int location) {

@@ -77,6 +77,7 @@ private:
 
     Ref<InputField> m_NameField;
     Ref<Label> m_LocationText, m_MinScoreText;
+    Ref<Image> m_LocationFlag;
     Ref<BasicButton> m_SearchButton;
     Ref<GameObject> m_CreateButton, m_EmptyText;
     /// The player's own guild, above the filters.
@@ -87,9 +88,9 @@ private:
     BackendWrapper::Guild::GuildSearchParams m_searchParams;
     bool m_recommendedSearchDone = false;
 
-    DESCRIBE(GuildSearch, Component, m_NameField, m_LocationText, m_MinScoreText, m_SearchButton, m_CreateButton,
-             m_EmptyText, m_OwnGuild, m_ListEntryTemplate, m_ListRoot, UI_Search, UI_SearchFieldNameOrTagUpdated,
-             UI_NextMinScore, UI_PrevMinScore, UI_SelectLocation);
+    DESCRIBE(GuildSearch, Component, m_NameField, m_LocationText, m_LocationFlag, m_MinScoreText, m_SearchButton,
+             m_CreateButton, m_EmptyText, m_OwnGuild, m_ListEntryTemplate, m_ListRoot, UI_Search,
+             UI_SearchFieldNameOrTagUpdated, UI_NextMinScore, UI_PrevMinScore, UI_SelectLocation);
 };
 
 class LocationSelectListEntry : public Component {
@@ -115,6 +116,8 @@ public:
     void SelectLocation(int location);
     /// None for a code without a flag.
     Sprite* FlagOf(int location) const;
+    /// The flag of the registered popup; none without one.
+    static Sprite* RegisteredFlagOf(int location);
 
 private:
     void OnScreenClosed();
