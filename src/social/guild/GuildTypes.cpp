@@ -11,6 +11,7 @@
 #include "social/guild/GuildBadge.h"
 #include "social/guild/GuildBadgePopup.h"
 #include "social/guild/GuildInfoPopup.h"
+#include "social/guild/GuildLabels.h"
 #include "social/guild/GuildSearch.h"
 #include "social/guild/SocialScreen.h"
 #include "ui/screens/MenuScreen.h"
@@ -26,7 +27,7 @@ void RegisterGuildTypes() {
                   GuildLocationSelectPopup>();
     RegisterTypes<GuildManagementComponent, GuildMemberDetails, GuildInfoPopup, ShowLocalPlayerGuildInfoPopup,
                   RequestGuildInvitePopup>();
-    RegisterTypes<EditGuildPopup, ShowCreateOrEditGuildPopup>();
+    RegisterTypes<EditGuildPopup, ShowCreateOrEditGuildPopup, PlayerGuildLabel>();
 }
 
 } // namespace Stonefray
