@@ -20,7 +20,8 @@ Json Details(const Account& account) {
             {"is_developer", account.developer},
             {"season", account.season.season},
             {"season_week", account.season.week},
-            {"season_end_time", account.season.end_time}};
+            {"season_end_time", account.season.end_time},
+            {"guild_id", account.guildId}};
 }
 
 Json Chests(const Account& account) {

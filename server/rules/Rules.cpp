@@ -39,6 +39,20 @@ Rule Find(std::string_view name) {
         {".GetUploadUrlRequest", GetUploadUrl},
         {".ListMessageDetailRequest", ListMessageDetail},
         {".DismissMultipleMessagesRequest", DismissMultipleMessages},
+        {"GetGuildData", GetGuildData},
+        {"CreateGuild", CreateGuild},
+        {"GuildUpdateDetails", GuildUpdateDetails},
+        {"GuildAssignRole", GuildAssignRole},
+        {"GuildKickPlayer", GuildKickPlayer},
+        {"JoinGuild", JoinGuild},
+        {"LeaveGuild", LeaveGuild},
+        {"GuildActionJoinRequest", GuildActionJoinRequest},
+        {"FindGuilds", FindGuilds},
+        {"SendGuildInvite", SendGuildInvite},
+        {"SendGuildJoinRequest", SendGuildJoinRequest},
+        {"SendGuildChat", SendGuildChat},
+        {"RequestNewerMessages", RequestNewerMessages},
+        {"RequestChatMessages", RequestChatMessages},
     };
     return rules.ValueOr(name);
 }

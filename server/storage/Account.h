@@ -98,10 +98,13 @@ struct Account {
     OrderedMap<std::string, PopupState> popups;
     QuestState quests;
     SeasonRecord season;
+    /// Empty outside a guild.
+    std::string guildId;
 
     JSON_FIELDS(id, displayName, created, installVersion, developer, suspended, xp, arenaXp, claimedRewards, rating,
                 wins, losses, draws, currentMatch, bank, inventory, selectedDeck, decks, equips, slotChests, chestsWon,
-                hadTutorialChest, rewardChestStartTime, tutorials, preferences, lastPurchases, popups, quests, season);
+                hadTutorialChest, rewardChestStartTime, tutorials, preferences, lastPurchases, popups, quests, season,
+                guildId);
 
     int Count(int itemId) const { return inventory.ValueOr(std::to_string(itemId)); }
     bool Owns(int itemId) const { return Count(itemId) > 0; }

@@ -31,6 +31,16 @@ inline constexpr std::array SchemaSteps{
     ALTER TABLE analytics ADD COLUMN install_id TEXT NOT NULL DEFAULT '';
     CREATE INDEX analytics_by_install ON analytics (install_id);
     )",
+    // Guilds, with the columns that a search filters by, and every version of their chat messages but the
+    // superseded ones. A name is taken whatever its case.
+    R"(
+    CREATE TABLE guilds (id TEXT PRIMARY KEY, name TEXT NOT NULL COLLATE NOCASE UNIQUE, invite INTEGER NOT NULL,
+                         location INTEGER NOT NULL, members INTEGER NOT NULL, score INTEGER NOT NULL,
+                         record TEXT NOT NULL);
+    CREATE INDEX guilds_by_score ON guilds (score);
+    CREATE TABLE chat_messages (room_id TEXT NOT NULL, idx INTEGER NOT NULL, entry TEXT NOT NULL,
+                                PRIMARY KEY (room_id, idx));
+    )",
 };
 
 } // namespace Stonefray::Server
