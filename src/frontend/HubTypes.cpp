@@ -14,6 +14,7 @@ void RegisterHubTypes() {
     RegisterSeasonTypes();
     RegisterForgeTypes();
     RegisterGuildChatTypes();
+    RegisterGuildTypes();
 }
 
 } // namespace Stonefray

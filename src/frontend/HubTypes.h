@@ -18,5 +18,6 @@ void RegisterQuestTypes();
 void RegisterSeasonTypes();
 void RegisterForgeTypes();
 void RegisterGuildChatTypes();
+void RegisterGuildTypes();
 
 } // namespace Stonefray

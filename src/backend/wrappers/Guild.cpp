@@ -82,17 +82,20 @@ void UpdateGuildDetails(const std::string& guildId, const GuildData::Metadata& m
 }
 
 void AssignPlayerRole(const std::string& guildId, const std::string& playerId, const std::string& role,
-                      Callback<> onComplete) {
+                      Callback<> onComplete, Callback<> onSoftError) {
     GameRequest("GuildAssignRole", {{"GuildId", guildId}, {"PlayerId", playerId}, {"TargetRole", role}})
         .Log("Send AssignPlayerRole")
         .Named("AssignPlayerRole")
+        .OnSoftError(onSoftError)
         .Apply(onComplete);
 }
 
-void KickPlayer(const std::string& guildId, const std::string& playerId, Callback<> onComplete) {
+void KickPlayer(const std::string& guildId, const std::string& playerId, Callback<> onComplete,
+                Callback<> onSoftError) {
     GameRequest("GuildKickPlayer", {{"GuildId", guildId}, {"PlayerId", playerId}})
         .Log("Send KickPlayer")
         .Named("KickPlayer")
+        .OnSoftError(onSoftError)
         .Apply(onComplete);
 }
 
@@ -111,20 +114,24 @@ void ActionJoinRequest(const std::string& fromPlayerId, bool accept, Callback<> 
         .Apply(onComplete);
 }
 
-void Search(const GuildSearchParams& searchParams, Callback<const std::vector<GuildSearchResult>&> onComplete) {
+void Search(const GuildSearchParams& searchParams, Callback<const std::vector<GuildSearchResult>&> onComplete,
+            Callback<> onSoftError) {
     GameRequest request("FindGuilds", {{"GuildNameOrId", searchParams.nameOrId},
                                        {"InvitePolicy", searchParams.policy},
                                        {"Location", searchParams.location},
                                        {"MinMembers", searchParams.min_members},
                                        {"MaxMembers", searchParams.max_members},
                                        {"MinScore", searchParams.min_score}});
-    request.Log("Send Guild Search").Named("Search").Apply([=](const Json& scriptData, const PlayerRewardUpdate&) {
-        std::vector<GuildSearchResult> results;
-        for (const Json& entry : ListAt(scriptData, "guilds"))
-            if (auto result = Parse<GuildSearchResult>(entry, UnreadableGuild))
-                results.push_back(std::move(*result));
-        onComplete(results);
-    });
+    request.Log("Send Guild Search")
+        .Named("Search")
+        .OnSoftError(onSoftError)
+        .Apply([=](const Json& scriptData, const PlayerRewardUpdate&) {
+            std::vector<GuildSearchResult> results;
+            for (const Json& entry : ListAt(scriptData, "guilds"))
+                if (auto result = Parse<GuildSearchResult>(entry, UnreadableGuild))
+                    results.push_back(std::move(*result));
+            onComplete(results);
+        });
 }
 
 void SendGuildInvite(const std::string& toGuildId, const std::string& toPlayerId, Callback<> onComplete,
@@ -135,9 +142,11 @@ void SendGuildInvite(const std::string& toGuildId, const std::string& toPlayerId
         .Apply(onComplete);
 }
 
-void SendGuildJoinRequest(const std::string& toGuildId, const std::string& withMessageText, Callback<> onComplete) {
+void SendGuildJoinRequest(const std::string& toGuildId, const std::string& withMessageText, Callback<> onComplete,
+                          Callback<> onSoftError) {
     GameRequest("SendGuildJoinRequest", {{"GuildId", toGuildId}, {"MessageText", withMessageText}})
         .Log("Send GuildJoinRequest")
+        .OnSoftError(onSoftError)
         .Apply(onComplete);
 }
 
