@@ -57,6 +57,10 @@ void Sessions::Handle(ConnectionId id, const Json& body, int deferrals) {
         response.update(Failure("server", "FAILED"));
     }
     m_Listener.Send(id, Protocol::Encode(response));
+    // What the request posted to players who are online, the player who sent it among them.
+    for (const std::string& playerId : m_Realm.store.TakeRecipients())
+        if (const auto connection = m_ConnectionOfPlayer.find(playerId); connection != m_ConnectionOfPlayer.end())
+            PushWaitingMessages(m_Sessions.at(connection->second));
 
     if (request.Any("@class") == ".MatchmakingRequest")
         m_Matchmaker.Update();

@@ -52,8 +52,12 @@ void WearAvatar(Request& request) {
 } // namespace
 
 bool IsValidDisplayName(std::string_view name) {
+    return IsValidName(name, MinNameLength, MaxNameLength);
+}
+
+bool IsValidName(std::string_view name, size_t minLength, size_t maxLength) {
     const std::u32string characters = Text::ToCodePoints(name);
-    return characters.size() >= MinNameLength && characters.size() <= MaxNameLength && Text::Trim(name) == name &&
+    return characters.size() >= minLength && characters.size() <= maxLength && Text::Trim(name) == name &&
            std::ranges::all_of(characters, IsAllowedInName);
 }
 

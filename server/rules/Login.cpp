@@ -1,6 +1,7 @@
 #include "engine/core/Text.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Inbox.h"
+#include "server/rules/Guilds.h"
 #include "server/rules/Matches.h"
 #include "server/rules/Mine.h"
 #include "server/rules/News.h"
@@ -50,6 +51,10 @@ void Rules::PlayerLogin(Request& request) {
     request.realm.store.DismissAll(account.id);
 
     request.scriptData = Profile::Whole(request.realm, account);
+    request.scriptData["guildPermissions"] = JsonSerializer::Write(Guilds::PermissionTable());
+    if (const std::optional<GuildRecord> guild =
+            account.guildId.empty() ? std::nullopt : request.realm.store.FindGuild(account.guildId))
+        request.scriptData["guildData"] = Guilds::GuildData(request.realm, *guild);
     request.scriptData["configBundle"] = {{"hash", request.realm.Bundle().hash},
                                           {"short_code", ConfigBundle::ShortCode}};
     request.scriptData["inbox"] = Inbox::Section(request.realm, account);

@@ -23,7 +23,8 @@ Json Details(const Account& account) {
             {"season_week", account.season.week},
             {"season_end_time", account.season.end_time},
             {"mine_level", account.mine.level},
-            {"axe_level", account.mine.axe_level}};
+            {"axe_level", account.mine.axe_level},
+            {"guild_id", account.guildId}};
 }
 
 Json Chests(const Account& account) {

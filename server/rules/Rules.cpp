@@ -48,6 +48,20 @@ Rule Find(std::string_view name) {
         {"UpdateNewsState", UpdateNewsState},
         {"ActionInboxItem", ActionInboxItem},
         {".PushRegistrationRequest", PushRegistration},
+        {"GetGuildData", GetGuildData},
+        {"CreateGuild", CreateGuild},
+        {"GuildUpdateDetails", GuildUpdateDetails},
+        {"GuildAssignRole", GuildAssignRole},
+        {"GuildKickPlayer", GuildKickPlayer},
+        {"JoinGuild", JoinGuild},
+        {"LeaveGuild", LeaveGuild},
+        {"GuildActionJoinRequest", GuildActionJoinRequest},
+        {"FindGuilds", FindGuilds},
+        {"SendGuildInvite", SendGuildInvite},
+        {"SendGuildJoinRequest", SendGuildJoinRequest},
+        {"SendGuildChat", SendGuildChat},
+        {"RequestNewerMessages", RequestNewerMessages},
+        {"RequestChatMessages", RequestChatMessages},
     };
     return rules.ValueOr(name);
 }

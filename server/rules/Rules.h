@@ -83,5 +83,22 @@ void UpdateNewsState(Request& request);
 void ActionInboxItem(Request& request);
 // Push.cpp
 void PushRegistration(Request& request);
+// Guilds.cpp
+void GetGuildData(Request& request);
+void CreateGuild(Request& request);
+void GuildUpdateDetails(Request& request);
+void GuildAssignRole(Request& request);
+void GuildKickPlayer(Request& request);
+void JoinGuild(Request& request);
+void LeaveGuild(Request& request);
+void GuildActionJoinRequest(Request& request);
+void FindGuilds(Request& request);
+void SendGuildInvite(Request& request);
+void SendGuildJoinRequest(Request& request);
+
+// Chat.cpp
+void SendGuildChat(Request& request);
+void RequestNewerMessages(Request& request);
+void RequestChatMessages(Request& request);
 
 } // namespace Stonefray::Server::Rules

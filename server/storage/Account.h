@@ -122,11 +122,13 @@ struct Account {
     MineRecord mine;
     /// Where the operator's pushes go; empty until the device registers.
     std::string pushId;
+    /// Empty outside a guild.
+    std::string guildId;
 
     JSON_FIELDS(id, displayName, created, installVersion, developer, suspended, xp, arenaXp, claimedRewards, rating,
                 wins, losses, draws, currentMatch, bank, inventory, selectedDeck, decks, equips, slotChests, chestsWon,
                 hadTutorialChest, rewardChestStartTime, tutorials, preferences, lastPurchases, popups, quests, season,
-                mine, pushId);
+                mine, pushId, guildId);
 
     int Count(int itemId) const { return inventory.ValueOr(std::to_string(itemId)); }
     bool Owns(int itemId) const { return Count(itemId) > 0; }

@@ -50,6 +50,16 @@ inline constexpr std::array SchemaSteps{
     CREATE TABLE replays (match_id TEXT NOT NULL, player_id TEXT NOT NULL, record TEXT NOT NULL,
                           PRIMARY KEY (match_id, player_id));
     )",
+    // Guilds, with the columns that a search filters by, and every version of their chat messages but the
+    // superseded ones. A name is taken whatever its case.
+    R"(
+    CREATE TABLE guilds (id TEXT PRIMARY KEY, name TEXT NOT NULL COLLATE NOCASE UNIQUE, invite INTEGER NOT NULL,
+                         location INTEGER NOT NULL, members INTEGER NOT NULL, score INTEGER NOT NULL,
+                         record TEXT NOT NULL);
+    CREATE INDEX guilds_by_score ON guilds (score);
+    CREATE TABLE chat_messages (room_id TEXT NOT NULL, idx INTEGER NOT NULL, entry TEXT NOT NULL,
+                                PRIMARY KEY (room_id, idx));
+    )",
 };
 
 } // namespace Stonefray::Server

@@ -5,6 +5,7 @@
 
 #include "server/storage/Account.h"
 #include "server/storage/Database.h"
+#include "server/storage/GuildRecord.h"
 #include "server/storage/MatchRecord.h"
 #include "server/storage/OperatorSettings.h"
 
@@ -52,6 +53,8 @@ public:
 
     /// Keeps a message until its player can be told.
     void Post(std::string_view playerId, const Json& message);
+    /// Those posted to since the last call, who may be online and waiting.
+    std::vector<std::string> TakeRecipients();
     /// Oldest first.
     std::vector<Json> WaitingMessages(std::string_view playerId);
     /// False if that player has no such message.
@@ -77,6 +80,20 @@ public:
     void PostToInbox(std::string_view playerId, const Json& message);
     /// Takes the message out of the inbox. None if that player has no such message, or has answered it already.
     std::optional<Json> TakeFromInbox(std::string_view playerId, std::string_view messageId);
+    std::optional<GuildRecord> FindGuild(std::string_view guildId);
+    bool IsGuildNameTaken(std::string_view name);
+    void Save(const GuildRecord& guild);
+    /// With its chat.
+    void DeleteGuild(std::string_view guildId);
+    /// The highest scores first.
+    std::vector<GuildRecord> FindGuilds(const GuildQuery& query);
+
+    /// Replaces the message's earlier version.
+    void Save(const ChatEntry& message);
+    /// Null if the room has no such message.
+    Json FindChatMessage(std::string_view roomId, int index);
+    /// The newest `limit` of those after the index, oldest first.
+    std::vector<Json> ChatMessagesAfter(std::string_view roomId, int index, int limit);
 
     /// Forgets expired tokens, old matches and the requests that no game can send again.
     void Prune();
@@ -84,6 +101,7 @@ public:
 private:
     Database m_Database;
     OperatorSettings m_Settings;
+    std::vector<std::string> m_Recipients;
 };
 
 } // namespace Stonefray::Server

@@ -14,6 +14,8 @@ void RegisterHubTypes() {
     RegisterSeasonTypes();
     RegisterForgeTypes();
     RegisterBoardsAndNewsTypes();
+    RegisterGuildChatTypes();
+    RegisterGuildTypes();
 }
 
 } // namespace Stonefray

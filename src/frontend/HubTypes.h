@@ -19,5 +19,7 @@ void RegisterSeasonTypes();
 void RegisterForgeTypes();
 /// The leaderboards, player statistics, news and the inbox.
 void RegisterBoardsAndNewsTypes();
+void RegisterGuildChatTypes();
+void RegisterGuildTypes();
 
 } // namespace Stonefray

@@ -34,12 +34,13 @@ bool OnGuildDataUpdated(const Json& data) {
     return guild->id == user.GuildId();
 }
 
-/// Whatever messages came are handed on even if the reply is an error.
+/// Whatever messages came are handed on even if the reply is an error. A reply without any still answers, with none,
+/// so that the caller's loading ends.
 void RequestChat(const GameRequest& request, const std::string& name, const ChatCallback& onComplete) {
     request.Send([=](const BackendResponse& response) {
         Backend::Instance().CheckError(response, name);
         if (!response.ScriptData().is_object())
-            return;
+            return onComplete(std::nullopt);
         const Json& messages = At(response.ScriptData(), "messages");
         onComplete(messages.is_array() ? std::optional(GetMessageList(messages)) : std::nullopt);
     });
@@ -81,17 +82,20 @@ void UpdateGuildDetails(const std::string& guildId, const GuildData::Metadata& m
 }
 
 void AssignPlayerRole(const std::string& guildId, const std::string& playerId, const std::string& role,
-                      Callback<> onComplete) {
+                      Callback<> onComplete, Callback<> onSoftError) {
     GameRequest("GuildAssignRole", {{"GuildId", guildId}, {"PlayerId", playerId}, {"TargetRole", role}})
         .Log("Send AssignPlayerRole")
         .Named("AssignPlayerRole")
+        .OnSoftError(onSoftError)
         .Apply(onComplete);
 }
 
-void KickPlayer(const std::string& guildId, const std::string& playerId, Callback<> onComplete) {
+void KickPlayer(const std::string& guildId, const std::string& playerId, Callback<> onComplete,
+                Callback<> onSoftError) {
     GameRequest("GuildKickPlayer", {{"GuildId", guildId}, {"PlayerId", playerId}})
         .Log("Send KickPlayer")
         .Named("KickPlayer")
+        .OnSoftError(onSoftError)
         .Apply(onComplete);
 }
 
@@ -110,20 +114,24 @@ void ActionJoinRequest(const std::string& fromPlayerId, bool accept, Callback<> 
         .Apply(onComplete);
 }
 
-void Search(const GuildSearchParams& searchParams, Callback<const std::vector<GuildSearchResult>&> onComplete) {
+void Search(const GuildSearchParams& searchParams, Callback<const std::vector<GuildSearchResult>&> onComplete,
+            Callback<> onSoftError) {
     GameRequest request("FindGuilds", {{"GuildNameOrId", searchParams.nameOrId},
                                        {"InvitePolicy", searchParams.policy},
                                        {"Location", searchParams.location},
                                        {"MinMembers", searchParams.min_members},
                                        {"MaxMembers", searchParams.max_members},
                                        {"MinScore", searchParams.min_score}});
-    request.Log("Send Guild Search").Named("Search").Apply([=](const Json& scriptData, const PlayerRewardUpdate&) {
-        std::vector<GuildSearchResult> results;
-        for (const Json& entry : ListAt(scriptData, "guilds"))
-            if (auto result = Parse<GuildSearchResult>(entry, UnreadableGuild))
-                results.push_back(std::move(*result));
-        onComplete(results);
-    });
+    request.Log("Send Guild Search")
+        .Named("Search")
+        .OnSoftError(onSoftError)
+        .Apply([=](const Json& scriptData, const PlayerRewardUpdate&) {
+            std::vector<GuildSearchResult> results;
+            for (const Json& entry : ListAt(scriptData, "guilds"))
+                if (auto result = Parse<GuildSearchResult>(entry, UnreadableGuild))
+                    results.push_back(std::move(*result));
+            onComplete(results);
+        });
 }
 
 void SendGuildInvite(const std::string& toGuildId, const std::string& toPlayerId, Callback<> onComplete,
@@ -134,9 +142,11 @@ void SendGuildInvite(const std::string& toGuildId, const std::string& toPlayerId
         .Apply(onComplete);
 }
 
-void SendGuildJoinRequest(const std::string& toGuildId, const std::string& withMessageText, Callback<> onComplete) {
+void SendGuildJoinRequest(const std::string& toGuildId, const std::string& withMessageText, Callback<> onComplete,
+                          Callback<> onSoftError) {
     GameRequest("SendGuildJoinRequest", {{"GuildId", toGuildId}, {"MessageText", withMessageText}})
         .Log("Send GuildJoinRequest")
+        .OnSoftError(onSoftError)
         .Apply(onComplete);
 }
 

@@ -42,16 +42,20 @@ void CreateGuild(const GuildData::Metadata& metadata, Callback<const std::string
                  Callback<> onSoftError = {});
 void UpdateGuildDetails(const std::string& guildId, const GuildData::Metadata& metadata, Callback<> onComplete,
                         Callback<> onSoftError = {});
+/// A refusal, once the player has read it, runs onSoftError: the screens that asked are busy until one of the two.
 void AssignPlayerRole(const std::string& guildId, const std::string& playerId, const std::string& role,
-                      Callback<> onComplete);
-void KickPlayer(const std::string& guildId, const std::string& playerId, Callback<> onComplete);
+                      Callback<> onComplete, Callback<> onSoftError = {});
+void KickPlayer(const std::string& guildId, const std::string& playerId, Callback<> onComplete,
+                Callback<> onSoftError = {});
 void JoinGuild(const std::string& guildId, Callback<> onComplete, Callback<> onSoftError = {});
 void LeaveGuild(Callback<> onComplete, Callback<> onSoftError = {});
 void ActionJoinRequest(const std::string& fromPlayerId, bool accept, Callback<> onComplete);
-void Search(const GuildSearchParams& searchParams, Callback<const std::vector<GuildSearchResult>&> onComplete);
+void Search(const GuildSearchParams& searchParams, Callback<const std::vector<GuildSearchResult>&> onComplete,
+            Callback<> onSoftError = {});
 void SendGuildInvite(const std::string& toGuildId, const std::string& toPlayerId, Callback<> onComplete,
                      Callback<> onSoftError = {});
-void SendGuildJoinRequest(const std::string& toGuildId, const std::string& withMessageText, Callback<> onComplete);
+void SendGuildJoinRequest(const std::string& toGuildId, const std::string& withMessageText, Callback<> onComplete,
+                          Callback<> onSoftError = {});
 
 void SendGuildMessage(const Json& messagePayload, const std::string& messageType);
 void GetMissingMessages(const std::vector<int>& messages, int messageLimit, ChatCallback onComplete);

@@ -52,12 +52,15 @@ struct GuildData {
         JSON_FIELDS(name, invite, max_players, leader, desc, score, location, players, badge);
 
         std::string LocationString() const { return GetLocationString(location); }
+        /// For a screen that edits a record: the copy's changes stay its own.
+        Metadata Clone() const { return *this; }
     };
 
     std::string id;
     Metadata meta;
     JSON_FIELDS(id, meta);
 
+    GuildData Clone() const { return *this; }
     const Member* GetPlayerData(std::string_view playerId) const { return meta.players.Find(playerId); }
 
     /// Both give terms.

@@ -22,6 +22,7 @@
 #include "frontend/profile/PlayerXPDataSource.h"
 #include "net/MatchInstance.h"
 #include "net/MatchSession.h"
+#include "social/guild/GuildLabels.h"
 #include "ui/widgets/AnimCallback.h"
 #include "ui/widgets/ProgressBars.h"
 #include "ui/widgets/Widgets.h"
@@ -142,6 +143,11 @@ void ResultsSummaryPanel::OnEnable() {
         return;
     if (ShowName)
         AddStat("", both->Local->Profile().DisplayName, both->Remote->Profile().DisplayName);
+    if (ShowGuild) {
+        const std::string local = MatchGuildNameOf(*both->Local), remote = MatchGuildNameOf(*both->Remote);
+        if (!local.empty() || !remote.empty())
+            AddStat("", local, remote);
+    }
     using Stats = GamePlayerStats::Stats;
     const std::tuple<bool, const char*, int Stats::*> rows[] = {
         {ShowWallDamageDone, "Wall Damage Done", &Stats::WallDamageDone},

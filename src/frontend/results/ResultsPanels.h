@@ -75,14 +75,17 @@ public:
 
 private:
     Ref<ResultsSummaryPanelItem> EntryTemplate;
+    /// The guilds' names under the players' names, when either side has one.
+    bool ShowGuild = false;
     bool ShowName = false, ShowWallDamageDone = false, ShowWallDamageTaken = false, ShowDamageDone = false,
          ShowDamageTaken = false, ShowManaSpent = false, ShowCardsPlayed = false, ShowBricksPlaced = false,
          ShowRowsCompleted = false, ShowColumnsCompleted = false, ShowUnitsDestroyed = false,
          ShowBricksDestroyed = false, ShowUnitsLost = false, ShowBricksLost = false;
 
-    DESCRIBE(ResultsSummaryPanel, Component, EntryTemplate, ShowName, ShowWallDamageDone, ShowWallDamageTaken,
-             ShowDamageDone, ShowDamageTaken, ShowManaSpent, ShowCardsPlayed, ShowBricksPlaced, ShowRowsCompleted,
-             ShowColumnsCompleted, ShowUnitsDestroyed, ShowBricksDestroyed, ShowUnitsLost, ShowBricksLost);
+    DESCRIBE(ResultsSummaryPanel, Component, EntryTemplate, ShowGuild, ShowName, ShowWallDamageDone,
+             ShowWallDamageTaken, ShowDamageDone, ShowDamageTaken, ShowManaSpent, ShowCardsPlayed, ShowBricksPlaced,
+             ShowRowsCompleted, ShowColumnsCompleted, ShowUnitsDestroyed, ShowBricksDestroyed, ShowUnitsLost,
+             ShowBricksLost);
 };
 
 class ResultsRewardChestItem : public Component {
