@@ -191,6 +191,17 @@ TEST_F(GuildScreensTest, AMemberIsOfferedOnlyWhatThePermissionTableAllows) {
     }
 }
 
+TEST_F(GuildScreensTest, ThePopupOfThePlayersOwnGuildClosesWhenTheyAreRemoved) {
+    Apply(Details("g1"));
+    ShowGuild(GuildOfThree("member"));
+    Apply(GuildOfThree("member"));
+    Settle();
+    EXPECT_TRUE(Shows("GuildInfoPopup")) << "a new record of the same guild only redraws it";
+    Apply(Details(""));
+    Settle();
+    EXPECT_FALSE(Shows("GuildInfoPopup"));
+}
+
 TEST_F(GuildScreensTest, AGuildlessPlayerSeesTheWayInThatTheGuildsPolicyGives) {
     struct Case {
         int invite;
