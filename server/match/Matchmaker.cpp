@@ -64,16 +64,21 @@ Json CheckedMatchData(Request& request) {
               {"ai", CheckedComputer(request, Attributes(config.Any("ai")), mode)}}}};
 }
 
-Json PublicData(const Account& account, const Json& deck) {
+Json PublicData(Store& store, const Account& account, const Json& deck) {
     Json equips = JsonSerializer::Write(account.equips);
     equips.erase("arenas");
     equips.erase("emotes");
-    return {{"displayName", account.displayName},
-            {"xp", account.xp},
-            {"skillRating", account.rating},
-            {"deck", deck},
-            {"stats", {{"wins", account.wins}, {"losses", account.losses}, {"draws", account.draws}}},
-            {"equips", equips}};
+    Json data{{"displayName", account.displayName},
+              {"xp", account.xp},
+              {"skillRating", account.rating},
+              {"deck", deck},
+              {"stats", {{"wins", account.wins}, {"losses", account.losses}, {"draws", account.draws}}},
+              {"equips", equips}};
+    // What the opponent may know of a guild: its name and badge, from the guild itself rather than from the player.
+    if (const std::optional<GuildRecord> guild =
+            account.guildId.empty() ? std::nullopt : store.FindGuild(account.guildId))
+        data["guild"] = {{"name", guild->name}, {"badge", JsonSerializer::Write(guild->badge)}};
+    return data;
 }
 
 void ChargeEntryFee(Account& account, const GameTables& tables, const std::string& mode) {
@@ -180,7 +185,7 @@ void Matchmaker::StartMatch(const std::vector<Ticket>& tickets) {
         account.currentMatch = match.id;
         store.Save(account);
         const int peerId = static_cast<int>(match.participants.size()) + 1;
-        match.participants.push_back({account.id, peerId, account.rating, PublicData(account, ticket.deck)});
+        match.participants.push_back({account.id, peerId, account.rating, PublicData(store, account, ticket.deck)});
         messages.push_back(
             NewMessage(Protocol::MatchFoundMessage, {{"scriptData", Profile::Changes(m_Realm, before, account)}}));
     }

@@ -92,6 +92,22 @@ TEST_F(Matches, TwoPlayersGetOneMatchWithTheirDecksInTheOrderSent) {
     EXPECT_NE(rematch["matchId"], match["matchId"]);
 }
 
+TEST_F(Matches, AnOpponentLearnsTheNameAndBadgeOfAPlayersGuildAndNoGuildGivesNone) {
+    server.Admin({"grant", bob.Id(), "coins", "2500"});
+    bob.Do("CreateGuild", {{"GuildName", "Moss Wall"},
+                           {"Description", ""},
+                           {"Location", 1},
+                           {"InvitePolicy", 0},
+                           {"Badge", {{"bg", 1}, {"em", 2}, {"bkCol", 3}, {"bgCol", 4}, {"emCol", 5}}}});
+    const Json match = Meet();
+    const Json& participants = match["participants"];
+    const Json& bobs = participants[0]["id"] == bob.Id() ? participants[0] : participants[1];
+    const Json& anns = participants[0]["id"] == bob.Id() ? participants[1] : participants[0];
+    EXPECT_EQ(bobs["participantData"]["guild"].dump(),
+              R"({"name":"Moss Wall","badge":{"bg":1,"em":2,"bkCol":3,"bgCol":4,"emCol":5}})");
+    EXPECT_FALSE(anns["participantData"].contains("guild"));
+}
+
 TEST_F(Matches, ACancelledOrDifferentSearchMeetsNobody) {
     ann.Send(ann.SearchRequest("arena"));
     ann.Send(BackendRequest("MatchmakingRequest").Set("action", "cancel"));

@@ -191,6 +191,23 @@ TEST_F(GuildScreensTest, AMemberIsOfferedOnlyWhatThePermissionTableAllows) {
     }
 }
 
+TEST_F(GuildScreensTest, ThePopupOfThePlayersOwnGuildClosesWhenTheyAreRemoved) {
+    Apply(Details("g1"));
+    ShowGuild(GuildOfThree("member"));
+    std::string other = GuildOfThree("leader");
+    other.replace(other.find("\"g1\""), 4, "\"g2\"");
+    Apply(other);
+    Settle();
+    EXPECT_TRUE(Shows("GuildInfoPopup/Body/Actions/Leave")) << "another guild's record changes nothing here";
+    EXPECT_FALSE(Shows("GuildInfoPopup/Body/Actions/Edit"));
+    Apply(GuildOfThree("coleader"));
+    Settle();
+    EXPECT_TRUE(Shows("GuildInfoPopup/Body/Actions/Edit")) << "a new rank's rights show at once";
+    Apply(Details(""));
+    Settle();
+    EXPECT_FALSE(Shows("GuildInfoPopup"));
+}
+
 TEST_F(GuildScreensTest, AGuildlessPlayerSeesTheWayInThatTheGuildsPolicyGives) {
     struct Case {
         int invite;

@@ -143,6 +143,7 @@ void GuildMemberDetails::UI_ShowManagement() {
 }
 
 void GuildInfoPopup::OnEnable() {
+    m_closeWhenStill = false;
     Guild::OnGuildDataChanged.Add(this, &GuildInfoPopup::OnGuildDataChanged);
     User().OnDetailsChanged.Add(this, &GuildInfoPopup::OnDetailsChanged);
     Refresh();
@@ -252,8 +253,16 @@ void GuildInfoPopup::OnDetailsChanged(StonefrayUser& user) {
 }
 
 void GuildInfoPopup::Close() {
-    if (m_Screen)
-        m_Screen->UI_Close();
+    // A screen ignores a close while it animates, and news such as a removal may come in the middle of one.
+    m_closeWhenStill = true;
+    Update();
+}
+
+void GuildInfoPopup::Update() {
+    if (!m_closeWhenStill || !m_Screen || m_Screen->IsAnimating())
+        return;
+    m_closeWhenStill = false;
+    m_Screen->UI_Close();
 }
 
 void GuildInfoPopup::UI_LeaveGuild() {

@@ -72,6 +72,7 @@ class GuildInfoPopup : public Component {
 public:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     /// An empty id shows the player's own guild, and nothing for a player without one.
     void Show(const std::string& guildId);
@@ -104,6 +105,7 @@ private:
     std::string m_guildId;
     bool m_ownGuild = false;
     bool m_busy = false;
+    bool m_closeWhenStill = false;
 
     DESCRIBE(GuildInfoPopup, Component, m_Screen, m_LoadingOverlay, m_LeaveButton, m_EditButton, m_JoinButton,
              m_RequestJoinButton, m_Badge, m_NameText, m_DescriptionText, m_ScoreText, m_MembersText, m_LocationText,
