@@ -1,5 +1,7 @@
 #include "frontend/HubTypes.h"
 
+#include "mining/MiningTypes.h"
+
 namespace Stonefray {
 
 void RegisterHubTypes() {
@@ -13,6 +15,7 @@ void RegisterHubTypes() {
     RegisterQuestTypes();
     RegisterSeasonTypes();
     RegisterForgeTypes();
+    RegisterMiningTypes();
 }
 
 } // namespace Stonefray
