@@ -1,5 +1,6 @@
 #include "dev/LadderCommand.h"
 #include "dev/LintCommand.h"
+#include "dev/MineCommand.h"
 #include "dev/OnlineSoak.h"
 #include "dev/SoakCommand.h"
 #include "dev/drive/Director.h"
@@ -66,6 +67,13 @@ int main(int argc, char** argv) {
                    : ladder ? RunLadder(offline.matches, offline.firstSeed, offline.jobs)
                             : RunSoak(offline);
     });
+
+    int mineSeed = 1;
+    std::string mineSize = "60x200";
+    CLI::App* mine = command.add_subcommand("mine", "Print the mine that a seed grows, then its count of each cell");
+    mine->add_option("--seed", mineSeed, "The map's seed; 0 grows solid rock")->capture_default_str();
+    mine->add_option("--size", mineSize, "WIDTHxDEPTH in cells")->capture_default_str();
+    mine->callback([&] { exitCode = RunMine(mineSeed, mineSize); });
 
     std::vector<std::string> settings;
     CLI::App* puppet = command.add_subcommand("puppet", "One client of a journey")->group("");

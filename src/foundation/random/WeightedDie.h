@@ -15,6 +15,7 @@ public:
     void AddWeight(int weight);
     /// Without a function this draws from the engine's generator. A die without weights gives 0 and draws nothing.
     int Roll(const RangeFunction& range = {}) const;
+    int TotalWeight() const { return m_TotalWeight; }
 
 private:
     int m_TotalWeight = 0;
