@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "mining/MiningInputController.h"
 
 #include <cmath>
 
@@ -42,13 +43,27 @@ void TapDragCamera::Awake() {
 }
 
 std::optional<Vector3> TapDragCamera::PointOnGround(Vector2 screenPosition) const {
+    if (Surface) {
+        const std::optional<Ray> ray = Surface->RayThrough(screenPosition);
+        return ray ? OnGround(*ray) : std::nullopt;
+    }
     if (!m_Camera)
         return std::nullopt;
     return OnGround(m_Camera->ScreenPointToRay(screenPosition));
 }
 
+bool TapDragCamera::PressLandsOnMine(Vector2 screenPosition) const {
+    return Surface ? Surface->IsUnder(screenPosition) : !EventSystem::IsOverUI(screenPosition);
+}
+
 Vector3 TapDragCamera::FocusOffset() const {
-    const std::optional<Vector3> focus = PointOnGround(Vector2(Screen::Size()) * 0.5f);
+    std::optional<Vector3> focus;
+    if (Surface) {
+        if (const std::optional<Ray> ray = Surface->CentreRay())
+            focus = OnGround(*ray);
+    } else {
+        focus = PointOnGround(Vector2(Screen::Size()) * 0.5f);
+    }
     return focus ? *focus - Owner().Position() : Vector3(0);
 }
 
@@ -124,7 +139,7 @@ void TapDragCamera::Update() {
     if (Input::PointerHeld()) {
         const Vector2 pointer = Input::PointerPosition();
         if (!m_WasMouseDown)
-            m_PressOnInterface = EventSystem::IsOverUI(pointer);
+            m_PressOnInterface = !PressLandsOnMine(pointer);
         if (m_PressOnInterface) {
             m_WasMouseDown = true;
             return;
@@ -196,7 +211,8 @@ void PinchZoom::Update() {
 
 void PinchZoom::DoScrollwheelZoom() {
     const float notches = Input::Wheel().y;
-    if (notches != 0 && !EventSystem::IsOverUI(Input::PointerPosition()))
+    const Vector2 pointer = Input::PointerPosition();
+    if (notches != 0 && (Surface ? Surface->IsUnder(pointer) : !EventSystem::IsOverUI(pointer)))
         Zoom(notches * WheelStep);
 }
 

@@ -15,6 +15,7 @@
 namespace Stonefray {
 
 class Camera;
+class MineSurface;
 struct Touch;
 
 /// Drags and flings the camera over the ground, and glides it to a point of focus.
@@ -53,7 +54,10 @@ private:
     void UpdateCameraVelocity();
     void UpdateMoveToTarget();
     std::optional<Vector3> PointOnGround(Vector2 screenPosition) const;
+    bool PressLandsOnMine(Vector2 screenPosition) const;
 
+    /// The picture that shows the camera's view; without one the camera draws on the screen.
+    Ref<MineSurface> Surface;
     Ref<Camera> m_Camera;
     bool m_WasMouseDown = false;
     /// A press that began on the interface over the mine is not a drag of the mine.
@@ -65,7 +69,7 @@ private:
     std::vector<Vector3> m_velocityHistory;
     int m_historyIndex = 0;
 
-    DESCRIBE(TapDragCamera, Component, ClampCoordinates, MinCoords, MaxCoords, DragThreshold, VelocityDampingFactor,
+    DESCRIBE(TapDragCamera, Component, Surface, ClampCoordinates, MinCoords, MaxCoords, DragThreshold, VelocityDampingFactor,
              MinVelocityThreshhold, MaxVelocityHistory, Velocity);
 };
 
@@ -89,12 +93,13 @@ public:
     float WheelStep = 1.5f;
 
 private:
+    Ref<MineSurface> Surface;
     Ref<Camera> m_cam;
     float m_initialY = 0;
     Vector3 m_forward{0, 0, 1};
     float m_diagonalDistance = 0;
 
-    DESCRIBE(PinchZoom, Component, ZoomSpeed, maxZoomDistance, minZoomDistance, WheelStep);
+    DESCRIBE(PinchZoom, Component, Surface, ZoomSpeed, maxZoomDistance, minZoomDistance, WheelStep);
 };
 
 } // namespace Stonefray
