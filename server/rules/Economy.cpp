@@ -3,6 +3,7 @@
 #include "data/Identifiers.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Text.h"
+#include "server/rules/Mine.h"
 #include "server/rules/Quests.h"
 #include "server/rules/Request.h"
 #include "server/rules/Seasons.h"
@@ -41,7 +42,7 @@ bool IsArena(const GameTables& tables, int itemId) {
 
 } // namespace
 
-Account NewAccount(const Realm& realm, const std::string& displayName) {
+Account NewAccount(Realm& realm, const std::string& displayName) {
     // Twenty-four digits are too many to be read as a persona's id, and the first is never a zero.
     Account account{
         .id = "5" + Crypto::RandomHex(12).substr(1), .displayName = displayName, .created = realm.store.Now()};
@@ -55,6 +56,7 @@ Account NewAccount(const Realm& realm, const std::string& displayName) {
     for (const int itemId : realm.Tables().ItemTable.AllIds())
         if (account.equips.IsItemEquipped(itemId))
             GrantItem(account, realm.Tables(), itemId, 1);
+    Mine::KeepCurrent(realm, account, account.created);
     return account;
 }
 

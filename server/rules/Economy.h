@@ -7,7 +7,7 @@
 namespace Stonefray::Server {
 
 /// With its starting cards, cosmetics and money.
-Account NewAccount(const Realm& realm, const std::string& displayName);
+Account NewAccount(Realm& realm, const std::string& displayName);
 
 int LevelOf(const Account& account, const GameTables& tables);
 

@@ -1,6 +1,7 @@
 #include "engine/core/Text.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Matches.h"
+#include "server/rules/Mine.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Quests.h"
 #include "server/rules/Rules.h"
@@ -42,6 +43,7 @@ void Rules::PlayerLogin(Request& request) {
     // New tables may unlock cards at a level that the player has already passed.
     GrantXp(account, request.Tables(), 0);
     Quests::FillSlots(request.realm, account, request.Now());
+    Mine::KeepCurrent(request.realm, account, request.Now());
     // Whatever they said is older than the profile that follows.
     request.realm.store.DismissAll(account.id);
 

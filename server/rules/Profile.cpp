@@ -1,5 +1,6 @@
 #include "server/rules/Profile.h"
 
+#include "server/rules/Mine.h"
 #include "server/rules/Offers.h"
 #include "server/rules/Quests.h"
 #include "server/rules/Seasons.h"
@@ -20,7 +21,9 @@ Json Details(const Account& account) {
             {"is_developer", account.developer},
             {"season", account.season.season},
             {"season_week", account.season.week},
-            {"season_end_time", account.season.end_time}};
+            {"season_end_time", account.season.end_time},
+            {"mine_level", account.mine.level},
+            {"axe_level", account.mine.axe_level}};
 }
 
 Json Chests(const Account& account) {
@@ -64,7 +67,9 @@ Json Whole(const Realm& realm, const Account& account) {
                   {"tutorialState", TutorialState(account)},
                   {"prefs", account.preferences},
                   {"offers", AvailableOffers(realm, account)},
-                  {"popups", Popups(realm, account)}};
+                  {"popups", Popups(realm, account)},
+                  {"playerMiningMap", Mine::MapSection(realm, account)},
+                  {"playerMiningState", Mine::StateSection(account)}};
     for (const auto& [key, section] : WholeSections)
         sections[key] = section(account);
     sections["quests"]["weekly"] = Seasons::WeeklyProgress(account);
@@ -82,6 +87,10 @@ Json Changes(const Realm& realm, const Account& before, const Account& after) {
             sections[key] = std::move(current);
     if (before.season.weekly != after.season.weekly)
         sections["quests"]["weekly"] = Seasons::WeeklyProgress(after);
+    if (Mine::MapChanged(before, after))
+        sections["playerMiningMap"] = Mine::MapSection(realm, after);
+    if (Json state = Mine::StateSection(after); state != Mine::StateSection(before))
+        sections["playerMiningState"] = std::move(state);
     if (before.lastPurchases != after.lastPurchases || before.season.season != after.season.season)
         sections["offers"] = AvailableOffers(realm, after);
     // The game counts a chest or a quest down, and prices a chest, by this clock.

@@ -39,6 +39,9 @@ Rule Find(std::string_view name) {
         {".GetUploadUrlRequest", GetUploadUrl},
         {".ListMessageDetailRequest", ListMessageDetail},
         {".DismissMultipleMessagesRequest", DismissMultipleMessages},
+        {"Dig", Dig},
+        {"NextMineLevel", NextMineLevel},
+        {"UpgradePickAxe", UpgradePickaxe},
     };
     return rules.ValueOr(name);
 }

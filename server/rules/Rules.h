@@ -67,4 +67,9 @@ void GetUploadUrl(Request& request);
 void ListMessageDetail(Request& request);
 void DismissMultipleMessages(Request& request);
 
+// Mine.cpp
+void Dig(Request& request);
+void NextMineLevel(Request& request);
+void UpgradePickaxe(Request& request);
+
 } // namespace Stonefray::Server::Rules

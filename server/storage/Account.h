@@ -59,6 +59,24 @@ struct Account {
         JSON_FIELDS(season, week, end_time, weekly, paid, free_tiers, premium_tiers);
     };
 
+    /// The player's mine. Its walls and blocks are not stored: the game and the server grow them from the seed.
+    struct MineRecord {
+        /// How many ladders it has climbed.
+        int level = 0;
+        int axe_level = 0;
+        int width = 0;
+        int depth = 0;
+        /// 0 until the first map, as that seed would be solid rock.
+        int seed = 0;
+        std::int64_t expiry = 0;
+        /// The entry first, then every cell dug, in order.
+        std::vector<int> mined;
+        int stamina = 0;
+        /// When `stamina` was last counted up.
+        std::int64_t last_refresh = 0;
+        JSON_FIELDS(level, axe_level, width, depth, seed, expiry, mined, stamina, last_refresh);
+    };
+
     std::string id;
     std::string displayName;
     std::int64_t created = 0;
@@ -98,10 +116,12 @@ struct Account {
     OrderedMap<std::string, PopupState> popups;
     QuestState quests;
     SeasonRecord season;
+    MineRecord mine;
 
     JSON_FIELDS(id, displayName, created, installVersion, developer, suspended, xp, arenaXp, claimedRewards, rating,
                 wins, losses, draws, currentMatch, bank, inventory, selectedDeck, decks, equips, slotChests, chestsWon,
-                hadTutorialChest, rewardChestStartTime, tutorials, preferences, lastPurchases, popups, quests, season);
+                hadTutorialChest, rewardChestStartTime, tutorials, preferences, lastPurchases, popups, quests, season,
+                mine);
 
     int Count(int itemId) const { return inventory.ValueOr(std::to_string(itemId)); }
     bool Owns(int itemId) const { return Count(itemId) > 0; }

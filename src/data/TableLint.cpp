@@ -321,10 +321,16 @@ private:
             for (const auto& [ingredient, amount] : recipe.ingredients)
                 RequireReward(std::to_string(ingredient));
         }
+        // The map draws a block's type by its place in the list and shows it by its key, so the two must agree.
+        int expected = 0, chances = 0;
         for (const auto& [type, block] : m_Config.MiningTable.MiningData.value().block_types) {
             At("Mining", type);
             RequireReward(block.reward.name);
+            Require(type == expected++, "block types must count up from 0");
+            chances += std::max(block.spawn_chance, 0);
         }
+        At("Mining", 0);
+        Require(chances > 0, "the block types' spawn chances add up to nothing");
     }
 
     void CheckSeason() {

@@ -69,6 +69,15 @@ TEST_F(GlobalConfigTest, TheLintPassesTheShippedTablesAndFindsWhatIsBrokenInThem
         {"AIPersona", "/1/persona_id", "8100", "count up from 8000"},
         {"GameMode", "/arena/features/units/base_speed", nullptr, "arena: a time or a multiplier"},
         {"GameMode", "/casual/features/game/force_arena_id", 2117, "2117 is no item of type arena"},
+        // A map takes a block's type from its place in the list and shows the key.
+        {"Mining",
+         "/block_types/7",
+         {{"reward", {{"name", "coins"}, {"amount", 1}}}, {"spawn_chance", 1}},
+         "7: block types must count up from 0"},
+        {"Mining",
+         "/block_types",
+         {{"0", {{"reward", {{"name", "coins"}, {"amount", 1}}}, {"spawn_chance", 0}}}},
+         "spawn chances add up to nothing"},
     };
     for (const auto& [table, place, value, mistake] : cases) {
         LoadChanged(table, place, value);

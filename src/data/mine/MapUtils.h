@@ -15,7 +15,8 @@ GridNode CellHashToCoords(int index, int width);
 
 /// Adds to `cells` every free cell joined to the start that `visited` does not hold yet, marking each in `visited`
 /// (one flag per cell of the map). The order is fixed: a cell, then all that its left neighbour leads to, then its
-/// right, then the one above, and only then the one below. Islands and their corridors depend on that order.
+/// right, then its neighbour at z - 1, and only then the one at z + 1. Islands and their corridors depend on that
+/// order.
 void FloodFill(int startX, int startZ, std::vector<unsigned char>& visited, const Map& map, std::vector<int>& cells);
 int GetEmptyAreaSize(int startX, int startZ, const Map& map);
 

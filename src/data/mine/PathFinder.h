@@ -30,7 +30,7 @@ namespace PathFinder {
 /// avatar standing on a cell that has since closed can still walk off it.
 std::optional<Path> FindPath(GridNode startNode, GridNode goalNode, const IMapView& grid, PathFinderDebug& debug);
 
-/// The free cells beside a cell, in the order left, right, below, above.
+/// The free cells beside a cell, in the order of `IMapView::Neighbours`: x - 1, x + 1, z - 1, z + 1.
 std::vector<GridNode> GetStandInCellCandidates(GridNode toMineNode, const IMapView& pathingGrid);
 /// The shortest way to a free cell beside the target, which itself is never entered; the earlier side wins a tie.
 std::optional<Path> GetPathToDigInCell(GridNode startCell, GridNode mineCellPos, const IMapView& pathingGrid,
