@@ -57,13 +57,9 @@ bool TapDragCamera::PressLandsOnMine(Vector2 screenPosition) const {
 }
 
 Vector3 TapDragCamera::FocusOffset() const {
-    std::optional<Vector3> focus;
-    if (Surface) {
-        if (const std::optional<Ray> ray = Surface->CentreRay())
-            focus = OnGround(*ray);
-    } else {
-        focus = PointOnGround(Vector2(Screen::Size()) * 0.5f);
-    }
+    // The centre of the view lies straight ahead of the camera. Taken from its transform rather than from its last
+    // drawn view, so that two moves in one frame agree.
+    const std::optional<Vector3> focus = OnGround({Owner().Position(), Owner().Forward()});
     return focus ? *focus - Owner().Position() : Vector3(0);
 }
 

@@ -69,8 +69,8 @@ private:
     std::vector<Vector3> m_velocityHistory;
     int m_historyIndex = 0;
 
-    DESCRIBE(TapDragCamera, Component, Surface, ClampCoordinates, MinCoords, MaxCoords, DragThreshold, VelocityDampingFactor,
-             MinVelocityThreshhold, MaxVelocityHistory, Velocity);
+    DESCRIBE(TapDragCamera, Component, Surface, ClampCoordinates, MinCoords, MaxCoords, DragThreshold,
+             VelocityDampingFactor, MinVelocityThreshhold, MaxVelocityHistory, Velocity);
 };
 
 /// Moves the camera nearer or further along its line of sight, between two heights.

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/models/Model.h"
 #include "engine/render/models/ModelRenderer.h"
-#include "engine/render/sprites/SpriteRenderer.h"
 
 namespace Stonefray {
 
@@ -64,8 +63,7 @@ int ShroudedCell::HiddenNeighbours(int x, int z, const IsHidden& isHidden) {
 }
 
 ShroudedCell::Look ShroudedCell::QuarterLook(Quarter quarter, int hidden) {
-    // For each quarter: its two sides, the corner between them, and the turn of each picture. The quarters on one
-    // diagonal are drawn half a turn round in the cell's template, which is why their turns look the other way.
+    // For each quarter: its two sides, the corner between them, and the turn of each piece.
     struct Rule {
         int first, second, diagonal;
         float outside, firstOnly, secondOnly, inside;
@@ -91,21 +89,21 @@ void ShroudedCell::SetupShroud(int worldCellX, int worldCellZ, bool isWall, cons
     if (OutOfBoundsLid)
         OutOfBoundsLid->SetActive(isWall);
     const int hidden = HiddenNeighbours(worldCellX, worldCellZ, isHidden);
-    SetSprite(TopLeft.Get(), QuarterLook(Quarter::TopLeft, hidden));
-    SetSprite(TopRight.Get(), QuarterLook(Quarter::TopRight, hidden));
-    SetSprite(BottomRight.Get(), QuarterLook(Quarter::BottomRight, hidden));
-    SetSprite(BottomLeft.Get(), QuarterLook(Quarter::BottomLeft, hidden));
+    SetPiece(TopLeft.Get(), QuarterLook(Quarter::TopLeft, hidden));
+    SetPiece(TopRight.Get(), QuarterLook(Quarter::TopRight, hidden));
+    SetPiece(BottomRight.Get(), QuarterLook(Quarter::BottomRight, hidden));
+    SetPiece(BottomLeft.Get(), QuarterLook(Quarter::BottomLeft, hidden));
 }
 
-void ShroudedCell::SetSprite(SpriteRenderer* renderer, Look look) const {
+void ShroudedCell::SetPiece(ModelRenderer* renderer, Look look) const {
     if (!renderer)
         return;
-    renderer->Owner().SetLocalEuler({0, 0, look.rotation});
+    renderer->Owner().SetLocalEuler({0, look.rotation, 0});
     switch (look.piece) {
-    case Piece::Solid: renderer->m_Sprite = Solid; break;
-    case Piece::InsideCorner: renderer->m_Sprite = InsideCorner; break;
-    case Piece::OutsideCorner: renderer->m_Sprite = OutsideCorner; break;
-    case Piece::Edge: renderer->m_Sprite = Edge; break;
+    case Piece::Solid: renderer->m_Model = Solid; break;
+    case Piece::InsideCorner: renderer->m_Model = InsideCorner; break;
+    case Piece::OutsideCorner: renderer->m_Model = OutsideCorner; break;
+    case Piece::Edge: renderer->m_Model = Edge; break;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The mine's outlines. `MiningEdges` trims a cell along the walls beside it, with one piece in each corner of the
-// cell; `ShroudedCell` is the fog over a cell not yet explored, whose four quarters take corner, edge or solid pictures
+// cell; `ShroudedCell` is the fog over a cell not yet explored, whose four quarters take corner, edge or solid pieces
 // so that the fog's border follows the explored floor, with a lid over the walls beneath.
 
 #include "engine/core/Component.h"
@@ -14,8 +14,6 @@ namespace Stonefray {
 
 class Model;
 class ModelRenderer;
-class Sprite;
-class SpriteRenderer;
 class MiningMapView;
 
 class MiningEdges : public Component {
@@ -76,11 +74,14 @@ public:
     void SetupShroud(int worldCellX, int worldCellZ, const MiningMapView& mapView);
 
 private:
-    void SetSprite(SpriteRenderer* renderer, Look look) const;
+    /// Turns are clockwise as seen from above, with +z at the top.
+    void SetPiece(ModelRenderer* renderer, Look look) const;
 
-    Ref<Sprite> Solid, InsideCorner, OutsideCorner, Edge;
+    /// Flat pieces of fog for one quarter, as they lie in the quarter at the bottom right with no turn. They are
+    /// models rather than pictures so that the blocks standing in the fog hide it.
+    Ref<Model> Solid, InsideCorner, OutsideCorner, Edge;
     Ref<GameObject> OutOfBoundsLid;
-    Ref<SpriteRenderer> TopLeft, TopRight, BottomRight, BottomLeft;
+    Ref<ModelRenderer> TopLeft, TopRight, BottomRight, BottomLeft;
 
     DESCRIBE(ShroudedCell, Component, Solid, InsideCorner, OutsideCorner, Edge, OutOfBoundsLid, TopLeft, TopRight,
              BottomRight, BottomLeft);

@@ -35,8 +35,8 @@ public:
         int Rotation = 0;
         bool UseRandomScale = false;
         RangedFloat Scale{1, 1};
-        DESCRIBE_RECORD(PropTemplate, Template, Weight, BlockMovement, UseRandomRotation, RandomRotationSnaps,
-                        Rotation, UseRandomScale, Scale);
+        DESCRIBE_RECORD(PropTemplate, Template, Weight, BlockMovement, UseRandomRotation, RandomRotationSnaps, Rotation,
+                        UseRandomScale, Scale);
     };
 
     void Validate(Lint& lint) const override;

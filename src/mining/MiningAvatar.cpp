@@ -60,10 +60,12 @@ void MiningAvatar::BeginWalk() {
     Tweens::Kill(Owner());
     FacePosition(m_path[1]);
     const std::vector<Vector3> path = m_path;
-    Tweens::Path(Owner(), path, duration, Callback<int>(this, [this, path](int reached) {
-                     if (reached + 1 < static_cast<int>(path.size()))
-                         FacePosition(path[reached + 1]);
-                 }))
+    Tweens::Path(Owner(), path, duration,
+                 Callback<int>(this,
+                               [this, path](int reached) {
+                                   if (reached + 1 < static_cast<int>(path.size()))
+                                       FacePosition(path[reached + 1]);
+                               }))
         .SetId("walk")
         .OnComplete(Callback<>(this, [this] { m_onComplete(); }));
 }

@@ -12,6 +12,13 @@
 
 namespace Stonefray {
 
+void MineSurface::SetWorldActive(bool active) {
+    if (World)
+        World->SetActive(active);
+    if (HideWhileShown)
+        HideWhileShown->SetActive(!active);
+}
+
 bool MineSurface::IsUnder(Vector2 screenPixel) const {
     const std::vector<GameObject*> hits = EventSystem::Raycast(screenPixel);
     return !hits.empty() && hits.front() == &Owner();
@@ -29,13 +36,6 @@ std::optional<Ray> MineSurface::RayThrough(Vector2 screenPixel) const {
     const View view = m_Camera->CurrentView();
     const Vector2 fraction = (screenPixel - area.Min()) / glm::max(area.Size(), Vector2(1));
     return view.RayThrough(fraction * view.pixels);
-}
-
-std::optional<Ray> MineSurface::CentreRay() const {
-    if (!m_Camera)
-        return std::nullopt;
-    const View view = m_Camera->CurrentView();
-    return view.RayThrough(view.pixels * 0.5f);
 }
 
 void MiningInputController::Awake() {

@@ -16,22 +16,28 @@ class Camera;
 class MiningMapView;
 class TapDragCamera;
 
-/// The picture of the mine on the screen, which turns a point of the screen into a ray into the mine.
+/// Where the mine shows through the interface: it turns a point of the screen into a ray into the mine. The cave is
+/// there only while the surface is, and the backdrop that would hide it is not.
 class MineSurface : public Component {
 public:
+    void OnEnable() override { SetWorldActive(true); }
+    void OnDisable() override { SetWorldActive(false); }
+
     /// None where something of the interface lies over the picture, or without a camera.
     std::optional<Ray> RayAt(Vector2 screenPixel) const;
     /// Whether a press there lands on the picture rather than on the interface over it.
     bool IsUnder(Vector2 screenPixel) const;
     /// Whatever lies over the picture there.
     std::optional<Ray> RayThrough(Vector2 screenPixel) const;
-    /// Through the centre of the picture, wherever the interface is.
-    std::optional<Ray> CentreRay() const;
 
 private:
-    Ref<Camera> m_Camera;
+    void SetWorldActive(bool active);
 
-    DESCRIBE(MineSurface, Component, m_Camera);
+    Ref<Camera> m_Camera;
+    Ref<GameObject> World;
+    Ref<GameObject> HideWhileShown;
+
+    DESCRIBE(MineSurface, Component, m_Camera, World, HideWhileShown);
 };
 
 class MiningInputController : public Component {

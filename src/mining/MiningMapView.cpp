@@ -87,9 +87,8 @@ void MiningMapCell::OnMiningInputTapped() {
 
 void MiningEdges::RefreshContent(int newX, int newZ) {
     const MiningMap* map = MiningMap::Instance();
-    Refresh(newX, newZ, [map](int x, int z) {
-        return !map || map->Model().GetCellContent(x, z) == CellContent::OutOfBounds;
-    });
+    Refresh(newX, newZ,
+            [map](int x, int z) { return !map || map->Model().GetCellContent(x, z) == CellContent::OutOfBounds; });
 }
 
 void ShroudedCell::SetupShroud(int worldCellX, int worldCellZ, const MiningMapView& mapView) {
@@ -108,8 +107,8 @@ void MiningMapChunk::Init(const MiningMap& map, MiningMapView& view, int chunkX,
     m_WidthCells = widthCells;
     m_DepthCells = depthCells;
     m_CellSize = cellSize;
-    Owner().SetLocalPosition({cellSize * static_cast<float>(chunkX * widthCells), 0,
-                              cellSize * static_cast<float>(chunkZ * depthCells)});
+    Owner().SetLocalPosition(
+        {cellSize * static_cast<float>(chunkX * widthCells), 0, cellSize * static_cast<float>(chunkZ * depthCells)});
     const std::size_t cells = static_cast<std::size_t>(widthCells * depthCells);
     m_GroundCells.assign(cells, {});
     m_ContentCells.assign(cells, {});
@@ -561,9 +560,8 @@ void MiningMapView::PlayerMineCell(MiningMapCell* cell, int cellX, int cellZ) {
             m_CameraController->MoveToFocusPosition(GetCellWorldPosition(cellX, cellZ));
         m_IsDigging = true;
         const Ref<MiningMapCell> tapped = cell;
-        avatar->FollowPath(MakePositionPath(*path), Callback<>(this, [this, tapped, cellX, cellZ] {
-                               DigOnArrival(tapped, cellX, cellZ);
-                           }));
+        avatar->FollowPath(MakePositionPath(*path),
+                           Callback<>(this, [this, tapped, cellX, cellZ] { DigOnArrival(tapped, cellX, cellZ); }));
         return;
     }
     if (content != CellContent::Empty)

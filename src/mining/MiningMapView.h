@@ -126,7 +126,8 @@ public:
     /// The free floor for the path finder: open cells without a prop in the way.
     class PathingMapView final : public MapGenerator::IMapView {
     public:
-        PathingMapView(const MapGenerator::Map& occupancy, const MiningMap& map) : m_occupancy(&occupancy), m_map(&map) {}
+        PathingMapView(const MapGenerator::Map& occupancy, const MiningMap& map)
+            : m_occupancy(&occupancy), m_map(&map) {}
         int Width() const override { return m_occupancy->Width(); }
         int Depth() const override { return m_occupancy->Depth(); }
         bool IsCellOccupiedFast(int x, int z) const override;
@@ -222,7 +223,7 @@ private:
 
     DESCRIBE(MiningMapView, Component, RevealTriggerThreshold, CavernRevealSound, m_CellTemplates, m_ChunkPool,
              m_ChunkSizeCells, m_CellSize, m_CameraController, m_Map, m_RewardNotificationPool, m_OutOfStaminaSound,
-             MineTransition, Refresh, IsDigging, ExploredCount);
+             MineTransition, Refresh, IsDigging, ExploredCount, VisibleChunkCount);
 };
 
 } // namespace Stonefray
