@@ -88,7 +88,9 @@ void MiningAvatar::SetNextAnimation(AnimTriggers trigger) {
 }
 
 void MiningAvatar::OnDigContactFrame() {
-    OnDigAnimContactFrame();
+    // A copy: the callback may replace itself.
+    const Callback<> callback = OnDigAnimContactFrame;
+    callback();
 }
 
 } // namespace Stonefray
