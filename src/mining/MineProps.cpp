@@ -69,14 +69,11 @@ void PropMap::PutPropInCell(Ref<MinePropDefinition> definition, int x, int z, in
                             float scale) {
     const PropRef prop{std::move(definition), templateIndex, x, z, rotation, scale};
     const auto [entry, added] = m_index.try_emplace(Key(x, z), m_props.size());
-    if (added) {
-        m_props.push_back(prop);
-        ++m_count;
-        return;
-    }
-    if (!m_props[entry->second].Definition)
-        ++m_count;
-    m_props[entry->second] = prop;
+    if (added)
+        m_props.emplace_back();
+    PropRef& held = m_props[entry->second];
+    m_count += (prop.Definition ? 1 : 0) - (held.Definition ? 1 : 0);
+    held = prop;
 }
 
 const PropMap::PropRef* PropMap::GetPropInCell(int x, int z) const {
