@@ -2,10 +2,15 @@
 
 #include "data/ServerClock.h"
 #include "data/profile/StonefrayUser.h"
+#include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
+#include "mining/MineScreens.h"
 #include "mining/MiningAvatar.h"
 #include "mining/MiningMap.h"
 #include "support/ScriptedBackend.h"
+#include "ui/screens/MenuScreen.h"
+#include "ui/screens/ScreenRegistry.h"
+#include "ui/screens/StandardPopups.h"
 
 namespace Stonefray {
 namespace {
@@ -108,6 +113,77 @@ TEST_F(MiningMapViewTest, TapsThatCannotDigSayWhyAndSendNothing) {
     Step(3);
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(View().IsDigging());
+}
+
+} // namespace
+} // namespace Stonefray
+
+namespace Stonefray {
+namespace {
+
+/// A cave of open floor, so that the ladder can be walked to, with the next level's popup and an error popup.
+class MineLadderTest : public ScriptedBackendTest {
+protected:
+    MineLadderTest() {
+        m_root = &Spawn(R"(
+RegisterChildScreens:
+/ErrorMessagePopup: {inherits: UI/ErrorMessagePopup}
+/MineNextLevelPopup: {inherits: Frontend/MineNextLevelPopup}
+/MineScreen:
+  /Transition: {active: false, MineTransition: {FadeInTime: 0.3, FadeOutTime: 0.3}}
+  /Body:
+    /Picture: {MineSurface: }
+/World: {inherits: Mining/World})");
+        Step();
+        Apply(R"({"playerMiningMap": {"width": 30, "depth": 40, "base_seed": 99, "expiry": 4102444800000,
+                  "mined_blocks": [3], "block_types": {"0": {"spawn_chance": 100, "stamina_cost": 1}}}})");
+        Step(3);
+    }
+
+    MiningMapView& View() const { return *Ref(m_root->Find("World/Map")->GetComponent<MiningMapView>()); }
+    MineTransition& Transition() const {
+        return *Ref(m_root->Find("MineScreen/Transition")->GetComponent<MineTransition>());
+    }
+    MineNextLevelPopup& Popup() const {
+        return *Ref(m_root->Find("MineNextLevelPopup")->GetComponent<MineNextLevelPopup>());
+    }
+    /// Walks to the ladder and says yes, up to the request for the next level.
+    void ClimbDown() {
+        const MineLadder& ladder = *MiningMap::Instance()->Ladder();
+        View().PlayerActivatedLadder(ladder.CellX, ladder.CellZ);
+        ASSERT_TRUE(View().IsDigging()) << "the ladder can be reached";
+        ASSERT_TRUE(StepUntil([&] { return Popup().Owner().IsActive(); }));
+        EXPECT_FALSE(View().IsDigging());
+        Advance(0.5f);
+        Popup().UI_Yes();
+        ASSERT_TRUE(StepUntil([&] { return !sent.empty(); }));
+        EXPECT_EQ(sent.at(0).request.Body()["eventKey"], "NextMineLevel");
+        EXPECT_TRUE(Transition().Covering());
+    }
+
+    GameObject* m_root = nullptr;
+};
+
+TEST_F(MineLadderTest, TheNextLevelIsAskedForOnceTheScreenIsCoveredAndUncoversWithTheNewMap) {
+    ClimbDown();
+    Succeed(R"({"playerMiningMap": {"width": 30, "depth": 40, "base_seed": 5, "expiry": 4102444800000,
+                "mined_blocks": [4], "block_types": {"0": {"spawn_chance": 100, "stamina_cost": 1}}},
+                "playerDetails": {"mine_level": 1}})");
+    EXPECT_EQ(MiningMap::Instance()->Model().MapSeed(), 5);
+    ASSERT_TRUE(StepUntil([&] { return !Transition().Owner().ActiveSelf(); }, 2));
+    EXPECT_EQ(View().GetCellCoordForWorldPosition(Scenes::Find<MiningAvatar>()->Owner().Position()), (GridNode{4, 0}));
+}
+
+TEST_F(MineLadderTest, ARefusalThatThePlayerHasReadUncoversTheMineAsItWas) {
+    ClimbDown();
+    Answer(R"({"@class": ".LogEventResponse", "error": {"code": 8007, "message": "Not yet"}})");
+    auto* popup = ScreenRegistry::Instance()->GetScreen<ErrorMessagePopupController>();
+    ASSERT_TRUE(
+        StepUntil([&] { return popup->Owner().IsActive() && !popup->GetComponent<MenuScreen>()->IsAnimating(); }));
+    EXPECT_TRUE(Transition().Covering()) << "until the player has read why";
+    popup->GetComponent<MenuScreen>()->UI_Close();
+    ASSERT_TRUE(StepUntil([&] { return !Transition().Owner().ActiveSelf(); }, 3));
+    EXPECT_EQ(MiningMap::Instance()->Model().MapSeed(), 99);
 }
 
 } // namespace
