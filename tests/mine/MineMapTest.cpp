@@ -98,7 +98,22 @@ TEST(MineGenerator, TheAutomatonCountsTheOutsideAsRock) {
         EXPECT_EQ(CaveGenerator::CountAliveNeighbours(cell.x, cell.z, map), alive) << cell.x << "," << cell.z;
 }
 
-// The prose once promised more rock; the generator's draws are never negative, and it is they that hold.
+// Each step keeps rock with at least 3 rock neighbours and fills floor that has more than 4, edges and inside alike.
+TEST(MineGenerator, EachStepFollowsTheLimitsToTheEdge) {
+    for (const auto& [width, depth] : {std::pair{23, 17}, {1, 9}, {2, 2}}) {
+        CaveGenerator generator;
+        const Map before = generator.GenerateMap({.Seed = 4, .Width = width, .Depth = depth, .NumberOfSteps = 0});
+        const Map after = generator.GenerateMap({.Seed = 4, .Width = width, .Depth = depth, .NumberOfSteps = 1});
+        for (int x = 0; x < width; ++x)
+            for (int z = 0; z < depth; ++z) {
+                const int alive = CaveGenerator::CountAliveNeighbours(x, z, before);
+                EXPECT_EQ(after.IsCellOccupied(x, z), before.IsCellOccupied(x, z) ? alive >= 3 : alive > 4)
+                    << width << "x" << depth << " at " << x << "," << z;
+            }
+    }
+}
+
+// The generator's draws are never negative, so fewer than half of all cells start as rock, not more.
 TEST(MineGenerator, AboutFortyFivePercentOfCellsStartAsRock) {
     const Map map = CaveGenerator().GenerateMap({.Seed = 12, .Width = 300, .Depth = 300, .NumberOfSteps = 0});
     EXPECT_NEAR(map.OccupiedCount() / 90000.0, 0.45, 0.01);
