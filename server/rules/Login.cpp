@@ -1,7 +1,7 @@
 #include "engine/core/Text.h"
 #include "server/rules/Economy.h"
-#include "server/rules/Inbox.h"
 #include "server/rules/Guilds.h"
+#include "server/rules/Inbox.h"
 #include "server/rules/Matches.h"
 #include "server/rules/Mine.h"
 #include "server/rules/News.h"

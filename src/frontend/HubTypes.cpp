@@ -1,5 +1,7 @@
 #include "frontend/HubTypes.h"
 
+#include "mining/MiningTypes.h"
+
 namespace Stonefray {
 
 void RegisterHubTypes() {
@@ -16,6 +18,7 @@ void RegisterHubTypes() {
     RegisterBoardsAndNewsTypes();
     RegisterGuildChatTypes();
     RegisterGuildTypes();
+    RegisterMiningTypes();
 }
 
 } // namespace Stonefray

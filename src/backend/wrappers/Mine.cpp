@@ -10,14 +10,17 @@ namespace Stonefray::BackendWrapper::Mine {
 
 using namespace BackendData;
 
-void Dig(int cellX, int cellZ, Callback<DigResult, const PlayerRewardUpdate&> onComplete, int originalContent) {
-    const GameRequest request("Dig", {{"XCoordinate", cellX}, {"YCoordinate", cellZ}});
-    request.Apply([=](const Json& scriptData, const PlayerRewardUpdate& reward) {
+void Dig(int cellX, int cellZ, Callback<DigResult, const PlayerRewardUpdate&> onComplete, int originalContent,
+         Callback<> onSoftError) {
+    GameRequest request("Dig", {{"XCoordinate", cellX}, {"YCoordinate", cellZ}});
+    request.OnSoftError(onSoftError).Apply([=](const Json& scriptData, const PlayerRewardUpdate& reward) {
         if (ValueAt<bool>(scriptData, "newMap"))
             return onComplete(DigResult::NewMap, {});
         const Json& result = At(scriptData, "digResult");
-        if (!result.is_object())
-            return Log::Error("No result from dig operation");
+        if (!result.is_object()) {
+            Log::Error("No result from dig operation");
+            return onSoftError();
+        }
 
         const bool success = ValueAt<bool>(result, "success");
         if (success)
@@ -30,13 +33,16 @@ void Dig(int cellX, int cellZ, Callback<DigResult, const PlayerRewardUpdate&> on
     });
 }
 
-void NextMineLevel(Callback<bool> onComplete) {
-    GameRequest("NextMineLevel").Apply([=](const Json&, const PlayerRewardUpdate&) { onComplete(true); });
+void NextMineLevel(Callback<bool> onComplete, Callback<> onSoftError) {
+    GameRequest("NextMineLevel").OnSoftError(onSoftError).Apply([=](const Json&, const PlayerRewardUpdate&) {
+        onComplete(true);
+    });
 }
 
-void UpgradePickaxe(int targetLevel, Callback<bool> onComplete) {
+void UpgradePickaxe(int targetLevel, Callback<bool> onComplete, Callback<> onSoftError) {
     GameRequest("UpgradePickAxe", {{"ToLevel", targetLevel}})
         .Named("UpgradePickaxe")
+        .OnSoftError(onSoftError)
         .Apply([=](const Json&, const PlayerRewardUpdate&) { onComplete(true); });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/ScrollView.h"
 
 namespace Stonefray {
@@ -33,6 +34,26 @@ void Drag(Puppet& puppet, const Words& words) {
     puppet.Press(puppet.Aim(words, 0, true));
     puppet.MoveTo(puppet.Aim(words, 1, false), words.Count() > 2 ? words.Number(2) : DragSeconds);
     puppet.Release();
+}
+
+// A drag with Ctrl held, as in the window: a second finger mirrors the first through the middle of the screen, so that
+// the two spread apart or close in as the first moves away from the middle or towards it.
+void Pinch(Puppet& puppet, const Words& words) {
+    const Vector2 size(Screen::Size());
+    const Vector2 from = puppet.Aim(words, 0, false), to = puppet.Aim(words, 1, false);
+    Input::Feed::Press(from, 0);
+    Input::Feed::Press(size - from, 1);
+    puppet.Wait(3 * Puppet::FrameTime);
+    const int frames = std::max(1, RoundToInt((words.Count() > 2 ? words.Number(2) : DragSeconds) / Puppet::FrameTime));
+    for (int frame = 1; frame <= frames; ++frame) {
+        const Vector2 at = Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames));
+        Input::Feed::Move(at, 0);
+        Input::Feed::Move(size - at, 1);
+        puppet.Step();
+    }
+    Input::Feed::Release(to, 0);
+    Input::Feed::Release(size - to, 1);
+    puppet.Wait(2 * Puppet::FrameTime);
 }
 
 void PressKey(Puppet& puppet, const Words& words) {
@@ -197,6 +218,7 @@ const std::map<std::string_view, void (*)(Puppet&, const Words&)> Commands{
     {"expect", Expect},
     {"tap", [](Puppet& puppet, const Words& words) { puppet.Tap(puppet.Aim(words, 0, true)); }},
     {"drag", Drag},
+    {"pinch", Pinch},
     {"press", [](Puppet& puppet, const Words& words) { puppet.Press(puppet.Aim(words, 0, true)); }},
     {"move", [](Puppet& puppet, const Words& words) { puppet.MoveTo(puppet.Aim(words, 0, false), DragSeconds); }},
     {"release", [](Puppet& puppet, const Words&) { puppet.Release(); }},

@@ -1,0 +1,61 @@
+#pragma once
+
+// The player's digger. It stands on a cell's centre, walks a path of centres, turns to face what it digs, and plays
+// its idle, run and dig clips. The dig clip loops, and fires "contact_frame" at each strike of the pick: the dig flow
+// times the hit and the break of the block by it, so a dig clip without that event would never finish a dig.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace Stonefray {
+
+class AnimCallback;
+class Animator;
+class SoundCue;
+
+class MiningAvatar : public Component {
+public:
+    enum class State { Idle, FollowPath, Dig };
+    DESCRIBE_NESTED_ENUM(State, Idle, FollowPath, Dig);
+    /// The animator's trigger names are these.
+    enum class AnimTriggers { idle, mine_dig, run };
+
+    void Start() override;
+
+    State CurrentState() const { return m_currentState; }
+    void SetCurrentState(State state);
+    /// Walks the points and calls back on the last; a path of one point is already walked.
+    void FollowPath(std::vector<Vector3> path, Callback<> onArrive);
+    void FacePosition(Vector3 eyeTarget);
+    void SetNextAnimation(AnimTriggers trigger);
+    void OnDigContactFrame();
+
+    /// Called at every strike of the dig clip; the dig flow changes it as the dig goes on.
+    Callback<> OnDigAnimContactFrame;
+
+private:
+    void BeginState();
+    void BeginWalk();
+    Animator* TheAnimator();
+
+    Ref<SoundCue> MoveSound;
+    Ref<GameObject> Model;
+    /// Seconds for a turn.
+    float TurnSpeed = 0.15f;
+    float MoveTimePerCell = 0.18f;
+    float MaxMoveTime = 1.6f;
+
+    Ref<Animator> m_animator;
+    bool m_listening = false;
+    State m_currentState = State::Idle;
+    std::vector<Vector3> m_path;
+    Callback<> m_onComplete;
+
+    DESCRIBE(MiningAvatar, Component, MoveSound, Model, TurnSpeed, MoveTimePerCell, MaxMoveTime, OnDigContactFrame,
+             CurrentState);
+};
+
+} // namespace Stonefray

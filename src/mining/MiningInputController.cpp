@@ -1,0 +1,95 @@
+#include "mining/MiningInputController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "mining/MineCamera.h"
+#include "mining/MiningMap.h"
+#include "mining/MiningMapView.h"
+
+namespace Stonefray {
+
+void MineSurface::SetWorldActive(bool active) {
+    if (World)
+        World->SetActive(active);
+    if (HideWhileShown)
+        HideWhileShown->SetActive(!active);
+}
+
+bool MineSurface::IsUnder(Vector2 screenPixel) const {
+    const std::vector<GameObject*> hits = EventSystem::Raycast(screenPixel);
+    return !hits.empty() && hits.front() == &Owner();
+}
+
+std::optional<Ray> MineSurface::RayAt(Vector2 screenPixel) const {
+    return IsUnder(screenPixel) ? RayThrough(screenPixel) : std::nullopt;
+}
+
+std::optional<Ray> MineSurface::RayThrough(Vector2 screenPixel) const {
+    const RectTransform* rect = GetComponent<RectTransform>();
+    if (!m_Camera || !rect)
+        return std::nullopt;
+    const Rect area = rect->ScreenRect();
+    const View view = m_Camera->CurrentView();
+    const Vector2 fraction = (screenPixel - area.Min()) / glm::max(area.Size(), Vector2(1));
+    return view.RayThrough(fraction * view.pixels);
+}
+
+void MiningInputController::Awake() {
+    m_TapDragCamera = GetComponent<TapDragCamera>();
+    if (m_TapDragCamera)
+        m_TapDragCamera->OnDragged.Add(this, &MiningInputController::OnCameraDragged);
+}
+
+void MiningInputController::Start() {
+    if (m_TapDragCamera)
+        SetCameraClampCoordinates();
+}
+
+void MiningInputController::OnDestroy() {
+    if (m_TapDragCamera)
+        m_TapDragCamera->OnDragged.RemoveAll(this);
+}
+
+void MiningInputController::SetCameraClampCoordinates() {
+    const MiningMap* map = MiningMap::Instance();
+    if (!m_TapDragCamera || !MapView || !map)
+        return;
+    const float cellSize = MapView->CellSize();
+    m_TapDragCamera->MinCoords = {0, 0};
+    m_TapDragCamera->MaxCoords = {cellSize * static_cast<float>(map->Model().WidthCells()),
+                                  cellSize * static_cast<float>(map->Model().DepthCells())};
+}
+
+GameObject* MiningInputController::GetTouchedObject(Vector2 screenPos) const {
+    const std::optional<Ray> ray = Surface ? Surface->RayAt(screenPos) : std::nullopt;
+    if (!ray)
+        return nullptr;
+    const std::optional<RaycastHit> hit = Raycast(*ray, 1000, LayerMask::Everything());
+    return hit && hit->collider ? &hit->collider->Owner() : nullptr;
+}
+
+void MiningInputController::Update() {
+    int down = 0;
+    for (const Touch& touch : Input::Touches())
+        down += touch.IsDown() ? 1 : 0;
+    if (down > 1) {
+        m_MouseDownObject = {};
+        return;
+    }
+    const bool touchDown = Input::PointerHeld();
+    if (touchDown && !m_TouchDown)
+        m_MouseDownObject = GetTouchedObject(Input::PointerPosition());
+    if (!touchDown && m_TouchDown && m_MouseDownObject) {
+        GameObject* now = GetTouchedObject(Input::PointerPosition());
+        if (now == m_MouseDownObject.Get())
+            now->SendMessage("OnMiningInputTapped");
+        m_MouseDownObject = {};
+    }
+    m_TouchDown = touchDown;
+}
+
+} // namespace Stonefray
