@@ -15,9 +15,9 @@ constexpr int FreePortAttempts = 20;
 
 } // namespace
 
-GameServer::GameServer(const Options& options)
-    : m_Lock(options.DataDir), m_Realm(options), m_Checker(options.DataDir / "checks", options.CheckThreads) {
-    m_Realm.checker = &m_Checker;
+GameServer::GameServer(const Options& options) : m_Lock(options.DataDir), m_Realm(options) {
+    if (options.CheckThreads > 0)
+        m_Realm.checker = &m_Checker.emplace(options.DataDir / "checks", options.CheckThreads);
     m_Realm.store.Prune();
     m_Realm.OfferBundle();
     News::OfferShipped(m_Realm, options.DefaultBundle.parent_path() / "news");
@@ -50,7 +50,8 @@ void GameServer::Run() {
     m_Listener->Every(1h, [&] { m_Realm.store.Prune(); });
     m_Listener->Every(Relay::UpdatePeriod, [&] { m_Relay->Update(); });
     m_Listener->WhenReadable(m_Relay->Socket(), [&] { m_Relay->Receive(); });
-    m_Listener->WhenReadable(m_Checker.ReadyDescriptor(), [&] { sessions.TakeChecks(); });
+    if (m_Checker)
+        m_Listener->WhenReadable(m_Checker->ReadyDescriptor(), [&] { sessions.TakeChecks(); });
     m_Listener->Run({.onOpened = std::bind_front(&Sessions::OnOpened, &sessions),
                      .onMessage = std::bind_front(&Sessions::OnMessage, &sessions),
                      .onClosed = std::bind_front(&Sessions::OnClosed, &sessions),

@@ -27,7 +27,7 @@ private:
     Realm m_Realm;
     std::optional<Listener> m_Listener;
     std::optional<Relay> m_Relay;
-    ResultChecker m_Checker;
+    std::optional<ResultChecker> m_Checker;
 };
 
 } // namespace Stonefray::Server

@@ -27,7 +27,7 @@ struct Options {
     ConnectionLimits Connections;
     /// How long a reported result waits for the records of the match, from which the server decides it.
     std::chrono::duration<double> ReplayWait{4};
-    /// How many matches are played again at once.
+    /// How many matches are played again at once. With none, every result is taken at its word.
     int CheckThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
 };
 

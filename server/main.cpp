@@ -67,10 +67,11 @@ int main(int argc, char** argv) {
     app.add_option("--replay-wait", replayWait, "How long a result waits for the records that check it (4)")
         ->type_name("SECONDS")
         ->check(CLI::Range(0.0, 60.0));
-    app.add_option("--check-threads", options.CheckThreads, "How many finished matches are played again at once")
+    app.add_option("--check-threads", options.CheckThreads,
+                   "How many finished matches are played again at once; 0 takes every result at its word")
         ->type_name("N")
         ->capture_default_str()
-        ->check(CLI::Range(1, 64));
+        ->check(CLI::Range(0, 64));
     app.add_option("--sign-in-within", signInWithin, "How long a connection may go without signing in (10)")
         ->type_name("SECONDS")
         ->check(CLI::Range(0.1, 600.0));

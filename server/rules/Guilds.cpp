@@ -6,6 +6,7 @@
 #include "server/rules/Chat.h"
 #include "server/rules/Details.h"
 #include "server/rules/Economy.h"
+#include "server/rules/Inbox.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Rules.h"
 
@@ -210,10 +211,6 @@ void JoinByInvite(Request& request, const std::string& guildId) {
     JoinSelf(request, guild);
 }
 
-std::string InviteAction(std::string_view guildId) {
-    return fmt::format("join_guild:{}", guildId);
-}
-
 } // namespace Stonefray::Server::Guilds
 
 namespace Stonefray::Server {
@@ -370,17 +367,12 @@ void Rules::SendGuildInvite(Request& request) {
     guild.invites.Set(invited.id, request.Now() + InviteLifetimeSeconds);
     request.realm.store.Save(guild);
 
-    const Json message{
-        {"id", Crypto::RandomHex(12)},
-        {"type", 0},
-        {"ts", request.Now()},
-        {"subject", {{"str", "TEXT_INBOX_GUILD_INVITE_SUBJECT"}, {"params_array", Json::array()}}},
-        {"body",
-         {{"str", "TEXT_INBOX_GUILD_INVITE_BODY"}, {"params_array", {request.account.displayName, guild.name}}}},
-        {"actions",
-         {{InviteAction(guild.id), {{"text", "BUTTON_GUILD_JOIN"}, {"colour", "green"}}},
-          {"dismiss", {{"text", "BUTTON_DISMISS"}, {"colour", "grey"}}}}}};
-    request.realm.store.Post(invited.id, NewMessage(".ScriptMessage_InboxMessage", {{"data", {{"message", message}}}}));
+    // Answered in the inbox, where what the button does stays on the server.
+    const Json effects{{"join", {{"kind", "join_guild"}, {"guild", guild.id}, {"text", "BUTTON_GUILD_JOIN"}}},
+                       {"dismiss", {{"kind", "dismiss"}, {"text", "BUTTON_DISMISS"}, {"colour", "grey"}}}};
+    Inbox::Post(request.realm, invited.id,
+                Inbox::NewMessage(request.realm, "TEXT_INBOX_GUILD_INVITE_SUBJECT", "TEXT_INBOX_GUILD_INVITE_BODY",
+                                  effects, {request.account.displayName, guild.name}));
 }
 
 void Rules::SendGuildJoinRequest(Request& request) {

@@ -24,7 +24,4 @@ Json GuildData(Realm& realm, const GuildRecord& guild);
 /// Joins the player to a guild that has invited them; refuses if it has not, or no longer can take them.
 void JoinByInvite(Request& request, const std::string& guildId);
 
-/// The action of an inbox invitation that joins its guild.
-std::string InviteAction(std::string_view guildId);
-
 } // namespace Stonefray::Server::Guilds

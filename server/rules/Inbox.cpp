@@ -2,6 +2,7 @@
 
 #include "engine/core/Crypto.h"
 #include "server/rules/Economy.h"
+#include "server/rules/Guilds.h"
 #include "server/rules/Request.h"
 #include "server/rules/Rules.h"
 
@@ -21,10 +22,15 @@ void Claim(Request& request, const Json& effect) {
 
 void Dismiss(Request&, const Json&) {}
 
+void JoinGuild(Request& request, const Json& effect) {
+    Guilds::JoinByInvite(request, effect.at("guild").get<std::string>());
+}
+
 /// Adding a kind of button is one line here.
 constexpr Effect Effects[] = {
     {"claim", Claim},
     {"dismiss", Dismiss},
+    {"join_guild", JoinGuild},
 };
 
 const Effect* FindEffect(std::string_view kind) {
@@ -47,12 +53,12 @@ Json Section(Realm& realm, const Account& account) {
     return {{"messages", std::move(messages)}};
 }
 
-Json NewMessage(Realm& realm, const std::string& subject, const std::string& body, Json effects) {
+Json NewMessage(Realm& realm, const std::string& subject, const std::string& body, Json effects, Json bodyParameters) {
     Json message{{"id", Crypto::RandomHex(12)},
                  {"type", 0},
                  {"ts", realm.store.Now()},
                  {"subject", {{"str", subject}, {"params_array", Json::array()}}},
-                 {"body", {{"str", body}, {"params_array", Json::array()}}},
+                 {"body", {{"str", body}, {"params_array", std::move(bodyParameters)}}},
                  {"actions", Json::object()},
                  {"effects", Json::object()}};
     for (auto& [key, effect] : effects.items()) {

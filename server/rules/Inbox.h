@@ -11,8 +11,10 @@ namespace Stonefray::Server::Inbox {
 /// The section "inbox".
 Json Section(Realm& realm, const Account& account);
 
-/// A message with one button per effect; each effect is {"kind", "text", "colour"} and what its kind reads.
-Json NewMessage(Realm& realm, const std::string& subject, const std::string& body, Json effects);
+/// A message with one button per effect; each effect is {"kind", "text", "colour"} and what its kind reads. The body's
+/// term may take parameters.
+Json NewMessage(Realm& realm, const std::string& subject, const std::string& body, Json effects,
+                Json bodyParameters = Json::array());
 /// Keeps it for the player and sends it to them if they are online.
 void Post(Realm& realm, std::string_view playerId, const Json& message);
 

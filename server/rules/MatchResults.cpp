@@ -56,11 +56,17 @@ std::optional<Outcome> CheckedOutcome(const MatchRecord& match, const Participan
     return match.winner == player.peerId - 1 ? Outcome::Win : Outcome::Loss;
 }
 
+/// The tutorial's lessons change its battle from the front end, which the server does not run: it pays the same
+/// chest whatever happens, and is taken at its word.
+bool IsCheckable(const Realm& realm, const MatchRecord& match) {
+    return realm.checker && match.check == Check::Waiting && match.mode != Constants::GameMode_Tutorial;
+}
+
 /// Whether a report has to wait for the check of its match.
 bool AwaitsCheck(Request& request, const MatchRecord& match, Constants::Result result) {
     // Quitting is settled at once: it pays nothing whatever the check would say.
     Realm& realm = request.realm;
-    if (result == Constants::Result::Draw || match.check != Check::Waiting || !realm.checker)
+    if (result == Constants::Result::Draw || !IsCheckable(realm, match))
         return false;
     // A game gives up on its report after ten seconds, and sends it again later.
     constexpr int MostDeferrals = 2;
@@ -217,7 +223,7 @@ void Rules::GameComplete(Request& request) {
 }
 
 void CheckOnceRecorded(Realm& realm, const MatchRecord& match, const Account& reporter, bool othersStandIn) {
-    if (!realm.checker || match.check != Check::Waiting || realm.checker->IsChecking(match.id))
+    if (!IsCheckable(realm, match) || realm.checker->IsChecking(match.id))
         return;
     std::map<std::string, SerialisableState> records;
     for (const auto& [playerId, replay] : realm.store.ReplaysOf(match.id))

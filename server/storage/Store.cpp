@@ -211,86 +211,88 @@ std::vector<Json> Store::InboxOf(std::string_view playerId) {
     std::vector<Json> messages;
     for (const auto& row :
          m_Database.Run("SELECT message FROM inbox WHERE player_id = ? ORDER BY sent, rowid", playerId))
-        std::optional<GuildRecord> Store::FindGuild(std::string_view guildId) {
-            return FromText<GuildRecord>(m_Database.Value("SELECT record FROM guilds WHERE id = ?", guildId));
-        }
+        messages.push_back(Protocol::Decode(row[0]));
+    return messages;
+}
 
-    bool Store::IsGuildNameTaken(std::string_view name) {
-        return m_Database.Value("SELECT id FROM guilds WHERE name = ?", name).has_value();
-    }
+void Store::PostToInbox(std::string_view playerId, const Json& message) {
+    m_Database.Run("INSERT INTO inbox VALUES (?, ?, ?, ?)", message.at("id").get<std::string>(), playerId,
+                   message.value("ts", std::int64_t{0}), Protocol::Encode(message));
+}
 
-    void Store::Save(const GuildRecord& guild) {
-        m_Database.Run(
-            "INSERT INTO guilds VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (id) DO UPDATE SET invite = ?3, "
-            "location = ?4, members = ?5, score = ?6, record = ?7",
-            guild.id, guild.name, std::int64_t{guild.invite}, std::int64_t{guild.location},
-            static_cast<std::int64_t>(guild.members.size()), std::int64_t{guild.score}, ToText(guild));
-    }
+std::optional<Json> Store::TakeFromInbox(std::string_view playerId, std::string_view messageId) {
+    const std::vector<Database::Row> rows =
+        m_Database.Run("DELETE FROM inbox WHERE player_id = ? AND id = ? RETURNING message", playerId, messageId);
+    return rows.empty() ? std::nullopt : std::optional(Protocol::Decode(rows[0][0]));
+}
 
-    void Store::DeleteGuild(std::string_view guildId) {
-        m_Database.Run("DELETE FROM chat_messages WHERE room_id = ?", guildId);
-        m_Database.Run("DELETE FROM guilds WHERE id = ?", guildId);
-    }
+std::optional<GuildRecord> Store::FindGuild(std::string_view guildId) {
+    return FromText<GuildRecord>(m_Database.Value("SELECT record FROM guilds WHERE id = ?", guildId));
+}
 
-    std::vector<GuildRecord> Store::FindGuilds(const GuildQuery& query) {
-        // A name matches anywhere in it, and its wildcards are taken literally.
-        std::string pattern = "%";
-        for (const char character : query.nameOrId) {
-            if (character == '%' || character == '_' || character == '\\')
-                pattern += '\\';
-            pattern += character;
-        }
-        pattern += '%';
-        std::vector<GuildRecord> guilds;
-        for (const Database::Row& row :
-             m_Database.Run("SELECT record FROM guilds WHERE (?1 = '' OR id = ?1 OR name LIKE ?2 ESCAPE '\\') "
-                            "AND (?3 < 0 OR invite = ?3) AND (?4 < 0 OR location = ?4) AND score >= ?5 "
-                            "AND members BETWEEN ?6 AND ?7 ORDER BY score DESC, members DESC, rowid LIMIT ?8",
-                            query.nameOrId, pattern, std::int64_t{query.policy}, std::int64_t{query.location},
-                            std::int64_t{query.minScore}, std::int64_t{query.minMembers},
-                            std::int64_t{query.maxMembers}, std::int64_t{query.limit}))
-            guilds.push_back(FromText<GuildRecord>(row[0]).value());
-        return guilds;
-    }
+bool Store::IsGuildNameTaken(std::string_view name) {
+    return m_Database.Value("SELECT id FROM guilds WHERE name = ?", name).has_value();
+}
 
-    void Store::Save(const ChatEntry& message) {
-        m_Database.Run("REPLACE INTO chat_messages VALUES (?, ?, ?)", message.roomId, std::int64_t{message.index},
-                       Protocol::Encode(message.entry));
-    }
+void Store::Save(const GuildRecord& guild) {
+    m_Database.Run("INSERT INTO guilds VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (id) DO UPDATE SET invite = ?3, "
+                   "location = ?4, members = ?5, score = ?6, record = ?7",
+                   guild.id, guild.name, std::int64_t{guild.invite}, std::int64_t{guild.location},
+                   static_cast<std::int64_t>(guild.members.size()), std::int64_t{guild.score}, ToText(guild));
+}
 
-    Json Store::FindChatMessage(std::string_view roomId, int index) {
-        return Protocol::Decode(
-            m_Database
-                .Value("SELECT entry FROM chat_messages WHERE room_id = ? AND idx = ?", roomId, std::int64_t{index})
-                .value_or(""));
-    }
+void Store::DeleteGuild(std::string_view guildId) {
+    m_Database.Run("DELETE FROM chat_messages WHERE room_id = ?", guildId);
+    m_Database.Run("DELETE FROM guilds WHERE id = ?", guildId);
+}
 
-    std::vector<Json> Store::ChatMessagesAfter(std::string_view roomId, int index, int limit) {
-        std::vector<Json> messages;
-        for (const Database::Row& row :
-             m_Database.Run("SELECT entry FROM (SELECT idx, entry FROM chat_messages WHERE room_id = ? AND idx > ? "
-                            "ORDER BY idx DESC LIMIT ?) ORDER BY idx",
-                            roomId, std::int64_t{index}, std::int64_t{limit}))
-            messages.push_back(Protocol::Decode(row[0]));
-        return messages;
+std::vector<GuildRecord> Store::FindGuilds(const GuildQuery& query) {
+    // A name matches anywhere in it, and its wildcards are taken literally.
+    std::string pattern = "%";
+    for (const char character : query.nameOrId) {
+        if (character == '%' || character == '_' || character == '\\')
+            pattern += '\\';
+        pattern += character;
     }
+    pattern += '%';
+    std::vector<GuildRecord> guilds;
+    for (const Database::Row& row :
+         m_Database.Run("SELECT record FROM guilds WHERE (?1 = '' OR id = ?1 OR name LIKE ?2 ESCAPE '\\') "
+                        "AND (?3 < 0 OR invite = ?3) AND (?4 < 0 OR location = ?4) AND score >= ?5 "
+                        "AND members BETWEEN ?6 AND ?7 ORDER BY score DESC, members DESC, rowid LIMIT ?8",
+                        query.nameOrId, pattern, std::int64_t{query.policy}, std::int64_t{query.location},
+                        std::int64_t{query.minScore}, std::int64_t{query.minMembers}, std::int64_t{query.maxMembers},
+                        std::int64_t{query.limit}))
+        guilds.push_back(FromText<GuildRecord>(row[0]).value());
+    return guilds;
+}
 
-    void Store::PostToInbox(std::string_view playerId, const Json& message) {
-        m_Database.Run("INSERT INTO inbox VALUES (?, ?, ?, ?)", message.at("id").get<std::string>(), playerId,
-                       message.value("ts", std::int64_t{0}), Protocol::Encode(message));
-    }
+void Store::Save(const ChatEntry& message) {
+    m_Database.Run("REPLACE INTO chat_messages VALUES (?, ?, ?)", message.roomId, std::int64_t{message.index},
+                   Protocol::Encode(message.entry));
+}
 
-    std::optional<Json> Store::TakeFromInbox(std::string_view playerId, std::string_view messageId) {
-        const std::vector<Database::Row> rows =
-            m_Database.Run("DELETE FROM inbox WHERE player_id = ? AND id = ? RETURNING message", playerId, messageId);
-        return rows.empty() ? std::nullopt : std::optional(Protocol::Decode(rows[0][0]));
-    }
+Json Store::FindChatMessage(std::string_view roomId, int index) {
+    return Protocol::Decode(
+        m_Database.Value("SELECT entry FROM chat_messages WHERE room_id = ? AND idx = ?", roomId, std::int64_t{index})
+            .value_or(""));
+}
 
-    void Store::Prune() {
-        m_Database.Run("DELETE FROM tokens WHERE expires < ?", Now());
-        m_Database.Run("DELETE FROM matches WHERE expires < ?", Now() - MatchMemorySeconds);
-        m_Database.Run("DELETE FROM replays WHERE match_id NOT IN (SELECT id FROM matches)");
-        m_Database.Run("DELETE FROM requests WHERE done < ?", Now() - RequestMemorySeconds);
-    }
+std::vector<Json> Store::ChatMessagesAfter(std::string_view roomId, int index, int limit) {
+    std::vector<Json> messages;
+    for (const Database::Row& row :
+         m_Database.Run("SELECT entry FROM (SELECT idx, entry FROM chat_messages WHERE room_id = ? AND idx > ? "
+                        "ORDER BY idx DESC LIMIT ?) ORDER BY idx",
+                        roomId, std::int64_t{index}, std::int64_t{limit}))
+        messages.push_back(Protocol::Decode(row[0]));
+    return messages;
+}
+
+void Store::Prune() {
+    m_Database.Run("DELETE FROM tokens WHERE expires < ?", Now());
+    m_Database.Run("DELETE FROM matches WHERE expires < ?", Now() - MatchMemorySeconds);
+    m_Database.Run("DELETE FROM replays WHERE match_id NOT IN (SELECT id FROM matches)");
+    m_Database.Run("DELETE FROM requests WHERE done < ?", Now() - RequestMemorySeconds);
+}
 
 } // namespace Stonefray::Server

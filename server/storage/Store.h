@@ -80,6 +80,7 @@ public:
     void PostToInbox(std::string_view playerId, const Json& message);
     /// Takes the message out of the inbox. None if that player has no such message, or has answered it already.
     std::optional<Json> TakeFromInbox(std::string_view playerId, std::string_view messageId);
+
     std::optional<GuildRecord> FindGuild(std::string_view guildId);
     bool IsGuildNameTaken(std::string_view name);
     void Save(const GuildRecord& guild);

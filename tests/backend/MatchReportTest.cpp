@@ -34,7 +34,8 @@ protected:
             std::chrono::seconds(90));
     }
 
-    TestServer server{{"--computer-wait", "0"}};
+    // The battle is won by fiat, which a server that checks results would not pay.
+    TestServer server{{"--computer-wait", "0", "--check-threads", "0"}};
 };
 
 TEST_F(MatchReport, AWonBattleIsPaidByTheServerAndReachesAnalytics) {

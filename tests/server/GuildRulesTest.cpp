@@ -407,17 +407,21 @@ TEST_F(GuildRules, ChatMessagesAreNumberedStampedFilteredAndPushedToTheSenderToo
     EXPECT_EQ(expired["messages"][0]["payload"], Json::object());
 }
 
-TEST_F(GuildRules, AnInvitationArrivesAsAnInboxMessageWithAnActionNamingTheGuild) {
+// The invitation is an inbox message; its join button joins once, and what it does stays on the server.
+TEST_F(GuildRules, AnInvitationArrivesInTheInboxAndItsButtonJoinsTheGuildOnce) {
     const std::string guildId = Found("Open Arms");
     leader.Do("SendGuildInvite", {{"GuildId", guildId}, {"PlayerId", other.Id()}});
     const Json message = other.TakeMessage(".ScriptMessage_InboxMessage")["data"]["message"];
     InboxMessage invite;
     ASSERT_TRUE(JsonSerializer::Read(message, invite).Succeeded()) << message.dump();
-    EXPECT_TRUE(invite.actions.Contains("join_guild:" + guildId));
+    EXPECT_TRUE(invite.actions.Contains("join"));
+    EXPECT_FALSE(message.contains("effects"));
     ASSERT_TRUE(invite.body.has_value());
     EXPECT_THAT(invite.body->params_array, testing::Contains("Open Arms"));
 
-    other.Do("JoinGuild", {{"GuildId", guildId}});
+    const Json joined = other.Do("ActionInboxItem", {{"Id", message["id"]}, {"Action", "join"}});
+    EXPECT_TRUE(joined.contains("guildData")) << joined.dump();
+    EXPECT_TRUE(other.SendEvent("ActionInboxItem", {{"Id", message["id"]}, {"Action", "join"}}).HasErrors());
     EXPECT_TRUE(IsRefused(leader, "SendGuildInvite", {{"GuildId", guildId}, {"PlayerId", other.Id()}}))
         << "already a member";
 }
