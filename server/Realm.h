@@ -5,6 +5,7 @@
 #include "server/storage/Store.h"
 
 #include <random>
+#include <set>
 
 namespace Stonefray::Server {
 
@@ -15,6 +16,8 @@ public:
 
     Options options;
     Store store;
+    /// The players whose games are signed in, which their friends see.
+    std::set<std::string> online;
 
     const GameTables& Tables() const { return m_Bundle.tables; }
     const ConfigBundle& Bundle() const { return m_Bundle; }

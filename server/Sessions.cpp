@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "server/rules/Details.h"
 #include "server/rules/Economy.h"
+#include "server/rules/Friends.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Rules.h"
 
@@ -52,6 +53,7 @@ void Sessions::OnMessage(ConnectionId id, const Json& body) {
         response.update(Failure("server", "FAILED"));
     }
     m_Listener.Send(id, Protocol::Encode(response));
+    PushTold();
 
     if (request.Any("@class") == ".MatchmakingRequest")
         m_Matchmaker.Update();
@@ -62,11 +64,14 @@ void Sessions::OnMessage(ConnectionId id, const Json& body) {
 void Sessions::OnClosed(ConnectionId id) {
     Unbind(m_Sessions.at(id));
     m_Sessions.erase(id);
+    PushTold();
 }
 
 void Sessions::Update() {
     m_Matchmaker.Update();
     CatchUpWithOperator();
+    Guarded([&] { TellLater(Friends::EndLapsedChallenges(m_Realm)); });
+    PushTold();
 }
 
 Json Sessions::Answer(Session& session, const Json& body) {
@@ -98,7 +103,7 @@ Json Sessions::Connect(Session& session, const Attributes& request) {
         old != m_ConnectionOfPlayer.end() && old->second != session.id)
         m_Listener.Close(old->second);
     Bind(session, *playerId);
-    session.loggedIn = true;
+    SignIn(session);
     return {{"userId", *playerId}};
 }
 
@@ -145,6 +150,7 @@ Json Sessions::RunRule(Session& session, const Json& body, const std::string& na
         throw Refusal("That isn't available on this server.");
 
     Json scriptData = Json::object();
+    TellLater(request.told);
     if (JsonSerializer::Write(account) != JsonSerializer::Write(before)) {
         Require(store.RememberRequest(account.id, request.Text("requestId")), "That has already been done.");
         store.Save(account);
@@ -153,7 +159,8 @@ Json Sessions::RunRule(Session& session, const Json& body, const std::string& na
     scriptData.update(request.scriptData);
     transaction.Commit();
 
-    session.loggedIn |= login;
+    if (login)
+        SignIn(session);
     request.response["scriptData"] = std::move(scriptData);
     return std::move(request.response);
 }
@@ -168,11 +175,33 @@ void Sessions::Bind(Session& session, const std::string& playerId) {
 }
 
 void Sessions::Unbind(Session& session) {
+    if (session.loggedIn) {
+        m_Realm.online.erase(session.playerId);
+        Guarded([&] { TellLater(Friends::AnnouncePresence(m_Realm, session.playerId)); });
+    }
     m_Matchmaker.Withdraw(session.playerId);
     m_ConnectionOfPlayer.erase(session.playerId);
     m_Listener.Distrust(session.id);
     session.playerId.clear();
     session.loggedIn = false;
+}
+
+void Sessions::SignIn(Session& session) {
+    if (session.loggedIn)
+        return;
+    session.loggedIn = true;
+    m_Realm.online.insert(session.playerId);
+    TellLater(Friends::AnnouncePresence(m_Realm, session.playerId));
+}
+
+void Sessions::TellLater(const std::vector<std::string>& playerIds) {
+    m_Told.insert(m_Told.end(), playerIds.begin(), playerIds.end());
+}
+
+void Sessions::PushTold() {
+    for (const std::string& playerId : std::exchange(m_Told, {}))
+        if (const auto connection = m_ConnectionOfPlayer.find(playerId); connection != m_ConnectionOfPlayer.end())
+            PushWaitingMessages(m_Sessions.at(connection->second));
 }
 
 void Sessions::CatchUpWithOperator() {

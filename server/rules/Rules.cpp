@@ -39,6 +39,18 @@ Rule Find(std::string_view name) {
         {".GetUploadUrlRequest", GetUploadUrl},
         {".ListMessageDetailRequest", ListMessageDetail},
         {".DismissMultipleMessagesRequest", DismissMultipleMessages},
+        {"GetFriendsStatus", GetFriendsStatus},
+        {"CreateFriendRequest", CreateFriendRequest},
+        {"AcceptFriendRequest", AcceptFriendRequest},
+        {"RejectFriendRequest", RejectFriendRequest},
+        {"RemoveFriend", RemoveFriend},
+        {"GetFriendRequestStatus", GetFriendRequestStatus},
+        {"GenerateFriendInviteURL", GenerateFriendInviteURL},
+        {"AcceptFriendUrl", AcceptFriendUrl},
+        {".CreateChallengeRequest", CreateChallenge},
+        {".AcceptChallengeRequest", AcceptChallenge},
+        {".DeclineChallengeRequest", DeclineChallenge},
+        {".WithdrawChallengeRequest", WithdrawChallenge},
     };
     return rules.ValueOr(name);
 }
