@@ -13,6 +13,7 @@ void RegisterHubTypes() {
     RegisterQuestTypes();
     RegisterSeasonTypes();
     RegisterForgeTypes();
+    RegisterFriendsTypes();
 }
 
 } // namespace Stonefray

@@ -17,5 +17,6 @@ void RegisterResultsTypes();
 void RegisterQuestTypes();
 void RegisterSeasonTypes();
 void RegisterForgeTypes();
+void RegisterFriendsTypes();
 
 } // namespace Stonefray

@@ -21,6 +21,9 @@ public:
     static inline thread_local MessageEvent OnFriendRequestMessage, OnFriendRequestRejectedMessage;
     static inline thread_local MessageEvent OnChatMessage, OnBulkChatMessage, OnGuildDetailsUpdated, OnInboxMessage;
     static inline thread_local MessageEvent OnMatchFoundMessage, OnMatchNotFoundMessage;
+    static inline thread_local MessageEvent OnChallengeIssued, OnChallengeAccepted, OnChallengeDeclined,
+        OnChallengeWithdrawn, OnChallengeLapsed, OnChallengeExpired, OnChallengeDrawn, OnChallengeWon,
+        OnChallengeStarted;
     /// Raised every time, even for a message seen before.
     static inline thread_local MessageEvent OnSessionTerminated;
 
