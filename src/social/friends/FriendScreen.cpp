@@ -168,6 +168,15 @@ void FriendScreenController::OnEnable() {
     FriendsList::Instance().Refresh();
 }
 
+void FriendScreenController::Update() {
+    if (!m_CloseWaitingPopup)
+        return;
+    MenuScreen* popup = m_WaitingForOpponentPopup.Get();
+    if (popup && popup->IsShowing() && !popup->IsLeaving())
+        popup->UI_Close();
+    m_CloseWaitingPopup = popup && popup->IsShowing() && !popup->IsLeaving();
+}
+
 void FriendScreenController::ChallengeFriend(const std::string& playerId) {
     if (m_WaitingForOpponentPopup && m_WaitingForOpponentPopup->IsShowing())
         return;
@@ -179,6 +188,7 @@ void FriendScreenController::ChallengeFriend(const std::string& playerId) {
         manager.AcceptChallenge(incoming);
         return;
     }
+    m_CloseWaitingPopup = false;
     if (m_WaitingForOpponentPopup)
         m_WaitingForOpponentPopup->UI_Show();
     // Held from the start, so that a failed create and a cancel before its reply both reach it.
@@ -194,8 +204,7 @@ void FriendScreenController::OnChallengeStateChanged(const ChallengePtr& challen
     if (!challenge || challenge != m_CurrentChallenge || !challenge->IsOver())
         return;
     m_CurrentChallenge = nullptr;
-    if (m_WaitingForOpponentPopup && m_WaitingForOpponentPopup->IsShowing())
-        m_WaitingForOpponentPopup->UI_Close();
+    m_CloseWaitingPopup = true;
     if (state == Challenge::State::Invalid) {
         if (MainFrameController* frame = MainFrameController::Instance())
             frame->ShowErrorPopup("Failed to join Friend Match.");

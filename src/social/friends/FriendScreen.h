@@ -93,6 +93,7 @@ class FriendScreenController : public Component {
 public:
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void ChallengeFriend(const std::string& playerId);
     void CancelChallenge();
 
@@ -103,6 +104,8 @@ private:
     Ref<MenuScreen> m_ChallengeDeclinedPopup;
     /// The challenge that this screen waits on: the one it issued, or the one it accepted.
     ChallengePtr m_CurrentChallenge;
+    /// The waiting popup is due to close; a popup that is still animating ignores the first request.
+    bool m_CloseWaitingPopup = false;
 
     DESCRIBE(FriendScreenController, Component, m_WaitingForOpponentPopup, m_ChallengeDeclinedPopup);
 };

@@ -10,12 +10,14 @@ void JoiningChallengePopup::ShowPopup(const ChallengePtr& challenge) {
         Screen->UI_Show();
 }
 
+// Asked again each frame, since a screen that is still animating ignores the request.
 void JoiningChallengePopup::Update() {
     if (!m_challenge || !m_challenge->IsOver())
         return;
-    m_challenge = nullptr;
-    if (Screen)
+    if (Screen && Screen->IsShowing() && !Screen->IsLeaving())
         Screen->UI_Close();
+    if (!Screen || !Screen->IsShowing() || Screen->IsLeaving())
+        m_challenge = nullptr;
 }
 
 } // namespace Stonefray
