@@ -5,6 +5,7 @@
 #include "server/storage/Store.h"
 
 #include <random>
+#include <set>
 
 namespace Stonefray::Server {
 
@@ -19,6 +20,8 @@ public:
     Store store;
     /// None in the operator's commands, which check no match.
     ResultChecker* checker = nullptr;
+    /// The players whose games are signed in, which their friends see.
+    std::set<std::string> online;
 
     const GameTables& Tables() const { return m_Bundle.tables; }
     /// The same tables, to be read on other threads.

@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "server/rules/Details.h"
 #include "server/rules/Economy.h"
+#include "server/rules/Friends.h"
 #include "server/rules/Matches.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Rules.h"
@@ -61,6 +62,7 @@ void Sessions::Handle(ConnectionId id, const Json& body, int deferrals) {
     for (const std::string& playerId : m_Realm.store.TakeRecipients())
         if (const auto connection = m_ConnectionOfPlayer.find(playerId); connection != m_ConnectionOfPlayer.end())
             PushWaitingMessages(m_Sessions.at(connection->second));
+    PushTold();
 
     if (request.Any("@class") == ".MatchmakingRequest")
         m_Matchmaker.Update();
@@ -72,6 +74,7 @@ void Sessions::OnClosed(ConnectionId id) {
     std::erase_if(m_Deferred, [id](const Deferred& deferred) { return deferred.id == id; });
     Unbind(m_Sessions.at(id));
     m_Sessions.erase(id);
+    PushTold();
 }
 
 void Sessions::Update() {
@@ -88,6 +91,8 @@ void Sessions::Update() {
         }
     for (const Deferred& deferred : due)
         Handle(deferred.id, deferred.body, deferred.deferrals + 1);
+    Guarded([&] { TellLater(Friends::EndLapsedChallenges(m_Realm)); });
+    PushTold();
 }
 
 void Sessions::TakeChecks() {
@@ -139,7 +144,7 @@ Json Sessions::Connect(Session& session, const Attributes& request) {
         old != m_ConnectionOfPlayer.end() && old->second != session.id)
         m_Listener.Close(old->second);
     Bind(session, *playerId);
-    session.loggedIn = true;
+    SignIn(session);
     return {{"userId", *playerId}};
 }
 
@@ -187,6 +192,7 @@ Json Sessions::RunRule(Session& session, const Json& body, const std::string& na
         throw Refusal("That isn't available on this server.");
 
     Json scriptData = Json::object();
+    TellLater(request.told);
     if (JsonSerializer::Write(account) != JsonSerializer::Write(before)) {
         Require(store.RememberRequest(account.id, request.Text("requestId")), "That has already been done.");
         store.Save(account);
@@ -195,7 +201,8 @@ Json Sessions::RunRule(Session& session, const Json& body, const std::string& na
     scriptData.update(request.scriptData);
     transaction.Commit();
 
-    session.loggedIn |= login;
+    if (login)
+        SignIn(session);
     request.response["scriptData"] = std::move(scriptData);
     return std::move(request.response);
 }
@@ -210,11 +217,33 @@ void Sessions::Bind(Session& session, const std::string& playerId) {
 }
 
 void Sessions::Unbind(Session& session) {
+    if (session.loggedIn) {
+        m_Realm.online.erase(session.playerId);
+        Guarded([&] { TellLater(Friends::AnnouncePresence(m_Realm, session.playerId)); });
+    }
     m_Matchmaker.Withdraw(session.playerId);
     m_ConnectionOfPlayer.erase(session.playerId);
     m_Listener.Distrust(session.id);
     session.playerId.clear();
     session.loggedIn = false;
+}
+
+void Sessions::SignIn(Session& session) {
+    if (session.loggedIn)
+        return;
+    session.loggedIn = true;
+    m_Realm.online.insert(session.playerId);
+    TellLater(Friends::AnnouncePresence(m_Realm, session.playerId));
+}
+
+void Sessions::TellLater(const std::vector<std::string>& playerIds) {
+    m_Told.insert(m_Told.end(), playerIds.begin(), playerIds.end());
+}
+
+void Sessions::PushTold() {
+    for (const std::string& playerId : std::exchange(m_Told, {}))
+        if (const auto connection = m_ConnectionOfPlayer.find(playerId); connection != m_ConnectionOfPlayer.end())
+            PushWaitingMessages(m_Sessions.at(connection->second));
 }
 
 void Sessions::CatchUpWithOperator() {

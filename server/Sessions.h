@@ -52,6 +52,11 @@ private:
     Json RunRule(Session& session, const Json& body, const std::string& name, int deferrals);
     void Bind(Session& session, const std::string& playerId);
     void Unbind(Session& session);
+    /// The game can take messages about its profile, and its player's friends see it online.
+    void SignIn(Session& session);
+    void TellLater(const std::vector<std::string>& playerIds);
+    /// Pushes what the rules have posted to those whom they told, once the game has its response.
+    void PushTold();
 
     void CatchUpWithOperator();
     void PushWaitingMessages(const Session& session);
@@ -63,6 +68,7 @@ private:
     std::map<ConnectionId, Session> m_Sessions;
     std::map<std::string, ConnectionId> m_ConnectionOfPlayer;
     std::vector<Deferred> m_Deferred;
+    std::vector<std::string> m_Told;
 };
 
 } // namespace Stonefray::Server

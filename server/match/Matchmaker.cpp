@@ -6,6 +6,7 @@
 #include "server/rules/Cards.h"
 #include "server/rules/Details.h"
 #include "server/rules/Economy.h"
+#include "server/rules/Friends.h"
 #include "server/rules/Matches.h"
 #include "server/rules/Profile.h"
 
@@ -150,6 +151,8 @@ Matchmaker::Ticket Matchmaker::ReadTicket(Request& request) const {
 
     if (ticket.shortCode == "Rematch")
         RequireOwnMatch(request, ticket.group);
+    if (ticket.shortCode == "PrivateMatch")
+        Friends::RequirePrivateMatch(request, ticket.group, ticket.mode);
     if (ticket.shortCode == "Rematch" || ticket.shortCode == "PrivateMatch") {
         ticket.opponent = Opponent::PersonOnly;
         ticket.deadline += AgreedOpponentWait;

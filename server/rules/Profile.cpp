@@ -18,6 +18,8 @@ Json Details(const Account& account) {
             {"win_count", account.wins},
             {"lose_count", account.losses},
             {"draw_count", account.draws},
+            {"invites_sent", account.invitesSent},
+            {"invites_vested", account.invitesVested},
             {"is_developer", account.developer},
             {"season", account.season.season},
             {"season_week", account.season.week},

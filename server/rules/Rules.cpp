@@ -62,6 +62,18 @@ Rule Find(std::string_view name) {
         {"SendGuildChat", SendGuildChat},
         {"RequestNewerMessages", RequestNewerMessages},
         {"RequestChatMessages", RequestChatMessages},
+        {"GetFriendsStatus", GetFriendsStatus},
+        {"CreateFriendRequest", CreateFriendRequest},
+        {"AcceptFriendRequest", AcceptFriendRequest},
+        {"RejectFriendRequest", RejectFriendRequest},
+        {"RemoveFriend", RemoveFriend},
+        {"GetFriendRequestStatus", GetFriendRequestStatus},
+        {"GenerateFriendInviteURL", GenerateFriendInviteURL},
+        {"AcceptFriendUrl", AcceptFriendUrl},
+        {".CreateChallengeRequest", CreateChallenge},
+        {".AcceptChallengeRequest", AcceptChallenge},
+        {".DeclineChallengeRequest", DeclineChallenge},
+        {".WithdrawChallengeRequest", WithdrawChallenge},
     };
     return rules.ValueOr(name);
 }

@@ -100,5 +100,18 @@ void SendGuildJoinRequest(Request& request);
 void SendGuildChat(Request& request);
 void RequestNewerMessages(Request& request);
 void RequestChatMessages(Request& request);
+// Friends.cpp
+void GetFriendsStatus(Request& request);
+void CreateFriendRequest(Request& request);
+void AcceptFriendRequest(Request& request);
+void RejectFriendRequest(Request& request);
+void RemoveFriend(Request& request);
+void GetFriendRequestStatus(Request& request);
+void GenerateFriendInviteURL(Request& request);
+void AcceptFriendUrl(Request& request);
+void CreateChallenge(Request& request);
+void AcceptChallenge(Request& request);
+void DeclineChallenge(Request& request);
+void WithdrawChallenge(Request& request);
 
 } // namespace Stonefray::Server::Rules

@@ -95,6 +95,9 @@ struct Account {
     int wins = 0;
     int losses = 0;
     int draws = 0;
+    /// Invite links made, and those that brought a new player.
+    int invitesSent = 0;
+    int invitesVested = 0;
     /// The match that it has yet to report.
     std::string currentMatch;
 
@@ -126,9 +129,9 @@ struct Account {
     std::string guildId;
 
     JSON_FIELDS(id, displayName, created, installVersion, developer, suspended, xp, arenaXp, claimedRewards, rating,
-                wins, losses, draws, currentMatch, bank, inventory, selectedDeck, decks, equips, slotChests, chestsWon,
-                hadTutorialChest, rewardChestStartTime, tutorials, preferences, lastPurchases, popups, quests, season,
-                mine, pushId, guildId);
+                wins, losses, draws, invitesSent, invitesVested, currentMatch, bank, inventory, selectedDeck, decks,
+                equips, slotChests, chestsWon, hadTutorialChest, rewardChestStartTime, tutorials, preferences,
+                lastPurchases, popups, quests, season, mine, pushId, guildId);
 
     int Count(int itemId) const { return inventory.ValueOr(std::to_string(itemId)); }
     bool Owns(int itemId) const { return Count(itemId) > 0; }

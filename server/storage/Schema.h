@@ -60,6 +60,20 @@ inline constexpr std::array SchemaSteps{
     CREATE TABLE chat_messages (room_id TEXT NOT NULL, idx INTEGER NOT NULL, entry TEXT NOT NULL,
                                 PRIMARY KEY (room_id, idx));
     )",
+    // Friendships hold one row each way, so that either side finds its friends by its own id. A request is one row
+    // from the asker; an invite link names its maker; a challenge lives until it is settled or lapses.
+    R"(
+    CREATE TABLE friends (player_id TEXT NOT NULL, friend_id TEXT NOT NULL, since INTEGER NOT NULL,
+                          PRIMARY KEY (player_id, friend_id));
+    CREATE TABLE friend_requests (from_id TEXT NOT NULL, to_id TEXT NOT NULL, sent INTEGER NOT NULL,
+                                  PRIMARY KEY (from_id, to_id));
+    CREATE INDEX friend_requests_by_target ON friend_requests (to_id);
+    CREATE TABLE friend_invites (id TEXT PRIMARY KEY, player_id TEXT NOT NULL UNIQUE);
+    CREATE TABLE challenges (id TEXT PRIMARY KEY, short_code TEXT NOT NULL, issuer_id TEXT NOT NULL,
+                             target_id TEXT NOT NULL, game_mode TEXT NOT NULL, started INTEGER NOT NULL,
+                             expires INTEGER NOT NULL);
+    CREATE INDEX challenges_by_expiry ON challenges (expires);
+    )",
 };
 
 } // namespace Stonefray::Server

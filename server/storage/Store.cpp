@@ -288,6 +288,101 @@ std::vector<Json> Store::ChatMessagesAfter(std::string_view roomId, int index, i
     return messages;
 }
 
+std::vector<std::string> Store::FriendsOf(std::string_view playerId) {
+    std::vector<std::string> ids;
+    for (Database::Row& row :
+         m_Database.Run("SELECT friend_id FROM friends WHERE player_id = ? ORDER BY rowid", playerId))
+        ids.push_back(std::move(row[0]));
+    return ids;
+}
+
+bool Store::AreFriends(std::string_view playerId, std::string_view otherId) {
+    return m_Database.Value("SELECT 1 FROM friends WHERE player_id = ? AND friend_id = ?", playerId, otherId)
+        .has_value();
+}
+
+void Store::Befriend(std::string_view playerId, std::string_view otherId) {
+    m_Database.Run("INSERT OR IGNORE INTO friends VALUES (?, ?, ?)", playerId, otherId, Now());
+    m_Database.Run("INSERT OR IGNORE INTO friends VALUES (?, ?, ?)", otherId, playerId, Now());
+    RemoveFriendRequest(playerId, otherId);
+    RemoveFriendRequest(otherId, playerId);
+}
+
+bool Store::Unfriend(std::string_view playerId, std::string_view otherId) {
+    m_Database.Run("DELETE FROM friends WHERE player_id = ? AND friend_id = ?", otherId, playerId);
+    return !m_Database
+                .Run("DELETE FROM friends WHERE player_id = ? AND friend_id = ? RETURNING since", playerId, otherId)
+                .empty();
+}
+
+bool Store::HasFriendRequest(std::string_view fromId, std::string_view toId) {
+    return m_Database.Value("SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ?", fromId, toId).has_value();
+}
+
+void Store::AddFriendRequest(std::string_view fromId, std::string_view toId) {
+    m_Database.Run("INSERT OR IGNORE INTO friend_requests VALUES (?, ?, ?)", fromId, toId, Now());
+}
+
+bool Store::RemoveFriendRequest(std::string_view fromId, std::string_view toId) {
+    return !m_Database.Run("DELETE FROM friend_requests WHERE from_id = ? AND to_id = ? RETURNING sent", fromId, toId)
+                .empty();
+}
+
+std::vector<std::string> Store::FriendRequestsTo(std::string_view playerId) {
+    std::vector<std::string> ids;
+    for (Database::Row& row :
+         m_Database.Run("SELECT from_id FROM friend_requests WHERE to_id = ? ORDER BY rowid", playerId))
+        ids.push_back(std::move(row[0]));
+    return ids;
+}
+
+std::string Store::InviteOf(std::string_view playerId) {
+    // Hex, so that the link carries it as it is.
+    m_Database.Run("INSERT OR IGNORE INTO friend_invites VALUES (?, ?)", Crypto::RandomHex(16), playerId);
+    return m_Database.Value("SELECT id FROM friend_invites WHERE player_id = ?", playerId).value();
+}
+
+std::optional<std::string> Store::MakerOfInvite(std::string_view inviteId) {
+    return m_Database.Value("SELECT player_id FROM friend_invites WHERE id = ?", inviteId);
+}
+
+void Store::Save(const ChallengeRecord& challenge) {
+    m_Database.Run("REPLACE INTO challenges VALUES (?, ?, ?, ?, ?, ?, ?)", challenge.id, challenge.shortCode,
+                   challenge.issuerId, challenge.targetId, challenge.gameMode, std::int64_t{challenge.started},
+                   challenge.expires);
+}
+
+namespace {
+
+ChallengeRecord ChallengeOf(const Database::Row& row) {
+    return {.id = row[0],
+            .shortCode = row[1],
+            .issuerId = row[2],
+            .targetId = row[3],
+            .gameMode = row[4],
+            .started = row[5] == "1",
+            .expires = std::stoll(row[6])};
+}
+
+} // namespace
+
+std::optional<ChallengeRecord> Store::FindChallenge(std::string_view challengeId) {
+    const auto rows = m_Database.Run("SELECT * FROM challenges WHERE id = ?", challengeId);
+    return rows.empty() ? std::nullopt : std::optional(ChallengeOf(rows[0]));
+}
+
+void Store::DeleteChallenge(std::string_view challengeId) {
+    m_Database.Run("DELETE FROM challenges WHERE id = ?", challengeId);
+}
+
+std::vector<ChallengeRecord> Store::LapsedChallenges() {
+    std::vector<ChallengeRecord> lapsed;
+    for (const Database::Row& row :
+         m_Database.Run("SELECT * FROM challenges WHERE expires <= ? ORDER BY expires", Now()))
+        lapsed.push_back(ChallengeOf(row));
+    return lapsed;
+}
+
 void Store::Prune() {
     m_Database.Run("DELETE FROM tokens WHERE expires < ?", Now());
     m_Database.Run("DELETE FROM matches WHERE expires < ?", Now() - MatchMemorySeconds);

@@ -15,6 +15,20 @@ namespace Stonefray::Server {
 
 enum class TokenPurpose { Session, Relay, Upload };
 
+/// A friend's challenge to a match. Until it starts it waits for the friend's answer; then it names the two who may
+/// meet in its private match.
+struct ChallengeRecord {
+    std::string id;
+    std::string shortCode;
+    std::string issuerId;
+    std::string targetId;
+    std::string gameMode;
+    bool started = false;
+    std::int64_t expires = 0;
+
+    bool Involves(std::string_view playerId) const { return playerId == issuerId || playerId == targetId; }
+};
+
 class Store {
 public:
     explicit Store(const std::filesystem::path& folder);
@@ -60,6 +74,29 @@ public:
     /// False if that player has no such message.
     bool Dismiss(std::string_view playerId, std::string_view messageId);
     void DismissAll(std::string_view playerId);
+
+    /// Oldest friendship first.
+    std::vector<std::string> FriendsOf(std::string_view playerId);
+    bool AreFriends(std::string_view playerId, std::string_view otherId);
+    /// Both ways at once, and whatever either had asked of the other is settled by it.
+    void Befriend(std::string_view playerId, std::string_view otherId);
+    /// False if they were not friends.
+    bool Unfriend(std::string_view playerId, std::string_view otherId);
+    bool HasFriendRequest(std::string_view fromId, std::string_view toId);
+    void AddFriendRequest(std::string_view fromId, std::string_view toId);
+    /// False if there was none.
+    bool RemoveFriendRequest(std::string_view fromId, std::string_view toId);
+    /// Those who have asked the player, oldest first.
+    std::vector<std::string> FriendRequestsTo(std::string_view playerId);
+    /// The player's own invite link id, made on the first call and the same ever after.
+    std::string InviteOf(std::string_view playerId);
+    std::optional<std::string> MakerOfInvite(std::string_view inviteId);
+
+    void Save(const ChallengeRecord& challenge);
+    std::optional<ChallengeRecord> FindChallenge(std::string_view challengeId);
+    void DeleteChallenge(std::string_view challengeId);
+    /// Those whose time has run out by now.
+    std::vector<ChallengeRecord> LapsedChallenges();
 
     /// An event that is already there is ignored.
     void AddAnalyticsEvent(std::string_view sessionId, std::int64_t sequence, std::string_view installId,

@@ -19,6 +19,7 @@ void RegisterHubTypes() {
     RegisterGuildChatTypes();
     RegisterGuildTypes();
     RegisterMiningTypes();
+    RegisterFriendsTypes();
 }
 
 } // namespace Stonefray

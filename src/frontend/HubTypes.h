@@ -21,5 +21,6 @@ void RegisterForgeTypes();
 void RegisterBoardsAndNewsTypes();
 void RegisterGuildChatTypes();
 void RegisterGuildTypes();
+void RegisterFriendsTypes();
 
 } // namespace Stonefray

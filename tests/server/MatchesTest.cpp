@@ -182,8 +182,18 @@ TEST_F(Matches, EachPairOfReportsCountsAsItShould) {
 }
 
 TEST_F(Matches, AFriendMatchPaysNothing) {
+    // A private match is only for the two sides of a started challenge.
+    ann.Do("CreateFriendRequest", {{"targetPlayer", bob.Id()}});
+    bob.Do("AcceptFriendRequest", {{"FriendId", ann.Id()}});
+    const std::string challengeId = ann.Send(BackendRequest("CreateChallengeRequest")
+                                                 .Set("challengeShortCode", "FriendMatch")
+                                                 .Set("usersToChallenge", Json::array({bob.Id()}))
+                                                 .Set("scriptData", {{"gameMode", "arena"}}))
+                                        .BaseData()["challengeInstanceId"];
+    bob.Send(BackendRequest("AcceptChallengeRequest").Set("challengeInstanceId", challengeId));
     const Json match = Meet(ann.SearchRequest("arena")
                                 .Set("matchShortCode", "PrivateMatch")
+                                .Set("matchGroup", challengeId)
                                 .Set("matchData", {{"game_mode", "arena"}, {"challengeShortCode", "FriendMatch"}}));
     Json reply = Report(ann, match, Result::Win);
     EXPECT_EQ(reply["endSkillRating"][ann.Id()], Server::Account::StartingRating);

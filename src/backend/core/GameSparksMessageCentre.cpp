@@ -55,6 +55,15 @@ void GameSparksMessageCentre::Awake() {
         {".ScriptMessage_GenericPush", &OnGenericPushMessage},
         {Protocol::MatchFoundMessage, &OnMatchFoundMessage},
         {Protocol::MatchNotFoundMessage, &OnMatchNotFoundMessage},
+        {".ChallengeIssuedMessage", &OnChallengeIssued},
+        {".ChallengeAcceptedMessage", &OnChallengeAccepted},
+        {".ChallengeDeclinedMessage", &OnChallengeDeclined},
+        {".ChallengeWithdrawnMessage", &OnChallengeWithdrawn},
+        {".ChallengeLapsedMessage", &OnChallengeLapsed},
+        {".ChallengeExpiredMessage", &OnChallengeExpired},
+        {".ChallengeDrawnMessage", &OnChallengeDrawn},
+        {".ChallengeWonMessage", &OnChallengeWon},
+        {".ChallengeStartedMessage", &OnChallengeStarted},
     };
     BackendConnection& connection = BackendConnection::Instance();
     for (const auto& route : routes)

@@ -23,6 +23,9 @@ public:
     static inline thread_local MessageEvent OnMatchFoundMessage, OnMatchNotFoundMessage;
     /// What the operator pushes to a device, which on a desktop stands in for the push service.
     static inline thread_local MessageEvent OnGenericPushMessage;
+    static inline thread_local MessageEvent OnChallengeIssued, OnChallengeAccepted, OnChallengeDeclined,
+        OnChallengeWithdrawn, OnChallengeLapsed, OnChallengeExpired, OnChallengeDrawn, OnChallengeWon,
+        OnChallengeStarted;
     /// Raised every time, even for a message seen before.
     static inline thread_local MessageEvent OnSessionTerminated;
 

@@ -2,7 +2,7 @@
 
 #include "backend/core/GameRequest.h"
 #include "foundation/Translation.h"
-#include "social/FriendsList.h"
+#include "social/friends/FriendsList.h"
 #include "ui/screens/ToastManager.h"
 
 namespace Stonefray::BackendWrapper::Friends {

@@ -5,8 +5,10 @@
 #include "engine/ui/Label.h"
 #include "frontend/HubTypes.h"
 #include "frontend/levelup/PlayerLevelUpItems.h"
+#include "frontend/results/AddFriendButton.h"
 #include "frontend/results/ResultsPanels.h"
 #include "frontend/rewards/RewardSequencer.h"
+#include "ui/widgets/BasicButton.h"
 #include "ui/widgets/ProgressBars.h"
 
 namespace Stonefray {
@@ -15,6 +17,7 @@ void RegisterResultsTypes() {
     RegisterTypes<PlayerRewardSequencer, TriggerRewardSequence, RewardItemComponent, RewardItemTarget,
                   CardExpRewardSpawner, VictoryPointAwardAnim>();
     RegisterTypes<AddPlayerLevelUpItems, PlayerLevelUpItem>();
+    RegisterTypes<AddFriendButton>();
     RegisterTypes<ResultsHighlightsPanel, ResultsHighlightsPanelItem, ResultsSummaryPanel, ResultsSummaryPanelItem,
                   ResultsRewardPanel, ResultsRewardChestItem, ResultsChestSlotsFull, ResultsXPTable,
                   ResultsPlayerXPSequence, ResultsUnlockedCards, ResultsXPBar>();

@@ -50,7 +50,16 @@ constexpr std::string_view MessageClasses[] = {MatchFoundMessage,
                                                ".ScriptMessage_BulkChatMessage",
                                                ".ScriptMessage_GuildDetailsUpdated",
                                                ".ScriptMessage_InboxMessage",
-                                               ".ScriptMessage_GenericPush"};
+                                               ".ScriptMessage_GenericPush",
+                                               ".ChallengeIssuedMessage",
+                                               ".ChallengeAcceptedMessage",
+                                               ".ChallengeDeclinedMessage",
+                                               ".ChallengeWithdrawnMessage",
+                                               ".ChallengeLapsedMessage",
+                                               ".ChallengeExpiredMessage",
+                                               ".ChallengeDrawnMessage",
+                                               ".ChallengeWonMessage",
+                                               ".ChallengeStartedMessage"};
 
 /// What one message may hold. With all its keys in one object, a message takes some 20 ms to read.
 constexpr JsonLimits MessageLimits{.bytes = 16 << 20, .depth = 24, .keys = 4000, .values = 1'000'000};
