@@ -16,10 +16,11 @@ struct Standing {
     std::string badge;
 };
 
-/// The players that a friends board shows this one: friendships are the friends rules' to keep. Until those are
-/// here, a player's circle is the player alone.
-std::vector<std::string> FriendCircleOf(Realm&, const std::string& playerId) {
-    return {playerId};
+/// The players that a friends board shows this one: the player and their friends.
+std::vector<std::string> FriendCircleOf(Realm& realm, const std::string& playerId) {
+    std::vector<std::string> circle = realm.store.FriendsOf(playerId);
+    circle.insert(circle.begin(), playerId);
+    return circle;
 }
 
 std::vector<Standing> PlayerStandings(Realm& realm, const std::vector<std::string>* among) {
@@ -33,13 +34,19 @@ std::vector<Standing> PlayerStandings(Realm& realm, const std::vector<std::strin
     return standings;
 }
 
-/// The guild rules keep the guilds and their members; until those are here there are none to rank.
-std::vector<Standing> GuildStandings(Realm&) {
-    return {};
+/// Every guild with a score, the highest first.
+std::vector<Standing> GuildStandings(Realm& realm) {
+    constexpr int AllGuilds = 1 << 20;
+    std::vector<Standing> standings;
+    for (const GuildRecord& guild :
+         realm.store.FindGuilds({.minScore = 1, .minMembers = 0, .maxMembers = AllGuilds, .limit = AllGuilds}))
+        standings.push_back({guild.id, guild.name, guild.score, JsonSerializer::Write(guild.badge).dump()});
+    std::ranges::stable_sort(standings, std::greater{}, &Standing::score);
+    return standings;
 }
 
-std::string GuildOf(const Account&) {
-    return {};
+std::string GuildOf(const Account& account) {
+    return account.guildId;
 }
 
 Json Entry(const Standing& standing, size_t index, bool isGuild, const std::string& country) {

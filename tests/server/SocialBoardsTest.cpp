@@ -142,7 +142,7 @@ TEST_F(SocialBoards, TheRatingBoardRanksEveryoneAboveZeroAndFindsThePlayer) {
     EXPECT_FALSE(around.BaseData().contains("first"));
     EXPECT_THAT(IdsOf(around.BaseData()["data"]), testing::UnorderedElementsAre(player.Id(), other.Id()));
 
-    // Friendships are not kept here yet, so the friends board holds the player alone, whatever the game claims.
+    // Without friends, the friends board holds the player alone, whatever the game claims.
     EXPECT_EQ(IdsOf(Board(player, true).BaseData()["first"]), std::vector{player.Id()});
     EXPECT_TRUE(
         player.Send(BackendRequest("AroundMeLeaderboardRequest").Set("leaderboardShortCode", "Gold")).HasErrors());

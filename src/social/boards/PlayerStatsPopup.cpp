@@ -15,7 +15,7 @@
 #include "foundation/SceneObjects.h"
 #include "frontend/cards/CardVisuals.h"
 #include "frontend/profile/ProfileEditors.h"
-#include "social/FriendsList.h"
+#include "social/friends/FriendsList.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/widgets/BasicButton.h"
