@@ -308,7 +308,9 @@ TEST_F(GuildRules, ASearchFiltersByNamePolicyLocationMembersAndScore) {
         {{{"InvitePolicy", -1}, {"Location", 3}}, {shut}},
         {{{"MinMembers", 2}, {"MaxMembers", 30}, {"InvitePolicy", 0}}, {open}},
         {{{"MaxMembers", 1}}, {shut}},
-        {{{"MinScore", 1}}, {}},
+        // The score is the members' ratings together, and ratings start at a thousand.
+        {{{"MinScore", 1}}, {open, shut}},
+        {{{"MinScore", 1500}}, {open}},
     };
     for (const Case& test : cases) {
         std::vector<std::string> ids;
