@@ -63,19 +63,6 @@ void StartClockIfFull(Account::MineRecord& mine, const GameTable::Data::Mining& 
         mine.last_refresh = now;
 }
 
-/// Open floor is what the avatar walks on; every block and all rock are in its way.
-class OpenFloor final : public MapGenerator::IMapView {
-public:
-    explicit OpenFloor(const MineMap& map) : m_Map(map) {}
-    int Width() const override { return m_Map.WidthCells(); }
-    int Depth() const override { return m_Map.DepthCells(); }
-    bool IsCellOccupiedFast(int x, int z) const override { return m_Map.GetCellContent(x, z) != Content::Empty; }
-    void SetCellOccupiedFast(int, int, bool) override {}
-
-private:
-    const MineMap& m_Map;
-};
-
 /// Why the cell cannot be dug, or nothing if it can.
 std::optional<std::string> RefusalOf(const MineMap& map, int x, int z, int stamina) {
     Content content{};

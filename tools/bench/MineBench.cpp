@@ -17,19 +17,6 @@ MiningMapDetails Details(int width, int depth) {
     return NewMineDetails(table, width, depth, 1234567);
 }
 
-/// Open floor, as the avatar walks it.
-class OpenFloor final : public MapGenerator::IMapView {
-public:
-    explicit OpenFloor(const MineMap& map) : m_Map(map) {}
-    int Width() const override { return m_Map.WidthCells(); }
-    int Depth() const override { return m_Map.DepthCells(); }
-    bool IsCellOccupiedFast(int x, int z) const override { return m_Map.GetCellContent(x, z) != Content::Empty; }
-    void SetCellOccupiedFast(int, int, bool) override {}
-
-private:
-    const MineMap& m_Map;
-};
-
 // Everything that a new map costs: walls, entry, ladder, islands and corridors. The server pays it on every request.
 void MineGenerateMap(benchmark::State& state) {
     const MiningMapDetails details = Details(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

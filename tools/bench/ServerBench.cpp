@@ -80,6 +80,14 @@ bool Drain(std::deque<LoadClient>& clients) {
     return true;
 }
 
+/// How many requests were answered, and how long the median and the 99th percentile took.
+void Summarise(benchmark::State& state, std::vector<double>& latencies) {
+    std::ranges::sort(latencies);
+    state.SetItemsProcessed(std::ssize(latencies));
+    state.counters["median_ms"] = latencies[latencies.size() / 2];
+    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+}
+
 /// The goal: 1,000 requests a second, and 99% of them answered within 50 ms.
 void ServerLoad(benchmark::State& state) {
     const ScratchFolder folder;
@@ -97,19 +105,40 @@ void ServerLoad(benchmark::State& state) {
     }
     if (!succeeded)
         return state.SkipWithError("A request failed");
-    std::ranges::sort(latencies);
-    state.SetItemsProcessed(std::ssize(latencies));
-    state.counters["median_ms"] = latencies[latencies.size() / 2];
-    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    Summarise(state, latencies);
 }
 BENCHMARK(ServerLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Each client sends every tenth of a second, for ten seconds, while `alongside` runs between rounds. False as soon
+/// as a request fails or `alongside` says so.
+bool RunPaced(std::deque<LoadClient>& clients, const std::function<bool()>& alongside) {
+    using namespace std::chrono_literals;
+    constexpr auto Interval = 100ms;
+    constexpr auto Duration = 10s;
+    const Clock::time_point start = Clock::now();
+    std::vector<Clock::time_point> due;
+    for (int i = 0; i < Clients; ++i)
+        due.push_back(start + Interval * i / Clients);
+    while (Clock::now() < start + Duration) {
+        for (int i = 0; i < Clients; ++i) {
+            LoadClient& client = clients[i];
+            if (!client.awaiting && Clock::now() >= due[i]) {
+                client.SendNext();
+                due[i] += Interval;
+            }
+            client.connection.Update();
+            if (client.failed)
+                return false;
+        }
+        if (!alongside())
+            return false;
+    }
+    return true;
+}
 
 /// The same clients at the goal's rate, each sending every tenth of a second: how long an answer takes when the
 /// server is not saturated, so that the wait is the server's and not the queue's that saturating it builds up.
 void ServerLatencyAtGoalRate(benchmark::State& state) {
-    using namespace std::chrono_literals;
-    constexpr auto Interval = 100ms;
-    constexpr auto Duration = 10s;
     const ScratchFolder folder;
     const LocalServer server(folder.Path());
     std::vector<double> latencies;
@@ -118,29 +147,11 @@ void ServerLatencyAtGoalRate(benchmark::State& state) {
         clients.emplace_back(server.Address(), latencies).paced = true;
     bool succeeded = Drain(clients);
 
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        std::vector<Clock::time_point> due;
-        for (int i = 0; i < Clients; ++i)
-            due.push_back(start + Interval * i / Clients);
-        while (succeeded && Clock::now() < start + Duration)
-            for (int i = 0; i < Clients; ++i) {
-                LoadClient& client = clients[i];
-                if (!client.awaiting && Clock::now() >= due[i]) {
-                    client.SendNext();
-                    due[i] += Interval;
-                }
-                client.connection.Update();
-                succeeded &= !client.failed;
-            }
-        succeeded &= Drain(clients);
-    }
+    for (auto _ : state)
+        succeeded &= RunPaced(clients, [] { return true; }) && Drain(clients);
     if (!succeeded || latencies.empty())
         return state.SkipWithError("A request failed");
-    std::ranges::sort(latencies);
-    state.SetItemsProcessed(std::ssize(latencies));
-    state.counters["median_ms"] = latencies[latencies.size() / 2];
-    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    Summarise(state, latencies);
 }
 BENCHMARK(ServerLatencyAtGoalRate)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -230,8 +241,6 @@ private:
 /// each again from its record, beside the requests and not in their way.
 void ServerLatencyWhileChecking(benchmark::State& state) {
     using namespace std::chrono_literals;
-    constexpr auto Interval = 100ms;
-    constexpr auto Duration = 10s;
     RegisterGameTypes();
     const ScratchFolder folder, engineFolder;
     Engine engine{{.dataFolder = engineFolder.Path(), .seed = 1}};
@@ -267,28 +276,17 @@ void ServerLatencyWhileChecking(benchmark::State& state) {
     std::vector<double> reports;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        std::vector<Clock::time_point> due;
-        for (int i = 0; i < Clients; ++i)
-            due.push_back(start + Interval * i / Clients);
         bool reported = false;
-        while (succeeded && Clock::now() < start + Duration) {
+        succeeded &= RunPaced(clients, [&] {
             if (!reported && Clock::now() >= start + 1s) {
                 reported = true;
                 for (Reporter& reporter : reporters)
                     reporter.Report();
             }
-            for (int i = 0; i < Clients; ++i) {
-                LoadClient& client = clients[i];
-                if (!client.awaiting && Clock::now() >= due[i]) {
-                    client.SendNext();
-                    due[i] += Interval;
-                }
-                client.connection.Update();
-                succeeded &= !client.failed;
-                reporters[i].connection.Update();
-                succeeded &= !reporters[i].failed;
-            }
-        }
+            for (Reporter& reporter : reporters)
+                reporter.connection.Update();
+            return std::ranges::none_of(reporters, &Reporter::failed);
+        });
         succeeded &= settle();
     }
     for (const Reporter& reporter : reporters)

@@ -77,4 +77,19 @@ private:
 /// row, as far from the ladder's quarter as the map allows.
 MiningMapDetails NewMineDetails(const MiningTable::Data& table, int width, int depth, int seed);
 
+/// The map as the avatar walks it: open floor is free, and every block and all rock are in its way.
+class OpenFloor final : public MapGenerator::IMapView {
+public:
+    explicit OpenFloor(const MineMap& map) : m_Map(map) {}
+    int Width() const override { return m_Map.WidthCells(); }
+    int Depth() const override { return m_Map.DepthCells(); }
+    bool IsCellOccupiedFast(int x, int z) const override {
+        return m_Map.GetCellContent(x, z) != MineMap::CellContentType::Empty;
+    }
+    void SetCellOccupiedFast(int, int, bool) override {}
+
+private:
+    const MineMap& m_Map;
+};
+
 } // namespace Stonefray
