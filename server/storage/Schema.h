@@ -50,6 +50,10 @@ inline constexpr std::array SchemaSteps{
     CREATE TABLE replays (match_id TEXT NOT NULL, player_id TEXT NOT NULL, record TEXT NOT NULL,
                           PRIMARY KEY (match_id, player_id));
     )",
+    // What games report of the promotions of our other games: runs, shows and clicks.
+    R"(
+    CREATE TABLE promo_events (id INTEGER PRIMARY KEY, received INTEGER NOT NULL, event TEXT NOT NULL);
+    )",
 };
 
 } // namespace Stonefray::Server
