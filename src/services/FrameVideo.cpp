@@ -74,6 +74,7 @@ void VideoPlayer::Play() {
         return;
     if (m_LoadedUrl != m_Url || !m_Video) {
         m_Prepared = false;
+        m_Shown = {};
         m_Video.reset();
         m_LoadedUrl = m_Url;
         const std::optional<std::string> bytes = Files::Read(m_Url);
@@ -87,6 +88,7 @@ void VideoPlayer::Play() {
 }
 
 void VideoPlayer::Stop() {
+    m_Shown = {};
     m_Playing = false;
     m_Prepared = false;
     m_Frame = 0;
@@ -126,7 +128,10 @@ void VideoPlayer::Update() {
 void VideoPlayer::Show() {
     if (!m_Target || !m_Video || m_Frame >= std::ssize(m_Video->frames))
         return;
-    m_Target->Write({0, 0}, m_Video->frames[m_Frame].Resized(m_Target->Size()));
+    // The texture is copied to the graphics device whenever it is written.
+    const std::pair shown{m_Target->InstanceId(), m_Frame};
+    if (std::exchange(m_Shown, shown) != shown)
+        m_Target->Write({0, 0}, m_Video->frames[m_Frame].Resized(m_Target->Size()));
 }
 
 } // namespace Stonefray

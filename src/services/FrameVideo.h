@@ -62,6 +62,8 @@ private:
     bool m_Prepared = false;
     int m_Frame = 0;
     float m_Time = 0;
+    /// The texture and the frame last written to it.
+    std::pair<ObjectId, int> m_Shown{0, -1};
 
     DESCRIBE(VideoPlayer, Component, m_Url, m_Looping, Play, Pause, Stop);
 };
