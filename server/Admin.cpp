@@ -233,6 +233,11 @@ void PrintAnalytics(Invocation& call) {
         call.output += Printable(line) + '\n';
 }
 
+void PrintPromoEvents(Invocation& call) {
+    for (const Json& event : call.realm.store.PromoEvents())
+        call.output += Printable(event.dump()) + '\n';
+}
+
 struct Command {
     /// The name, then one word per argument.
     std::string_view usage;
@@ -265,6 +270,7 @@ constexpr Command Commands[] = {
     {"popup ID JSON|off", "defines a popup for everyone's next login", SetPopup},
     {"push PLAYER TEXT LINK|none", "pushes a message to a registered device, as the push service would", SendPush},
     {"analytics", "prints the events received", PrintAnalytics},
+    {"promo-events", "prints the runs, shows and clicks of promotions that games reported", PrintPromoEvents},
     {"news JSON",
      "publishes an article: subject, body, category, icon, header, start, end, more_url, button_label, "
      "button_url, draft",

@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "server/rules/Request.h"
 
+#include <atomic>
 #include <map>
 #include <variant>
 
@@ -13,6 +14,11 @@ namespace {
 
 constexpr std::string_view DownloadPath = "/download/";
 constexpr std::string_view UploadPath = "/upload/";
+constexpr std::string_view PromoPath = "/v1/getPromo";
+constexpr std::string_view PromoStatPath = "/v1/statEvent";
+constexpr std::string_view PromoVideoPath = "/promo/";
+/// Longer values are cut: no app, campaign or video has a name near it.
+constexpr size_t MaxPromoValue = 128;
 // A game uploads at most 1,024 events in 128 KiB at a time, each with a few dozen keys. These bounds leave room for
 // more, and keep the cost of reading an upload to milliseconds.
 constexpr size_t MaxAnalyticsBytes = 1 << 20;
@@ -48,6 +54,68 @@ std::optional<std::string_view> UploadedFile(const HttpRequest& request) {
     if (!boundary || field == std::string::npos)
         return std::nullopt;
     return Between(std::string_view(request.body).substr(field), "\r\n\r\n", "\r\n--" + std::string(*boundary));
+}
+
+/// A query's value with its percent-encoding undone; a broken escape stays as it came.
+std::string Decoded(std::string_view text) {
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto hex = [&](size_t at) {
+            return at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at]));
+        };
+        if (text[i] == '%' && hex(i + 1) && hex(i + 2)) {
+            decoded += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            decoded += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return decoded;
+}
+
+std::filesystem::path PromoFolder(const Options& options) {
+    return options.DefaultBundle.parent_path() / "promo";
+}
+
+/// The promotions that ship with the server, in turn; none once the folder has none.
+HttpResponse Promotion(const Options& options, const HttpRequest& request) {
+    static std::atomic<unsigned> turn = 0;
+    const std::optional<std::string> file = Files::Read(PromoFolder(options) / "promotions.json");
+    const Json promotions = file ? Json::parse(*file, nullptr, false) : Json();
+    if (!promotions.is_array() || promotions.empty() || !request.reachedAt)
+        return {200, Protocol::Encode({{"success", false}})};
+    const Json& promotion = promotions[turn++ % promotions.size()];
+    return {200, Protocol::Encode(
+                     {{"video", request.reachedAt->HttpUrl(std::string(PromoVideoPath) + promotion.value("video", ""))},
+                      {"promo", promotion.value("promo", "")},
+                      {"success", true},
+                      {"campaignId", promotion.value("campaignId", "")},
+                      {"videoId", promotion.value("videoId", "")}})};
+}
+
+HttpResponse PromoVideo(const Options& options, std::string_view name) {
+    const bool plain = !name.empty() && std::ranges::all_of(name, [](unsigned char c) {
+        return std::islower(c) || std::isdigit(c) || c == '-';
+    });
+    std::optional<std::string> bytes =
+        plain ? Files::Read(PromoFolder(options) / (std::string(name) + ".frames")) : std::nullopt;
+    return bytes ? HttpResponse{200, std::move(*bytes), "application/octet-stream"} : Failure(404, "No such video");
+}
+
+/// Stores a run, a show or a click of a promotion.
+HttpResponse PromoStat(Store& store, const HttpRequest& request) {
+    const std::string type = Decoded(QueryValue(request, "eventType"));
+    if (type != "run" && type != "show" && type != "click")
+        return Failure(400, "No such event");
+    Json event{{"eventType", type}};
+    for (const char* key : {"platform", "appId", "campaignId", "videoId", "userId"})
+        event[key] = Decoded(QueryValue(request, key)).substr(0, MaxPromoValue);
+    // Any byte may have come; the record keeps what is valid text.
+    for (auto& [key, value] : event.items())
+        if (!Text::IsValidUtf8(value.get<std::string>()))
+            value = "";
+    store.AddPromoEvent(event);
+    return {200, "{}"};
 }
 
 HttpResponse Download(const Realm& realm, std::string_view shortCode) {
@@ -176,6 +244,12 @@ HttpAnswer ReadHttp(Realm& realm, HttpRequest request) {
             return Download(realm, path.substr(DownloadPath.size()));
         if (request.method == "POST" && path.starts_with(UploadPath))
             return Upload(realm, request, path.substr(UploadPath.size()));
+        if (request.method == "GET" && path == PromoPath)
+            return Promotion(realm.options, request);
+        if (request.method == "GET" && path.starts_with(PromoVideoPath))
+            return PromoVideo(realm.options, path.substr(PromoVideoPath.size()));
+        if (request.method == "POST" && path == PromoStatPath)
+            return PromoStat(realm.store, request);
         return Failure(404, "No such address");
     };
 }

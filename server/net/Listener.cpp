@@ -80,12 +80,14 @@ std::optional<ServerAddress> AddressOf(const BeastRequest& request) {
 HttpRequest Unwrap(BeastRequest request) {
     const std::string target(request.target());
     const size_t mark = std::min(target.find('?'), target.size());
+    std::optional<ServerAddress> reachedAt = AddressOf(request);
     return {std::string(request.method_string()),
             target.substr(0, mark),
             target.substr(std::min(mark + 1, target.size())),
             std::string(request[http::field::content_type]),
             std::string(request[Protocol::SignatureHeader]),
-            std::move(request.body())};
+            std::move(request.body()),
+            std::move(reachedAt)};
 }
 
 size_t DescriptorLimit() {

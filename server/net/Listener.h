@@ -28,6 +28,8 @@ struct HttpRequest {
     /// The header that signs the body, if any.
     std::string signature;
     std::string body;
+    /// As the client addressed the server; none if its Host header is no address.
+    std::optional<ServerAddress> reachedAt;
 };
 
 struct HttpResponse {

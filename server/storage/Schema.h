@@ -74,6 +74,10 @@ inline constexpr std::array SchemaSteps{
                              expires INTEGER NOT NULL);
     CREATE INDEX challenges_by_expiry ON challenges (expires);
     )",
+    // What games report of the promotions of our other games: runs, shows and clicks.
+    R"(
+    CREATE TABLE promo_events (id INTEGER PRIMARY KEY, received INTEGER NOT NULL, event TEXT NOT NULL);
+    )",
 };
 
 } // namespace Stonefray::Server

@@ -178,6 +178,18 @@ std::vector<std::string> Store::AnalyticsEvents() {
     return lines;
 }
 
+void Store::AddPromoEvent(const Json& event) {
+    m_Database.Run("INSERT INTO promo_events (received, event) VALUES (unixepoch(), ?)", event.dump());
+    m_Database.Run("DELETE FROM promo_events WHERE id <= (SELECT max(id) FROM promo_events) - ?", MaxPromoEvents);
+}
+
+std::vector<Json> Store::PromoEvents() {
+    std::vector<Json> events;
+    for (const Database::Row& row : m_Database.Run("SELECT event FROM promo_events ORDER BY id"))
+        events.push_back(Json::parse(row[0]));
+    return events;
+}
+
 std::vector<Json> Store::NewsArticles() {
     std::vector<Json> articles;
     for (const auto& row : m_Database.Run("SELECT article FROM news ORDER BY id"))

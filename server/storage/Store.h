@@ -104,6 +104,12 @@ public:
     std::int64_t AnalyticsBytesOf(std::string_view installId);
     std::vector<std::string> AnalyticsEvents();
 
+    /// Keeps the latest MaxPromoEvents of them.
+    void AddPromoEvent(const Json& event);
+    /// Oldest first.
+    std::vector<Json> PromoEvents();
+    static constexpr int MaxPromoEvents = 100'000;
+
     /// Oldest first. Each is an article as the game reads it, with its id.
     std::vector<Json> NewsArticles();
     /// Gives the article's id, which is never 0. An article with an id replaces that one, if there is one.

@@ -7,6 +7,7 @@
 #include "platform/backend/Protocol.h"
 #include "services/AttributionSystem.h"
 #include "services/CloudMessagingManager.h"
+#include "services/CrossPromo.h"
 #include "services/DeepLinkHandler.h"
 #include "services/ErrorReport.h"
 #include "services/FirebaseManager.h"
@@ -29,6 +30,8 @@ void RegisterServiceTypes() {
     RegisterTypes<CloudMessagingManager, DeepLinkHandler, NotificationPreferencesPopup, NotificationOptInPopup,
                   NotificationEnabler, EnabledBasedOnNotificationPermission, HelpshiftManager, OpenHelpshift>();
     RegisterTypes<RatingPopup, RatingStarLayoutComponent, RatingStarComponent, SystemRatingPopup>();
+    RegisterTypes<CrossPromo::CrossPromoSDK, DovetuskCrossPromo, CrossPromo::CrossPromoComponent,
+                  CrossPromo::ClickableLink, CrossPromoOnEnable, VideoPlayer>();
     // Here rather than at start-up, so that every engine that knows the game's types also makes the offer.
     ReleaseAssert::SetOffer(&OfferErrorReport);
 }

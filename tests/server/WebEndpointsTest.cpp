@@ -3,6 +3,8 @@
 #include "engine/core/Crypto.h"
 #include "engine/core/Text.h"
 #include "platform/WebRequest.h"
+#include "services/CrossPromoSDK.h"
+#include "services/FrameVideo.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -43,13 +45,57 @@ TEST_F(WebEndpoints, ServeTheBundleThatTheLoginNamesEvenAfterItChanges) {
 }
 
 TEST_F(WebEndpoints, ServeNothingOutsideTheDownloads) {
-    for (const std::string& path : {"/download/..%2Fserver.db"s, "/download/"s, "/server.db"s,
-                                    "/download/" + (server.Folder() / "server.db").string()}) {
+    for (const std::string& path :
+         {"/download/..%2Fserver.db"s, "/download/"s, "/server.db"s,
+          "/download/" + (server.Folder() / "server.db").string(), "/promo/"s, "/promo/..%2Fpromo%2Fdeep-quarry"s,
+          "/promo/Deep-Quarry"s, "/promo/promotions.json"s, "/promo/deep-quarry.frames"s}) {
         const WebRequest request = Get(path);
         EXPECT_EQ(request.Status(), 404) << path;
         EXPECT_NE(request.Error(), "");
     }
     EXPECT_NE(WebRequest::Get("file://" + (server.Folder() / "server.db").string()).Error(), "");
+}
+
+TEST_F(WebEndpoints, APromotionNamesAVideoThatTheServerServesAndThatPlays) {
+    using CrossPromo::CrossPromoSDK;
+    const std::string base = server.Address().HttpUrl();
+    const WebRequest answer = WebRequest::Get(CrossPromoSDK::PromoUrl(base, "", "en", "com.stonefray.game"));
+    const std::optional<CrossPromo::PromoData> promo = CrossPromo::PromoData::Read(answer.Body());
+    ASSERT_TRUE(promo && promo->success) << answer.Body();
+    EXPECT_TRUE(promo->promo.starts_with("https://")) << promo->promo;
+    EXPECT_NE(promo->videoId, "");
+    ASSERT_TRUE(promo->video.starts_with(base + "/promo/")) << promo->video;
+    const std::optional<FrameVideo> video = FrameVideo::Decode(WebRequest::Get(promo->video).Body());
+    ASSERT_TRUE(video);
+    EXPECT_GE(video->frames.size() / video->fps, 2.0f);
+}
+
+TEST_F(WebEndpoints, PromotionEventsAreStoredAsTheGameSentThem) {
+    using CrossPromo::CrossPromoSDK;
+    const std::string base = server.Address().HttpUrl();
+    const CrossPromo::PromoData odd{.campaignId = "a&eventType=click&b=c", .videoId = "v 1/..%"};
+    const struct {
+        std::string url;
+        int status;
+    } posts[] = {
+        {CrossPromoSDK::RunUrl(base, "", "com.stonefray.game", ""), 200},
+        {CrossPromoSDK::StatUrl(base, "", "show", "com.stonefray.game", odd, "ad-7"), 200},
+        {CrossPromoSDK::StatUrl(base, "Dev", "click", "app", {}, ""), 200},
+        {CrossPromoSDK::StatUrl(base, "", "install", "app", odd, ""), 400},
+        {base + "/v1/statEvent?eventType=run&appId=%FF%FE", 200},
+    };
+    for (const auto& [url, status] : posts)
+        EXPECT_EQ(WebRequest::Post(url, "", "application/x-www-form-urlencoded").Status(), status) << url;
+    EXPECT_EQ(
+        server.Admin({"promo-events"}),
+        R"({"eventType":"run","platform":"","appId":"com.stonefray.game","campaignId":"","videoId":"","userId":""})"
+        "\n"
+        R"({"eventType":"show","platform":"","appId":"com.stonefray.game","campaignId":"a&eventType=click&b=c","videoId":"v 1/..%","userId":"ad-7"})"
+        "\n"
+        R"({"eventType":"click","platform":"Dev","appId":"app","campaignId":"","videoId":"","userId":""})"
+        "\n"
+        R"({"eventType":"run","platform":"","appId":"","campaignId":"","videoId":"","userId":""})"
+        "\n");
 }
 
 TEST_F(WebEndpoints, RemoteConfigurationFollowsTheOperator) {
