@@ -5,6 +5,8 @@
 
 #include "engine/core/Text.h"
 
+#include <fstream>
+
 namespace Stonefray::Quillmark::Analytics {
 namespace {
 
@@ -78,6 +80,8 @@ TEST_F(EventStorage, HandsOnWhatAKilledRunHadWritten) {
         Files::Write(pending / name, "old\n");
     EventWriter killed(processing, pending);
     killed.WriteToDisk("last words");
+    // Killed halfway through its next line, which must neither be sent nor run into the next run's first.
+    std::ofstream(processing / "current.json", std::ios::app) << R"({"cut": "sho)";
 
     EventWriter(processing, pending).Initilize();
     EXPECT_EQ(Files::Read(pending / "13.json"), "last words\n");

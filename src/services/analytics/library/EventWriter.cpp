@@ -1,5 +1,7 @@
 #include "services/analytics/library/EventWriter.h"
 
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "services/analytics/library/EventFiles.h"
 
@@ -18,7 +20,24 @@ EventWriter::EventWriter(const fs::path& processingDirectory, fs::path outputDir
     m_outputFileCounter = waiting.empty() ? 0 : waiting.rbegin()->first + 1;
 }
 
+namespace {
+
+/// A game that was killed while it wrote may have left the last line half written; it is dropped, so that it neither
+/// reaches the server broken nor runs into the next line.
+void DropUnfinishedLine(const fs::path& file) {
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text || text->empty() || text->back() == '\n')
+        return;
+    const size_t end = text->rfind('\n');
+    Log::Warning("An analytics event that was being written when the game stopped is left out");
+    fs::resize_file(file, end == std::string::npos ? 0 : end + 1);
+}
+
+} // namespace
+
 void EventWriter::Initilize() {
+    if (fs::exists(m_currentPath))
+        DropUnfinishedLine(m_currentPath);
     SwapOutputFile();
 }
 
