@@ -103,11 +103,12 @@ TEST_F(MineRules, TheGamesMapTheServersAndTheDevelopersAgreeCellForCell) {
 
 TEST_F(MineRules, ADigCostsItsStaminaPaysItsRewardAndTheMapIsNotSentAgain) {
     ReadMap(start["playerMiningMap"]);
-    const GridNode entry = Entry();
+    // A block beside open floor: the entry's neighbours may all be floor or rock, so the whole map is searched.
     std::optional<GridNode> target;
-    for (const GridNode offset : MapGenerator::IMapView::Neighbours)
-        if (map.CanMineCell(entry.x + offset.x, entry.z + offset.z) && !target)
-            target = GridNode{entry.x + offset.x, entry.z + offset.z};
+    for (int z = 0; z < map.DepthCells() && !target; ++z)
+        for (int x = 0; x < map.WidthCells() && !target; ++x)
+            if (map.CanMineCell(x, z))
+                target = GridNode{x, z};
     ASSERT_TRUE(target);
     const Content content = map.GetCellContent(target->x, target->z);
     const Json reply = Dig(*target);
