@@ -144,15 +144,11 @@ void MiningMapChunk::PopulateCell(Layer layer, int localX, int localZ) {
         if (content != CellContent::OutOfBounds)
             object = view.GetContentInstance(CellContent::Empty);
         break;
-    case Layer::Content: {
-        bool nearExplored = false;
-        for (int dz = -1; dz <= 1 && !nearExplored; ++dz)
-            for (int dx = -1; dx <= 1 && !nearExplored; ++dx)
-                nearExplored = view.IsCellVisible(x + dx, z + dz);
-        if (nearExplored && ShowOnContentLayer(content))
+    case Layer::Content:
+        // The ladder stands in a hole of its own: no block is drawn around it, though the cell still counts as one.
+        if (view.IsCellFound(x, z) && ShowOnContentLayer(content) && !view.IsLadderCell(x, z))
             object = view.GetContentInstance(content);
         break;
-    }
     case Layer::Shroud:
         if (!view.IsCellVisible(x, z))
             object = view.GetContentInstance(CellContent::NotVisible);
@@ -414,6 +410,8 @@ void MiningMapView::RebuildShroud() {
         m_mapVisibility.SetCellOccupied(node.x, node.z, true);
     }
     m_exploredCount = static_cast<int>(cells.size());
+    if (MineLadder* ladder = m_Map->Ladder())
+        ladder->Owner().SetActive(IsCellFound(ladder->CellX, ladder->CellZ));
     if (before != -1 && m_exploredCount - before >= RevealTriggerThreshold)
         PlaySound(CavernRevealSound.Get());
 }
@@ -479,6 +477,18 @@ bool MiningMapView::IsCellVisible(int x, int z) const {
     if (!m_mapVisibility.Contains(x, z))
         return false;
     return DebugRevealMine || m_mapVisibility.IsCellOccupiedFast(x, z);
+}
+
+bool MiningMapView::IsCellFound(int x, int z) const {
+    for (int dz = -1; dz <= 1; ++dz)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (IsCellVisible(x + dx, z + dz))
+                return true;
+    return false;
+}
+
+bool MiningMapView::IsLadderCell(int x, int z) const {
+    return m_Map && m_Map->Model().LadderCell() == GridNode{x, z};
 }
 
 Vector3 MiningMapView::GetCellWorldPosition(int cellX, int cellZ) const {

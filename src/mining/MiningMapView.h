@@ -163,6 +163,9 @@ public:
     GameObject* GetContentInstance(CellContent type) const;
     /// False outside the map.
     bool IsCellVisible(int x, int z) const;
+    /// Beside explored floor, corners included: a found block is shown, and so is the ladder once its cell is found.
+    bool IsCellFound(int x, int z) const;
+    bool IsLadderCell(int x, int z) const;
     /// The explored cells, counted.
     int ExploredCount() const { return m_exploredCount; }
     const MiningMap* Map() const;
