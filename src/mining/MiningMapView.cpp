@@ -240,6 +240,34 @@ void MiningRewardIndicator::Show(int stackPos, Vector3 position, Sprite* iconIma
         if (object)
             object->SetActive(isNewItem);
     m_time = 0;
+    KeepInView();
+}
+
+void MiningRewardIndicator::KeepInView() {
+    const Camera* camera = Camera::Main();
+    if (!camera || !m_CountText)
+        return;
+    const View view = camera->CurrentView();
+    // Canvas units to world units, and world units to pixels at the indicator's depth.
+    const float unit = Owner().WorldScale().x;
+    const float pixelsPerUnit = view.ToScreen(m_start + view.right).x - view.ToScreen(m_start).x;
+    if (unit <= 0 || pixelsPerUnit <= 0)
+        return;
+    float width = m_CountText->PreferredSize().x;
+    if (m_IconImage && m_IconImage->Owner().ActiveSelf())
+        width += 54;
+    const float half = width * 0.5f * unit * pixelsPerUnit;
+    const float margin = 8;
+    const float centre = view.ToScreen(m_start).x;
+    float shift = 0;
+    if (half * 2 + margin * 2 >= view.pixels.x)
+        shift = view.pixels.x * 0.5f - centre;
+    else if (centre - half < margin)
+        shift = margin - (centre - half);
+    else if (centre + half > view.pixels.x - margin)
+        shift = view.pixels.x - margin - (centre + half);
+    m_start += view.right * (shift / pixelsPerUnit);
+    Owner().SetPosition(m_start);
 }
 
 void MiningRewardIndicator::Update() {

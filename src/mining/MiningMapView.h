@@ -99,6 +99,9 @@ public:
     void Show(int stackPos, Vector3 position, Sprite* iconImage, const std::string& countText, bool isNewItem);
 
 private:
+    /// Slides the start sideways, along the camera's right, so that the whole text lies within the picture.
+    void KeepInView();
+
     Ref<Label> m_CountText;
     Ref<CanvasGroup> CanvasGroup;
     Ref<Image> m_IconImage;

@@ -129,6 +129,30 @@ TEST_F(MiningMapViewTest, TheLadderShowsOnceItsCellIsFoundAndNoBlockIsDrawnAroun
         << testing::PrintToString(atLadder);
 }
 
+TEST_F(MiningMapViewTest, ARefusalNearTheEdgeOfThePictureSlidesInToBeReadWhole) {
+    const Camera& camera = *Ref(Camera::Main());
+    const float width = camera.CurrentView().pixels.x;
+    const auto screenX = [&](Vector3 world) { return camera.WorldToScreenPoint(world).x; };
+    const GridNode entry = Model().GetLastDugBlock();
+    int edge = entry.x;
+    while (edge + 1 < Model().WidthCells() && screenX(View().GetCellWorldPosition(edge + 1, entry.z)) < width)
+        ++edge;
+    ASSERT_GT(screenX(View().GetCellWorldPosition(edge, entry.z)), width * 0.8f) << "a cell near the right edge";
+
+    for (const int x : {entry.x, edge}) {
+        View().ShowCannotDigFeedback(x, entry.z, "Cannot dig here");
+        const auto indicators = Scenes::FindAll<MiningRewardIndicator>();
+        ASSERT_FALSE(indicators.empty());
+        const float cell = screenX(View().GetCellWorldPosition(x, entry.z));
+        const float shown = screenX(indicators.back()->Owner().Position());
+        if (x == entry.x)
+            EXPECT_NEAR(shown, cell, 1) << "in the middle it stays over its cell";
+        else
+            EXPECT_LT(shown, cell - 20) << "at the edge it slides in";
+        indicators.back()->Recycle();
+    }
+}
+
 TEST_F(MiningMapViewTest, TapsThatCannotDigSayWhyAndSendNothing) {
     // A wall of the map's edge, and any block without stamina for it.
     View().PlayerMineCell(nullptr, 0, 0);
