@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Translation.h"
 #include "mining/MineCamera.h"
 #include "mining/MineOutlines.h"
@@ -243,6 +244,12 @@ void MiningRewardIndicator::Show(int stackPos, Vector3 position, Sprite* iconIma
     KeepInView();
 }
 
+namespace {
+// Canvas units between the icon and the text, as the indicator's row lays them out; pixels kept clear at the edges.
+constexpr float IconSpacing = 6;
+constexpr float EdgeMargin = 8;
+} // namespace
+
 void MiningRewardIndicator::KeepInView() {
     const Camera* camera = Camera::Main();
     if (!camera || !m_CountText)
@@ -255,17 +262,17 @@ void MiningRewardIndicator::KeepInView() {
         return;
     float width = m_CountText->PreferredSize().x;
     if (m_IconImage && m_IconImage->Owner().ActiveSelf())
-        width += 54;
+        if (const RectTransform* icon = m_IconImage->Owner().GetComponent<RectTransform>())
+            width += icon->Size().x + IconSpacing;
     const float half = width * 0.5f * unit * pixelsPerUnit;
-    const float margin = 8;
     const float centre = view.ToScreen(m_start).x;
     float shift = 0;
-    if (half * 2 + margin * 2 >= view.pixels.x)
+    if (half * 2 + EdgeMargin * 2 >= view.pixels.x)
         shift = view.pixels.x * 0.5f - centre;
-    else if (centre - half < margin)
-        shift = margin - (centre - half);
-    else if (centre + half > view.pixels.x - margin)
-        shift = view.pixels.x - margin - (centre + half);
+    else if (centre - half < EdgeMargin)
+        shift = EdgeMargin - (centre - half);
+    else if (centre + half > view.pixels.x - EdgeMargin)
+        shift = view.pixels.x - EdgeMargin - (centre + half);
     m_start += view.right * (shift / pixelsPerUnit);
     Owner().SetPosition(m_start);
 }
