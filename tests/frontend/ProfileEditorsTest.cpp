@@ -49,7 +49,8 @@ TEST_F(ProfileEditorsTest, TheDetailsPopupChecksTheNameItOpensWithAndPicksOnlyOw
 /Popup:
   active: false
   UserDetailsPopup: {m_DisplaNameText: Field, m_Validator: Validator}
-  /Field: {InputField: {m_Text: Warrior}}
+  /Field: {InputField: {m_Text: Warrior, OnValueChanged: Count#ShowCharacterCount.OnTextUpdated}}
+  /Count: {Label: {}, ShowCharacterCount: {MaxCharacters: 16}}
   /Validator: {NameValidator: {ValidRegex: "[A-Za-z]{2,16}", ValidationError: No}}
   /Owl:
     AvatarSelectButton: {m_SelectedBorder: Border}
@@ -69,6 +70,7 @@ TEST_F(ProfileEditorsTest, TheDetailsPopupChecksTheNameItOpensWithAndPicksOnlyOw
     UserDetailsPopup& details = *popup.GetComponent<UserDetailsPopup>();
     EXPECT_TRUE(popup.Find("Validator")->GetComponent<NameValidator>()->IsValid())
         << "the field's text did not change, and the name it shows is still checked";
+    EXPECT_EQ(popup.Find("Count")->GetComponent<Label>()->Text(), "7/16") << "and still counted";
     EXPECT_EQ(details.SelectedAvatarId(), 2117);
     EXPECT_FALSE(popup.Find("Owl/Border")->ActiveSelf());
 
