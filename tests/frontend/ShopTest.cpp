@@ -132,9 +132,7 @@ TEST_F(ShopTest, TheSeasonPassLeadsTheShopUntilItIsHeld) {
 
     const int season = StonefrayUser::GetLocalUser().Season.CurrentSeason;
     Apply(R"({"inventoryUpdate": {"items": {")" + Constants::SeasonPassItemId(season) + R"(": 1}}})");
-    ScreenRegistry::Instance()->GetScreen("StoreScreen")->UI_Close();
-    Advance(0.6f);
-    OpenShop();
+    PurchaseManager::Instance()->Refresh();
     LoadOffers(offers);
     EXPECT_EQ(passEntry(), nullptr);
     GlobalConfig::Instance()->SetSeasonEndTime(0);
