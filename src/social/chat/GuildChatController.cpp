@@ -227,8 +227,8 @@ void GuildChatController::Update() {
 
     if (!ScrollRect)
         return;
-    // A finger on the list takes it over from the automatic scrolling.
-    if (held && ScrollRect->Viewport().ScreenRect().Contains(Input::PointerPosition()))
+    // A finger or a turn of the wheel on the list takes it over from the automatic scrolling.
+    if ((held || Input::Wheel().y != 0) && ScrollRect->Viewport().ScreenRect().Contains(Input::PointerPosition()))
         m_ScrollToBottom = m_SnapToBottom = false;
     if (m_SnapToBottom)
         ScrollRect->SetVerticalNormalizedPosition(0);
