@@ -20,7 +20,7 @@ namespace {
 
 /// The cache's size: no more is worth asking for at once.
 constexpr int RequestLimit = MessageCacher::MaxCacheSize;
-constexpr int FramesBeforeKeepingPlace = 10;
+constexpr int FramesBeforeKeepingPlace = 2;
 
 const Json& Member(const Json& object, std::string_view key) {
     static const Json absent;
