@@ -3,6 +3,7 @@
 #include "data/Identifiers.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
+#include "server/rules/Chat.h"
 #include "server/rules/Chests.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Inbox.h"
@@ -248,6 +249,24 @@ void PrintPromoEvents(Invocation& call) {
         call.output += Printable(event.dump()) + '\n';
 }
 
+/// Numbered lines in the first member's name, to fill a guild's room for a test of its history.
+void WriteChatLines(Invocation& call) {
+    constexpr int AnySize = 1 << 20;
+    std::optional<GuildRecord> guild;
+    for (GuildRecord& found :
+         call.realm.store.FindGuilds({.nameOrId = call.arguments[0], .maxMembers = AnySize, .limit = AnySize}))
+        if (found.id == call.arguments[0] || found.name == call.arguments[0])
+            guild = std::move(found);
+    Require(guild.has_value() && !guild->members.empty(), "There is no guild " + call.arguments[0] + ".");
+    const int count = call.Number(1);
+    Require(count > 0 && count <= 1000, "Write between 1 and 1000 lines.");
+    const std::string author = guild->members.begin()->first;
+    for (int line = 1; line <= count; ++line)
+        Chat::Write(call.realm, *guild, author, Chat::TextType, {{"text", fmt::format("Line {}", line)}});
+    call.realm.store.Save(*guild);
+    call.output += fmt::format("Wrote {} line{}.\n", count, count == 1 ? "" : "s");
+}
+
 struct Command {
     /// The name, then one word per argument.
     std::string_view usage;
@@ -276,6 +295,8 @@ constexpr Command Commands[] = {
      [](Invocation& call) { call.settings.remoteConfig["maintenance_mode"] = call.Switch(0); }},
     {"config KEY VALUE", "sets a value of the remote configuration", SetRemoteValue},
     {"min-version VERSION URL", "sends older games to that address; version 0 lets all in", SetMinimumVersion},
+    {"chat GUILD COUNT", "writes that many numbered lines into the chat of the guild of that name or id",
+     WriteChatLines},
     {"clock SECONDS", "moves the server's clock on",
      [](Invocation& call) { call.settings.clockOffsetSeconds += call.Number(0); }},
     {"bundle ZIP|default", "publishes a config bundle", PublishBundle},
