@@ -329,7 +329,7 @@ constexpr Command Commands[] = {
 std::string AdminHelp() {
     std::string help;
     for (const Command& command : Commands)
-        help += fmt::format("  {:<26}{}\n", command.usage, command.help);
+        help += fmt::format("  {:<26} {}\n", command.usage, command.help);
     return help;
 }
 
