@@ -13,6 +13,7 @@
 #include "engine/core/Text.h"
 #include "foundation/SceneObjects.h"
 #include "frontend/cards/CardSelectScreenManager.h"
+#include "frontend/hub/ForcedPopups.h"
 #include "frontend/rewards/RewardSequencer.h"
 #include "net/MatchInstance.h"
 #include "net/MatchSession.h"
@@ -209,7 +210,9 @@ bool InstallVersionCondition::IsSatisfiedRaw() const {
 bool ScreenShowingCondition::IsSatisfiedRaw() const {
     const MainFrameController* frame = MainFrameController::Instance();
     const ScreenRegistry* registry = ScreenRegistry::Instance();
-    return frame && registry && registry->GetScreen(ScreenId.id) && frame->IsScreenShowing(ScreenId.id);
+    if (!frame || !registry || !registry->GetScreen(ScreenId.id) || !frame->IsScreenShowing(ScreenId.id))
+        return false;
+    return !AfterForcedPopups || std::ranges::none_of(Scenes::FindAll<ForcedPopupList>(), &ForcedPopupList::IsRunning);
 }
 
 bool SelectScreenCardTypeCondition::IsSatisfiedRaw() const {

@@ -213,14 +213,16 @@ private:
     DESCRIBE(InstallVersionCondition, TutorialCondition, Version, Comparison);
 };
 
-/// The screen of that id is registered and on top of the main frame.
+/// The screen of that id is registered and on top of the main frame; with `AfterForcedPopups`, also no longer between
+/// two of the popups that come unasked, since a tour begun in such a gap would lie under the next one.
 class ScreenShowingCondition : public TutorialCondition {
 public:
     ScreenName ScreenId;
+    bool AfterForcedPopups = false;
 
     bool IsSatisfiedRaw() const override;
 
-    DESCRIBE(ScreenShowingCondition, TutorialCondition, ScreenId);
+    DESCRIBE(ScreenShowingCondition, TutorialCondition, ScreenId, AfterForcedPopups);
 };
 
 /// The card screen shows this kind of card: 0 troops and magic, 1 blocks.

@@ -25,6 +25,8 @@ public:
 
     bool CanStartSequence() const;
     void ShowNextScreen();
+    /// From the first popup shown until none is left to show, gaps between them included.
+    bool IsRunning() const { return m_running; }
 
 private:
     std::vector<Ref<ForcedPopup>> Popups;
