@@ -7,6 +7,7 @@
 #include "server/rules/Chests.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Inbox.h"
+#include "server/rules/Mine.h"
 #include "server/rules/News.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Request.h"
@@ -102,6 +103,15 @@ void SetDeveloper(Invocation& call) {
 
 void SetSuspended(Invocation& call) {
     call.ChangePlayers(".ScriptMessage_ForceRelogin", [&](Account& account) { account.suspended = call.Switch(1); });
+}
+
+void RestartMine(Invocation& call) {
+    const int width = call.Number(1);
+    const int depth = call.Number(2);
+    const int seed = call.Number(3);
+    call.ChangePlayers(".ScriptMessage_PushUpdate", [&](Account& account) {
+        Mine::Restart(call.realm, account, width, depth, seed, call.realm.store.Now());
+    });
 }
 
 void SetRemoteValue(Invocation& call) {
@@ -279,6 +289,8 @@ constexpr Command Commands[] = {
      [](Invocation& call) {
          call.TellPlayers(".ScriptMessage_ConsoleCommand", {{"command", call.arguments[1]}});
      }},
+    {"mine PLAYER WIDTH DEPTH SEED",
+     "starts a player's mine afresh at that size and seed; the next level is as the table says", RestartMine},
     {"maintenance on|off", "keeps the games at the maintenance notice",
      [](Invocation& call) { call.settings.remoteConfig["maintenance_mode"] = call.Switch(0); }},
     {"config KEY VALUE", "sets a value of the remote configuration", SetRemoteValue},
