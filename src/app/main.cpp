@@ -7,6 +7,7 @@
 #include "foundation/LogFile.h"
 #include "platform/services/Browser.h"
 #include "platform/services/LinkInbox.h"
+#include "platform/services/ShareSheet.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         Display display(window);
         const bool sound = AudioOutput::Open();
         Browser::Replace<SystemBrowser>();
+        ShareSheet::Replace<ClipboardShareSheet>();
         app.Start();
         if (!sound)
             LogFile::Msg("There is no sound device; playing silently.");

@@ -1,10 +1,13 @@
 #include "social/friends/FriendScreen.h"
 #include "backend/core/GameSparksMessageCentre.h"
 #include "engine/ui/Label.h"
+#include "platform/services/ShareSheet.h"
 #include "social/friends/ChallengeManager.h"
 #include "social/friends/FriendsList.h"
+#include "social/friends/InviteFriendURLButton.h"
 #include "support/ScriptedBackend.h"
 #include "ui/screens/MenuScreen.h"
+#include "ui/widgets/BasicButton.h"
 
 #include <gmock/gmock.h>
 
@@ -138,6 +141,31 @@ TEST_F(FriendScreenTest, TheBannerLightsOneMarkerPerVestedInviteUpToFive) {
         Apply(fmt::format(R"({{"playerDetails": {{"invites_vested": {}}}}})", vested));
         EXPECT_THAT(lit(), ElementsAreArray(expected)) << vested << " vested";
     }
+}
+
+TEST_F(FriendScreenTest, TheInviteButtonWaitsForItsLinkAndSharesItOnce) {
+    auto& invite = *Ref(m_root->Find("FriendsScreen")->GetComponentInChildren<InviteFriendURLButton>());
+    auto& button = *Ref(invite.GetComponent<BasicButton>());
+    events.clear();
+
+    invite.UI_InviteFriend();
+    EXPECT_FALSE(button.InputEnabled());
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].request.Body()["eventKey"], "GenerateFriendInviteURL");
+    Succeed(R"({"inviteSubject": "INVITE_SUBJECT", "inviteMessage": "INVITE_MESSAGE",
+                "inviteUrl": "http://example.org/invite?id=7"})");
+    EXPECT_TRUE(button.InputEnabled());
+    EXPECT_THAT(ShareSheet::Instance().LastShared(), testing::StartsWith("Build walls"));
+    EXPECT_THAT(ShareSheet::Instance().LastShared(), testing::EndsWith("Stonefray. http://example.org/invite?id=7"));
+    ASSERT_EQ(std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("friend_request"); }), 1);
+
+    // Without a link there is nothing to share, and the button waits for the screen to open again.
+    invite.UI_InviteFriend();
+    Answer(R"({"error": {"message": "down"}})");
+    Step(2);
+    TakeErrors();
+    EXPECT_FALSE(button.InputEnabled());
+    EXPECT_EQ(std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("friend_request"); }), 1);
 }
 
 TEST_F(FriendScreenTest, TheSocialBadgeCountsUnreadChatAndEveryChallengeReceived) {

@@ -5,6 +5,7 @@
 #include "frontend/HubTypes.h"
 #include "frontend/profile/ItemComponent.h"
 #include "social/friends/FriendScreen.h"
+#include "social/friends/InviteFriendURLButton.h"
 #include "social/friends/JoiningChallengePopup.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/widgets/BasicButton.h"
@@ -14,7 +15,8 @@ namespace Stonefray {
 void RegisterFriendsTypes() {
     RegisterTypes<JoiningChallengePopup, FriendsListEntryItem, FriendsListEntryItem_Accepted,
                   FriendsListEntryItem_Pending, PendingChallengeEntryItem, FriendListController, FriendScreenController,
-                  FriendChallengePopupController, RemoveFriendConfirmPopup, FriendInviteArea, NotificationIconSocial>();
+                  FriendChallengePopupController, RemoveFriendConfirmPopup, FriendInviteArea, NotificationIconSocial,
+                  InviteFriendURLButton>();
 }
 
 } // namespace Stonefray

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/ScrollView.h"
+#include "platform/services/ShareSheet.h"
 
 namespace Stonefray {
 namespace {
@@ -252,6 +253,8 @@ std::string PlayCommand(Puppet& puppet, const Words& words) {
         return PlayRandomly(puppet, words);
     if (words.Command() == "digests")
         return puppet.Digests().Text();
+    if (words.Command() == "shared")
+        return ShareSheet::Instance().LastShared();
     const auto command = Commands.find(words.Command());
     if (command == Commands.end())
         throw std::invalid_argument("unknown command");

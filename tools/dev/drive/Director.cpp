@@ -12,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace Stonefray {
 namespace {
@@ -57,7 +58,8 @@ void Director::Play(const std::string& line, const std::filesystem::path& file) 
     if (command == "include") {
         PlayFile(file.parent_path() / words[0]);
     } else if (command == "client") {
-        m_CurrentClient = words[0];
+        if (words[0] != m_CurrentClient)
+            m_PreviousClient = std::exchange(m_CurrentClient, words[0]);
     } else if (command == "start") {
         StartClient(words);
     } else if (command == "quit" || command == "kill" || command == "remember") {
@@ -88,6 +90,9 @@ void Director::StartClient(const Words& words) {
     if (m_Clients.contains(m_CurrentClient))
         throw std::runtime_error("this client is already running");
     std::vector<std::string> settings = words.From(0);
+    for (std::string& setting : settings)
+        if (setting == "link=shared")
+            setting = "link=" + SharedLink();
     const bool needsServer = std::ranges::none_of(settings, [](const std::string& setting) {
         return setting.starts_with("scene=") || setting.starts_with("server=");
     });
@@ -102,6 +107,18 @@ void Director::StartClient(const Words& words) {
     std::ranges::move(m_AllowedAtStart[m_CurrentClient], std::back_inserter(settings));
     m_AllowedAtStart.erase(m_CurrentClient);
     m_Clients.emplace(m_CurrentClient, std::make_unique<PuppetProcess>(settings));
+}
+
+std::string Director::SharedLink() {
+    const auto sharer = m_Clients.find(m_PreviousClient);
+    if (sharer == m_Clients.end())
+        throw std::runtime_error("link=shared takes the link of the client before, which is not running");
+    const std::string text = sharer->second->Play("shared");
+    // The link ends the text that goes with it.
+    const std::string link = text.substr(text.find_last_of(' ') + 1);
+    if (link.empty())
+        throw std::runtime_error(fmt::format("client {} has shared no link", m_PreviousClient));
+    return link;
 }
 
 void Director::ControlServer(const Words& words) {

@@ -26,6 +26,7 @@ private:
     void PlayFile(const std::filesystem::path& file);
     void Play(const std::string& line, const std::filesystem::path& file);
     void StartClient(const Words& words);
+    std::string SharedLink();
     void ControlServer(const Words& words);
     const ServerAddress& StartServer(std::vector<std::string> options);
     /// Puts a poor network between the games and the relay, or changes how poor it is.
@@ -56,6 +57,8 @@ private:
     /// Errors that a client that is not running may log once it starts.
     std::map<std::string, std::vector<std::string>> m_AllowedAtStart;
     std::string m_CurrentClient = "a";
+    /// The client that was current before, whose shared link `start link=shared` hands on.
+    std::string m_PreviousClient;
     int m_Launches = 0;
 };
 

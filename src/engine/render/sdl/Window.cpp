@@ -80,6 +80,10 @@ void Paste() {
 
 } // namespace
 
+bool CopyToClipboard(const std::string& text) {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
+}
+
 Window::VideoSystem::VideoSystem(bool offscreen) {
     // The click that brings one of two games to the front should count in it too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

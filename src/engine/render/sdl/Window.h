@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 struct SDL_KeyboardEvent;
 struct SDL_MouseButtonEvent;
@@ -58,5 +59,8 @@ private:
     bool m_SecondFinger = false;
     std::optional<int> m_SwapInterval;
 };
+
+/// Puts a text on the desktop's clipboard, as if the player had copied it. False without a desktop to hold it.
+bool CopyToClipboard(const std::string& text);
 
 } // namespace Stonefray
