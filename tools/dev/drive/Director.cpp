@@ -30,6 +30,8 @@ int Director::Run(const std::filesystem::path& journey) {
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
+        if (const std::optional<std::string> log = Files::Read(ServerLog()); log && !log->empty())
+            fmt::print(stderr, "The server logged:\n{}", *log);
         return 1;
     }
 }
@@ -132,8 +134,10 @@ void Director::ControlServer(const Words& words) {
 }
 
 const ServerAddress& Director::StartServer(const std::vector<std::string>& options) {
+    std::filesystem::create_directories(ServerFolder());
     return *(m_ServerAddress =
-                 m_Server.emplace(ServerFolder(), m_ServerAddress ? m_ServerAddress->port : 0, options).Address());
+                 m_Server.emplace(ServerFolder(), m_ServerAddress ? m_ServerAddress->port : 0, options, ServerLog())
+                     .Address());
 }
 
 void Director::ExportFolders() const {
