@@ -3,10 +3,11 @@
 // it must read back the same.
 
 #include "FuzzInput.h"
-#include "engine/core/Engine.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Types.h"
 #include "social/chat/MessageCacher.h"
 
 #include <fstream>
@@ -19,7 +20,6 @@ namespace {
 constexpr char Room[] = "fuzzed-room";
 
 std::unique_ptr<ScratchFolder> s_Folder;
-std::unique_ptr<Engine> s_Engine;
 
 std::filesystem::path CacheFile() {
     return DataFolders::Persistent() / MessageCacher::CacheFileDir / Room;
@@ -58,17 +58,18 @@ void CheckWindow(const MessageCacher& cacher) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Log::SetConsoleLevel(LogType::Exception);
+    RegisterEngineTypes();
+    RegisterTypes<MessageCacher>();
     s_Folder = std::make_unique<ScratchFolder>();
-    s_Engine =
-        std::make_unique<Engine>(Engine::Options{.dataFolder = s_Folder->Path(), .seed = 1, .someTypesOnly = true});
+    DataFolders::SetRoot(s_Folder->Path());
     std::filesystem::create_directories(CacheFile().parent_path());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::ofstream(CacheFile(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
-    GameObject owner("Chat");
-    MessageCacher& cacher = *owner.AddComponent<MessageCacher>();
+    const std::unique_ptr<GameObject> owner = GameObject::MakeContainer(false);
+    MessageCacher& cacher = *owner->AddComponent<MessageCacher>();
     cacher.SetRoomId(Room);
     const MessageCacher::LoadResult result = cacher.Load();
     Fuzz::Require(result != MessageCacher::LoadResult::NoRoom, "a plain room id has no room");
@@ -87,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckWindow(cacher);
     const std::vector<std::string> kept = Slots(cacher);
     Fuzz::Require(cacher.Save(), "the cache cannot be saved");
-    GameObject again("Chat");
-    MessageCacher& reread = *again.AddComponent<MessageCacher>();
+    const std::unique_ptr<GameObject> again = GameObject::MakeContainer(false);
+    MessageCacher& reread = *again->AddComponent<MessageCacher>();
     reread.SetRoomId(Room);
     Fuzz::Require(reread.Load() == MessageCacher::LoadResult::Loaded, "a saved cache does not load");
     Fuzz::Require(Slots(reread) == kept, "a saved cache reads back otherwise");

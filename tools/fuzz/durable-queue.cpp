@@ -2,13 +2,14 @@
 // request, that anything may have damaged. Whatever it holds, what comes out must be requests that can be sent, and
 // the queue must go on taking and dropping them.
 
+// The queue's header holds JSON whole, which the layers' precompiled header gives them and a target must include first.
+#include <nlohmann/json.hpp>
+
 #include "FuzzInput.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "platform/backend/DurableQueue.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
