@@ -245,6 +245,7 @@ TEST_F(Matches, OnlyAPlayerCanVoidAMatchThatARestartLostAndItThenCountsForNobody
     const std::string list = server.Admin({"matches"});
     EXPECT_THAT(list, testing::HasSubstr(ann.Id() + " void"));
     EXPECT_THAT(list, testing::HasSubstr(bob.Id() + " void"));
+}
 
 // Nobody plays the tutorial again to check it, so what it reports must not matter: a claimed win with big figures pays
 // what an honest loss or a quit pays, and a tutorial played again pays nothing at all.
