@@ -150,6 +150,9 @@ public:
     }
     void UpdatePlayerGameState(MatchInstance& match) override { honest->UpdatePlayerGameState(match); }
     void SubmitReplay(const SerialisableState& state) override { honest->SubmitReplay(state); }
+    void VoidMatch(const std::string& matchId, Callback<bool> onReply) override {
+        honest->VoidMatch(matchId, std::move(onReply));
+    }
     void GetCurrentMatch(Callback<const std::string&> onReply) override { honest->GetCurrentMatch(std::move(onReply)); }
     void ReportConnectionError(std::string_view requestType) override { honest->ReportConnectionError(requestType); }
     void RestartApp() override { honest->RestartApp(); }
