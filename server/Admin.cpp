@@ -3,9 +3,11 @@
 #include "data/Identifiers.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
+#include "server/rules/Chat.h"
 #include "server/rules/Chests.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Inbox.h"
+#include "server/rules/Mine.h"
 #include "server/rules/News.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Request.h"
@@ -101,6 +103,15 @@ void SetDeveloper(Invocation& call) {
 
 void SetSuspended(Invocation& call) {
     call.ChangePlayers(".ScriptMessage_ForceRelogin", [&](Account& account) { account.suspended = call.Switch(1); });
+}
+
+void RestartMine(Invocation& call) {
+    const int width = call.Number(1);
+    const int depth = call.Number(2);
+    const int seed = call.Number(3);
+    call.ChangePlayers(".ScriptMessage_PushUpdate", [&](Account& account) {
+        Mine::Restart(call.realm, account, width, depth, seed, call.realm.store.Now());
+    });
 }
 
 void SetRemoteValue(Invocation& call) {
@@ -238,6 +249,24 @@ void PrintPromoEvents(Invocation& call) {
         call.output += Printable(event.dump()) + '\n';
 }
 
+/// Numbered lines in the first member's name, to fill a guild's room for a test of its history.
+void WriteChatLines(Invocation& call) {
+    constexpr int AnySize = 1 << 20;
+    std::optional<GuildRecord> guild;
+    for (GuildRecord& found :
+         call.realm.store.FindGuilds({.nameOrId = call.arguments[0], .maxMembers = AnySize, .limit = AnySize}))
+        if (found.id == call.arguments[0] || found.name == call.arguments[0])
+            guild = std::move(found);
+    Require(guild.has_value() && !guild->members.empty(), "There is no guild " + call.arguments[0] + ".");
+    const int count = call.Number(1);
+    Require(count > 0 && count <= 1000, "Write between 1 and 1000 lines.");
+    const std::string author = guild->members.begin()->first;
+    for (int line = 1; line <= count; ++line)
+        Chat::Write(call.realm, *guild, author, Chat::TextType, {{"text", fmt::format("Line {}", line)}});
+    call.realm.store.Save(*guild);
+    call.output += fmt::format("Wrote {} line{}.\n", count, count == 1 ? "" : "s");
+}
+
 struct Command {
     /// The name, then one word per argument.
     std::string_view usage;
@@ -260,10 +289,14 @@ constexpr Command Commands[] = {
      [](Invocation& call) {
          call.TellPlayers(".ScriptMessage_ConsoleCommand", {{"command", call.arguments[1]}});
      }},
+    {"mine PLAYER WIDTH DEPTH SEED",
+     "starts a player's mine afresh at that size and seed; the next level is as the table says", RestartMine},
     {"maintenance on|off", "keeps the games at the maintenance notice",
      [](Invocation& call) { call.settings.remoteConfig["maintenance_mode"] = call.Switch(0); }},
     {"config KEY VALUE", "sets a value of the remote configuration", SetRemoteValue},
     {"min-version VERSION URL", "sends older games to that address; version 0 lets all in", SetMinimumVersion},
+    {"chat GUILD COUNT", "writes that many numbered lines into the chat of the guild of that name or id",
+     WriteChatLines},
     {"clock SECONDS", "moves the server's clock on",
      [](Invocation& call) { call.settings.clockOffsetSeconds += call.Number(0); }},
     {"bundle ZIP|default", "publishes a config bundle", PublishBundle},

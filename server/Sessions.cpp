@@ -59,10 +59,7 @@ void Sessions::Handle(ConnectionId id, const Json& body, int deferrals) {
     }
     m_Listener.Send(id, Protocol::Encode(response));
     // What the request posted to players who are online, the player who sent it among them.
-    for (const std::string& playerId : m_Realm.store.TakeRecipients())
-        if (const auto connection = m_ConnectionOfPlayer.find(playerId); connection != m_ConnectionOfPlayer.end())
-            PushWaitingMessages(m_Sessions.at(connection->second));
-    PushTold();
+    PushPosted();
 
     if (request.Any("@class") == ".MatchmakingRequest")
         m_Matchmaker.Update();
@@ -74,7 +71,7 @@ void Sessions::OnClosed(ConnectionId id) {
     std::erase_if(m_Deferred, [id](const Deferred& deferred) { return deferred.id == id; });
     Unbind(m_Sessions.at(id));
     m_Sessions.erase(id);
-    PushTold();
+    PushPosted();
 }
 
 void Sessions::Update() {
@@ -91,8 +88,8 @@ void Sessions::Update() {
         }
     for (const Deferred& deferred : due)
         Handle(deferred.id, deferred.body, deferred.deferrals + 1);
-    Guarded([&] { TellLater(Friends::EndLapsedChallenges(m_Realm)); });
-    PushTold();
+    Guarded([&] { Friends::EndLapsedChallenges(m_Realm); });
+    PushPosted();
 }
 
 void Sessions::TakeChecks() {
@@ -192,7 +189,6 @@ Json Sessions::RunRule(Session& session, const Json& body, const std::string& na
         throw Refusal("That isn't available on this server.");
 
     Json scriptData = Json::object();
-    TellLater(request.told);
     if (JsonSerializer::Write(account) != JsonSerializer::Write(before)) {
         Require(store.RememberRequest(account.id, request.Text("requestId")), "That has already been done.");
         store.Save(account);
@@ -219,7 +215,7 @@ void Sessions::Bind(Session& session, const std::string& playerId) {
 void Sessions::Unbind(Session& session) {
     if (session.loggedIn) {
         m_Realm.online.erase(session.playerId);
-        Guarded([&] { TellLater(Friends::AnnouncePresence(m_Realm, session.playerId)); });
+        Guarded([&] { Friends::AnnouncePresence(m_Realm, session.playerId); });
     }
     m_Matchmaker.Withdraw(session.playerId);
     m_ConnectionOfPlayer.erase(session.playerId);
@@ -233,15 +229,11 @@ void Sessions::SignIn(Session& session) {
         return;
     session.loggedIn = true;
     m_Realm.online.insert(session.playerId);
-    TellLater(Friends::AnnouncePresence(m_Realm, session.playerId));
+    Friends::AnnouncePresence(m_Realm, session.playerId);
 }
 
-void Sessions::TellLater(const std::vector<std::string>& playerIds) {
-    m_Told.insert(m_Told.end(), playerIds.begin(), playerIds.end());
-}
-
-void Sessions::PushTold() {
-    for (const std::string& playerId : std::exchange(m_Told, {}))
+void Sessions::PushPosted() {
+    for (const std::string& playerId : m_Realm.store.TakeRecipients())
         if (const auto connection = m_ConnectionOfPlayer.find(playerId); connection != m_ConnectionOfPlayer.end())
             PushWaitingMessages(m_Sessions.at(connection->second));
 }

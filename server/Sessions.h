@@ -54,9 +54,9 @@ private:
     void Unbind(Session& session);
     /// The game can take messages about its profile, and its player's friends see it online.
     void SignIn(Session& session);
-    void TellLater(const std::vector<std::string>& playerIds);
-    /// Pushes what the rules have posted to those whom they told, once the game has its response.
-    void PushTold();
+    /// Pushes whatever has been posted since to those of its players who are online. A post that was rolled back
+    /// leaves nothing waiting, so pushing for it is harmless.
+    void PushPosted();
 
     void CatchUpWithOperator();
     void PushWaitingMessages(const Session& session);
@@ -68,7 +68,6 @@ private:
     std::map<ConnectionId, Session> m_Sessions;
     std::map<std::string, ConnectionId> m_ConnectionOfPlayer;
     std::vector<Deferred> m_Deferred;
-    std::vector<std::string> m_Told;
 };
 
 } // namespace Stonefray::Server

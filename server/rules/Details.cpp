@@ -127,7 +127,7 @@ void Rules::GetPlayerStats(Request& request) {
         {"values", {{"STATS_CARDS_FOUND", std::to_string(cards)}, {"STATS_DECK_LEVEL", std::to_string(deckLevels)}}}};
     // No "playerDetails": the game takes that section for its own player, and its own popup would ask again.
     request.scriptData["playerStats"] = {{"display_name", player->displayName},
-                                         {"guild_id", ""},
+                                         {"guild_id", player->guildId},
                                          {"player_exp", player->xp},
                                          {"skill_rating", player->rating},
                                          {"sections", Json::array({battles, collection})},

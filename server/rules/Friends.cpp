@@ -244,22 +244,17 @@ void Rules::WithdrawChallenge(Request& request) {
     TellChallenge(request, ".ChallengeWithdrawnMessage", challenge, {challenge.targetId});
 }
 
-std::vector<std::string> Friends::AnnouncePresence(Realm& realm, const std::string& playerId) {
+void Friends::AnnouncePresence(Realm& realm, const std::string& playerId) {
     const std::optional<Account> account = realm.store.FindAccount(playerId);
-    std::vector<std::string> told;
     if (!account)
-        return told;
+        return;
     for (const std::string& friendId : realm.store.FriendsOf(playerId))
-        if (realm.online.contains(friendId)) {
+        if (realm.online.contains(friendId))
             realm.store.Post(friendId, FriendMessage(".ScriptMessage_FriendStatusChanged", realm, *account,
                                                      RequestStatus::Accepted));
-            told.push_back(friendId);
-        }
-    return told;
 }
 
-std::vector<std::string> Friends::EndLapsedChallenges(Realm& realm) {
-    std::vector<std::string> told;
+void Friends::EndLapsedChallenges(Realm& realm) {
     Store& store = realm.store;
     for (const ChallengeRecord& challenge : store.LapsedChallenges()) {
         store.DeleteChallenge(challenge.id);
@@ -268,12 +263,9 @@ std::vector<std::string> Friends::EndLapsedChallenges(Realm& realm) {
         if (challenge.started || !issuer || !target)
             continue;
         const Json message{{"challenge", ChallengeJson(challenge, *issuer, *target)}};
-        for (const std::string& playerId : {challenge.issuerId, challenge.targetId}) {
+        for (const std::string& playerId : {challenge.issuerId, challenge.targetId})
             store.Post(playerId, NewMessage(".ChallengeExpiredMessage", message));
-            told.push_back(playerId);
-        }
     }
-    return told;
 }
 
 void Friends::RequirePrivateMatch(Request& request, const std::string& group, const std::string& mode) {

@@ -14,10 +14,10 @@ inline constexpr std::int64_t ChallengeSeconds = 3600;
 /// Once accepted, the two have this long to meet in their private match.
 inline constexpr std::int64_t MeetingSeconds = 600;
 
-/// Tells the player's friends who are signed in whether the player now is. Gives those it told.
-std::vector<std::string> AnnouncePresence(Realm& realm, const std::string& playerId);
-/// Ends the challenges whose time has run out, telling both sides of one that was still waiting. Gives those it told.
-std::vector<std::string> EndLapsedChallenges(Realm& realm);
+/// Tells the player's friends who are signed in whether the player now is.
+void AnnouncePresence(Realm& realm, const std::string& playerId);
+/// Ends the challenges whose time has run out, telling both sides of one that was still waiting.
+void EndLapsedChallenges(Realm& realm);
 /// Refuses a private match unless the group is a started challenge of the player's, in its mode.
 void RequirePrivateMatch(Request& request, const std::string& group, const std::string& mode);
 

@@ -5,6 +5,8 @@
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
 
+#include <fmt/format.h>
+
 namespace Stonefray::Server {
 namespace {
 
@@ -34,15 +36,19 @@ MiningMapDetails DetailsOf(const Account::MineRecord& mine, const MiningTable::D
     return details;
 }
 
-void StartMap(Realm& realm, Account& account, std::int64_t now) {
-    const MiningTable::Data& table = MineTable(realm.Tables());
-    Account::MineRecord& mine = account.mine;
-    mine.width = table.width;
-    mine.depth = table.depth;
-    // Never 0: that seed grows nothing but rock.
-    mine.seed = realm.RandomInt(1, std::numeric_limits<int>::max());
+void StartMap(const MiningTable::Data& table, Account::MineRecord& mine, int width, int depth, int seed,
+              std::int64_t now) {
+    mine.width = width;
+    mine.depth = depth;
+    mine.seed = seed;
     mine.expiry = now + std::max(table.reset_time_hours, 1) * SecondsPerHour;
     mine.mined = NewMineDetails(table, mine.width, mine.depth, mine.seed).m_MinedCellsArray;
+}
+
+void StartMap(Realm& realm, Account& account, std::int64_t now) {
+    const MiningTable::Data& table = MineTable(realm.Tables());
+    // Never 0: that seed grows nothing but rock.
+    StartMap(table, account.mine, table.width, table.depth, realm.RandomInt(1, std::numeric_limits<int>::max()), now);
 }
 
 /// Counts up whole points since the last count; a fraction carries over until the next. Full stamina waits for the
@@ -90,6 +96,14 @@ bool Mine::KeepCurrent(Realm& realm, Account& account, std::int64_t now) {
         return false;
     StartMap(realm, account, now);
     return true;
+}
+
+void Mine::Restart(Realm& realm, Account& account, int width, int depth, int seed, std::int64_t now) {
+    Require(width >= MinimumSide && depth >= MinimumSide && width <= MaximumSide && depth <= MaximumSide,
+            fmt::format("A mine is {} to {} cells each way.", MinimumSide, MaximumSide));
+    Require(seed != 0, "Seed 0 grows nothing but rock.");
+    KeepCurrent(realm, account, now);
+    StartMap(MineTable(realm.Tables()), account.mine, width, depth, seed, now);
 }
 
 Json Mine::MapSection(const Realm& realm, const Account& account) {

@@ -10,6 +10,14 @@ namespace Stonefray::Server::Mine {
 /// Counts the stamina up to now, and makes a first map or replaces one that has expired; true if it made one.
 bool KeepCurrent(Realm& realm, Account& account, std::int64_t now);
 
+/// Smallest and largest side of a mine that an operator may start.
+constexpr int MinimumSide = 4;
+constexpr int MaximumSide = 1000;
+
+/// Starts the player's mine afresh at this size and seed, from its entry, for an operator trying out a map; the
+/// levels below it take the table's size again.
+void Restart(Realm& realm, Account& account, int width, int depth, int seed, std::int64_t now);
+
 Json MapSection(const Realm& realm, const Account& account);
 Json StateSection(const Account& account);
 /// Whether the map itself changed, digs aside.

@@ -67,14 +67,8 @@ struct Request : Attributes {
     /// Members of the response itself.
     Json response = Json::object();
     Json scriptData = Json::object();
-    /// The players to whom the rule has posted messages; they are told once the change is stored.
-    std::vector<std::string> told;
-
     /// Posts a message that reaches the player once the request is done, or is dropped at their next login.
-    void Tell(const std::string& playerId, const Json& message) {
-        realm.store.Post(playerId, message);
-        told.push_back(playerId);
-    }
+    void Tell(const std::string& playerId, const Json& message) { realm.store.Post(playerId, message); }
     const GameTables& Tables() const { return realm.Tables(); }
     std::int64_t Now() const { return realm.store.Now(); }
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Translation.h"
 #include "mining/MineCamera.h"
 #include "mining/MineOutlines.h"
@@ -144,15 +145,11 @@ void MiningMapChunk::PopulateCell(Layer layer, int localX, int localZ) {
         if (content != CellContent::OutOfBounds)
             object = view.GetContentInstance(CellContent::Empty);
         break;
-    case Layer::Content: {
-        bool nearExplored = false;
-        for (int dz = -1; dz <= 1 && !nearExplored; ++dz)
-            for (int dx = -1; dx <= 1 && !nearExplored; ++dx)
-                nearExplored = view.IsCellVisible(x + dx, z + dz);
-        if (nearExplored && ShowOnContentLayer(content))
+    case Layer::Content:
+        // The ladder stands in a hole of its own: no block is drawn around it, though the cell still counts as one.
+        if (view.IsCellFound(x, z) && ShowOnContentLayer(content) && !view.IsLadderCell(x, z))
             object = view.GetContentInstance(content);
         break;
-    }
     case Layer::Shroud:
         if (!view.IsCellVisible(x, z))
             object = view.GetContentInstance(CellContent::NotVisible);
@@ -244,6 +241,40 @@ void MiningRewardIndicator::Show(int stackPos, Vector3 position, Sprite* iconIma
         if (object)
             object->SetActive(isNewItem);
     m_time = 0;
+    KeepInView();
+}
+
+namespace {
+// Canvas units between the icon and the text, as the indicator's row lays them out; pixels kept clear at the edges.
+constexpr float IconSpacing = 6;
+constexpr float EdgeMargin = 8;
+} // namespace
+
+void MiningRewardIndicator::KeepInView() {
+    const Camera* camera = Camera::Main();
+    if (!camera || !m_CountText)
+        return;
+    const View view = camera->CurrentView();
+    // Canvas units to world units, and world units to pixels at the indicator's depth.
+    const float unit = Owner().WorldScale().x;
+    const float pixelsPerUnit = view.ToScreen(m_start + view.right).x - view.ToScreen(m_start).x;
+    if (unit <= 0 || pixelsPerUnit <= 0)
+        return;
+    float width = m_CountText->PreferredSize().x;
+    if (m_IconImage && m_IconImage->Owner().ActiveSelf())
+        if (const RectTransform* icon = m_IconImage->Owner().GetComponent<RectTransform>())
+            width += icon->Size().x + IconSpacing;
+    const float half = width * 0.5f * unit * pixelsPerUnit;
+    const float centre = view.ToScreen(m_start).x;
+    float shift = 0;
+    if (half * 2 + EdgeMargin * 2 >= view.pixels.x)
+        shift = view.pixels.x * 0.5f - centre;
+    else if (centre - half < EdgeMargin)
+        shift = EdgeMargin - (centre - half);
+    else if (centre + half > view.pixels.x - EdgeMargin)
+        shift = view.pixels.x - EdgeMargin - (centre + half);
+    m_start += view.right * (shift / pixelsPerUnit);
+    Owner().SetPosition(m_start);
 }
 
 void MiningRewardIndicator::Update() {
@@ -414,6 +445,8 @@ void MiningMapView::RebuildShroud() {
         m_mapVisibility.SetCellOccupied(node.x, node.z, true);
     }
     m_exploredCount = static_cast<int>(cells.size());
+    if (MineLadder* ladder = m_Map->Ladder())
+        ladder->Owner().SetActive(IsCellFound(ladder->CellX, ladder->CellZ));
     if (before != -1 && m_exploredCount - before >= RevealTriggerThreshold)
         PlaySound(CavernRevealSound.Get());
 }
@@ -479,6 +512,18 @@ bool MiningMapView::IsCellVisible(int x, int z) const {
     if (!m_mapVisibility.Contains(x, z))
         return false;
     return DebugRevealMine || m_mapVisibility.IsCellOccupiedFast(x, z);
+}
+
+bool MiningMapView::IsCellFound(int x, int z) const {
+    for (int dz = -1; dz <= 1; ++dz)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (IsCellVisible(x + dx, z + dz))
+                return true;
+    return false;
+}
+
+bool MiningMapView::IsLadderCell(int x, int z) const {
+    return m_Map && m_Map->Model().LadderCell() == GridNode{x, z};
 }
 
 Vector3 MiningMapView::GetCellWorldPosition(int cellX, int cellZ) const {

@@ -99,6 +99,9 @@ public:
     void Show(int stackPos, Vector3 position, Sprite* iconImage, const std::string& countText, bool isNewItem);
 
 private:
+    /// Slides the start sideways, along the camera's right, so that the whole text lies within the picture.
+    void KeepInView();
+
     Ref<Label> m_CountText;
     Ref<CanvasGroup> CanvasGroup;
     Ref<Image> m_IconImage;
@@ -163,6 +166,9 @@ public:
     GameObject* GetContentInstance(CellContent type) const;
     /// False outside the map.
     bool IsCellVisible(int x, int z) const;
+    /// Beside explored floor, corners included: a found block is shown, and so is the ladder once its cell is found.
+    bool IsCellFound(int x, int z) const;
+    bool IsLadderCell(int x, int z) const;
     /// The explored cells, counted.
     int ExploredCount() const { return m_exploredCount; }
     const MiningMap* Map() const;

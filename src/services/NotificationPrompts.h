@@ -1,7 +1,7 @@
 #pragma once
 
 // The game's own ways of asking for notifications, ahead of the platform's question. No code calls them: content
-// places them on screens and buttons.
+// places them on screens and buttons, and a button that leads away from something worth a reminder asks softly.
 
 #include "engine/core/GameObject.h"
 
@@ -13,8 +13,10 @@ public:
     /// Shows the registered popup, unless the player has been asked before.
     static void SoftPromptForPermission();
     void UI_Show();
+    /// The soft prompt, for a button elsewhere that finds this popup as the nearest.
+    void UI_SoftPrompt() { SoftPromptForPermission(); }
 
-    DESCRIBE(NotificationOptInPopup, Component, UI_Show);
+    DESCRIBE(NotificationOptInPopup, Component, UI_Show, UI_SoftPrompt);
 };
 
 /// For a button that says yes.

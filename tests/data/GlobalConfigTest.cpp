@@ -98,7 +98,7 @@ TEST_F(GlobalConfigTest, AnUnreleasedCardIsHiddenFromPlayersButNotFromAnOpponent
     config.LoadedViaBootstrap = true;
     config.ClearCachedValues();
     EXPECT_FALSE(config.GetCardDetails(1003));
-    EXPECT_THAT(PlayerXP::GetCardsUnlockedAtLevel(2), ElementsAre(1006));
+    EXPECT_THAT(PlayerXP::GetCardsUnlockedAtLevel(2), ElementsAre(1000, 1006));
     const auto opponent =
         PublicUserProfile::FromGSData(Json::parse(R"({"deck": {"1003": "3", "x": 2, "1400": 1, "1001": 2}})"));
     EXPECT_THAT(opponent->CreateDeck()->m_Cards, ElementsAre(Deck::Card(1003, 3), Deck::Card(1001, 2)));

@@ -63,6 +63,7 @@ TEST_F(MatchCommandsTest, ASpawnThatTheWireCannotCarryIsRefusedAndNothingIsSent)
         size_t sent;
     };
     const Case cases[] = {
+        {"spawn_unit 1000 2 3", {}, 1},
         {"spawn_unit 1001 2 3", {}, 1},
         {"spawn_unit 1001 2 3 15", {}, 1},
         {"spawn_unit 1040 2 3", {"invalid unit id"}, 0},

@@ -35,9 +35,9 @@ protected:
   inherits: UI/MainFrame
   /Screens/PlayerLevelUpPopup: {inherits: UI/Popup}
   /Screens/MainScreen: {inherits: UI/Screen, MenuScreen: {EnableByDefault: true}}
-  /Screens/MainScreen/Mine: {inherits: Frontend/Building, with: {key: mine_unlock_level, icon: Icons/Bolt}}
-  /Screens/MainScreen/Forge: {inherits: Frontend/Building, with: {key: forge_unlock_level, icon: Icons/Upgrade}}
-  /Screens/MainScreen/Shop: {inherits: Frontend/Building, with: {key: shop_unlock_level, icon: Icons/Coin}}
+  /Screens/MainScreen/Mine: {inherits: Frontend/GatedBuilding, with: {key: mine_unlock_level, icon: Icons/Bolt}}
+  /Screens/MainScreen/Forge: {inherits: Frontend/GatedBuilding, with: {key: forge_unlock_level, icon: Icons/Upgrade}}
+  /Screens/MainScreen/Shop: {inherits: Frontend/GatedBuilding, with: {key: shop_unlock_level, icon: Icons/Coin}}
   /Screens/Other: {inherits: UI/Screen}
 )");
     }

@@ -46,10 +46,11 @@ TEST_F(ProfileEditorsTest, TheDetailsPopupChecksTheNameItOpensWithAndPicksOnlyOw
     user.Equips.AvatarId = 2117;
     user.OnUserInventoryUpdated({{2117, 1}, {2118, 1}});
     GameObject& root = Show(R"(
+/Count: {Label: {}, ShowCharacterCount: {MaxCharacters: 16}}
 /Popup:
   active: false
   UserDetailsPopup: {m_DisplaNameText: Field, m_Validator: Validator}
-  /Field: {InputField: {m_Text: Warrior}}
+  /Field: {InputField: {m_Text: Warrior, OnValueChanged: Count#ShowCharacterCount.OnTextUpdated}}
   /Validator: {NameValidator: {ValidRegex: "[A-Za-z]{2,16}", ValidationError: No}}
   /Owl:
     AvatarSelectButton: {m_SelectedBorder: Border}
@@ -69,6 +70,7 @@ TEST_F(ProfileEditorsTest, TheDetailsPopupChecksTheNameItOpensWithAndPicksOnlyOw
     UserDetailsPopup& details = *popup.GetComponent<UserDetailsPopup>();
     EXPECT_TRUE(popup.Find("Validator")->GetComponent<NameValidator>()->IsValid())
         << "the field's text did not change, and the name it shows is still checked";
+    EXPECT_EQ(root.Find("Count")->GetComponent<Label>()->Text(), "7/16") << "and still counted";
     EXPECT_EQ(details.SelectedAvatarId(), 2117);
     EXPECT_FALSE(popup.Find("Owl/Border")->ActiveSelf());
 

@@ -173,10 +173,20 @@ TEST_F(QuestsTest, TheChestFillsToAHundredAndOpeningItKeepsCoinsOnTheirWay) {
         EXPECT_EQ(Part("Chest/Hint").ActiveSelf(), !ready) << points;
     }
 
+    // A refusal takes the waiting chest away once the player has read the server's message.
     Apply(R"({"bankUpdate": {"coins": 500, "quest_points": 100}})");
+    GameObject& popup = ScreenRegistry::Instance()->GetScreen<ChestRewardPopup>()->Owner();
+    Chest().UI_ClaimReward();
+    EXPECT_TRUE(popup.IsActive());
+    Answer(R"({"@class": ".LogEventResponse", "error": {"code": 8007, "message": "Spent already"}})");
+    ASSERT_TRUE(ErrorShows("Spent already"));
+    CloseErrorPopup();
+    ASSERT_TRUE(StepUntil([&] { return !popup.IsActive(); }));
+    sent.clear();
+
     User().AddPendingReward({.m_Currencies = {{"coins", 30}}});
     Chest().UI_ClaimReward();
-    EXPECT_TRUE(ScreenRegistry::Instance()->GetScreen<ChestRewardPopup>()->Owner().IsActive());
+    EXPECT_TRUE(popup.IsActive());
     Succeed(R"({"bankUpdate": {"coins": 620, "quest_points": 0}, "chestReward": {"chest_id": 4005}})");
     EXPECT_EQ(User().CoinBalanceDisplay(), 470) << "the match's 30 and the chest's 120 are still held back";
     EXPECT_EQ(User().QuestPointsBalanceDisplay(), 0);

@@ -24,8 +24,12 @@ protected:
 /To: {position: [100, 50, 0], RewardItemTarget: {TargettingTags: [coins_dest, gems_dest]}}
 /Award:
   active: false
-  VictoryPointAwardAnim:
-  Animator: {States: {Idle: {loop: true}, AwardAnim: {length: 0.5, events: {end: Anim_StarArrived}, next: Idle}}}
+  VictoryPointAwardAnim: {DisableOnClaim: Star}
+  Animator:
+    States:
+      Idle: {loop: true}
+      AwardAnim: {length: 0.5, events: {0.4: Anim_OpenRewardNow, end: Anim_StarArrived}, next: Idle}
+  /Star: {}
 /Sequencer:
   PlayerRewardSequencer: {CoinRewardTemplate: res:Test/Coin, GemRewardTemplate: res:Test/Coin, CoinsPerCoinItem: 100,
                           ItemSpawnDelay: 0}
@@ -124,6 +128,9 @@ TEST_F(RewardSequencerTest, OnlyAPositiveEntryCountsAsACardOrAChest) {
 
 TEST_F(RewardSequencerTest, TheStarsArriveWithTheAwardAnimationOrAtOnceWithout) {
     GameObject& award = *Ref(hub->Find("Award"));
+    Spawn("/TrackReward: {ProgressionBarMarker: {}}");
+    Step();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Deprecated behaviour 'ProgressionBarMarker'")));
     user.AddPendingReward({.ArenaXP = 5});
     Sequencer().PlayRewardSequence(nullptr);
     Advance(0.3f);
@@ -133,11 +140,16 @@ TEST_F(RewardSequencerTest, TheStarsArriveWithTheAwardAnimationOrAtOnceWithout) 
     ASSERT_TRUE(StepUntil([&] { return !Sequencer().Playing(); }, 1));
     EXPECT_EQ(user.ArenaXPDisplay(), user.ArenaXP);
 
+    // No track reward waits to be claimed, so the award claims none and keeps its star when it is put away.
+    const VictoryPointAwardAnim& anim = *Ref(award.GetComponent<VictoryPointAwardAnim>());
+    EXPECT_FALSE(anim.DoingClaim());
+
     // An animation that goes with its scene on the way, or none at all, still credits the stars.
     user.AddPendingReward({.ArenaXP = 4});
     Sequencer().PlayRewardSequence(nullptr);
     Step(2);
     award.SetActive(false);
+    EXPECT_TRUE(award.Find("Star")->ActiveSelf());
     ASSERT_TRUE(StepUntil([&] { return !Sequencer().Playing(); }, 0.2f));
     EXPECT_EQ(user.ArenaXPDisplay(), user.ArenaXP);
 

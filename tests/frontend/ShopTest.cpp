@@ -1,4 +1,7 @@
+#include "data/Constants.h"
+#include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
+#include "data/profile/StonefrayUser.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
@@ -108,6 +111,31 @@ TEST_F(ShopTest, AnEntryThatCannotBeBoughtSaysWhyAndSendsNothing) {
     EXPECT_EQ(ErrorShown(), "");
     EXPECT_TRUE(sent.empty());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("daily_deal_0 has no price")));
+}
+
+TEST_F(ShopTest, TheSeasonPassLeadsTheShopUntilItIsHeld) {
+    GlobalConfig::Instance()->SetSeasonEndTime((ServerClock::ServerUTCSecondsUnixTime() + 10 * 24 * 3600) * 1000);
+    Apply(R"({"bankUpdate": {"coins": 50, "gems": 500}})");
+    const std::string offers = R"({"season_pass": {}, "coins_small": {}})";
+    LoadOffers(offers);
+    OpenShop();
+    const auto passEntry = [] { return Screen().GetComponentInChildren<SpecifyShopItemVirtual>(); };
+    ASSERT_NE(passEntry(), nullptr);
+    EXPECT_EQ(passEntry()->Owner().SiblingIndex(), 0);
+    const ShopItemVirtual* entry = Ref(passEntry()->Owner().GetComponentInChildren<ShopItemVirtual>());
+    ASSERT_NE(entry->Item(), nullptr);
+    EXPECT_EQ(entry->Item()->ItemId(), "season_pass");
+    EXPECT_EQ(Ref(passEntry()->Owner().Find("Entry/Name")->GetComponent<Label>())->Text(),
+              GetTranslation("TITLE_SEASON_PASS"));
+    // It is kept out of the categories, so that it is offered once.
+    EXPECT_EQ(EntryNames(), (std::vector<std::string>{"Entry", "coins_small"}));
+
+    const int season = StonefrayUser::GetLocalUser().Season.CurrentSeason;
+    Apply(R"({"inventoryUpdate": {"items": {")" + Constants::SeasonPassItemId(season) + R"(": 1}}})");
+    PurchaseManager::Instance()->Refresh();
+    LoadOffers(offers);
+    EXPECT_EQ(passEntry(), nullptr);
+    GlobalConfig::Instance()->SetSeasonEndTime(0);
 }
 
 TEST_F(ShopTest, TheFrontEndIsLetGoWhenTheAnswerComesEvenIfTheEntryHasGone) {

@@ -3,7 +3,9 @@
 #include "data/ServerClock.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "mining/MineCamera.h"
 #include "mining/MineScreens.h"
 #include "mining/MiningAvatar.h"
 #include "mining/MiningMap.h"
@@ -101,6 +103,54 @@ TEST_F(MiningMapViewTest, AReplyThatSaysNothingOfTheDigEndsItAndTheBlockStays) {
     EXPECT_EQ(Avatar().CurrentState(), MiningAvatar::State::Idle);
     Step(2);
     EXPECT_EQ(Model().GetCellContent(block->x, block->z), content);
+}
+
+TEST_F(MiningMapViewTest, TheLadderShowsOnceItsCellIsFoundAndNoBlockIsDrawnAroundIt) {
+    GameObject& ladder = Ref(MiningMap::Instance()->Ladder())->Owner();
+    const GridNode cell = Model().LadderCell();
+    ASSERT_FALSE(View().IsCellFound(cell.x, cell.z)) << "the ladder lies beyond the explored floor";
+    EXPECT_FALSE(ladder.ActiveSelf());
+
+    // Everything explored, and the camera over the ladder.
+    MiningMapView::DebugRevealMine = true;
+    View().RefreshCellView(cell.x, cell.z);
+    m_root->Find("World/Rig/Camera")
+        ->GetComponent<TapDragCamera>()
+        ->MoveToFocusPosition(View().GetCellWorldPosition(cell.x, cell.z));
+    Step(120);
+    MiningMapView::DebugRevealMine = false;
+    EXPECT_TRUE(ladder.ActiveSelf());
+    std::vector<std::string> atLadder;
+    for (const MiningMapCell* shown : Scenes::FindAll<MiningMapCell>())
+        if (shown->CellX == cell.x && shown->CellZ == cell.z)
+            atLadder.push_back(shown->Owner().Name());
+    EXPECT_FALSE(atLadder.empty()) << "the ladder's cell is in view, on its ground tile";
+    EXPECT_TRUE(std::ranges::none_of(atLadder, [](const std::string& name) { return name.ends_with("Block"); }))
+        << testing::PrintToString(atLadder);
+}
+
+TEST_F(MiningMapViewTest, ARefusalNearTheEdgeOfThePictureSlidesInToBeReadWhole) {
+    const Camera& camera = *Ref(Camera::Main());
+    const float width = camera.CurrentView().pixels.x;
+    const auto screenX = [&](Vector3 world) { return camera.WorldToScreenPoint(world).x; };
+    const GridNode entry = Model().GetLastDugBlock();
+    int edge = entry.x;
+    while (edge + 1 < Model().WidthCells() && screenX(View().GetCellWorldPosition(edge + 1, entry.z)) < width)
+        ++edge;
+    ASSERT_GT(screenX(View().GetCellWorldPosition(edge, entry.z)), width * 0.8f) << "a cell near the right edge";
+
+    for (const int x : {entry.x, edge}) {
+        View().ShowCannotDigFeedback(x, entry.z, "Cannot dig here");
+        const auto indicators = Scenes::FindAll<MiningRewardIndicator>();
+        ASSERT_FALSE(indicators.empty());
+        const float cell = screenX(View().GetCellWorldPosition(x, entry.z));
+        const float shown = screenX(indicators.back()->Owner().Position());
+        if (x == entry.x)
+            EXPECT_NEAR(shown, cell, 1) << "in the middle it stays over its cell";
+        else
+            EXPECT_LT(shown, cell - 20) << "at the edge it slides in";
+        indicators.back()->Recycle();
+    }
 }
 
 TEST_F(MiningMapViewTest, TapsThatCannotDigSayWhyAndSendNothing) {

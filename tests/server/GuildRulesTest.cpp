@@ -102,6 +102,17 @@ TEST_F(GuildRules, FoundingChargesItsCoinsAndRefusesMarkupAndBadLengths) {
     EXPECT_TRUE(IsRefused(leader, "CreateGuild", Founding("Second Wall")));
 }
 
+TEST_F(GuildRules, AMembersStatisticsNameTheirGuildAndTheOperatorCanFillItsChat) {
+    const std::string id = Found("Stone Wardens");
+    EXPECT_EQ(other.Do("GetPlayerStats", {{"PlayerId", leader.Id()}})["playerStats"]["guild_id"], id);
+    EXPECT_EQ(leader.Do("GetPlayerStats", {{"PlayerId", other.Id()}})["playerStats"]["guild_id"], "");
+
+    EXPECT_THAT(server.Admin({"chat", "Stone Wardens", "3"}), testing::HasSubstr("Wrote 3 lines."));
+    const Json newest = leader.Do("RequestNewerMessages", {{"LastKnownMessage", -1}, {"MessageLimit", 2}});
+    ASSERT_EQ(newest["messages"].size(), 2);
+    EXPECT_EQ(newest["messages"][1]["payload"]["text"], "Line 3");
+}
+
 TEST_F(GuildRules, EachRankMayDoWhatTheTableSaysAndNoMore) {
     enum Action { Kick, Promote, Demote, Edit, Invite, Answer };
     struct Case {

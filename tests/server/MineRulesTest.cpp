@@ -64,6 +64,27 @@ protected:
         }
     }
 
+    /// Digs the game's way to the ladder: the shortest way through everything that is not rock.
+    void DigToTheLadder() {
+        class NotRock final : public MapGenerator::IMapView {
+        public:
+            explicit NotRock(const MineMap& map) : m_Map(map) {}
+            int Width() const override { return m_Map.WidthCells(); }
+            int Depth() const override { return m_Map.DepthCells(); }
+            bool IsCellOccupiedFast(int x, int z) const override {
+                return m_Map.GetCellContent(x, z) == Content::OutOfBounds;
+            }
+            void SetCellOccupiedFast(int, int, bool) override {}
+
+        private:
+            const MineMap& m_Map;
+        };
+        PathFinding::PathFinderDebug debug;
+        const auto way = PathFinding::PathFinder::GetPathToDigInCell(Entry(), map.LadderCell(), NotRock(map), debug);
+        ASSERT_TRUE(way);
+        DigAlong(*way);
+    }
+
     TestServer server;
     TestClient player{server};
     Json start = player.LogIn();
@@ -212,25 +233,7 @@ TEST_F(MineRules, APickaxeGoesUpOneLevelAtATimeForWhatTheTableAsks) {
 TEST_F(MineRules, TheLadderLeadsDownOnlyOnceItIsReached) {
     ReadMap(start["playerMiningMap"]);
     EXPECT_TRUE(IsRefused("NextMineLevel"));
-
-    // Dig the game's way to the ladder: the shortest way through everything that is not rock.
-    class NotRock final : public MapGenerator::IMapView {
-    public:
-        explicit NotRock(const MineMap& map) : m_Map(map) {}
-        int Width() const override { return m_Map.WidthCells(); }
-        int Depth() const override { return m_Map.DepthCells(); }
-        bool IsCellOccupiedFast(int x, int z) const override {
-            return m_Map.GetCellContent(x, z) == Content::OutOfBounds;
-        }
-        void SetCellOccupiedFast(int, int, bool) override {}
-
-    private:
-        const MineMap& m_Map;
-    };
-    PathFinding::PathFinderDebug debug;
-    const auto way = PathFinding::PathFinder::GetPathToDigInCell(Entry(), map.LadderCell(), NotRock(map), debug);
-    ASSERT_TRUE(way);
-    DigAlong(*way);
+    DigToTheLadder();
 
     const int seed = map.MapSeed();
     const Json reply = player.Do("NextMineLevel");
@@ -238,6 +241,24 @@ TEST_F(MineRules, TheLadderLeadsDownOnlyOnceItIsReached) {
     ASSERT_TRUE(reply.contains("playerMiningMap"));
     EXPECT_NE(reply["playerMiningMap"]["base_seed"], seed);
     EXPECT_EQ(reply["playerMiningMap"]["mined_blocks"], Json::array({30 + 60}));
+}
+
+TEST_F(MineRules, AnOperatorStartsASmallMineWhoseLevelBelowIsTheTablesSize) {
+    const std::string id = player.Id();
+    for (const auto& [width, depth, seed] : {std::tuple{"3", "12", "7"}, {"12", "1001", "7"}, {"12", "12", "0"}})
+        EXPECT_ANY_THROW(server.Admin({"mine", id, width, depth, seed})) << width << "x" << depth << " seed " << seed;
+
+    server.Admin({"mine", id, "12", "16", "7"});
+    const Json section = player.LogIn()["playerMiningMap"];
+    EXPECT_EQ(section["width"], 12);
+    EXPECT_EQ(section["depth"], 16);
+    EXPECT_EQ(section["base_seed"], 7);
+    EXPECT_EQ(section["mined_blocks"], Json::array({6 + 12}));
+    ReadMap(section);
+    DigToTheLadder();
+    const Json reply = player.Do("NextMineLevel");
+    EXPECT_EQ(reply["playerMiningMap"]["width"], 60);
+    EXPECT_EQ(reply["playerMiningMap"]["depth"], 200);
 }
 
 TEST_F(MineRules, AnExpiredMapIsReplacedByTheNextDig) {

@@ -1,11 +1,16 @@
 #include "data/ServerClock.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Files.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/Button.h"
 #include "platform/services/LinkInbox.h"
 #include "services/DeepLinkHandler.h"
 #include "services/NotificationManager.h"
+#include "services/NotificationPrompts.h"
 #include "services/NotificationScheduler.h"
 #include "support/EngineTest.h"
+#include "ui/screens/MenuScreen.h"
+#include "ui/screens/ScreenRegistry.h"
 
 #include <gmock/gmock.h>
 #include <sys/socket.h>
@@ -25,8 +30,10 @@ struct RecordingNotifications : NotificationManager {
     }
     void CancelAllLocalNotifications() override { scheduled.clear(); }
     bool AreNotificationsEnabledInternal() override { return allowed; }
+    void AllowNotifications() override { ++asked; }
 
     bool allowed = true;
+    int asked = 0;
     std::vector<std::string> scheduled;
 };
 
@@ -88,6 +95,29 @@ TEST_F(Reminders, TheSwitchesAndThePermissionSilenceThem) {
     EXPECT_TRUE(Chests().empty());
     user.SetPreference(NotificationScheduler::PrefsKey_Chests, true);
     EXPECT_EQ(Chests().size(), 1u);
+}
+
+TEST_F(Reminders, TheSoftPromptAsksOnceAndItsYesAsksTheDevice) {
+    Spawn(R"(
+RegisterChildScreens:
+/NotificationOptInPopup: {inherits: Frontend/NotificationOptInPopup})");
+    Step();
+    MenuScreen& popup = *Ref(ScreenRegistry::Instance()->GetScreen("NotificationOptInPopup"));
+    ASSERT_FALSE(popup.IsShowing());
+    NotificationOptInPopup::SoftPromptForPermission();
+    Step();
+    EXPECT_TRUE(popup.IsShowing());
+    EXPECT_EQ(Preferences::GetInt(NotificationManager::SoftOptInKey, -1), 0) << "asked, not yet answered";
+
+    Advance(1);
+    popup.Owner().Find("Body/Buttons/Yes")->GetComponent<Button>()->OnPointerClick({});
+    EXPECT_EQ(Preferences::GetInt(NotificationManager::SoftOptInKey, -1), 1);
+    EXPECT_EQ(notifications.asked, 1);
+    ASSERT_TRUE(StepUntil([&] { return !popup.IsShowing(); }));
+
+    NotificationOptInPopup::SoftPromptForPermission();
+    Step();
+    EXPECT_FALSE(popup.IsShowing()) << "once answered, never asked again";
 }
 
 TEST(DeepLinks, QueriesAreReadAsTheyStand) {

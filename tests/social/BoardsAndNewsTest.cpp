@@ -144,7 +144,8 @@ protected:
 RegisterChildScreens:
 /ErrorMessagePopup: {inherits: UI/ErrorMessagePopup}
 /LeaderboardScreen: {inherits: Frontend/LeaderboardScreen}
-/PlayerStatsPopup: {inherits: Frontend/PlayerStatsPopup})");
+/PlayerStatsPopup: {inherits: Frontend/PlayerStatsPopup}
+/GuildInfoPopup: {inherits: Frontend/GuildInfoPopup})");
         Step();
         sent.clear();
     }
@@ -179,6 +180,33 @@ TEST_F(BoardsTest, ThePlayerFarDownTheWorldBoardIsAddedHighlightedAfterTheTop) {
     EXPECT_EQ(rows[2]->Id(), "me");
     EXPECT_TRUE(rows[2]->IsHighlighted());
     EXPECT_EQ(Board().PlayerEntryIndex(), 3);
+}
+
+TEST_F(BoardsTest, AGuildRowShowsItsBadgeAndOpensTheGuildsPopup) {
+    Board().SetDisplayType(static_cast<int>(LeaderboardController::LeaderboardType::Guilds));
+    ASSERT_EQ(sent.size(), 1);
+    const auto guild = [](const char* id, const char* badge) {
+        return fmt::format(R"({{"teamId": "{}", "teamName": "{}", "rank": 1, "LAST-GuildScore": 900,
+                               "country": "GB", "LAST-GuildBadge": {}}})",
+                           id, id, Json(badge).dump());
+    };
+    const Json request = Answer(fmt::format(R"({{"first": [{}, {}]}})",
+                                            guild("g7", R"({"bg": 1, "em": 2, "bkCol": 0, "bgCol": 1, "emCol": 2})"),
+                                            guild("g8", "not a badge")));
+    EXPECT_EQ(request["leaderboardShortCode"], "GuildScoreLeaderboard");
+    const std::vector<LeaderboardEntry*> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 2);
+    // A badge that does not read leaves the flag in its place.
+    EXPECT_TRUE(rows[0]->Owner().Find("Badge")->ActiveSelf());
+    EXPECT_FALSE(rows[0]->Owner().Find("Flag")->ActiveSelf());
+    EXPECT_FALSE(rows[1]->Owner().Find("Badge")->ActiveSelf());
+    EXPECT_TRUE(rows[1]->Owner().Find("Flag")->ActiveSelf());
+
+    rows[0]->UI_ShowProfile();
+    Step(30);
+    EXPECT_TRUE(Ref(m_root->Find("GuildInfoPopup")->GetComponent<MenuScreen>())->IsShowing());
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().request.Body()["GuildId"], "g7");
 }
 
 TEST_F(BoardsTest, AReplyForABoardThatIsNoLongerShownIsDropped) {

@@ -54,7 +54,8 @@ using GameKey = std::pair<std::uint32_t, std::uint16_t>;
 
 } // namespace
 
-LossyForwarder::LossyForwarder(const Options& options) : m_Options(options) {
+LossyForwarder::LossyForwarder(const Options& options)
+    : m_Options(options), m_Loss(options.loss), m_Delay(options.delay.count()) {
     m_Socket = OpenSocket();
     m_Port = PortOf(m_Socket);
 }
@@ -75,7 +76,7 @@ LossyForwarder::~LossyForwarder() {
 void LossyForwarder::Run(std::uint16_t relayPort) {
     const Options& options = m_Options;
     std::mt19937 random(options.seed);
-    std::bernoulli_distribution lost(std::clamp(options.loss, 0.0, 1.0));
+    std::bernoulli_distribution lost;
     const sockaddr_in relay = Loopback(relayPort);
     const Clock::time_point end = Clock::now() + options.lifetime;
     std::map<GameKey, int> towardsRelay;
@@ -84,11 +85,12 @@ void LossyForwarder::Run(std::uint16_t relayPort) {
     std::vector<std::byte> buffer(LargestDatagram);
 
     const auto pass = [&](int socket, const sockaddr_in& to, size_t size) {
-        if (lost(random) || held.size() >= MostHeldBack) {
+        if (lost(random, std::bernoulli_distribution::param_type(std::clamp(m_Loss.load(), 0.0, 1.0))) ||
+            held.size() >= MostHeldBack) {
             ++m_Dropped;
             return;
         }
-        held.push({Clock::now() + options.delay, socket, to,
+        held.push({Clock::now() + std::chrono::milliseconds(m_Delay.load()), socket, to,
                    std::vector<std::byte>(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size))});
     };
 

@@ -33,12 +33,20 @@ public:
     std::uint16_t Port() const { return m_Port; }
     /// Forwards to the relay on that port of 127.0.0.1. Once only.
     void Start(std::uint16_t relayPort);
+    bool HasStarted() const { return m_Thread.joinable(); }
     Tally Counts() const { return {m_Forwarded, m_Dropped}; }
+    /// Worsens or mends the network from the next datagram on; what is already held back keeps its time.
+    void SetConditions(double loss, std::chrono::milliseconds delay) {
+        m_Loss = loss;
+        m_Delay = delay.count();
+    }
 
 private:
     void Run(std::uint16_t relayPort);
 
     Options m_Options;
+    std::atomic<double> m_Loss;
+    std::atomic<std::chrono::milliseconds::rep> m_Delay;
     int m_Socket = -1;
     std::uint16_t m_Port = 0;
     std::atomic<bool> m_Stopping = false;

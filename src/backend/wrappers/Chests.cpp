@@ -22,12 +22,15 @@ void OpenRewardChest(RewardCallback onComplete) {
     GameRequest("OpenRewardChest").Log("OpenRewardChest").Apply(onComplete);
 }
 
-void OpenQuestChest(RewardCallback onComplete) {
-    GameRequest("OpenQuestChest").Log("OpenQuestChest").Apply([=](const Json&, const PlayerRewardUpdate& reward) {
-        if (onComplete)
-            OnOpenedQuestChest();
-        onComplete(reward);
-    });
+void OpenQuestChest(RewardCallback onComplete, Callback<> onRefused) {
+    GameRequest("OpenQuestChest")
+        .Log("OpenQuestChest")
+        .OnSoftError(std::move(onRefused))
+        .Apply([=](const Json&, const PlayerRewardUpdate& reward) {
+            if (onComplete)
+                OnOpenedQuestChest();
+            onComplete(reward);
+        });
 }
 
 void OpenInventoryChest(int chestId, RewardCallback onComplete) {

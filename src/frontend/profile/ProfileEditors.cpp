@@ -61,8 +61,12 @@ void UserDetailsPopup::OnEnable() {
             SetSelectedAvatarId(StonefrayUser::GetLocalUser().AvatarId());
     });
     if (m_DisplaNameText) {
+        const std::string before = m_DisplaNameText->Text();
         m_DisplaNameText->SetText(user.DisplayName);
-        // The field raises nothing when its text stays as it was, and a name never checked would never save.
+        // The field raises nothing when its text stays as it was, and a name never checked would never save: what
+        // follows the field (the check, the count) hears the name again.
+        if (m_DisplaNameText->Text() == before)
+            m_DisplaNameText->OnValueChanged(m_DisplaNameText->Text());
         if (m_Validator)
             m_Validator->OnTextUpdated(m_DisplaNameText->Text());
     }

@@ -20,6 +20,7 @@
 #include "frontend/rewards/RewardSequencer.h"
 #include "services/analytics/events/CurrencyEvents.h"
 #include "services/analytics/events/RewardEvents.h"
+#include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/screens/StandardPopups.h"
 #include "ui/widgets/BasicButton.h"
@@ -250,7 +251,8 @@ void QuestChestComponent::UI_ClaimReward() {
         return;
     popup->Show(Constants::QuestChestId);
     BackendWrapper::Chests::OpenQuestChest(
-        {this, [](const PlayerRewardUpdate& reward) {
+        {this,
+         [](const PlayerRewardUpdate& reward) {
              // Only quest points that nothing will fly in any more are let go: coins of a match may still be on their
              // way to the counters, and they, like any points still flying, land as they would have. The chest then
              // shows what the opening left.
@@ -265,6 +267,12 @@ void QuestChestComponent::UI_ClaimReward() {
                      Analytics::Events::earn_chest(currency.Code, currency.Quantity, Constants::QuestChestId).Submit();
              if (auto* shown = ScreenRegistry::Instance()->GetScreen<ChestRewardPopup>())
                  shown->ReceiveReward(reward);
+         }},
+        // A refused opening has no reward to reveal: the closed chest goes away with the server's message.
+        {this, [] {
+             if (auto* shown = ScreenRegistry::Instance()->GetScreen<ChestRewardPopup>())
+                 if (auto* screen = shown->GetComponent<MenuScreen>())
+                     screen->UI_Close();
          }});
 }
 

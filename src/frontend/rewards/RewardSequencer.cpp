@@ -14,9 +14,11 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/BehaviourSingleton.h"
+#include "foundation/SceneObjects.h"
 #include "frontend/cards/CardPopups.h"
 #include "frontend/chests/ChestOpening.h"
 #include "frontend/profile/PlayerExpBar.h"
+#include "frontend/profile/ProgressionBar.h"
 #include "ui/screens/ScreenRegistry.h"
 
 #include <algorithm>
@@ -354,6 +356,21 @@ RewardItemTarget* PlayerRewardSequencer::GetRewardTarget(std::string_view tag, i
         if ((arenaId == 0 || target->ArenaId == arenaId) && target->HasTag(tag))
             return target;
     return nullptr;
+}
+
+void VictoryPointAwardAnim::OnDisable() {
+    if (!std::exchange(doingClaim, false))
+        return;
+    DeactivateSceneObject(DisableOnClaim.Get());
+}
+
+void VictoryPointAwardAnim::Anim_OpenRewardNow() {
+    for (ProgressionBarMarker* marker : Scenes::FindAll<ProgressionBarMarker>())
+        if (marker->NeedToClaim()) {
+            marker->ClaimNow({});
+            doingClaim = true;
+            return;
+        }
 }
 
 void VictoryPointAwardAnim::Anim_StarArrived() {

@@ -138,13 +138,22 @@ private:
 };
 
 /// The arena stars of a match: a star flies to the stars on the main screen, and they count up when it arrives.
-/// Its animation calls back when the star is there; the sequence waits for that.
+/// Its animation calls back when the star is there; the sequence waits for that. Another point of the animation may
+/// claim the first track reward that waits to be claimed; once the award is put away after such a claim,
+/// `DisableOnClaim` is switched off.
 class VictoryPointAwardAnim : public Component {
 public:
+    void OnDisable() override;
+
+    void Anim_OpenRewardNow();
     void Anim_StarArrived();
+    bool DoingClaim() const { return doingClaim; }
 
 private:
-    DESCRIBE(VictoryPointAwardAnim, Component, Anim_StarArrived);
+    Ref<GameObject> DisableOnClaim;
+    bool doingClaim = false;
+
+    DESCRIBE(VictoryPointAwardAnim, Component, DisableOnClaim, Anim_OpenRewardNow, Anim_StarArrived);
 };
 
 /// Plays the pending rewards, from a control or an animation event, or when its object comes into a scene.

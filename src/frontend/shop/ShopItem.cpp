@@ -241,4 +241,13 @@ void ShopItemBundle::Update() {
     }
 }
 
+void SpecifyShopItemVirtual::Awake() {
+    m_shopItemVirtual = FirstInChildren<ShopItemVirtual>(Owner());
+    const Purchasing::PurchaseManager* manager = Purchasing::PurchaseManager::Instance();
+    if (!m_shopItemVirtual || !manager)
+        return;
+    if (std::shared_ptr<PurchasableItem> item = manager->ShareItem(OfferId))
+        m_shopItemVirtual->Configure(std::move(item), ShopConfig.Get());
+}
+
 } // namespace Stonefray

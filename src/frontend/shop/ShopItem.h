@@ -75,6 +75,20 @@ private:
     DESCRIBE(ShopItemVirtual, ShopItem, ConfirmationTerm, ConfirmPopupId);
 };
 
+/// A fixed entry, not one of a category: the entry among its children shows the catalogue's offer of `OfferId`, and
+/// stays empty while the catalogue is loading.
+class SpecifyShopItemVirtual : public Component {
+public:
+    void Awake() override;
+
+private:
+    std::string OfferId;
+    Ref<Purchasing::ShopConfig> ShopConfig;
+    Ref<ShopItemVirtual> m_shopItemVirtual;
+
+    DESCRIBE(SpecifyShopItemVirtual, Component, OfferId, ShopConfig);
+};
+
 /// An entry of an offer with several kinds of content. Its children named after offers are the panels of those
 /// offers; the one of this offer shows, with the price.
 class ShopItemBundle : public ShopItem {

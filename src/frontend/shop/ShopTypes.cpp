@@ -20,8 +20,8 @@ namespace Stonefray {
 
 void RegisterShopTypes() {
     RegisterTypes<Purchasing::PurchaseManager, RefreshAvailableOffers, PurchasingUI, Purchasing::ShopConfig,
-                  ShopScreenController, ShopCategoryContainer, ShopItemVirtual, ShopItemBundle, InspectOfferBundle,
-                  SpecialBundlePopup, ShowSpecialOfferPopup>();
+                  ShopScreenController, ShopCategoryContainer, ShopItemVirtual, SpecifyShopItemVirtual, ShopItemBundle,
+                  InspectOfferBundle, SpecialBundlePopup, ShowSpecialOfferPopup>();
     RegisterDataSources<EconomyDataSource, InspectingOfferBundleDataSource>();
 }
 

@@ -5,6 +5,7 @@
 #include "frontend/cards/CardVisuals.h"
 #include "social/boards/Leaderboard.h"
 #include "social/boards/PlayerStatsPopup.h"
+#include "social/guild/GuildBadge.h"
 #include "social/news/InboxPopup.h"
 #include "social/news/NewsManager.h"
 #include "social/news/NewsScreen.h"

@@ -7,9 +7,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/JsonSerializer.h"
 #include "foundation/SceneObjects.h"
 #include "social/boards/PlayerStatsPopup.h"
 #include "social/friends/FriendsList.h"
+#include "social/guild/GuildBadge.h"
+#include "social/guild/GuildInfoPopup.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/scroll/FixedScrollRectTweener.h"
 #include "ui/widgets/Widgets.h"
@@ -38,6 +41,14 @@ std::vector<EntryData> Entries(const Json& list, EntryData (*read)(const Json&))
             if (entry.is_object())
                 entries.push_back(read(entry));
     return entries;
+}
+
+std::optional<GuildData::Metadata::Badge> ReadBadge(const std::string& text) {
+    const Json json = Json::parse(text, nullptr, false);
+    GuildData::Metadata::Badge badge;
+    if (json.is_discarded() || !json.is_object() || !JsonSerializer::Read(json, badge).Succeeded())
+        return std::nullopt;
+    return badge;
 }
 
 } // namespace
@@ -198,9 +209,8 @@ Routine LeaderboardController::ScrollToPlayer() {
         m_scrollRectTweener->ScrollVertical(*position, 0.5f);
 }
 
-// The guild's badge waits for the guild badges to be drawn; until then a guild row shows its country as a player's
-// does.
-void LeaderboardEntry::Setup(const std::string& entryId, bool isGuild, const std::string& /*guildBadge*/,
+// A guild row shows its badge in place of the flag, unless the badge cannot be read.
+void LeaderboardEntry::Setup(const std::string& entryId, bool isGuild, const std::string& guildBadge,
                              const std::string& name, std::int64_t rank, std::int64_t score,
                              const std::string& countryCode, bool isLocalPlayer, bool toggle) {
     m_id = entryId;
@@ -213,15 +223,25 @@ void LeaderboardEntry::Setup(const std::string& entryId, bool isGuild, const std
         SetSprite(m_flagImage.Get(), GlobalConfig::Instance()->GetCountryFlag(countryCode));
         ActivateSceneObject(m_flagImage.Get());
     }
+    if (m_guildBadge)
+        DeactivateSceneObject(m_guildBadge.Get());
+    if (isGuild && !guildBadge.empty() && m_guildBadge)
+        if (const std::optional<GuildData::Metadata::Badge> badge = ReadBadge(guildBadge)) {
+            DeactivateSceneObject(m_flagImage.Get());
+            ActivateSceneObject(m_guildBadge.Get());
+            m_guildBadge->Init(*badge);
+        }
     SetColour(m_BackingImage.Get(), isLocalPlayer ? m_HighlightColour : toggle ? m_BackingColour1 : m_BackingColour2);
 }
 
 void LeaderboardEntry::UI_ShowProfile() {
     if (m_id.empty())
         return;
-    // A guild row will open the guild's popup; until that popup is in the game it does nothing.
-    if (m_isGuild)
+    if (m_isGuild) {
+        if (GuildInfoPopup* popup = ScreenRegistry::Instance()->GetScreen<GuildInfoPopup>())
+            popup->Show(m_id);
         return;
+    }
     if (PlayerStatsPopup* popup = ScreenRegistry::Instance()->GetScreen<PlayerStatsPopup>())
         popup->Show(m_id);
 }

@@ -10,6 +10,7 @@
 namespace Stonefray {
 
 class FixedScrollRectTweener;
+class GuildBadgeComponent;
 class Image;
 class Label;
 class LeaderboardEntry;
@@ -90,7 +91,7 @@ class LeaderboardEntry : public Component {
 public:
     void Setup(const std::string& entryId, bool isGuild, const std::string& guildBadge, const std::string& name,
                std::int64_t rank, std::int64_t score, const std::string& countryCode, bool isLocalPlayer, bool toggle);
-    /// A player's row opens the player's statistics.
+    /// A player's row opens the player's statistics, a guild's the guild's popup.
     void UI_ShowProfile();
 
     const std::string& Id() const { return m_id; }
@@ -99,13 +100,14 @@ public:
 private:
     Ref<Label> m_NameText, m_RankText, m_ScoreText;
     Ref<Image> m_BackingImage, m_flagImage;
+    Ref<GuildBadgeComponent> m_guildBadge;
     Color m_BackingColour1{1, 1, 1, 1}, m_BackingColour2{1, 1, 1, 1}, m_HighlightColour{1, 0.77f, 0.24f, 1};
     std::string m_id;
     bool m_isGuild = false;
     bool m_isLocalPlayer = false;
 
     DESCRIBE(LeaderboardEntry, Component, m_NameText, m_RankText, m_ScoreText, m_BackingImage, m_flagImage,
-             m_BackingColour1, m_BackingColour2, m_HighlightColour, m_isLocalPlayer, UI_ShowProfile);
+             m_guildBadge, m_BackingColour1, m_BackingColour2, m_HighlightColour, m_isLocalPlayer, UI_ShowProfile);
 };
 
 } // namespace Stonefray

@@ -20,7 +20,7 @@ namespace {
 
 /// The cache's size: no more is worth asking for at once.
 constexpr int RequestLimit = MessageCacher::MaxCacheSize;
-constexpr int FramesBeforeKeepingPlace = 10;
+constexpr int FramesBeforeKeepingPlace = 2;
 
 const Json& Member(const Json& object, std::string_view key) {
     static const Json absent;
@@ -227,8 +227,8 @@ void GuildChatController::Update() {
 
     if (!ScrollRect)
         return;
-    // A finger on the list takes it over from the automatic scrolling.
-    if (held && ScrollRect->Viewport().ScreenRect().Contains(Input::PointerPosition()))
+    // A finger or a turn of the wheel on the list takes it over from the automatic scrolling.
+    if ((held || Input::Wheel().y != 0) && ScrollRect->Viewport().ScreenRect().Contains(Input::PointerPosition()))
         m_ScrollToBottom = m_SnapToBottom = false;
     if (m_SnapToBottom)
         ScrollRect->SetVerticalNormalizedPosition(0);

@@ -1,11 +1,14 @@
 #include "social/friends/FriendScreen.h"
 
 #include "backend/wrappers/Friends.h"
+#include "data/profile/StonefrayUser.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/Translation.h"
+#include "frontend/profile/ItemComponent.h"
 #include "services/analytics/events/SocialEvents.h"
+#include "social/boards/PlayerStatsPopup.h"
 #include "social/friends/FriendsList.h"
 #include "social/friends/JoiningChallengePopup.h"
 #include "ui/screens/MainFrameController.h"
@@ -42,6 +45,18 @@ bool SortByName(const FriendDetails& a, const FriendDetails& b) {
     return a.m_DisplayName < b.m_DisplayName;
 }
 
+void ShowAvatar(AvatarImage* avatar, int avatarId, int borderId) {
+    if (avatar) {
+        avatar->SetAvatarId(avatarId);
+        avatar->SetAvatarBorderId(borderId);
+    }
+}
+
+bool IsAcceptedFriend(std::string_view playerId) {
+    const FriendDetails* details = FriendsList::Instance().Friends.Find(playerId);
+    return details && details->m_requestStatus == FriendDetails::RequestStatus::Accepted;
+}
+
 } // namespace
 
 void FriendsListEntryItem::Init(const FriendDetails& details) {
@@ -53,6 +68,7 @@ void FriendsListEntryItem::Init(const FriendDetails& details) {
 void FriendsListEntryItem::RefreshUI() {
     if (m_FriendName)
         m_FriendName->SetText(m_Friend.m_DisplayName);
+    ShowAvatar(m_Avatar.Get(), m_Friend.m_AvatarId, m_Friend.m_AvatarBorderId);
 }
 
 void FriendsListEntryItem_Accepted::RefreshUI() {
@@ -62,11 +78,34 @@ void FriendsListEntryItem_Accepted::RefreshUI() {
                                                                                       : StatusSprite_Offline;
     if (m_OnlineStateImage)
         m_OnlineStateImage->SetSprite(sprite.Get());
+    m_VersionHash = m_Friend.m_VersionHash;
+    const bool isFriend = IsAcceptedFriend(PlayerId());
+    for (const Ref<GameObject>& object : m_FriendOnlyObjects)
+        if (object)
+            object->SetActive(isFriend);
 }
 
 void FriendsListEntryItem_Accepted::UI_Battle() {
     if (auto* screen = GetComponentInParent<FriendScreenController>())
         screen->ChallengeFriend(PlayerId());
+}
+
+void FriendsListEntryItem_Accepted::UI_ShowProfile() {
+    if (PlayerStatsPopup* popup = ScreenRegistry::Instance()->GetScreen<PlayerStatsPopup>())
+        popup->Show(PlayerId());
+}
+
+void FriendsListEntryItem_Accepted::UI_Remove() {
+    auto* screen = GetComponentInParent<FriendScreenController>();
+    RemoveFriendConfirmPopup* popup = screen ? screen->RemoveFriendPopup() : nullptr;
+    if (!popup || popup->IsActive())
+        return;
+    popup->SetName(m_Friend.m_DisplayName);
+    // The row may be gone by the answer: the list is rebuilt whenever the friends change.
+    popup->Show([playerId = PlayerId()](bool yes) {
+        if (yes)
+            FriendsList::Instance().RemoveFriend(playerId);
+    });
 }
 
 void FriendsListEntryItem_Pending::UI_Accept() {
@@ -84,6 +123,9 @@ void PendingChallengeEntryItem::Init(const ChallengePtr& challenge) {
     m_IsActioned = false;
     if (m_UserNameText)
         m_UserNameText->SetText(challenge->IssuedByDisplayName);
+    const FriendsList& friends = FriendsList::Instance();
+    ShowAvatar(m_Avatar.Get(), friends.GetAvatarId(challenge->IssuedByPlayerId),
+               friends.GetAvatarBorderId(challenge->IssuedByPlayerId));
 }
 
 void PendingChallengeEntryItem::UI_AcceptChallenge() {
@@ -101,11 +143,91 @@ void PendingChallengeEntryItem::UI_DeclineChallenge() {
     ChallengeManager::Instance().DeclineChallenge(m_Challenge);
 }
 
+void RemoveFriendConfirmPopup::Show(OnResult onResult) {
+    m_OnResult = std::move(onResult);
+    if (m_Popup)
+        m_Popup->UI_Show();
+}
+
+void RemoveFriendConfirmPopup::SetName(const std::string& name) {
+    if (m_NameText)
+        m_NameText->SetText(Format(GetTranslation("TEXT_REMOVE_FRIEND"), name));
+}
+
+bool RemoveFriendConfirmPopup::IsActive() const {
+    return m_Popup && m_Popup->IsShowing() && !m_Popup->IsLeaving();
+}
+
+void RemoveFriendConfirmPopup::Answer(bool yes) {
+    if (OnResult onResult = std::exchange(m_OnResult, nullptr))
+        onResult(yes);
+    if (m_Popup)
+        m_Popup->UI_Close();
+}
+
+void FriendInviteArea::Awake() {
+    if (InviteText)
+        InviteText->SetText(GetTranslation("TEXT_REWARDED_INVITE_STATUS"));
+}
+
+void FriendInviteArea::OnEnable() {
+    StonefrayUser& user = StonefrayUser::GetLocalUser();
+    user.OnDetailsChanged.Add(this, &FriendInviteArea::Refresh);
+    Refresh(user);
+}
+
+void FriendInviteArea::OnDisable() {
+    StonefrayUser::GetLocalUser().OnDetailsChanged.RemoveAll(this);
+}
+
+void FriendInviteArea::Refresh(const StonefrayUser& user) {
+    if (InviteText)
+        InviteText->SetText(GetTranslation("TEXT_REWARDED_INVITE_STATUS"));
+    // Markers past the fifth belong to no invite and are left as the scene has them.
+    const size_t markers = std::min<size_t>(RewardsClaimed.size(), MaxMarkers);
+    for (size_t i = 0; i < markers; ++i)
+        if (RewardsClaimed[i])
+            RewardsClaimed[i]->SetActive(static_cast<int>(i) < user.InvitesVested);
+}
+
+void NotificationIconSocial::OnEnable() {
+    ChallengeManager::Instance().OnChallengeListChanged.Add(this, &NotificationIconSocial::Recount);
+    StonefrayUser::GetLocalUser().OnUnreadGuildChatMessages.Add(this, [this](StonefrayUser&) { Recount(); });
+    Recount();
+}
+
+void NotificationIconSocial::OnDisable() {
+    ChallengeManager::Instance().OnChallengeListChanged.RemoveAll(this);
+    StonefrayUser::GetLocalUser().OnUnreadGuildChatMessages.RemoveAll(this);
+}
+
+void NotificationIconSocial::Recount() {
+    SetCount((StonefrayUser::GetLocalUser().UnreadGuildMessages ? 1 : 0) +
+             ChallengeManager::Instance().PendingChallengeCount());
+}
+
 void FriendListController::Start() {
     FriendsList::Instance().OnFriendStatusChanged.Add(this, [this](const FriendDetails&) { MarkDirty(); });
     FriendsList::Instance().OnFriendsListChanged.Add(this, &FriendListController::MarkDirty);
     ChallengeManager::Instance().OnChallengeListChanged.Add(this, &FriendListController::MarkDirty);
+    StonefrayUser::GetLocalUser().OnGuildDataChanged.Add(this, [this](StonefrayUser&) { MarkDirty(); });
     Rebuild();
+}
+
+void FriendListController::OnDestroy() {
+    FriendsList::Instance().OnFriendStatusChanged.RemoveAll(this);
+    FriendsList::Instance().OnFriendsListChanged.RemoveAll(this);
+    ChallengeManager::Instance().OnChallengeListChanged.RemoveAll(this);
+    StonefrayUser::GetLocalUser().OnGuildDataChanged.RemoveAll(this);
+}
+
+FriendsListEntryItem* FriendListController::GetFriendItem(std::string_view withPlayerId) const {
+    if (!m_SocialItemListRoot)
+        return nullptr;
+    for (const auto& child : m_SocialItemListRoot->Children())
+        if (auto* row = child->GetComponent<FriendsListEntryItem>(); row && row->PlayerId() == withPlayerId)
+            return row;
+    return nullptr;
 }
 
 void FriendListController::Update() {
@@ -126,6 +248,10 @@ void FriendListController::Rebuild() {
     for (const auto& child : m_SocialItemListRoot->Children())
         Destroy(child.get());
 
+    if (m_SocialInviteFriendRewardTemplate)
+        Instantiate(m_SocialInviteFriendRewardTemplate.Get(), m_SocialItemListRoot.Get());
+    if (m_AddFriendButtonTemplate)
+        Instantiate(m_AddFriendButtonTemplate.Get(), m_SocialItemListRoot.Get());
     const ChallengeManager& challenges = ChallengeManager::Instance();
     AddSeparator("TITLE_CHALLENGES");
     if (challenges.PendingChallengeCount() == 0)
@@ -155,7 +281,30 @@ void FriendListController::Rebuild() {
     for (const FriendDetails& details : friends)
         if (auto* row = Instantiate(m_FriendListItemTemplate, m_SocialItemListRoot.Get()))
             row->Init(details);
+    AddGuildmates();
     AddSeparator("");
+}
+
+// A guildmate who is also a friend is listed twice, once in each section.
+void FriendListController::AddGuildmates() {
+    const StonefrayUser& user = StonefrayUser::GetLocalUser();
+    if (!user.InGuild() || !user.Guild)
+        return;
+    AddSeparator("Guildmates");
+    for (const auto& [id, member] : user.Guild->meta.players) {
+        if (id == user.PlayerId)
+            continue;
+        FriendDetails details;
+        details.m_PlayerId = id;
+        details.m_DisplayName = member.name;
+        details.m_AvatarId = member.avatarObj.id;
+        details.m_AvatarBorderId = member.avatarObj.frame_id;
+        details.m_requestStatus = FriendDetails::RequestStatus::Accepted;
+        details.m_Status = FriendDetails::Status::Available;
+        details.m_VersionHash = 0;
+        if (auto* row = Instantiate(m_FriendListItemTemplate, m_SocialItemListRoot.Get()))
+            row->Init(details);
+    }
 }
 
 void FriendScreenController::Awake() {

@@ -1,18 +1,22 @@
 #pragma once
 
-// The friends tab: one list of the challenges received, the friend requests that wait for an answer and the friends,
-// online first. The list is rebuilt whole, at most once a frame, whenever the friends or the challenges change.
+// The friends screen: one list of the invite banner, the challenges received, the friend requests that wait for an
+// answer, the friends, online first, and the other members of the player's guild. The list is rebuilt whole, at most
+// once a frame, whenever the friends, the challenges or the player's guild change.
 
 #include "backend/wrappers/FriendDetails.h"
 #include "engine/core/Component.h"
+#include "frontend/profile/NotificationIcons.h"
 #include "social/friends/ChallengeManager.h"
 
 namespace Stonefray {
 
+class AvatarImage;
 class Image;
 class Label;
 class MenuScreen;
 class Sprite;
+class StonefrayUser;
 
 class FriendsListEntryItem : public Component {
 public:
@@ -22,22 +26,30 @@ public:
 
 protected:
     Ref<Label> m_FriendName;
+    Ref<AvatarImage> m_Avatar;
     BackendWrapper::FriendDetails m_Friend;
 
-    DESCRIBE(FriendsListEntryItem, Component, m_FriendName);
+    DESCRIBE(FriendsListEntryItem, Component, m_FriendName, m_Avatar);
 };
 
 class FriendsListEntryItem_Accepted : public FriendsListEntryItem {
 public:
     void RefreshUI() override;
     void UI_Battle();
+    void UI_ShowProfile();
+    /// Asks first, on the friends screen's confirmation popup.
+    void UI_Remove();
 
 private:
     Ref<Image> m_OnlineStateImage;
     Ref<Sprite> StatusSprite_Available, StatusSprite_Busy, StatusSprite_Offline;
+    /// The challenge and remove buttons. A guildmate who is no friend can be neither challenged nor removed, so they
+    /// show only on the rows of friends.
+    std::vector<Ref<GameObject>> m_FriendOnlyObjects;
+    int m_VersionHash = 0;
 
     DESCRIBE(FriendsListEntryItem_Accepted, FriendsListEntryItem, m_OnlineStateImage, StatusSprite_Available,
-             StatusSprite_Busy, StatusSprite_Offline, UI_Battle);
+             StatusSprite_Busy, StatusSprite_Offline, m_FriendOnlyObjects, UI_Battle, UI_ShowProfile, UI_Remove);
 };
 
 class FriendsListEntryItem_Pending : public FriendsListEntryItem {
@@ -56,27 +68,75 @@ public:
 
 private:
     Ref<Label> m_UserNameText;
+    Ref<AvatarImage> m_Avatar;
     ChallengePtr m_Challenge;
     bool m_IsActioned = false;
 
-    DESCRIBE(PendingChallengeEntryItem, Component, m_UserNameText, UI_AcceptChallenge, UI_DeclineChallenge);
+    DESCRIBE(PendingChallengeEntryItem, Component, m_UserNameText, m_Avatar, UI_AcceptChallenge, UI_DeclineChallenge);
+};
+
+/// Asks whether a friend should really go.
+class RemoveFriendConfirmPopup : public Component {
+public:
+    using OnResult = std::function<void(bool)>;
+
+    void Show(OnResult onResult);
+    /// Names the friend in the question.
+    void SetName(const std::string& name);
+    bool IsActive() const;
+    void UI_Yes() { Answer(true); }
+    void UI_No() { Answer(false); }
+
+private:
+    void Answer(bool yes);
+
+    Ref<MenuScreen> m_Popup;
+    /// Says whom the question is about.
+    Ref<Label> m_NameText;
+    OnResult m_OnResult;
+
+    DESCRIBE(RemoveFriendConfirmPopup, Component, m_Popup, m_NameText, UI_Yes, UI_No);
+};
+
+/// The banner of the rewarded invites: a line of text and a marker lit for each invite that has paid off.
+class FriendInviteArea : public Component {
+public:
+    static constexpr int MaxMarkers = 5;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Refresh(const StonefrayUser& user);
+
+    Ref<Label> InviteText;
+    std::vector<Ref<GameObject>> RewardsClaimed;
+
+    DESCRIBE(FriendInviteArea, Component, InviteText, RewardsClaimed);
 };
 
 class FriendListController : public Component {
 public:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void Rebuild();
+    /// The first row of that player's, or none.
+    FriendsListEntryItem* GetFriendItem(std::string_view withPlayerId) const;
 
 private:
     void MarkDirty() { m_ListDirty = true; }
     void AddSeparator(std::string_view term);
+    void AddGuildmates();
 
     Ref<FriendsListEntryItem_Accepted> m_FriendListItemTemplate;
     Ref<FriendsListEntryItem_Pending> m_PendingFriendItemTemplate;
     Ref<PendingChallengeEntryItem> m_PendingChallengeItemTemplate;
     Ref<GameObject> m_FriendsListInfoTemplate;
     Ref<GameObject> m_ChallengeListInfoTemplate;
+    /// Optional rows at the top.
+    Ref<GameObject> m_AddFriendButtonTemplate, m_SocialInviteFriendRewardTemplate;
     /// Its first label shows the section's title.
     Ref<GameObject> m_SeperatorTemplate;
     Ref<GameObject> m_SocialItemListRoot;
@@ -84,7 +144,7 @@ private:
 
     DESCRIBE(FriendListController, Component, m_FriendListItemTemplate, m_PendingFriendItemTemplate,
              m_PendingChallengeItemTemplate, m_FriendsListInfoTemplate, m_ChallengeListInfoTemplate,
-             m_SeperatorTemplate, m_SocialItemListRoot);
+             m_AddFriendButtonTemplate, m_SocialInviteFriendRewardTemplate, m_SeperatorTemplate, m_SocialItemListRoot);
 };
 
 /// Decides between answering a friend's challenge and issuing one, and closes the waiting popup once the challenge
@@ -96,18 +156,33 @@ public:
     void Update() override;
     void ChallengeFriend(const std::string& playerId);
     void CancelChallenge();
+    RemoveFriendConfirmPopup* RemoveFriendPopup() const { return m_RemoveFriendConfirmPopup.Get(); }
 
 private:
     void OnChallengeStateChanged(const ChallengePtr& challenge, Challenge::State state);
 
     Ref<MenuScreen> m_WaitingForOpponentPopup;
     Ref<MenuScreen> m_ChallengeDeclinedPopup;
+    Ref<RemoveFriendConfirmPopup> m_RemoveFriendConfirmPopup;
     /// The challenge that this screen waits on: the one it issued, or the one it accepted.
     ChallengePtr m_CurrentChallenge;
     /// The waiting popup is due to close; a popup that is still animating ignores the first request.
     bool m_CloseWaitingPopup = false;
 
-    DESCRIBE(FriendScreenController, Component, m_WaitingForOpponentPopup, m_ChallengeDeclinedPopup);
+    DESCRIBE(FriendScreenController, Component, m_WaitingForOpponentPopup, m_ChallengeDeclinedPopup,
+             m_RemoveFriendConfirmPopup);
+};
+
+/// On the social button of the hub: 1 for unread guild chat, and one for each challenge received.
+class NotificationIconSocial : public NotificationIcon {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Recount();
+
+    DESCRIBE(NotificationIconSocial, NotificationIcon);
 };
 
 /// On the waiting popup.

@@ -3,16 +3,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/HubTypes.h"
+#include "frontend/profile/ItemComponent.h"
 #include "social/friends/FriendScreen.h"
 #include "social/friends/JoiningChallengePopup.h"
 #include "ui/screens/MenuScreen.h"
+#include "ui/widgets/BasicButton.h"
 
 namespace Stonefray {
 
 void RegisterFriendsTypes() {
     RegisterTypes<JoiningChallengePopup, FriendsListEntryItem, FriendsListEntryItem_Accepted,
                   FriendsListEntryItem_Pending, PendingChallengeEntryItem, FriendListController, FriendScreenController,
-                  FriendChallengePopupController>();
+                  FriendChallengePopupController, RemoveFriendConfirmPopup, FriendInviteArea, NotificationIconSocial>();
 }
 
 } // namespace Stonefray

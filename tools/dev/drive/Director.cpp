@@ -119,6 +119,10 @@ void Director::ControlServer(const Words& words) {
         m_Forger.reset();
         if (words[1] != "off")
             m_Forger.emplace(ShellOutput(words[1]), m_ServerAddress ? m_ServerAddress->port : StartServer({}).port);
+    } else if (words[0] == "network") {
+        if (!m_Network)
+            throw std::runtime_error("the network is good unless the server was started with --loss or --delay");
+        SetNetwork(words.Number(1), words.Count() > 2 ? static_cast<int>(words.Number(2)) : 0);
     } else if (m_Server && words[0] == "freeze") {
         m_Server->Freeze();
     } else if (m_Server && (words[0] == "stop" || words[0] == "kill")) {
@@ -127,13 +131,46 @@ void Director::ControlServer(const Words& words) {
         m_Server.reset();
     } else {
         throw std::invalid_argument(
-            "expected start, admin, forge-config, or for a running server stop, freeze or kill");
+            "expected start, admin, forge-config, network, or for a running server stop, freeze or kill");
     }
 }
 
-const ServerAddress& Director::StartServer(const std::vector<std::string>& options) {
-    return *(m_ServerAddress =
-                 m_Server.emplace(ServerFolder(), m_ServerAddress ? m_ServerAddress->port : 0, options).Address());
+const ServerAddress& Director::StartServer(std::vector<std::string> options) {
+    // The forwarder's own options, which the server does not know.
+    std::optional<double> loss;
+    std::optional<int> delay;
+    for (auto option = options.begin(); option != options.end();) {
+        if ((*option == "--loss" || *option == "--delay") && option + 1 != options.end()) {
+            char* end = nullptr;
+            const double value = std::strtod(option[1].c_str(), &end);
+            if (end == option[1].c_str() || *end != '\0')
+                throw std::invalid_argument(fmt::format("{} takes a number", *option));
+            if (*option == "--loss")
+                loss = value;
+            else
+                delay = static_cast<int>(value);
+            option = options.erase(option, option + 2);
+        } else {
+            ++option;
+        }
+    }
+    if (loss || delay)
+        SetNetwork(loss.value_or(0), delay.value_or(0));
+    if (m_Network)
+        options.insert(options.end(), {"--relay-address", fmt::format("127.0.0.1:{}", m_Network->Port())});
+    m_ServerAddress = m_Server.emplace(ServerFolder(), m_ServerAddress ? m_ServerAddress->port : 0, options).Address();
+    // A server that comes back does so on the same port, where the forwarder already sends.
+    if (m_Network && !m_Network->HasStarted())
+        m_Network->Start(m_ServerAddress->port);
+    return *m_ServerAddress;
+}
+
+void Director::SetNetwork(double lossPercent, int delayMilliseconds) {
+    if (lossPercent < 0 || lossPercent > 100 || delayMilliseconds < 0)
+        throw std::invalid_argument("the loss is a share from 0 to 100, the delay a number of milliseconds");
+    if (!m_Network)
+        m_Network.emplace(LossyForwarder::Options{.seed = static_cast<std::uint32_t>(m_Launches + 1)});
+    m_Network->SetConditions(lossPercent / 100, std::chrono::milliseconds(delayMilliseconds));
 }
 
 void Director::ExportFolders() const {

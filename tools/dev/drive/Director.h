@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dev/LossyForwarder.h"
 #include "dev/drive/ConfigForger.h"
 #include "dev/drive/PuppetProcess.h"
 #include "dev/drive/Words.h"
@@ -26,7 +27,9 @@ private:
     void Play(const std::string& line, const std::filesystem::path& file);
     void StartClient(const Words& words);
     void ControlServer(const Words& words);
-    const ServerAddress& StartServer(const std::vector<std::string>& options);
+    const ServerAddress& StartServer(std::vector<std::string> options);
+    /// Puts a poor network between the games and the relay, or changes how poor it is.
+    void SetNetwork(double lossPercent, int delayMilliseconds);
     /// Gives the commands of `shell` the folders of the journey.
     void ExportFolders() const;
     std::string ShellOutput(const std::string& command) const;
@@ -47,6 +50,8 @@ private:
     std::optional<ServerAddress> m_ServerAddress;
     /// Clients that start while it stands go through it.
     std::optional<ConfigForger> m_Forger;
+    /// Once a journey asks for a poor network, the relay is reached through it for the rest of the journey.
+    std::optional<LossyForwarder> m_Network;
     std::map<std::string, std::unique_ptr<PuppetProcess>> m_Clients;
     /// Errors that a client that is not running may log once it starts.
     std::map<std::string, std::vector<std::string>> m_AllowedAtStart;
