@@ -47,6 +47,7 @@ void MatchSession::Follow(GameManager& game) {
     game.OnResultDecided.Add(this, &MatchSession::OnResultDecided);
     game.OnReplayRecorded.Add(this, &MatchSession::OnReplayRecorded);
     game.OnLeaveBattle.Add(this, [this](const std::string&) { OnLeaveBattle(); });
+    game.OnTurnsLost.Add(this, &MatchSession::OnTurnsLost);
     IRelayLink::OnConnectionLost.Add(this, &MatchSession::OnConnectionLost);
     IMatchBackend::OnLoginComplete.Add(this, &MatchSession::OnLoginComplete);
 }
@@ -93,6 +94,16 @@ void MatchSession::OnLeaveBattle() {
 void MatchSession::OnConnectionLost() {
     if (IMatchBackend::Current)
         IMatchBackend::Current->ReportConnectionError("RTServerTimeout");
+}
+
+void MatchSession::OnTurnsLost() {
+    // Leaving at once takes this device out of the relay's room, so that the other one, coming back later, finds
+    // nobody to take an empty match from and learns of the void instead.
+    if (IMatchBackend* backend = IMatchBackend::Current)
+        backend->VoidMatch(m_Match->Details->m_matchId, {this, [this](bool voided) {
+                                                             if (voided && m_Game)
+                                                                 m_Game->ExitGame();
+                                                         }});
 }
 
 void MatchSession::OnLoginComplete() {

@@ -208,6 +208,45 @@ TEST_F(Matches, TheTutorialChestComesOnceEvenToALoserAndPaysForAnUpgrade) {
     EXPECT_FALSE(ann.SendEvent("UpgradeCard", {{"CardId", 1001}}).HasErrors());
 }
 
+// A match can be voided only once the server that started it has gone, taking its relayed turns with it, and only by
+// its own players before either has reported on it. Then it counts for nobody, and the other player hears of it.
+TEST_F(Matches, OnlyAPlayerCanVoidAMatchThatARestartLostAndItThenCountsForNobody) {
+    const auto voids = [](TestClient& player, const Json& match) {
+        return player.Do("VoidMatch", {{"MatchId", match["matchId"]}})["voided"].get<bool>();
+    };
+    const Json reported = Meet();
+    Report(ann, reported, Result::Win);
+    const Json lost = Meet();
+    EXPECT_FALSE(voids(ann, lost)) << "the server that started it still relays it";
+    const Json before = ann.LogIn();
+
+    server.Restart();
+    for (TestClient* player : {&ann, &bob}) {
+        player->connection.Reset();
+        EXPECT_EQ(player->LogIn()["currentMatch"]["matchId"], lost["matchId"]);
+    }
+    TestClient stranger{server};
+    stranger.LogIn();
+    EXPECT_TRUE(stranger.SendEvent("VoidMatch", {{"MatchId", lost["matchId"]}}).HasErrors());
+    EXPECT_FALSE(voids(bob, reported)) << "it has a result";
+    EXPECT_TRUE(voids(ann, lost));
+    EXPECT_TRUE(voids(ann, lost)) << "asked again";
+
+    const Json after = ann.LogIn();
+    EXPECT_FALSE(after.contains("currentMatch") || after.contains("voidedMatch"));
+    EXPECT_EQ(after["playerDetails"], before["playerDetails"]);
+    const Json told = bob.LogIn();
+    EXPECT_EQ(told["voidedMatch"]["matchId"], lost["matchId"]);
+    EXPECT_FALSE(told.contains("currentMatch"));
+    EXPECT_FALSE(bob.LogIn().contains("voidedMatch")) << "told once";
+    const Json late = Report(bob, lost, Result::Win);
+    EXPECT_FALSE(late.contains("bankUpdate") || late.contains("playerDetails") || late.contains("endSkillRating"));
+
+    const std::string list = server.Admin({"matches"});
+    EXPECT_THAT(list, testing::HasSubstr(ann.Id() + " void"));
+    EXPECT_THAT(list, testing::HasSubstr(bob.Id() + " void"));
+}
+
 TEST_F(Matches, TheFirstReplayOfAMatchIsKept) {
     const Json matchId = Meet()["matchId"];
     ann.Do("SubmitReplay", {{"Data", {{"matchId", matchId}, {"arenaId", 2100}}}});

@@ -133,9 +133,8 @@ private:
     }
 
     std::vector<std::string> Settings(const std::string& name, std::uint32_t seed) const {
-        // The hub's gated buildings are deprecated, and say so as the hub wakes.
         return {"data=" + (m_Folder.Path() / name).string(), fmt::format("seed={}", seed),
-                "server=" + m_Server.Address().HostAndPort(), "allow-error=Deprecated behaviour 'BuildingUnlock'"};
+                "server=" + m_Server.Address().HostAndPort()};
     }
 
     ScratchFolder m_Folder;

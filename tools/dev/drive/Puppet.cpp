@@ -28,6 +28,9 @@ void ReportDroppedEvents() {
 } // namespace
 
 Puppet::Puppet(const std::vector<std::string>& settings) {
+    // The hub's gated buildings carry a deprecated behaviour, which reports itself every time the hub wakes. That is
+    // expected of it, and no journey should have to say so.
+    AllowError("Deprecated behaviour 'BuildingUnlock'");
     for (const std::string& setting : settings) {
         const size_t equals = setting.find('=');
         if (setting.substr(0, equals) == "allow-error")
@@ -155,7 +158,12 @@ void Puppet::Tap(Vector2 position) {
 }
 
 void Puppet::Press(Vector2 position) {
-    Input::Feed::Press(m_Finger = position);
+    // As in the window, a press on a paused game whose screen says that a press goes on only resumes it.
+    if (TheEngine().IsPaused() && Engine::PressResumes())
+        TheEngine().SetPaused(false);
+    else
+        Input::Feed::Press(position);
+    m_Finger = position;
     Wait(3 * FrameTime);
 }
 
