@@ -3,11 +3,20 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/GameManagerInitialiser.h"
 #include "battle/sim/Player.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/Scenes.h"
 #include "net/IMatchBackend.h"
 #include "net/MatchInstance.h"
 
 namespace Stonefray {
+namespace {
+
+/// The engine's session. Tutorial conditions ask for its match in every frame, which must not search the scenes.
+Ref<MatchSession>& Current() {
+    return EngineLocal<Ref<MatchSession>>();
+}
+
+} // namespace
 
 MatchSession& MatchSession::Carry(std::shared_ptr<MatchInstance> match) {
     if (MatchSession* earlier = Scenes::Find<MatchSession>())
@@ -19,11 +28,12 @@ MatchSession& MatchSession::Carry(std::shared_ptr<MatchInstance> match) {
 }
 
 std::shared_ptr<MatchInstance> MatchSession::CurrentMatch() {
-    const MatchSession* session = Scenes::Find<MatchSession>();
+    const MatchSession* session = Current().Get();
     return session && session->m_Game ? session->m_Match : nullptr;
 }
 
 void MatchSession::Awake() {
+    Current() = this;
     Scenes::MakePersistent(Owner());
     GameManager::OnBattleBegins.Add(this, &MatchSession::Follow);
 }

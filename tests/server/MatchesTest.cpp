@@ -247,6 +247,38 @@ TEST_F(Matches, OnlyAPlayerCanVoidAMatchThatARestartLostAndItThenCountsForNobody
     EXPECT_THAT(list, testing::HasSubstr(bob.Id() + " void"));
 }
 
+// Nobody plays the tutorial again to check it, so what it reports must not matter: a claimed win with big figures pays
+// what an honest loss or a quit pays, and a tutorial played again pays nothing at all.
+TEST_F(Matches, TheTutorialPaysTheSameWhateverItReportsAndOnlyOnce) {
+    const Json bigFigures{
+        {"health", 10},         {"opponentHealth", 0},    {"wallDamageDone", 10},        {"rowsComplete", 40},
+        {"unitsDestroyed", 90}, {"blocksDestroyed", 200}, {"specialBlocksDestroyed", 50}};
+    const std::pair<Result, Json> claims[] = {{Result::Win, bigFigures},
+                                              {Result::Lose, {{"health", 0}, {"opponentHealth", 10}}},
+                                              {Result::Draw, {{"health", 5}, {"opponentHealth", 5}}}};
+    std::optional<Json> firstPay;
+    for (const auto& [result, state] : claims) {
+        TestClient player(server);
+        player.LogIn();
+        const Json full = Report(player, player.StartComputerMatch("tutorial"), result, state);
+        // Arena experience is drawn at random from the won range, so it is left out.
+        Json reply;
+        for (const char* paid : {"bankUpdate", "xp", "chestReward", "inventoryUpdate", "completed_challenges"})
+            reply[paid] = full.value(paid, Json());
+        EXPECT_GE(full["progression"]["arena_xp"], 20) << static_cast<int>(result);
+        EXPECT_EQ(reply["chestReward"]["chest_id"], Constants::TutorialChestId);
+        EXPECT_GT(reply["bankUpdate"]["coins"], 100);
+        if (!firstPay)
+            firstPay = reply;
+        EXPECT_EQ(reply, *firstPay) << "claimed result " << static_cast<int>(result);
+
+        const Json again = Report(player, player.StartComputerMatch("tutorial"), Result::Win, bigFigures);
+        EXPECT_EQ(again["xp"], Json::object());
+        for (const char* paid : {"bankUpdate", "chestReward", "arenaReward", "playerDetails"})
+            EXPECT_FALSE(again.contains(paid)) << paid;
+    }
+}
+
 TEST_F(Matches, TheFirstReplayOfAMatchIsKept) {
     const Json matchId = Meet()["matchId"];
     ann.Do("SubmitReplay", {{"Data", {{"matchId", matchId}, {"arenaId", 2100}}}});
