@@ -64,6 +64,21 @@ void ListPlayers(Invocation& call) {
     }
 }
 
+std::string_view OutcomeName(Outcome outcome) {
+    constexpr std::array names{"unreported", "win", "loss", "tie", "abandoned", "void"};
+    return names.at(static_cast<size_t>(outcome));
+}
+
+void ListMatches(Invocation& call) {
+    for (const std::string& id : call.realm.store.MatchIds()) {
+        const MatchRecord match = call.realm.store.FindMatch(id).value();
+        call.output += fmt::format("{}  {:<16}", match.id, match.mode);
+        for (const MatchRecord::Participant& player : match.participants)
+            call.output += fmt::format(" {} {}", player.playerId, OutcomeName(player.outcome));
+        call.output += '\n';
+    }
+}
+
 bool IsGrantable(const GameTables& tables, const std::string& what) {
     const int id = Text::ParseInt(what).value_or(0);
     return Identifiers::IsCurrencyId(what) || what == Constants::QuestPointsId || what == "xp" ||
@@ -276,6 +291,7 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"players", "lists the players; PLAYER below is one of their ids, or all", ListPlayers},
+    {"matches", "lists the matches, oldest first, with how each player's ended", ListMatches},
     {"grant PLAYER WHAT COUNT", "gives coins, gems, xp, quest_points, or anything by its id", GrantToPlayers},
     {"chest PLAYER CHEST", "puts a chest into a free slot", FillChestSlot},
     {"tutorial PLAYER ID", "marks a tutorial complete", CompleteTutorial},

@@ -22,6 +22,9 @@ public:
     ResultChecker* checker = nullptr;
     /// The players whose games are signed in, which their friends see.
     std::set<std::string> online;
+    /// The matches that this run of the server has started. The relay keeps no turns, so one started by an earlier
+    /// run can be taken up again only from what its devices kept.
+    std::set<std::string> matchesStartedHere;
 
     const GameTables& Tables() const { return m_Bundle.tables; }
     /// The same tables, to be read on other threads.

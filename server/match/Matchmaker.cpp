@@ -82,14 +82,6 @@ Json PublicData(Store& store, const Account& account, const Json& deck) {
     return data;
 }
 
-void ChargeEntryFee(Account& account, const GameTables& tables, const std::string& mode) {
-    const auto awards = RequireMode(tables, mode)->features.arena;
-    if (const ArenaRow* arena = ArenaOf(account, tables); arena && awards && awards->charge_entry_fee) {
-        Spend(account, Constants::CoinId, arena->entry_cost_currency.coins);
-        Spend(account, Constants::GemsId, arena->entry_cost_currency.gems);
-    }
-}
-
 MatchRecord NewMatch(const Realm& realm, const std::string& mode, const Json& matchData) {
     const GameModesTable::Game game = RequireMode(realm.Tables(), mode)->Game();
     const Json& computer = matchData.at("matchmakingConfig").at("ai");
@@ -193,6 +185,7 @@ void Matchmaker::StartMatch(const std::vector<Ticket>& tickets) {
             NewMessage(Protocol::MatchFoundMessage, {{"scriptData", Profile::Changes(m_Realm, before, account)}}));
     }
     store.Save(match);
+    m_Realm.matchesStartedHere.insert(match.id);
     for (size_t i = 0; i < tickets.size(); ++i)
         messages[i].update(MatchInvitation(m_Realm, match, tickets[i].playerId, tickets[i].reachedAt));
     transaction.Commit();

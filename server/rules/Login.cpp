@@ -59,6 +59,8 @@ void Rules::PlayerLogin(Request& request) {
                                           {"short_code", ConfigBundle::ShortCode}};
     request.scriptData["inbox"] = Inbox::Section(request.realm, account);
     News::AddSections(request.realm, account, request.scriptData);
+    if (const std::optional<std::string> voided = TakeVoidedMatch(request.realm, account))
+        request.scriptData["voidedMatch"] = {{"matchId", *voided}};
     if (const std::optional<MatchRecord> match = UnfinishedMatch(request.realm, account))
         request.scriptData["currentMatch"] = MatchInvitation(request.realm, *match, account.id, request.reachedAt);
 }

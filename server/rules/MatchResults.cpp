@@ -56,8 +56,8 @@ std::optional<Outcome> CheckedOutcome(const MatchRecord& match, const Participan
     return match.winner == player.peerId - 1 ? Outcome::Win : Outcome::Loss;
 }
 
-/// The tutorial's lessons change its battle from the front end, which the server does not run: it pays the same
-/// chest whatever happens, and is taken at its word.
+/// The tutorial's lessons change its battle from the front end, which the server does not run, so it is not played
+/// again: it pays the same whatever is reported (see SettleTutorial).
 bool IsCheckable(const Realm& realm, const MatchRecord& match) {
     return realm.checker && match.check == Check::Waiting && match.mode != Constants::GameMode_Tutorial;
 }
@@ -187,6 +187,21 @@ void Pay(Request& request, const MatchRecord& match, const Attributes& state, bo
         Seasons::CountMatch(request, state, won);
 }
 
+/// The tutorial's report cannot be checked, so nothing in it counts: every tutorial pays what a won one pays, from
+/// none of its reported figures, and only an account's first; any later one pays nothing, whatever it claims.
+/// `hadTutorialChest` marks that first one even when the chest found no free slot.
+void SettleTutorial(Request& request, MatchRecord& match) {
+    request.scriptData["endSkillRating"] = Record(request.realm, request.account, match, Outcome::Win);
+    Account& account = request.account;
+    if (account.hadTutorialChest)
+        return;
+    const Json nothingReported = Json::object();
+    Pay(request, match, Attributes(nothingReported), true);
+    if (match.rewarded)
+        Seasons::PayDailyChallenges(request, Quests::CountMatch(account, nothingReported, true));
+    account.hadTutorialChest = true;
+}
+
 } // namespace
 
 void Rules::GameComplete(Request& request) {
@@ -198,6 +213,8 @@ void Rules::GameComplete(Request& request) {
     // A game whose first report timed out sends it again.
     if (player.outcome != Outcome::Unreported)
         return;
+    if (match.mode == Constants::GameMode_Tutorial)
+        return SettleTutorial(request, match);
 
     if (AwaitsCheck(request, match, result))
         throw Deferral{match.id};

@@ -1,7 +1,9 @@
 #include "server/rules/Matches.h"
 
 #include "data/Identifiers.h"
+#include "engine/core/Log.h"
 #include "server/match/Seat.h"
+#include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
 
 #include <fmt/format.h>
@@ -74,6 +76,35 @@ const ArenaRow* ArenaOf(const Account& account, const GameTables& tables) {
     return furthest;
 }
 
+namespace {
+
+/// The arena whose fee a match of that mode costs the player, or none if it costs nothing.
+const ArenaRow* FeeArena(const Account& account, const GameTables& tables, const std::string& mode) {
+    const auto awards = RequireMode(tables, mode)->features.arena;
+    return awards && awards->charge_entry_fee ? ArenaOf(account, tables) : nullptr;
+}
+
+bool IsVoid(const MatchRecord& match) {
+    return std::ranges::all_of(
+        match.participants, [](const MatchRecord::Participant& player) { return player.outcome == Outcome::Voided; });
+}
+
+} // namespace
+
+void ChargeEntryFee(Account& account, const GameTables& tables, const std::string& mode) {
+    if (const ArenaRow* arena = FeeArena(account, tables, mode)) {
+        Spend(account, Constants::CoinId, arena->entry_cost_currency.coins);
+        Spend(account, Constants::GemsId, arena->entry_cost_currency.gems);
+    }
+}
+
+void RefundEntryFee(Account& account, const GameTables& tables, const std::string& mode) {
+    if (const ArenaRow* arena = FeeArena(account, tables, mode)) {
+        GrantCurrency(account, Constants::CoinId, arena->entry_cost_currency.coins);
+        GrantCurrency(account, Constants::GemsId, arena->entry_cost_currency.gems);
+    }
+}
+
 MatchRecord RequireOwnMatch(const Request& request, const std::string& matchId) {
     std::optional<MatchRecord> match = request.realm.store.FindMatch(matchId);
     Require(match && match->Find(request.account.id), "You were not in that match.");
@@ -82,13 +113,46 @@ MatchRecord RequireOwnMatch(const Request& request, const std::string& matchId) 
 
 std::optional<MatchRecord> UnfinishedMatch(Realm& realm, const Account& account) {
     std::optional<MatchRecord> match = realm.store.FindMatch(account.currentMatch);
-    if (!match || realm.store.Now() >= match->expires)
+    if (!match || realm.store.Now() >= match->expires || match->Find(account.id)->outcome != Outcome::Unreported)
         return std::nullopt;
     // Once the opponent has played it to its end, there is nothing to go back to.
     const MatchRecord::Participant* opponent = match->OpponentOf(*match->Find(account.id));
     if (opponent && opponent->outcome != Outcome::Unreported && opponent->outcome != Outcome::Abandoned)
         return std::nullopt;
     return match;
+}
+
+bool VoidLostMatch(Realm& realm, MatchRecord& match, Account& asker) {
+    if (!IsVoid(match)) {
+        const bool reported = std::ranges::any_of(match.participants, [](const MatchRecord::Participant& player) {
+            return player.outcome != Outcome::Unreported;
+        });
+        if (reported || realm.matchesStartedHere.contains(match.id))
+            return false;
+        for (MatchRecord::Participant& player : match.participants) {
+            player.outcome = Outcome::Voided;
+            if (player.playerId == asker.id) {
+                RefundEntryFee(asker, realm.Tables(), match.mode);
+            } else if (std::optional<Account> other = realm.store.FindAccount(player.playerId)) {
+                // Their game learns of it at its next login, which is also when it would have gone back in.
+                RefundEntryFee(*other, realm.Tables(), match.mode);
+                realm.store.Save(*other);
+            }
+        }
+        realm.store.Save(match);
+        Log::Info("Match {} ends without a result: no device kept its turns", match.id);
+    }
+    if (asker.currentMatch == match.id)
+        asker.currentMatch.clear();
+    return true;
+}
+
+std::optional<std::string> TakeVoidedMatch(Realm& realm, Account& account) {
+    const std::optional<MatchRecord> match = realm.store.FindMatch(account.currentMatch);
+    if (!match || !IsVoid(*match))
+        return std::nullopt;
+    account.currentMatch.clear();
+    return match->id;
 }
 
 Json MatchInvitation(Realm& realm, const MatchRecord& match, const std::string& playerId,
@@ -133,6 +197,11 @@ void Rules::UpdatePlayerState(Request& request) {
     MatchRecord match = RequireOwnMatch(request, request.Text("MatchId"));
     match.Find(request.account.id)->state = request.Object("PlayerState");
     request.realm.store.Save(match);
+}
+
+void Rules::VoidMatch(Request& request) {
+    MatchRecord match = RequireOwnMatch(request, request.Text("MatchId"));
+    request.scriptData["voided"] = VoidLostMatch(request.realm, match, request.account);
 }
 
 void Rules::SubmitReplay(Request& request) {

@@ -22,6 +22,11 @@ bool IsPersonaWithinReach(const Realm& realm, const Account& account, const std:
 /// The furthest arena that the player has reached, which sets the fee and the pay. None without an arena table.
 const ArenaRow* ArenaOf(const Account& account, const GameTables& tables);
 
+/// Takes the arena's entry fee for a match of that mode, if it has one. Refuses a player who cannot pay it.
+void ChargeEntryFee(Account& account, const GameTables& tables, const std::string& mode);
+/// Gives back what ChargeEntryFee took.
+void RefundEntryFee(Account& account, const GameTables& tables, const std::string& mode);
+
 /// Refuses a match that the player had no part in.
 MatchRecord RequireOwnMatch(const Request& request, const std::string& matchId);
 /// The match that the player could still go back to.
@@ -33,6 +38,13 @@ void RecordCheck(Realm& realm, const ResultChecker::Verdict& verdict);
 /// The body of a match-found message, with a new token for the player's seat at the relay.
 Json MatchInvitation(Realm& realm, const MatchRecord& match, const std::string& playerId,
                      const ServerAddress& reachedAt);
+
+/// Ends a match that no device can take up again, without a result: nobody wins or loses, the ratings stay, and each
+/// player has the entry fee back. True if the match is void, now or already. A match that this run of the server
+/// started, or that somebody has reported on, is left as it is: its turns are still to be had, or it has a result.
+bool VoidLostMatch(Realm& realm, MatchRecord& match, Account& asker);
+/// The voided match that the player's game has not yet been told of, which the player is then done with.
+std::optional<std::string> TakeVoidedMatch(Realm& realm, Account& account);
 
 /// Counts the player's last match as lost if they left it unreported and the opponent went on to win.
 void SettleDesertedMatch(Realm& realm, Account& account);

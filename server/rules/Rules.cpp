@@ -32,6 +32,7 @@ Rule Find(std::string_view name) {
         {"GetMatchmakingConfig", GetMatchmakingConfig},
         {"GetCurrentMatch", GetCurrentMatch},
         {"UpdatePlayerState", UpdatePlayerState},
+        {"VoidMatch", VoidMatch},
         {"SubmitReplay", SubmitReplay},
         {"GetReplay", GetReplay},
         {"GameComplete", GameComplete},

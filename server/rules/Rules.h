@@ -55,6 +55,7 @@ void SetPopupDismissed(Request& request);
 void GetMatchmakingConfig(Request& request);
 void GetCurrentMatch(Request& request);
 void UpdatePlayerState(Request& request);
+void VoidMatch(Request& request);
 void SubmitReplay(Request& request);
 void GetReplay(Request& request);
 

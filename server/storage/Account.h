@@ -112,6 +112,7 @@ struct Account {
     OrderedMap<int, SlotChest> slotChests;
     /// Its place in the chest cycle.
     int chestsWon = 0;
+    /// The tutorial has paid, its chest with it if a slot was free; no later tutorial pays.
     bool hadTutorialChest = false;
     std::int64_t rewardChestStartTime = 0;
 

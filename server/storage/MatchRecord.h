@@ -6,8 +6,9 @@
 
 namespace Stonefray::Server {
 
-/// Stored by number.
-enum class Outcome { Unreported, Win, Loss, Tie, Abandoned };
+/// Stored by number, so a new one goes last. `Voided` ends a match that nobody could take up again: it counts for
+/// nobody, and costs nobody.
+enum class Outcome { Unreported, Win, Loss, Tie, Abandoned, Voided };
 /// How far the server has played the match again from its records. Stored by number.
 enum class Check { Waiting, Decided, Unplayable };
 

@@ -105,6 +105,13 @@ void Store::RevokeTokens(TokenPurpose purpose, std::string_view subject) {
     m_Database.Run("DELETE FROM tokens WHERE purpose = ? AND subject = ?", NameOf(purpose), subject);
 }
 
+std::vector<std::string> Store::MatchIds() {
+    std::vector<std::string> ids;
+    for (Database::Row& row : m_Database.Run("SELECT id FROM matches ORDER BY rowid"))
+        ids.push_back(std::move(row[0]));
+    return ids;
+}
+
 std::optional<MatchRecord> Store::FindMatch(std::string_view matchId) {
     return FromText<MatchRecord>(m_Database.Value("SELECT record FROM matches WHERE id = ?", matchId));
 }

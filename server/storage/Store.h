@@ -56,6 +56,8 @@ public:
     std::optional<std::string> SubjectOfToken(TokenPurpose purpose, std::string_view token);
     void RevokeTokens(TokenPurpose purpose, std::string_view subject);
 
+    /// Oldest first.
+    std::vector<std::string> MatchIds();
     std::optional<MatchRecord> FindMatch(std::string_view matchId);
     void Save(const MatchRecord& match);
     /// A player's record of the match. The first that each player sends stays.

@@ -21,6 +21,9 @@ public:
     virtual void GameComplete(MatchInstance& match, Callback<const GameCompleteResponse&> onComplete) = 0;
     virtual void UpdatePlayerGameState(MatchInstance& match) = 0;
     virtual void SubmitReplay(const SerialisableState& state) = 0;
+    /// Asks the server to end a match that no device can take up again, without a result, and replies whether it has.
+    /// A match that it ends is also explained to the player.
+    virtual void VoidMatch(const std::string& matchId, Callback<bool> onReply) = 0;
     /// Replies with the id of the player's running match, or an empty one.
     virtual void GetCurrentMatch(Callback<const std::string&> onReply) = 0;
     /// Shows the connection-lost error, which takes the player back to the login.

@@ -3,11 +3,20 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/GameManagerInitialiser.h"
 #include "battle/sim/Player.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/Scenes.h"
 #include "net/IMatchBackend.h"
 #include "net/MatchInstance.h"
 
 namespace Stonefray {
+namespace {
+
+/// The engine's session. Tutorial conditions ask for its match in every frame, which must not search the scenes.
+Ref<MatchSession>& Current() {
+    return EngineLocal<Ref<MatchSession>>();
+}
+
+} // namespace
 
 MatchSession& MatchSession::Carry(std::shared_ptr<MatchInstance> match) {
     if (MatchSession* earlier = Scenes::Find<MatchSession>())
@@ -19,11 +28,12 @@ MatchSession& MatchSession::Carry(std::shared_ptr<MatchInstance> match) {
 }
 
 std::shared_ptr<MatchInstance> MatchSession::CurrentMatch() {
-    const MatchSession* session = Scenes::Find<MatchSession>();
+    const MatchSession* session = Current().Get();
     return session && session->m_Game ? session->m_Match : nullptr;
 }
 
 void MatchSession::Awake() {
+    Current() = this;
     Scenes::MakePersistent(Owner());
     GameManager::OnBattleBegins.Add(this, &MatchSession::Follow);
 }
@@ -37,6 +47,7 @@ void MatchSession::Follow(GameManager& game) {
     game.OnResultDecided.Add(this, &MatchSession::OnResultDecided);
     game.OnReplayRecorded.Add(this, &MatchSession::OnReplayRecorded);
     game.OnLeaveBattle.Add(this, [this](const std::string&) { OnLeaveBattle(); });
+    game.OnTurnsLost.Add(this, &MatchSession::OnTurnsLost);
     IRelayLink::OnConnectionLost.Add(this, &MatchSession::OnConnectionLost);
     IMatchBackend::OnLoginComplete.Add(this, &MatchSession::OnLoginComplete);
 }
@@ -83,6 +94,16 @@ void MatchSession::OnLeaveBattle() {
 void MatchSession::OnConnectionLost() {
     if (IMatchBackend::Current)
         IMatchBackend::Current->ReportConnectionError("RTServerTimeout");
+}
+
+void MatchSession::OnTurnsLost() {
+    // Leaving at once takes this device out of the relay's room, so that the other one, coming back later, finds
+    // nobody to take an empty match from and learns of the void instead.
+    if (IMatchBackend* backend = IMatchBackend::Current)
+        backend->VoidMatch(m_Match->Details->m_matchId, {this, [this](bool voided) {
+                                                             if (voided && m_Game)
+                                                                 m_Game->ExitGame();
+                                                         }});
 }
 
 void MatchSession::OnLoginComplete() {

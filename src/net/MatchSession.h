@@ -30,6 +30,7 @@ private:
     void OnReplayRecorded(const SerialisableState& replay);
     void OnLeaveBattle();
     void OnConnectionLost();
+    void OnTurnsLost();
     void OnLoginComplete();
 
     std::shared_ptr<MatchInstance> m_Match;

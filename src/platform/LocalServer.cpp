@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -29,7 +30,8 @@ std::string ReadLine(int descriptor) {
 }
 
 /// Starts a program whose input and output are the given descriptor. Gives 0, or the reason why it could not.
-int Spawn(std::vector<std::string> command, int inputAndOutput, pid_t& processId) {
+int Spawn(std::vector<std::string> command, int inputAndOutput, const std::filesystem::path& errorLog,
+          pid_t& processId) {
     std::vector<char*> arguments;
     for (std::string& argument : command)
         arguments.push_back(argument.data());
@@ -39,6 +41,9 @@ int Spawn(std::vector<std::string> command, int inputAndOutput, pid_t& processId
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, inputAndOutput, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, inputAndOutput, STDOUT_FILENO);
+    if (!errorLog.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                         0644);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     const int error = posix_spawn(&processId, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -52,7 +57,7 @@ std::filesystem::path LocalServer::Program() {
 }
 
 LocalServer::LocalServer(const std::filesystem::path& folder, std::uint16_t port,
-                         const std::vector<std::string>& options) {
+                         const std::vector<std::string>& options, const std::filesystem::path& errorLog) {
     std::vector<std::string> command{Program(), "--child",  "--data-dir",
                                      folder,    "--listen", fmt::format("127.0.0.1:{}", port)};
     command.insert(command.end(), options.begin(), options.end());
@@ -61,7 +66,7 @@ LocalServer::LocalServer(const std::filesystem::path& folder, std::uint16_t port
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         throw std::system_error(errno, std::generic_category(), "Cannot start the game's server");
     m_Lifeline = ends[0];
-    const int error = Spawn(command, ends[1], m_ProcessId);
+    const int error = Spawn(command, ends[1], errorLog, m_ProcessId);
     close(ends[1]);
 
     // The server's first line gives its address, or the reason why it has none.

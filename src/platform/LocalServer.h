@@ -20,9 +20,10 @@ public:
     static std::filesystem::path Program();
 
     /// Returns once the server listens, on the given port or else on any free one. Throws, with a message fit for a
-    /// player, if it cannot start: notably when another game is using the folder.
+    /// player, if it cannot start: notably when another game is using the folder. What the server logs goes to the
+    /// error log, if one is named, or else to our own standard error.
     explicit LocalServer(const std::filesystem::path& folder, std::uint16_t port = 0,
-                         const std::vector<std::string>& options = {});
+                         const std::vector<std::string>& options = {}, const std::filesystem::path& errorLog = {});
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
     /// Asks the server to stop, and waits until it has.

@@ -13,6 +13,7 @@
 #include "engine/core/Text.h"
 #include "foundation/SceneObjects.h"
 #include "frontend/cards/CardSelectScreenManager.h"
+#include "frontend/hub/ForcedPopups.h"
 #include "frontend/rewards/RewardSequencer.h"
 #include "net/MatchInstance.h"
 #include "net/MatchSession.h"
@@ -228,6 +229,10 @@ bool CanLevelupPopupCardCondition::IsSatisfiedRaw() const {
 
 bool RewardSequenceCondition::IsSatisfiedRaw() const {
     return PlayerRewardSequencer::HasInstance() && PlayerRewardSequencer::Instance().Playing();
+}
+
+bool ForcedPopupsRunningCondition::IsSatisfiedRaw() const {
+    return std::ranges::any_of(Scenes::FindAll<ForcedPopupList>(), &ForcedPopupList::IsRunning);
 }
 
 bool RewardChestAvailableCondition::IsSatisfiedRaw() const {

@@ -262,6 +262,15 @@ public:
     DESCRIBE(RewardSequenceCondition, TutorialCondition);
 };
 
+/// A screen's popups are being pushed at the player, one after another. A lesson that waits for this to pass never
+/// starts in the moment between two of them, to be covered by the next.
+class ForcedPopupsRunningCondition : public TutorialCondition {
+public:
+    bool IsSatisfiedRaw() const override;
+
+    DESCRIBE(ForcedPopupsRunningCondition, TutorialCondition);
+};
+
 /// Enough mana blocks have been gathered for the block chest.
 class RewardChestAvailableCondition : public TutorialCondition {
 public:

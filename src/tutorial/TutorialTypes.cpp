@@ -40,7 +40,7 @@ void RegisterTutorialTypes() {
                   AvailableCardActiveCondition, HasUnclaimedItems, SwipiePageCondition, NoPopupsActiveCondition,
                   InstallVersionCondition, ScreenShowingCondition, SelectScreenCardTypeCondition,
                   PopupForChestSlotCondition, CanLevelupPopupCardCondition, RewardSequenceCondition,
-                  RewardChestAvailableCondition, SwapCardAvailable>();
+                  ForcedPopupsRunningCondition, RewardChestAvailableCondition, SwapCardAvailable>();
     RegisterTypes<SetAIPersona, StartAIMatch, EnableManaBricks, SetBlockRotationEnabled, ReduceBoardLanes, NextStep,
                   WaitStep, WaitStepTimer, WaitForButtonClick, WaitForChildButtonClick, WaitForToggleClick,
                   WaitForAvailableCardClicked, WaitForPopupOpen, WaitForPopupTween, WaitForAnimation,

@@ -46,6 +46,24 @@ TEST(Serialisers, RawMixesByteOrdersAsTheWireExpects) {
     ExpectSample(raw);
 }
 
+TEST(Serialisers, RawHoldsOnlyWhatWasWrittenAcrossGrowingAndClearing) {
+    RawBinarySerialiser raw;
+    // More than the room that it starts with.
+    for (int i = 0; i < 1000; ++i)
+        raw.Serialise(i);
+    ASSERT_EQ(raw.GetDataSize(), 4000);
+    int number = -1;
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(raw.Deserialise(number) && number == i);
+    EXPECT_FALSE(raw.Deserialise(number));
+
+    // The room stays, but neither the data nor a read reaches into it.
+    raw.Clear();
+    raw.Serialise(std::uint16_t{0x1234});
+    EXPECT_THAT(Copy(raw.GetData()), ElementsAreArray({0x12, 0x34}));
+    EXPECT_FALSE(raw.Deserialise(number));
+}
+
 TEST(Serialisers, BitsArePackedFromTheLowEndWithoutPadding) {
     BitBuffer bits;
     bits.Serialise(true);

@@ -1,6 +1,8 @@
+#include "frontend/hub/ForcedPopups.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "support/UITest.h"
+#include "tutorial/TutorialConditions.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/ScreenRegistry.h"
@@ -62,6 +64,23 @@ TEST_F(ForcedPopupsTest, EachRecordIsShownAfterTheLastHasClosedAndOneWithoutItsS
     Advance(2);
     EXPECT_FALSE(MainFrameController::Instance()->IsScreenShowing("Popup"));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the missing screen is not asked for again";
+}
+
+TEST_F(ForcedPopupsTest, ALessonWaitingForThePopupsWaitsThroughTheGapBetweenTwoOfThem) {
+    StonefrayUser::GetLocalUser().Popups = {Record("first", "Popup"), Record("second", "Popup")};
+    Launch();
+    const auto running = [] { return Scenes::Find<ForcedPopupsRunningCondition>()->IsSatisfiedRaw(); };
+    Scenes::Find<ForcedPopupList>()->Owner().AddComponent<ForcedPopupsRunningCondition>();
+    EXPECT_TRUE(running());
+
+    // Closing, the first leaves the main screen on top before the second is shown: a lesson must not start then.
+    Popup().UI_Close();
+    Step();
+    EXPECT_TRUE(running());
+    Advance(0.6f);
+    Popup().UI_Close();
+    Advance(2);
+    EXPECT_FALSE(running());
 }
 
 } // namespace

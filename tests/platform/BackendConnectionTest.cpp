@@ -205,6 +205,29 @@ TEST(BackendConnection, ADurableRequestIsGivenUpOnceTheServerWouldHaveForgottenI
     EXPECT_EQ(TestClient(server, device.Path()).LogIn()["bankUpdate"]["gems"], 10);
 }
 
+TEST(BackendConnection, DamagedLinesOfTheDurableQueueAreDroppedAndTheRestIsDelivered) {
+    TestServer server;
+    const ScratchFolder device;
+    std::filesystem::path queue;
+    {
+        TestClient client(server, device.Path());
+        client.LogIn();
+        server.Kill();
+        client.connection.Send(BackendRequest("BuyVirtualGoodsRequest")
+                                   .Set("shortCode", "coins_small")
+                                   .Set("currencyShortCode", "gems")
+                                   .Set("quantity", 1)
+                                   .SetDurable(true));
+        queue = std::filesystem::directory_iterator(device.Path() / "durable")->path();
+    }
+    const std::string damage =
+        "5\n[1]\n\"text\"\n{\"request\":5,\"queued\":1}\n{\"request\":{\"requestId\":7},\"queued\":1}\n";
+    Files::Write(queue, damage + Files::Read(queue).value() + damage);
+
+    server.Restart();
+    EXPECT_EQ(TestClient(server, device.Path()).LogIn()["bankUpdate"]["gems"], 30);
+}
+
 TEST(BackendConnection, AServerWithASecretAdmitsOnlyThoseWhoKnowIt) {
     setenv(Protocol::ApiSecretVariable, "sesame", true);
     TestServer server;

@@ -208,6 +208,77 @@ TEST_F(Matches, TheTutorialChestComesOnceEvenToALoserAndPaysForAnUpgrade) {
     EXPECT_FALSE(ann.SendEvent("UpgradeCard", {{"CardId", 1001}}).HasErrors());
 }
 
+// A match can be voided only once the server that started it has gone, taking its relayed turns with it, and only by
+// its own players before either has reported on it. Then it counts for nobody, and the other player hears of it.
+TEST_F(Matches, OnlyAPlayerCanVoidAMatchThatARestartLostAndItThenCountsForNobody) {
+    const auto voids = [](TestClient& player, const Json& match) {
+        return player.Do("VoidMatch", {{"MatchId", match["matchId"]}})["voided"].get<bool>();
+    };
+    const Json reported = Meet();
+    Report(ann, reported, Result::Win);
+    const Json lost = Meet();
+    EXPECT_FALSE(voids(ann, lost)) << "the server that started it still relays it";
+    const Json before = ann.LogIn();
+
+    server.Restart();
+    for (TestClient* player : {&ann, &bob}) {
+        player->connection.Reset();
+        EXPECT_EQ(player->LogIn()["currentMatch"]["matchId"], lost["matchId"]);
+    }
+    TestClient stranger{server};
+    stranger.LogIn();
+    EXPECT_TRUE(stranger.SendEvent("VoidMatch", {{"MatchId", lost["matchId"]}}).HasErrors());
+    EXPECT_FALSE(voids(bob, reported)) << "it has a result";
+    EXPECT_TRUE(voids(ann, lost));
+    EXPECT_TRUE(voids(ann, lost)) << "asked again";
+
+    const Json after = ann.LogIn();
+    EXPECT_FALSE(after.contains("currentMatch") || after.contains("voidedMatch"));
+    EXPECT_EQ(after["playerDetails"], before["playerDetails"]);
+    const Json told = bob.LogIn();
+    EXPECT_EQ(told["voidedMatch"]["matchId"], lost["matchId"]);
+    EXPECT_FALSE(told.contains("currentMatch"));
+    EXPECT_FALSE(bob.LogIn().contains("voidedMatch")) << "told once";
+    const Json late = Report(bob, lost, Result::Win);
+    EXPECT_FALSE(late.contains("bankUpdate") || late.contains("playerDetails") || late.contains("endSkillRating"));
+
+    const std::string list = server.Admin({"matches"});
+    EXPECT_THAT(list, testing::HasSubstr(ann.Id() + " void"));
+    EXPECT_THAT(list, testing::HasSubstr(bob.Id() + " void"));
+}
+
+// Nobody plays the tutorial again to check it, so what it reports must not matter: a claimed win with big figures pays
+// what an honest loss or a quit pays, and a tutorial played again pays nothing at all.
+TEST_F(Matches, TheTutorialPaysTheSameWhateverItReportsAndOnlyOnce) {
+    const Json bigFigures{
+        {"health", 10},         {"opponentHealth", 0},    {"wallDamageDone", 10},        {"rowsComplete", 40},
+        {"unitsDestroyed", 90}, {"blocksDestroyed", 200}, {"specialBlocksDestroyed", 50}};
+    const std::pair<Result, Json> claims[] = {{Result::Win, bigFigures},
+                                              {Result::Lose, {{"health", 0}, {"opponentHealth", 10}}},
+                                              {Result::Draw, {{"health", 5}, {"opponentHealth", 5}}}};
+    std::optional<Json> firstPay;
+    for (const auto& [result, state] : claims) {
+        TestClient player(server);
+        player.LogIn();
+        const Json full = Report(player, player.StartComputerMatch("tutorial"), result, state);
+        // Arena experience is drawn at random from the won range, so it is left out.
+        Json reply;
+        for (const char* paid : {"bankUpdate", "xp", "chestReward", "inventoryUpdate", "completed_challenges"})
+            reply[paid] = full.value(paid, Json());
+        EXPECT_GE(full["progression"]["arena_xp"], 20) << static_cast<int>(result);
+        EXPECT_EQ(reply["chestReward"]["chest_id"], Constants::TutorialChestId);
+        EXPECT_GT(reply["bankUpdate"]["coins"], 100);
+        if (!firstPay)
+            firstPay = reply;
+        EXPECT_EQ(reply, *firstPay) << "claimed result " << static_cast<int>(result);
+
+        const Json again = Report(player, player.StartComputerMatch("tutorial"), Result::Win, bigFigures);
+        EXPECT_EQ(again["xp"], Json::object());
+        for (const char* paid : {"bankUpdate", "chestReward", "arenaReward", "playerDetails"})
+            EXPECT_FALSE(again.contains(paid)) << paid;
+    }
+}
+
 TEST_F(Matches, TheFirstReplayOfAMatchIsKept) {
     const Json matchId = Meet()["matchId"];
     ann.Do("SubmitReplay", {{"Data", {{"matchId", matchId}, {"arenaId", 2100}}}});

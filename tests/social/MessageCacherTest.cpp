@@ -17,6 +17,15 @@ std::string Line(int index) {
     return Message(index).metadata.ToJson();
 }
 
+/// Metadata of message 5 with that many more keys.
+std::string ManyKeys(int count) {
+    std::string line = Line(5);
+    line.pop_back();
+    for (int key = 0; key < count; ++key)
+        line += ",\"k" + std::to_string(key) + "\":0";
+    return line + "}";
+}
+
 class MessageCacherTest : public EngineTest {
 protected:
     std::filesystem::path FileOf(const std::string& room) const {
@@ -56,6 +65,9 @@ TEST_F(MessageCacherTest, AFileThatDoesNotHoldAWindowIsDeletedAndTheRoomStartsEm
          true, -1},
         {"payload not JSON", Line(5) + "\n{\"text\":\n", true, -1},
         {"indexes not consecutive", Line(3) + "\n{}\n" + good, true, -1},
+        // Bounded, so that a damaged file costs no more than a real one to read.
+        {"payload nested deep", Line(5) + "\n{\"a\":" + std::string(40, '[') + std::string(40, ']') + "}\n", true, -1},
+        {"metadata of a thousand keys", ManyKeys(1000) + "\n{}\n", true, -1},
     };
     for (const Case& test : cases) {
         Files::Write(FileOf("G1"), test.text);

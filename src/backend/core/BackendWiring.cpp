@@ -29,6 +29,7 @@ void Backend::RegisterSections() {
         {"inventoryUpdate", Inventory::HandleInventoryUpdate},
         {"playerDecks", BackendWrapper::Deck::HandleDecksUpdated},
         {"currentMatch", Game::HandleCurrentMatchUpdated},
+        {"voidedMatch", Game::HandleVoidedMatch},
         {"quests", Quests::HandleQuestsUpdated},
         {"playerMiningMap", Mine::HandleMiningMapUpdated},
         {"playerMiningState", Mine::HandleMineStateUpdated},

@@ -16,6 +16,9 @@ public:
     void GetCurrentMatch(Callback<const std::string&> onReply) override {
         BackendWrapper::Game::GetCurrentMatch(std::move(onReply));
     }
+    void VoidMatch(const std::string& matchId, Callback<bool> onReply) override {
+        BackendWrapper::Game::VoidMatch(matchId, std::move(onReply));
+    }
     void ReportConnectionError(std::string_view requestType) override {
         Backend::Instance().OnError(nullptr, requestType);
     }

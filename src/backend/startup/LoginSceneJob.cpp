@@ -1,5 +1,6 @@
 #include "backend/startup/LoginJobs.h"
 
+#include "backend/wrappers/Game.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "foundation/LogFile.h"
@@ -46,7 +47,11 @@ void LoadingJob_Scene::Begin() {
         return Join(match, "Failed to rejoin match on login, returning to frontend");
     }
     LogFile::Msg("Loading frontend after login");
-    LoadFrontEnd({this, [this] { Complete(); }});
+    LoadFrontEnd({this, [this, voided = BackendWrapper::Game::TakeVoidedMatchNotice()] {
+                      Complete();
+                      if (voided)
+                          BackendWrapper::Game::ShowMatchVoided();
+                  }});
 }
 
 void LoadingJob_Scene::FindTutorialMatch() {

@@ -6,12 +6,27 @@
 #include "data/profile/StonefrayUser.h"
 #include "foundation/LogFile.h"
 #include "platform/backend/BackendConnection.h"
+#include "ui/screens/LoadingScreen.h"
+#include "ui/screens/ScreenRegistry.h"
+#include "ui/screens/StandardPopups.h"
 
 namespace Stonefray::BackendWrapper::Game {
 
 using namespace BackendData;
 
 namespace {
+
+thread_local bool s_VoidedWhileAway = false;
+
+/// Under the loading screen that takes the player to the hub, the message could not be read.
+Routine ShowMatchVoidedOnceLoaded() {
+    co_await Until([] {
+        const LoadingScreen* loading = LoadingScreen::Existing();
+        return !loading || !loading->Covers();
+    });
+    if (auto* popup = ScreenRegistry::Instance()->GetScreen<ErrorMessagePopupController>())
+        popup->Show("TEXT_MATCH_VOIDED");
+}
 
 GameCompleteResponse ReadResult(const Json& scriptData, PlayerRewardUpdate reward) {
     GameCompleteResponse result{.Reward = std::move(reward)};
@@ -75,6 +90,33 @@ void GetCurrentMatch(Callback<const std::string&> onComplete) {
 
 void HandleCurrentMatchUpdated(const Json& section, PlayerUpdate& update) {
     update.User.OnCurrentMatchUpdated(MatchDetails::Create(section));
+}
+
+void VoidMatch(const std::string& matchId, Callback<bool> onComplete) {
+    GameRequest("VoidMatch", {{"MatchId", matchId}})
+        .Log("Send VoidMatch")
+        .Apply([=](const Json& scriptData, const PlayerRewardUpdate&) {
+            const bool voided = ValueAt<bool>(scriptData, "voided");
+            LogFile::MsgFormat(voided ? "Match {0} ends without a result" : "Match {0} goes on from its first frame",
+                               matchId);
+            // First, so that the way to the hub has begun and the message waits for it.
+            onComplete(voided);
+            if (voided)
+                ShowMatchVoided();
+        });
+}
+
+bool TakeVoidedMatchNotice() {
+    return std::exchange(s_VoidedWhileAway, false);
+}
+
+void ShowMatchVoided() {
+    ScreenRegistry::Instance()->StartRoutine(ShowMatchVoidedOnceLoaded());
+}
+
+void HandleVoidedMatch(const Json& section, PlayerUpdate&) {
+    LogFile::MsgFormat("Match {0} was ended without a result", ValueAt<std::string>(section, "matchId"));
+    s_VoidedWhileAway = true;
 }
 
 } // namespace Stonefray::BackendWrapper::Game

@@ -23,9 +23,18 @@ void GetReplay(const std::string& matchId, Callback<const SerialisableState*> on
 /// Answers with the id of the player's running match, or an empty one.
 void GetCurrentMatch(Callback<const std::string&> onComplete);
 
+/// Ends a match that no device kept the turns of, without a result, and says so to the player. Replies false if the
+/// server keeps the match, which then goes on from its first frame.
+void VoidMatch(const std::string& matchId, Callback<bool> onComplete);
+/// Whether the last login told of a match that the server ended without a result while this game was away. Asked once.
+bool TakeVoidedMatchNotice();
+/// Tells the player why their match ended without a result.
+void ShowMatchVoided();
+
 /// How the battle stands for the local player.
 Json PlayerGameStateFromMatch(const MatchInstance& match);
 
 void HandleCurrentMatchUpdated(const Json& section, PlayerUpdate& update);
+void HandleVoidedMatch(const Json& section, PlayerUpdate& update);
 
 } // namespace Stonefray::BackendWrapper::Game

@@ -98,12 +98,16 @@ void GameManager::Start() {
     for (const MatchParticipant& participant : m_setup->Participants)
         CreatePlayer(participant);
     OnPlayersCreated();
-    ResumeSavedState();
+    const bool resumed = ResumeSavedState();
     if (m_setup->Rejoined)
         m_Simulation.TakeBackOwnTurns();
 
     OnPlayersReady();
     OnBattleReady();
+    if (m_setup && m_setup->Rejoined && !resumed) {
+        LogFile::MsgFormat("Nothing kept the turns of match {0}", m_setup->MatchId);
+        OnTurnsLost();
+    }
 }
 
 void GameManager::FixedUpdate() {
@@ -230,15 +234,14 @@ void GameManager::CreatePlayer(const MatchParticipant& participant) {
     OnPlayerAddedToGame(player);
 }
 
-void GameManager::ResumeSavedState() {
+bool GameManager::ResumeSavedState() {
     // A peer who is still there has all the turns, and newer ones.
     if (const int peers = IRelayLink::Current ? IRelayLink::Current->ActivePeerCount() : 0; peers > 0) {
         LogFile::MsgFormat("Not loading state from disk, have {0} active peers.", peers);
-        return;
+        return true;
     }
     const std::optional<SerialisableState> saved = Simulation::LoadState(Simulation::SimulationStateFileName());
-    if (saved && saved->matchId == m_setup->MatchId)
-        m_Simulation.ResumeState(*saved);
+    return saved && saved->matchId == m_setup->MatchId && m_Simulation.ResumeState(*saved);
 }
 
 void GameManager::SetGameState(GameState state) {

@@ -45,6 +45,9 @@ public:
     Event<> OnPlayersReady;
     /// The battle is set up and stands ready to be shown.
     Event<> OnBattleReady;
+    /// A match that the player has come back to could not be taken up: neither a device still in it nor this one's
+    /// saved turns had any of it, so it would start again from its first frame.
+    Event<> OnTurnsLost;
     /// The player has left the match, for the front end and the screen of this id, which may be empty.
     Event<std::string> OnLeaveBattle;
     // The next two are only for show, and are not raised while catching up.
@@ -147,7 +150,8 @@ private:
     bool CheckMatch() const;
     void ApplyGameMode();
     void CreatePlayer(const MatchParticipant& participant);
-    void ResumeSavedState();
+    /// False if neither a peer nor the saved state could give the match.
+    bool ResumeSavedState();
     void SetGameState(GameState state);
     void OnSimulateFrame(const SimulationTick& tick);
     void UpdateGameState();

@@ -16,6 +16,7 @@ namespace {
 
 thread_local bool s_IsRunning = false;
 thread_local bool s_WantsToQuit = false;
+thread_local bool s_PressResumes = false;
 
 std::mutex s_HooksLock;
 std::vector<void (*)()> s_ThreadHooks;
@@ -112,6 +113,14 @@ void Engine::SetPaused(bool paused) {
         return;
     TellActiveComponents([&](Component& component) { component.OnApplicationPause(paused); });
     Guarded([&] { OnPause(paused); });
+}
+
+void Engine::SetPressResumes(bool resumes) {
+    s_PressResumes = resumes;
+}
+
+bool Engine::PressResumes() {
+    return s_PressResumes;
 }
 
 bool Engine::IsRunning() {

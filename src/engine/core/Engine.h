@@ -54,6 +54,10 @@ public:
     /// Only tells the game; it is the main loop that stops stepping.
     void SetPaused(bool paused);
     bool IsPaused() const { return m_Paused; }
+    /// Whether the screen of a paused game says that a press goes on, as a notice over the whole of it may. Such a
+    /// press only resumes the game: it reaches nothing under the notice.
+    static void SetPressResumes(bool resumes);
+    static bool PressResumes();
 
     /// False without an engine, and while one tears its world down.
     static bool IsRunning();

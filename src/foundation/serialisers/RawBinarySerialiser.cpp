@@ -10,12 +10,13 @@ bool RawBinarySerialiser::Deserialise(bool& value) {
 }
 
 void RawBinarySerialiser::Clear() {
-    m_buffer.clear();
+    m_size = 0;
     m_deserialiseIndex = 0;
 }
 
 void RawBinarySerialiser::Initialise(ByteSpan data) {
     m_buffer.assign(data.begin(), data.end());
+    m_size = data.size();
     m_deserialiseIndex = 0;
 }
 

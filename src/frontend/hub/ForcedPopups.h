@@ -25,6 +25,8 @@ public:
 
     bool CanStartSequence() const;
     void ShowNextScreen();
+    /// From the first popup of a sequence until none wants to show, the gaps between them included.
+    bool IsRunning() const { return m_running; }
 
 private:
     std::vector<Ref<ForcedPopup>> Popups;

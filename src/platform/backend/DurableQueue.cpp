@@ -49,12 +49,17 @@ void DurableQueue::Remove(const std::string& requestId) {
 std::vector<DurableQueue::Entry> DurableQueue::Entries() const {
     std::vector<Entry> entries;
     std::istringstream lines(Files::Read(m_File).value_or(""));
+    const auto hasId = [](const Json& request) {
+        return request.is_object() && request.contains("requestId") && request["requestId"].is_string();
+    };
     for (std::string line; std::getline(lines, line);) {
+        // Whatever else a line holds is damage, and is dropped: a line of an older game is the request alone, and its
+        // age is unknown.
         Json entry = Protocol::Decode(line);
-        // A line of an older game is the request alone, and its age is unknown.
-        if (entry["requestId"].is_string())
+        if (hasId(entry))
             entries.push_back({std::move(entry), Now()});
-        else if (entry["request"]["requestId"].is_string() && entry["queued"].is_number_integer())
+        else if (entry.is_object() && entry.contains("request") && hasId(entry["request"]) &&
+                 entry.contains("queued") && entry["queued"].is_number_integer())
             entries.push_back({std::move(entry["request"]), entry["queued"].get<std::int64_t>()});
     }
     return entries;

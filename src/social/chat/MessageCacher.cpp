@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonLimits.h"
 
 #include <algorithm>
 
@@ -24,6 +25,16 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return lines;
+}
+
+/// A message's payload is an object of a few texts and figures; the file may hold a hundred of them.
+bool IsPayload(std::string_view text) {
+    constexpr JsonLimits Limits{.bytes = 64 << 10, .depth = 16, .keys = 256, .values = 4096};
+    try {
+        return ReadJson(text, Limits).is_object();
+    } catch (const JsonRefused&) {
+        return false;
+    }
 }
 
 std::int64_t NowMs() {
@@ -105,7 +116,7 @@ std::optional<std::vector<std::optional<ChatData>>> MessageCacher::ReadFile(cons
             continue;
         }
         const std::optional<ChatMetadata> metadata = ChatMetadata::FromJson(lines[line]);
-        if (!metadata || !Json::accept(lines[line + 1]) || !Json::parse(lines[line + 1]).is_object())
+        if (!metadata || !IsPayload(lines[line + 1]))
             return std::nullopt;
         slots.emplace_back(ChatData{*metadata, std::string(lines[line + 1])});
     }

@@ -46,6 +46,8 @@ public:
     void Validate(Lint& lint) const override;
 
     bool IsShowing() const { return m_IsShowing; }
+    /// Until its leaving animation has ended, which is later than IsShowing turns false.
+    bool Covers() const { return ContentRoot && ContentRoot->IsActive(); }
 
     /// Loads a scene in place of all others. The callback runs once, when the screen starts to leave. Its owner must
     /// outlive the load.

@@ -38,6 +38,7 @@ struct RecordingBackend : Object, IMatchBackend {
     void UpdatePlayerGameState(MatchInstance&) override {}
     void SubmitReplay(const SerialisableState& state) override { replays.push_back(state); }
     void GetCurrentMatch(Callback<const std::string&> onReply) override { onReply(currentMatch); }
+    void VoidMatch(const std::string&, Callback<bool> onReply) override { onReply(false); }
     void ReportConnectionError(std::string_view) override {}
     void RestartApp() override { ++restarts; }
 };

@@ -233,6 +233,7 @@ const std::map<std::string_view, void (*)(Puppet&, const Words&)> Commands{
     {"foe", PlayForOpponent},
     {"play-match", PlayMatch},
     {"disturb-relay", DisturbRelay},
+    {"claim-win", ClaimWin},
     {"call", Call},
     {"request", [](Puppet&, const Words& words) { GameRequest(words[0]).Apply(Callback<>()); }},
     {"pause", [](Puppet& puppet, const Words&) { puppet.TheEngine().SetPaused(true); }},

@@ -30,6 +30,8 @@ int Director::Run(const std::filesystem::path& journey) {
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
+        if (const std::optional<std::string> log = Files::Read(ServerLog()); log && !log->empty())
+            fmt::print(stderr, "The server logged:\n{}", *log);
         return 1;
     }
 }
@@ -158,7 +160,9 @@ const ServerAddress& Director::StartServer(std::vector<std::string> options) {
         SetNetwork(loss.value_or(0), delay.value_or(0));
     if (m_Network)
         options.insert(options.end(), {"--relay-address", fmt::format("127.0.0.1:{}", m_Network->Port())});
-    m_ServerAddress = m_Server.emplace(ServerFolder(), m_ServerAddress ? m_ServerAddress->port : 0, options).Address();
+    std::filesystem::create_directories(ServerFolder());
+    m_ServerAddress =
+        m_Server.emplace(ServerFolder(), m_ServerAddress ? m_ServerAddress->port : 0, options, ServerLog()).Address();
     // A server that comes back does so on the same port, where the forwarder already sends.
     if (m_Network && !m_Network->HasStarted())
         m_Network->Start(m_ServerAddress->port);

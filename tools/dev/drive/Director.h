@@ -40,6 +40,8 @@ private:
 
     std::filesystem::path ClientFolder() const { return m_Folder.Path() / ("client-" + m_CurrentClient); }
     std::filesystem::path ServerFolder() const { return m_Folder.Path() / "server"; }
+    /// What the server logs, which a journey may look for.
+    std::filesystem::path ServerLog() const { return ServerFolder() / "server.log"; }
 
     std::filesystem::path m_Shots;
     /// What each client that has ended had seen of its match.

@@ -1,9 +1,13 @@
 #include "dev/drive/Impostors.h"
 
+#include "backend/wrappers/Game.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "dev/drive/Puppet.h"
+#include "engine/core/EngineLocal.h"
+#include "engine/core/Log.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
+#include "net/IMatchBackend.h"
 #include "net/MatchInstance.h"
 #include "net/MatchSession.h"
 #include "net/RealTimeConnectionManager.h"
@@ -130,7 +134,41 @@ void Trespass(const MatchServer& server, std::mt19937& random, Puppet& puppet) {
     freeaddrinfo(address);
 }
 
+/// The backend as a cheat's game sees it: the report of a match claims a win, once; all else goes to the true one.
+class WinClaimer final : public Object, public IMatchBackend {
+public:
+    Ref<IMatchBackend> honest;
+
+    void GameComplete(MatchInstance& match, Callback<const GameCompleteResponse&> onComplete) override {
+        Json state = BackendWrapper::Game::PlayerGameStateFromMatch(match);
+        state["health"] = std::max(state.value("health", 0), state.value("opponentHealth", 0));
+        state["opponentHealth"] = 0;
+        Log::Info("Claiming a win in match {}", match.Details->m_matchId);
+        IMatchBackend::Current = honest;
+        BackendWrapper::Game::GameComplete(match.Details->m_matchId, Constants::Result::Win, state,
+                                           std::move(onComplete));
+    }
+    void UpdatePlayerGameState(MatchInstance& match) override { honest->UpdatePlayerGameState(match); }
+    void SubmitReplay(const SerialisableState& state) override { honest->SubmitReplay(state); }
+    void VoidMatch(const std::string& matchId, Callback<bool> onReply) override {
+        honest->VoidMatch(matchId, std::move(onReply));
+    }
+    void GetCurrentMatch(Callback<const std::string&> onReply) override { honest->GetCurrentMatch(std::move(onReply)); }
+    void ReportConnectionError(std::string_view requestType) override { honest->ReportConnectionError(requestType); }
+    void RestartApp() override { honest->RestartApp(); }
+};
+
 } // namespace
+
+void ClaimWin(Puppet&, const Words&) {
+    WinClaimer& claimer = EngineLocal<WinClaimer>();
+    if (IMatchBackend::Current.Get() == &claimer)
+        return;
+    if (!IMatchBackend::Current)
+        throw std::runtime_error("this client has no backend");
+    claimer.honest = IMatchBackend::Current;
+    IMatchBackend::Current = &claimer;
+}
 
 void DisturbRelay(Puppet& puppet, const Words&) {
     const std::shared_ptr<MatchInstance> match = MatchSession::CurrentMatch();

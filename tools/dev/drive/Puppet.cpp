@@ -158,7 +158,12 @@ void Puppet::Tap(Vector2 position) {
 }
 
 void Puppet::Press(Vector2 position) {
-    Input::Feed::Press(m_Finger = position);
+    // As in the window, a press on a paused game whose screen says that a press goes on only resumes it.
+    if (TheEngine().IsPaused() && Engine::PressResumes())
+        TheEngine().SetPaused(false);
+    else
+        Input::Feed::Press(position);
+    m_Finger = position;
     Wait(3 * FrameTime);
 }
 

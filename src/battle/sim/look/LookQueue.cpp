@@ -4,6 +4,9 @@
 #include "engine/core/Log.h"
 
 namespace Stonefray {
+
+using LookQueue::Detail::Queue;
+
 namespace {
 
 /// A cue told during a frame: it starts when the frame is over, unless it has been stopped by then.
@@ -50,8 +53,15 @@ struct Held {
     static constexpr std::uint32_t NoCue = UINT32_MAX;
 };
 
-struct Queue {
-    bool holding = false;
+} // namespace
+
+struct LookQueue::Detail::Queue {
+    /// An engine that ends inside a frame leaves nothing held behind.
+    ~Queue() {
+        if (g_Holding == this)
+            g_Holding = nullptr;
+    }
+
     std::vector<Held> held;
     /// What is being delivered. Both keep their room, so that a frame that shows the same as the last allocates
     /// nothing.
@@ -66,11 +76,20 @@ struct Queue {
     size_t nextCue = 0;
 };
 
+constinit thread_local Queue* LookQueue::Detail::g_Holding [[gnu::tls_model("local-exec")]] = nullptr;
+
+namespace {
+
 /// More than a battle shows in one frame, made once, so that the frames of a match allocate nothing for it.
 constexpr size_t RoomForEvents = 1024, RoomForLooks = 64, RoomForCues = 128;
 
 Queue& TheQueue() {
     return EngineLocal<Queue>();
+}
+
+/// The holding queue, found without a look-up while it holds.
+Queue& Posting() {
+    return LookQueue::Detail::g_Holding ? *LookQueue::Detail::g_Holding : TheQueue();
 }
 
 void MakeRoom(Queue& queue) {
@@ -85,11 +104,11 @@ void DeliverOne(const Held& entry, Queue& queue) {
     std::vector<Look*>& looks = queue.looks;
     if (entry.cue != Held::NoCue) {
         Guarded([&] { queue.cues[entry.cue]->Start(); });
-    } else if (entry.look) {
-        Guarded([&] { entry.look->OnLook(entry.event); });
-    } else if (entry.subject) {
+    } else if (Look* look = entry.look.Get()) {
+        Guarded([&] { look->OnLook(entry.event); });
+    } else if (const GameObject* subject = entry.subject.Get()) {
         looks.clear();
-        entry.subject->CollectComponents(looks, entry.search);
+        subject->CollectComponents(looks, entry.search);
         for (Look* look : looks)
             Guarded([&] { look->OnLook(entry.event); });
     }
@@ -122,12 +141,14 @@ void LookQueue::Hold() {
     Queue& queue = TheQueue();
     if (queue.cues.empty())
         MakeRoom(queue);
-    queue.holding = true;
+    Detail::g_Holding = &queue;
 }
 
 void LookQueue::Deliver() {
     Queue& queue = TheQueue();
-    queue.holding = false;
+    Detail::g_Holding = nullptr;
+    if (queue.held.empty())
+        return;
     std::swap(queue.held, queue.delivering);
     for (const Held& entry : queue.delivering)
         DeliverOne(entry, queue);
@@ -136,27 +157,23 @@ void LookQueue::Deliver() {
 
 void LookQueue::Discard() {
     Queue& queue = TheQueue();
-    queue.holding = false;
+    Detail::g_Holding = nullptr;
     for (const Held& entry : queue.held)
         if (entry.cue != Held::NoCue)
             queue.cues[entry.cue]->Forget();
     queue.held.clear();
 }
 
-bool LookQueue::IsHolding() {
-    return TheQueue().holding;
-}
-
 void LookQueue::Post(const GameObject& subject, const LookEvent& event, Search search) {
-    TheQueue().held.push_back({.subject = &subject, .event = event, .search = search});
+    Posting().held.push_back({.subject = &subject, .event = event, .search = search});
 }
 
 void LookQueue::Post(Look& look, const LookEvent& event) {
-    TheQueue().held.push_back({.look = &look, .event = event});
+    Posting().held.push_back({.look = &look, .event = event});
 }
 
 CueHandle LookQueue::Post(Cue& cue, Vector3 position) {
-    Queue& queue = TheQueue();
+    Queue& queue = Posting();
     // Only the list holds one that has started and that its caller let go: hits sound in frames that otherwise
     // allocate nothing.
     const size_t count = queue.cues.size();

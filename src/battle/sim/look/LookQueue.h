@@ -9,6 +9,13 @@
 
 namespace Stonefray::LookQueue {
 
+namespace Detail {
+struct Queue;
+/// This thread's queue while it holds, else none. Every look and cue of a frame asks, so it takes the quickest way
+/// to a thread's own data, as the object table does.
+extern constinit thread_local Queue* g_Holding [[gnu::tls_model("local-exec")]];
+} // namespace Detail
+
 /// From here until Deliver, what is told to looks and cues is held.
 void Hold();
 /// Ends the holding, and gives what was held in the order in which it was told to those of its looks that are still
@@ -16,7 +23,9 @@ void Hold();
 void Deliver();
 /// Ends the holding and forgets what was held, as after a fault in the frame.
 void Discard();
-bool IsHolding();
+inline bool IsHolding() {
+    return Detail::g_Holding != nullptr;
+}
 
 void Post(const GameObject& subject, const LookEvent& event, Search search);
 void Post(Look& look, const LookEvent& event);

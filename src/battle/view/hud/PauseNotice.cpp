@@ -1,5 +1,6 @@
 #include "battle/view/hud/PauseNotice.h"
 
+#include "engine/core/Engine.h"
 #include "engine/ui/Layout.h"
 
 namespace Stonefray {
@@ -9,8 +10,13 @@ void PauseNotice::OnApplicationPause(bool paused) {
     if (!notice)
         return;
     notice->SetActive(paused);
+    Engine::SetPressResumes(paused);
     if (paused)
         Layout::Rebuild(*notice);
+}
+
+void PauseNotice::OnDisable() {
+    Engine::SetPressResumes(false);
 }
 
 } // namespace Stonefray

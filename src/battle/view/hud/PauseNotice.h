@@ -4,11 +4,13 @@
 
 namespace Stonefray {
 
-/// Says over the board that the match is paused, and how to go on. A paused game draws its last picture and steps
-/// nothing, so the notice is laid out at once rather than in a later frame, and arrives without an animation.
+/// Says over the board that the match is paused, and how to go on: the Pause key, or a tap on the notice, which covers
+/// the screen. A paused game draws its last picture and steps nothing, so the notice is laid out at once rather than in
+/// a later frame, arrives without an animation, and is tapped through the engine rather than as a button.
 class PauseNotice : public Component {
 public:
     void OnApplicationPause(bool paused) override;
+    void OnDisable() override;
 
 private:
     Ref<GameObject> m_Notice;

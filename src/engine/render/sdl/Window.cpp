@@ -1,5 +1,6 @@
 #include "engine/render/sdl/Window.h"
 
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 
@@ -134,9 +135,17 @@ void Window::PollEvents() {
         else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_PAUSE && !event.key.repeat) {
             m_PausedByKey = !m_PausedByKey;
             Input::Feed::Cancel();
+        } else if (m_PausedByKey && !m_Minimised && IsPress(event) && Engine::PressResumes()) {
+            m_PausedByKey = false;
+            Input::Feed::Cancel();
         } else if (!WantsPause())
             Handle(event);
     }
+}
+
+bool Window::IsPress(const SDL_Event& event) {
+    return event.type == SDL_FINGERDOWN ||
+           (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT);
 }
 
 void Window::Handle(const SDL_Event& event) {

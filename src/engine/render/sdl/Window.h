@@ -41,6 +41,7 @@ private:
         ~VideoSystem();
     };
 
+    static bool IsPress(const SDL_Event& event);
     void Handle(const SDL_Event& event);
     void OnWindow(const SDL_WindowEvent& event);
     void OnButton(const SDL_MouseButtonEvent& event);
