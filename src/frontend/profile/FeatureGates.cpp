@@ -8,6 +8,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/ui/Button.h"
 #include "foundation/SceneObjects.h"
+#include "frontend/levelup/LevelUpAnnouncement.h"
 #include "frontend/profile/NotificationIcons.h"
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/MenuScreen.h"
@@ -68,7 +69,8 @@ void BuildingUnlock::Update() {
 
 void BuildingUnlock::RefreshState() {
     m_shouldUnlock = false;
-    m_isUnlocked = RawLevel() >= m_unlockAtLevel;
+    // A level that has not been announced yet opens the building when its popup closes, with the animation.
+    m_isUnlocked = ShowLevelUpPopup::LevelAnnouncedTo(StonefrayUser::GetLocalUser()) >= m_unlockAtLevel;
     m_isUnlocked ? Unlocked() : Locked();
 }
 

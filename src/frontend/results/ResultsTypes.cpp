@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/HubTypes.h"
+#include "frontend/levelup/LevelUpAnnouncement.h"
 #include "frontend/levelup/PlayerLevelUpItems.h"
 #include "frontend/results/AddFriendButton.h"
 #include "frontend/results/ResultsPanels.h"
@@ -16,7 +17,7 @@ namespace Stonefray {
 void RegisterResultsTypes() {
     RegisterTypes<PlayerRewardSequencer, TriggerRewardSequence, RewardItemComponent, RewardItemTarget,
                   CardExpRewardSpawner, VictoryPointAwardAnim>();
-    RegisterTypes<AddPlayerLevelUpItems, PlayerLevelUpItem>();
+    RegisterTypes<AddPlayerLevelUpItems, PlayerLevelUpItem, ShowLevelUpPopup>();
     RegisterTypes<AddFriendButton>();
     RegisterTypes<ResultsHighlightsPanel, ResultsHighlightsPanelItem, ResultsSummaryPanel, ResultsSummaryPanelItem,
                   ResultsRewardPanel, ResultsRewardChestItem, ResultsChestSlotsFull, ResultsXPTable,
