@@ -16,7 +16,7 @@ bool ShareSheet::Open(const Share& share) {
 bool ClipboardShareSheet::Show(const Share& share) {
     if (CopyToClipboard(share.Text))
         return true;
-    Log::Warning("The clipboard did not take the shared text");
+    Log::Warning("The clipboard did not take the shared text: {}", ClipboardError());
     return false;
 }
 

@@ -81,7 +81,12 @@ void Paste() {
 } // namespace
 
 bool CopyToClipboard(const std::string& text) {
-    return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
+    // Without a display, SDL refuses it and says why.
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+std::string ClipboardError() {
+    return SDL_GetError();
 }
 
 Window::VideoSystem::VideoSystem(bool offscreen) {

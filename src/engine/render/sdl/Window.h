@@ -62,5 +62,7 @@ private:
 
 /// Puts a text on the desktop's clipboard, as if the player had copied it. False without a desktop to hold it.
 bool CopyToClipboard(const std::string& text);
+/// Why the clipboard last refused, for the log.
+std::string ClipboardError();
 
 } // namespace Stonefray
