@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Label.h"
 #include "support/EngineTest.h"
+#include "support/UITest.h"
 
 #include <numeric>
 
@@ -231,6 +233,18 @@ TEST(CardExpRewardSpawnerTest, TheParticlesCarryTheWholeRewardAndTheSplitEnds) {
         EXPECT_EQ(shares, c.shares) << c.reward << " by " << c.per;
         EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), 0), c.reward);
     }
+}
+
+// Icons fly over the hub's buttons on their way to the top bar: a tap meant for a button must not land on one.
+using RewardIconTest = UITest;
+
+TEST_F(RewardIconTest, AFlyingIconLetsATapThroughToTheButtonUnderIt) {
+    Show(R"(
+/Go: {inherits: UI/Button, with: {click: Said#Label.SetText(tapped)}}
+/Said: {Label: }
+/Gem: {inherits: Frontend/RewardGem, RectTransform: {Size: 4000}})");
+    Tap(CentreOf("Go"));
+    EXPECT_EQ(At<Label>("Said").Text(), "tapped");
 }
 
 } // namespace
