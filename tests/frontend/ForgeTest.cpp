@@ -7,6 +7,7 @@
 #include "frontend/cards/CardInfoPopup.h"
 #include "frontend/cards/CardVisuals.h"
 #include "frontend/inventory/Inventory.h"
+#include "frontend/profile/ItemComponent.h"
 #include "support/ScriptedBackend.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
@@ -112,11 +113,9 @@ TEST_F(ForgeTest, WhatWasMadeIsShownOnceTheHammerFallsAndClosingItIsReportedOnce
     EXPECT_FALSE(SuccessPopupShows()) << "before the animation has played";
     ASSERT_TRUE(Settled());
     ASSERT_TRUE(StepUntil([&] { return SuccessPopupShows(); }));
-    const InventorySlot& made = *Ref(Part("ForgeSuccessPopup/Body/Picture/Made").GetComponent<InventorySlot>());
-    EXPECT_EQ(made.ItemId(), 2001);
-    EXPECT_EQ(Text("ForgeSuccessPopup/Body/Picture/Made/Count"), "2") << "how many were made, not how many are held";
-    EXPECT_EQ(Text("ForgeSuccessPopup/Body/Name"), "Cut Amethyst");
-    EXPECT_FALSE(made.InputEnabled());
+    Step(2);
+    EXPECT_EQ(Ref(Part("ForgeSuccessPopup/Body/Picture/Made/Item").GetComponent<ItemComponent>())->ItemId(), 2001);
+    EXPECT_EQ(Text("ForgeSuccessPopup/Body/Name"), "Cut Amethyst × 2") << "how many were made, not how many are held";
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Deprecated behaviour")));
 
     ASSERT_TRUE(StepUntil([&] { return !Screen("ForgeSuccessPopup").IsAnimating(); }));

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "foundation/SceneObjects.h"
+#include "foundation/Translation.h"
 #include "frontend/cards/CardInfoPopup.h"
 #include "frontend/cards/CardVisuals.h"
 #include "frontend/cards/DeckSlots.h"
@@ -162,13 +163,10 @@ void ForgePanel::ShowForged(int itemId, int quantity) {
     ForgeSuccessPopup* popup = ScreenRegistry::Instance()->GetScreen<ForgeSuccessPopup>();
     if (!popup)
         return;
-    if (InventorySlot* slot = popup->CreatedItemSlot()) {
-        slot->SetInputEnabled(false);
-        slot->SetSyncToInventory(false);
-        slot->SetShowNotificationIfCanAffordUpgrade(false);
-        slot->Populate(itemId, quantity);
-    }
-    SetLocalisationTerm(popup->ItemText(), "ITEM_" + std::to_string(itemId) + "_NAME");
+    if (ItemComponent* slot = popup->CreatedItemSlot())
+        slot->SetItemId(itemId);
+    SetLocalisationTerm(popup->ItemText(), "TEXT_FORGED_ITEMS",
+                        GetTranslation("ITEM_" + std::to_string(itemId) + "_NAME"), ToText(quantity, "N0"));
     if (auto* screen = popup->GetComponent<MenuScreen>())
         screen->UI_Show();
 }

@@ -135,18 +135,19 @@ private:
 };
 
 /// Says what the forge has just made. The forge screen fills the text and the slot before it shows the popup, which
-/// changes neither itself.
+/// changes neither itself. The slot is a plain item picture, so that the popup costs one report of deprecation, not
+/// two.
 class ForgeSuccessPopup : public Component {
 public:
     void Start() override;
     void OnDisable() override;
 
     Label* ItemText() const { return m_ItemText.Get(); }
-    InventorySlot* CreatedItemSlot() const { return m_CreatedItemSlot.Get(); }
+    ItemComponent* CreatedItemSlot() const { return m_CreatedItemSlot.Get(); }
 
 private:
     Ref<Label> m_ItemText;
-    Ref<InventorySlot> m_CreatedItemSlot;
+    Ref<ItemComponent> m_CreatedItemSlot;
     bool m_started = false;
 
     DESCRIBE(ForgeSuccessPopup, Component, m_ItemText, m_CreatedItemSlot);
