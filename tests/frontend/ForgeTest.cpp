@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "frontend/cards/CardInfoPopup.h"
 #include "frontend/cards/CardVisuals.h"
+#include "frontend/cards/DeckSlots.h"
 #include "frontend/inventory/Inventory.h"
 #include "frontend/profile/ItemComponent.h"
 #include "support/ScriptedBackend.h"
@@ -223,8 +224,7 @@ TEST_F(ForgeTest, TheOlderForgeWrapsThroughItsRecipesButForgesNothingWithoutOne)
     EXPECT_FALSE(older.CurrentRecipe().has_value());
 }
 
-TEST_F(ForgeTest, GemPanelsListEachColoursStonesAndThePlayersCardsThatTheyUpgrade) {
-    // Of the amethyst's cards the player holds 1001 and 1502; both stones list them, and each shows once.
+TEST_F(ForgeTest, GemPanelsListEachColoursStonesWithThePlayersCountsAndNoCard) {
     Apply(R"({"inventoryUpdate": {"items": {"1001": 2, "1502": 1, "1003": 1}}})");
     GameObject& flyout = Part("Forge/Body/GemFlyout");
     flyout.SetActive(true);
@@ -232,12 +232,6 @@ TEST_F(ForgeTest, GemPanelsListEachColoursStonesAndThePlayersCardsThatTheyUpgrad
     const auto& panels =
         Ref(Part("Forge/Body/GemFlyout/Sheet/List/Content").GetComponent<ForgeGemPanelList>())->Panels();
     ASSERT_EQ(panels.size(), 5);
-    const auto cardsOf = [&](size_t panel) {
-        std::vector<int> cards;
-        for (const CardVisuals* card : panels[panel]->ShownCards())
-            cards.push_back(card->CardId());
-        return cards;
-    };
     const auto countsOf = [&](size_t panel) {
         std::vector<std::pair<int, std::string>> counts;
         for (const InventorySlot* slot : panels[panel]->Owner().GetComponentsInChildren<InventorySlot>())
@@ -246,25 +240,17 @@ TEST_F(ForgeTest, GemPanelsListEachColoursStonesAndThePlayersCardsThatTheyUpgrad
     };
     EXPECT_EQ(Ref(panels[0]->Owner().Find("Title")->GetComponent<Label>())->Text(), "Amethyst");
     EXPECT_THAT(countsOf(0), ElementsAre(std::pair{2006, "8"}, std::pair{2001, "1"}));
-    EXPECT_THAT(cardsOf(0), ElementsAre(1001, 1502));
-    EXPECT_THAT(cardsOf(2), ElementsAre(1003)) << "emerald";
-    EXPECT_THAT(cardsOf(4), testing::IsEmpty()) << "the player holds none of the sapphire's cards";
+    EXPECT_THAT(countsOf(4), ElementsAre(std::pair{2010, "0"}, std::pair{2005, "0"})) << "sapphire";
+    // No item upgrades a card, whatever cards the player holds.
+    for (const ForgeGemPanel* panel : panels)
+        EXPECT_THAT(panel->ShownCards(), testing::IsEmpty());
 
-    // The cards follow the collection, and the widgets are reused rather than made again.
-    Apply(R"({"inventoryUpdate": {"items": {"1009": 1}}})");
+    // The counts follow the inventory.
+    Apply(R"({"inventoryUpdate": {"items": {"2010": 3}}})");
     Step();
-    EXPECT_THAT(cardsOf(0), ElementsAre(1001, 1009, 1502));
-    Apply(R"({"inventoryUpdate": {"items": {"1009": 0}}})");
-    Step();
-    EXPECT_THAT(cardsOf(0), ElementsAre(1001, 1502));
-    EXPECT_EQ(panels[0]->Owner().Find("Cards")->Children().size(), 3);
+    EXPECT_THAT(countsOf(4), ElementsAre(std::pair{2010, "3"}, std::pair{2005, "0"}));
 
-    // A tap on a card tells about it at the player's level and sends the flyout away.
-    panels[0]->ShownCards().at(0)->UI_OnClicked();
-    const CardInfoPopup& info = *ScreenRegistry::Instance()->GetScreen<CardInfoPopup>();
-    ASSERT_TRUE(info.CurrentCard.has_value());
-    EXPECT_EQ(info.CurrentCard->CardId(), 1001);
-    EXPECT_EQ(info.CurrentCard->Level(), 2);
+    Ref(flyout.GetComponent<CardFlyout>())->Dismiss();
     EXPECT_TRUE(StepUntil([&] { return !flyout.ActiveSelf(); }));
     TakeErrors();
 }

@@ -20,9 +20,7 @@ struct ItemRow {
     int rarity = 0;
     std::vector<std::string> tags;
     AssetValues asset;
-    /// For a gem, the cards that it upgrades.
-    std::vector<int> cards;
-    JSON_FIELDS(item_id, ref_name, type, rarity, tags, asset, cards);
+    JSON_FIELDS(item_id, ref_name, type, rarity, tags, asset);
 
     static constexpr std::string_view TableName = "ItemTable";
     int Id() const { return item_id; }
