@@ -31,8 +31,8 @@ Sprite* CardUtils::CardPreviewSprite(int cardId) {
     return skin && skin->CardImage ? skin->CardImage.Get() : card->Card();
 }
 
-// No item changes a card: an upgrade takes coins and copies of the card, and gems colour banners and decals. The
-// screens that list the cards an item affects therefore list none.
+// No item changes a card: an upgrade takes coins and copies of the card alone. The screens that list the cards an item
+// affects therefore list none.
 std::vector<int> CardUtils::GetCardsAffectedByItems(const StonefrayUser&, const std::vector<int>&) {
     return {};
 }
