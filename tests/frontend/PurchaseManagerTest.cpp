@@ -1,6 +1,7 @@
 #include "frontend/shop/PurchaseManager.h"
 #include "data/CurrencyText.h"
 #include "data/GlobalConfig.h"
+#include "engine/core/Text.h"
 #include "frontend/shop/ShopConfig.h"
 #include "support/ScriptedBackend.h"
 
@@ -48,9 +49,9 @@ protected:
     }
 
     int loads = 0;
+    const OffersTable m_Shipped;
 
 private:
-    OffersTable m_Shipped;
     Ref<PurchaseManager> m_Manager;
 };
 
@@ -122,6 +123,16 @@ TEST_F(PurchaseManagerTest, OnePurchaseAtATimeAndEveryFailureIsReportedAsOne) {
         ASSERT_EQ(third.size(), 1u) << reply;
         ASSERT_TRUE(third[0]) << reply;
         EXPECT_EQ(third[0]->Type, type) << reply;
+    }
+}
+
+// An offer whose category is none of the shop's is filed as a special offer, with a warning at every purchase.
+TEST_F(PurchaseManagerTest, EveryShippedOfferIsFiledUnderTheCategoryThatItsRowNames) {
+    ASSERT_TRUE(m_Shipped.GetRow("season_pass"));
+    for (const std::string& id : m_Shipped.AllIds()) {
+        const OfferRow& row = *m_Shipped.GetRow(id);
+        EXPECT_TRUE(Text::EqualsIgnoreCase(EnumName(VirtualCurrencyItem(&row).Category()), row.category))
+            << id << " has the category " << row.category;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "frontend/HubTypes.h"
 #include "frontend/chests/ChestInfo.h"
 #include "frontend/chests/ChestSlots.h"
+#include "frontend/shop/ItemDisplayPremadeComponent.h"
 #include "frontend/shop/OfferBundleDetails.h"
 #include "frontend/shop/PurchaseManager.h"
 #include "frontend/shop/ShopConfig.h"
@@ -21,7 +22,7 @@ namespace Stonefray {
 void RegisterShopTypes() {
     RegisterTypes<Purchasing::PurchaseManager, RefreshAvailableOffers, PurchasingUI, Purchasing::ShopConfig,
                   ShopScreenController, ShopCategoryContainer, ShopItemVirtual, SpecifyShopItemVirtual, ShopItemBundle,
-                  InspectOfferBundle, SpecialBundlePopup, ShowSpecialOfferPopup>();
+                  InspectOfferBundle, SpecialBundlePopup, ShowSpecialOfferPopup, ItemDisplayPremadeComponent>();
     RegisterDataSources<EconomyDataSource, InspectingOfferBundleDataSource>();
 }
 
