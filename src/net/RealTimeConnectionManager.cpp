@@ -143,7 +143,8 @@ void RealTimeConnectionManager::CloseConnections(std::string_view reason) {
 
 void RealTimeConnectionManager::SendToPeers(const IPacket& packet, std::optional<std::span<const int>> peerIds,
                                             Reliability reliability) {
-    if (!m_Relay.IsConfigured())
+    // The relay client drops what it is given while it is not connected: such a packet was never sent, let alone lost.
+    if (m_Relay.ActivePeers().empty())
         return;
     RawBinarySerialiser payload;
     packet.Serialise(payload);
