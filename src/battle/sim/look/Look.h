@@ -21,8 +21,6 @@ struct LookEvent {
         Remains,
         /// Its first simulated frame.
         Entered,
-        /// Every simulated frame. Value: the frame's length in seconds, for what is only seen.
-        Stepped,
         /// Value: how high above its object it shows.
         Attached,
         Hurt,

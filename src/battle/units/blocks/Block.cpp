@@ -39,7 +39,6 @@ void Block::SimStart(const SimulationTick& tick) {
 }
 
 void Block::SimUpdate(const SimulationTick& tick) {
-    TellLook(m_Look, {LookEvent::Kind::Stepped, tick.m_DeltaTime});
     ++m_FramesSinceDPS;
 }
 

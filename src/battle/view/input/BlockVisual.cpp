@@ -1,5 +1,7 @@
 #include "battle/view/input/BlockVisual.h"
 
+#include "battle/sim/GameManager.h"
+#include "battle/sim/Simulation.h"
 #include "battle/sim/board/GameBoard.h"
 #include "battle/units/Effects.h"
 #include "battle/units/UnitBehaviour.h"
@@ -55,7 +57,6 @@ void BlockVisual::OnLook(const LookEvent& event) {
     case Made: return Init(GetComponentInParent<Block>(), data(), false, true, true);
     case Remains: return Init(nullptr, data(), true, false, true);
     case Entered: return OnSpawned();
-    case Stepped: return SimUpdate({.m_DeltaTime = event.value});
     case Hurt: return HurtFlash();
     case Healed: return HealFlash();
     case Health: return SetVisual(event.value);
@@ -108,6 +109,14 @@ void BlockVisual::SetVisual(float healthFrac) {
 }
 
 void BlockVisual::Update() {
+    // The fall and the flashes keep the battle's time, which stands still in a pause and runs ahead in a catch-up. The
+    // look reads that clock itself, so that the simulation need not tell every block of every frame.
+    if (const Simulation* simulation = m_Block ? GameManager::Sim() : nullptr) {
+        const float clock = simulation->SimClock().ToFloat();
+        if (m_SimClockSeen && clock > *m_SimClockSeen)
+            SimUpdate({.m_DeltaTime = clock - *m_SimClockSeen});
+        m_SimClockSeen = clock;
+    }
     const Color tint = m_HurtFlashTime > 0 ? Lerp(Color::White(), Color{1, 0, 0}, m_HurtFlashTime / FlashSeconds)
                                            : Lerp(Color::White(), Color{0, 1, 0}, m_HealFlashTime / FlashSeconds);
     m_Alpha = MoveTowards(m_Alpha, IsFriendlyUnitInBlock() ? SeeThroughAlpha : 1, FadePerSecond * Time::Delta());

@@ -2,6 +2,8 @@
 
 #include "battle/sim/look/Look.h"
 
+#include <optional>
+
 namespace Stonefray {
 
 class Block;
@@ -44,6 +46,8 @@ private:
     Ref<ModelRenderer> m_renderer;
     float m_SpawnTime = FallSeconds;
     float m_HurtFlashTime = 0, m_HealFlashTime = 0;
+    /// The battle's clock when this look last moved on with it.
+    std::optional<float> m_SimClockSeen;
     static constexpr int NoTeam = -2;
     /// The owner whose colours the model wears.
     int m_PaintedTeam = NoTeam;

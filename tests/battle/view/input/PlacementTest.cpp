@@ -376,6 +376,22 @@ TEST_F(PlacementTest, ABlockThatIsHitShowsItsDamageAndFlashes) {
     EXPECT_EQ(model.m_Stage, 2);
     Step();
     EXPECT_LT(model.m_Color.g, 1) << "a hit flashes red";
+    // The flash keeps the battle's time.
+    RunFrames(Simulation::SimulationRateHtz);
+    Step();
+    EXPECT_EQ(model.m_Color.g, 1) << "the flash is over a second later";
+}
+
+TEST_F(PlacementTest, ABlockFallsOntoTheBoardAsTheBattleGoesOn) {
+    BeginAs(0);
+    UserCommandSpawnBlock(0, 1500, 1, 2, 2).Execute();
+    RunFrames(1);
+    Step();
+    const GameObject& look = Ref(Board().GetCell(2, 2)->m_Block)->GetComponentInChildren<BlockVisual>()->Owner();
+    EXPECT_LT(look.LocalScale().x, 1) << "it has only begun to fall";
+    RunFrames(Simulation::SimulationRateHtz);
+    Step();
+    EXPECT_EQ(look.LocalScale().x, 1);
 }
 
 } // namespace
