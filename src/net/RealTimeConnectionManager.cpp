@@ -143,8 +143,7 @@ void RealTimeConnectionManager::CloseConnections(std::string_view reason) {
 
 void RealTimeConnectionManager::SendToPeers(const IPacket& packet, std::optional<std::span<const int>> peerIds,
                                             Reliability reliability) {
-    // The relay client drops what it is given while it is not connected: such a packet was never sent, let alone lost.
-    if (m_Relay.ActivePeers().empty())
+    if (!m_Relay.IsConfigured())
         return;
     RawBinarySerialiser payload;
     packet.Serialise(payload);

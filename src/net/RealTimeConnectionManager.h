@@ -16,8 +16,8 @@ class ServerAckPacket;
 
 class RealTimeConnectionManager : public Component, public IRelayLink {
 public:
-    /// Sizes are those of the payloads. Only what reaches the network counts as sent, so that the share of packets
-    /// never acknowledged is what was lost on the way to the relay and back.
+    /// Sizes are those of the payloads. What is sent while the relay is not connected counts too, and is never
+    /// acknowledged.
     struct Statistics {
         int BytesIn = 0, BytesOut = 0;
         int PacketsIn = 0, PacketsOut = 0;

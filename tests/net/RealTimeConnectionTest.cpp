@@ -75,18 +75,6 @@ TEST_F(RelayLink, AClosedConnectionStaysClosedOnResume) {
     EXPECT_EQ(answers, 0) << "a join that was given up is not answered";
 }
 
-TEST_F(RelayLink, KeepAlivesThatCannotLeaveAreNotCountedAsSent) {
-    // Counted, they would read as lost, though no network ever saw them.
-    const MatchInstance match = MatchWithoutRelay();
-    RealTimeConnectionManager& manager = RealTimeConnectionManager::Instance();
-    manager.JoinMatch(match, {this, [](bool) {}});
-    Advance(1);
-    EXPECT_EQ(manager.SessionState(), RelayState::Connecting);
-    EXPECT_EQ(manager.Stats().PacketsOut, 0);
-    EXPECT_EQ(manager.Stats().BytesOut, 0);
-    manager.CloseConnections("test");
-}
-
 TEST_F(RelayLink, GivingUpAnswersAPendingJoinOnceAndALaterJoinStartsAfresh) {
     const MatchInstance match = MatchWithoutRelay();
     RealTimeConnectionManager& manager = RealTimeConnectionManager::Instance();
