@@ -4,7 +4,10 @@
 #include "data/profile/PlayerRewardUpdate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "frontend/cards/CardInfoPopup.h"
+#include "frontend/cards/CardVisuals.h"
 #include "frontend/inventory/Inventory.h"
+#include "frontend/profile/ItemComponent.h"
 #include "support/ScriptedBackend.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
@@ -34,6 +37,8 @@ protected:
 RegisterChildScreens:
 /ErrorMessagePopup: {inherits: UI/ErrorMessagePopup}
 /ForgeFailedPopup: {inherits: Frontend/ForgeFailedPopup}
+/ForgeSuccessPopup: {inherits: Frontend/ForgeSuccessPopup}
+/CardInfoPopup: {MenuScreen: {IsPopup: true}, CardInfoPopup: {}}
 /Forge: {inherits: Frontend/ForgeScreen})");
         Step();
         Screen("Forge").UI_Show();
@@ -58,6 +63,13 @@ RegisterChildScreens:
     }
     std::string Text(std::string_view path) const { return Ref(Part(path).GetComponent<Label>())->Text(); }
     bool FailedPopupShows() const { return Part("ForgeFailedPopup").IsActive(); }
+    bool SuccessPopupShows() const { return Part("ForgeSuccessPopup").IsActive(); }
+    /// The interactions reported from one screen.
+    long Interactions(std::string_view screen) const {
+        return std::ranges::count_if(events, [&](const std::string& e) {
+            return e.starts_with("ui_interact ") && e.find(fmt::format("\"{}\"", screen)) != std::string::npos;
+        });
+    }
     /// The forge's answer is in; the hammer has come down.
     [[nodiscard]] bool Settled() {
         return StepUntil([&] { return !Panel().Forging(); });
@@ -89,6 +101,28 @@ TEST_F(ForgeTest, ForgingHoldsTheNewCountsBackUntilTheHammerFallsAndLeavesCoinsO
     EXPECT_EQ(User().GetInventoryDisplayCount(2006, true), 2);
     EXPECT_EQ(User().GetInventoryDisplayCount(2001, true), 3);
     EXPECT_EQ(User().PendingReward()->GetCurrencyCount(Constants::CoinId), 40) << "the match's coins still fly";
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Deprecated behaviour")));
+}
+
+TEST_F(ForgeTest, WhatWasMadeIsShownOnceTheHammerFallsAndClosingItIsReportedOnce) {
+    Step(3);
+    EXPECT_EQ(Interactions("forge_success"), 0) << "the popup has not been seen yet";
+    Panel().UI_AdjustForgeItemCount(1);
+    Panel().UI_ForgeItem();
+    Succeed(Forged);
+    EXPECT_FALSE(SuccessPopupShows()) << "before the animation has played";
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(StepUntil([&] { return SuccessPopupShows(); }));
+    Step(2);
+    EXPECT_EQ(Ref(Part("ForgeSuccessPopup/Body/Picture/Made/Item").GetComponent<ItemComponent>())->ItemId(), 2001);
+    EXPECT_EQ(Text("ForgeSuccessPopup/Body/Name"), "Cut Amethyst × 2") << "how many were made, not how many are held";
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Deprecated behaviour")));
+
+    ASSERT_TRUE(StepUntil([&] { return !Screen("ForgeSuccessPopup").IsAnimating(); }));
+    Screen("ForgeSuccessPopup").UI_Close();
+    ASSERT_TRUE(StepUntil([&] { return !SuccessPopupShows(); }));
+    Step(3);
+    EXPECT_EQ(Interactions("forge_success"), 1);
 }
 
 TEST_F(ForgeTest, AnEmptyRewardOrARefusalGivesTheForgeButtonBack) {
@@ -187,6 +221,52 @@ TEST_F(ForgeTest, TheOlderForgeWrapsThroughItsRecipesButForgesNothingWithoutOne)
     older.UI_TryForge();
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(older.CurrentRecipe().has_value());
+}
+
+TEST_F(ForgeTest, GemPanelsListEachColoursStonesAndThePlayersCardsThatTheyUpgrade) {
+    // Of the amethyst's cards the player holds 1001 and 1502; both stones list them, and each shows once.
+    Apply(R"({"inventoryUpdate": {"items": {"1001": 2, "1502": 1, "1003": 1}}})");
+    GameObject& flyout = Part("Forge/Body/GemFlyout");
+    flyout.SetActive(true);
+    Step(2);
+    const auto& panels =
+        Ref(Part("Forge/Body/GemFlyout/Sheet/List/Content").GetComponent<ForgeGemPanelList>())->Panels();
+    ASSERT_EQ(panels.size(), 5);
+    const auto cardsOf = [&](size_t panel) {
+        std::vector<int> cards;
+        for (const CardVisuals* card : panels[panel]->ShownCards())
+            cards.push_back(card->CardId());
+        return cards;
+    };
+    const auto countsOf = [&](size_t panel) {
+        std::vector<std::pair<int, std::string>> counts;
+        for (const InventorySlot* slot : panels[panel]->Owner().GetComponentsInChildren<InventorySlot>())
+            counts.emplace_back(slot->ItemId(), Ref(slot->Owner().Find("Count")->GetComponent<Label>())->Text());
+        return counts;
+    };
+    EXPECT_EQ(Ref(panels[0]->Owner().Find("Title")->GetComponent<Label>())->Text(), "Amethyst");
+    EXPECT_THAT(countsOf(0), ElementsAre(std::pair{2006, "8"}, std::pair{2001, "1"}));
+    EXPECT_THAT(cardsOf(0), ElementsAre(1001, 1502));
+    EXPECT_THAT(cardsOf(2), ElementsAre(1003)) << "emerald";
+    EXPECT_THAT(cardsOf(4), testing::IsEmpty()) << "the player holds none of the sapphire's cards";
+
+    // The cards follow the collection, and the widgets are reused rather than made again.
+    Apply(R"({"inventoryUpdate": {"items": {"1009": 1}}})");
+    Step();
+    EXPECT_THAT(cardsOf(0), ElementsAre(1001, 1009, 1502));
+    Apply(R"({"inventoryUpdate": {"items": {"1009": 0}}})");
+    Step();
+    EXPECT_THAT(cardsOf(0), ElementsAre(1001, 1502));
+    EXPECT_EQ(panels[0]->Owner().Find("Cards")->Children().size(), 3);
+
+    // A tap on a card tells about it at the player's level and sends the flyout away.
+    panels[0]->ShownCards().at(0)->UI_OnClicked();
+    const CardInfoPopup& info = *ScreenRegistry::Instance()->GetScreen<CardInfoPopup>();
+    ASSERT_TRUE(info.CurrentCard.has_value());
+    EXPECT_EQ(info.CurrentCard->CardId(), 1001);
+    EXPECT_EQ(info.CurrentCard->Level(), 2);
+    EXPECT_TRUE(StepUntil([&] { return !flyout.ActiveSelf(); }));
+    TakeErrors();
 }
 
 TEST(InventoryGrid, FillsTheLastRowAndAtLeastFourRowsWithEmptyCells) {

@@ -1,8 +1,12 @@
 #include "support/TestServer.h"
 
 #include "data/Constants.h"
+#include "data/tables/GameTables.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
 
 namespace Stonefray {
 namespace {
@@ -20,6 +24,7 @@ protected:
     }
     int Count(int itemId) { return player.LogIn()["inventoryUpdate"]["items"].value(std::to_string(itemId), 0); }
 
+    const GameTables tables = GameTables::LoadZip(LocalServer::Program().replace_filename("ConfigBundle.zip"));
     TestServer server;
     TestClient player{server};
     Json start = player.LogIn();
@@ -52,6 +57,30 @@ TEST_F(ForgeRules, AForgeThatCannotBeMadeIsRefusedAndTakesNothing) {
         EXPECT_EQ(Count(2000), 60) << label;
         EXPECT_EQ(Count(2006), 8) << label;
     }
+}
+
+TEST_F(ForgeRules, EveryIngredientOfTheForgeIsDugOrFoundInAChest) {
+    std::set<int> sources;
+    for (const auto& [id, block] : tables.MiningTable.MiningData->block_types)
+        if (const std::string& name = block.reward.name; !name.empty() && std::isdigit(name[0]))
+            sources.insert(std::stoi(name));
+    for (const auto& [id, chest] : tables.ChestTable.Content().chests)
+        for (const auto& [itemId, amount] : chest.items)
+            if (amount > 0)
+                sources.insert(itemId);
+    for (const auto& [recipeId, recipe] : tables.RecipeTable.Table())
+        for (const auto& [itemId, amount] : recipe.ingredients)
+            EXPECT_TRUE(sources.contains(itemId)) << "recipe " << recipeId << " needs " << itemId;
+}
+
+TEST_F(ForgeRules, AChestBringsItsRoughGems) {
+    constexpr int Chest = 4004;
+    Grant(std::to_string(Chest), 1);
+    const Json reply = player.Do("OpenInventoryChest", {{"ChestId", Chest}});
+    const auto& items = tables.ChestTable.GetRow(Chest)->items;
+    ASSERT_FALSE(items.empty());
+    for (const auto& [itemId, amount] : items)
+        EXPECT_EQ(reply["inventoryUpdate"]["items"].value(std::to_string(itemId), 0), amount) << itemId;
 }
 
 TEST_F(ForgeRules, AnArenaRewardIsHadOnceAndNeverBeforeItIsReached) {

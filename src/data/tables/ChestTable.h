@@ -24,8 +24,10 @@ public:
         float gold_range_percent = 0;
         /// Further coins per hour and player level.
         float gold_scale = 0;
+        /// What every opening gives besides coins and cards: amounts by item id.
+        OrderedMap<int, int> items;
         JSON_FIELDS(chest_name, chest_id, time_minutes, free_to_skip, base_num_cards, card_scale, rare_factor,
-                    exotic_factor, legendary_factor, base_gold_per_hour, gold_range_percent, gold_scale);
+                    exotic_factor, legendary_factor, base_gold_per_hour, gold_range_percent, gold_scale, items);
 
         int Id() const { return chest_id; }
     };

@@ -20,7 +20,9 @@ struct ItemRow {
     int rarity = 0;
     std::vector<std::string> tags;
     AssetValues asset;
-    JSON_FIELDS(item_id, ref_name, type, rarity, tags, asset);
+    /// For a gem, the cards that it upgrades.
+    std::vector<int> cards;
+    JSON_FIELDS(item_id, ref_name, type, rarity, tags, asset, cards);
 
     static constexpr std::string_view TableName = "ItemTable";
     int Id() const { return item_id; }

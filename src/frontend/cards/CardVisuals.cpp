@@ -31,8 +31,16 @@ Sprite* CardUtils::CardPreviewSprite(int cardId) {
     return skin && skin->CardImage ? skin->CardImage.Get() : card->Card();
 }
 
-std::vector<int> CardUtils::GetCardsAffectedByItems(const StonefrayUser&, const std::vector<int>&) {
-    return {};
+std::vector<int> CardUtils::GetCardsAffectedByItems(const StonefrayUser& user, const std::vector<int>& itemIds) {
+    std::vector<int> cards;
+    GlobalConfig& config = *GlobalConfig::Instance();
+    for (const int itemId : itemIds)
+        if (const ItemRow* item = config.GetItemDetails(itemId))
+            for (const int cardId : item->cards)
+                if (user.GetCardLevel(cardId) > 0 && config.GetCardDetails(cardId) &&
+                    std::ranges::find(cards, cardId) == cards.end())
+                    cards.push_back(cardId);
+    return cards;
 }
 
 Sprite* CardGemColourSetter::GetSprite(std::string_view colourName) {

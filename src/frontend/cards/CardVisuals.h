@@ -15,7 +15,7 @@ class StonefrayUser;
 namespace CardUtils {
 /// The picture of the skin that the player has equipped, or else the card's own. None for an unknown card.
 Sprite* CardPreviewSprite(int cardId);
-/// No item affects a card so far.
+/// The player's cards that the items upgrade, as the item rows list them: each once, in the order first listed.
 std::vector<int> GetCardsAffectedByItems(const StonefrayUser& user, const std::vector<int>& itemIds);
 } // namespace CardUtils
 

@@ -8,8 +8,14 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "foundation/SceneObjects.h"
+#include "foundation/Translation.h"
+#include "frontend/cards/CardInfoPopup.h"
+#include "frontend/cards/CardVisuals.h"
+#include "frontend/cards/DeckSlots.h"
 #include "frontend/inventory/Inventory.h"
 #include "frontend/profile/ItemComponent.h"
 #include "services/analytics/events/RewardEvents.h"
@@ -142,14 +148,27 @@ void ForgePanel::OnForged(const CraftingRecipe& recipe, int quantity, PlayerRewa
     for (const CraftingRecipe::Ingredient& ingredient : recipe.m_Ingredients)
         reward.SetItemCount(ingredient.m_ItemId, -quantity * ingredient.m_RequiredAmount);
     User().AddPendingReward(reward);
-    StartRoutine(WaitForForgeAnim(std::move(reward)));
+    StartRoutine(WaitForForgeAnim(std::move(reward), recipe.m_ForgedItemId, quantity));
 }
 
-Routine ForgePanel::WaitForForgeAnim(PlayerRewardUpdate shown) {
+Routine ForgePanel::WaitForForgeAnim(PlayerRewardUpdate shown, int forgedItemId, int quantity) {
     co_await Until([this] { return !m_waitingForForgeAnim; });
     EndForging();
     // Only what the forge held back is let go: coins of a match may still be on their way to the counters.
     User().SettlePendingReward(shown);
+    ShowForged(forgedItemId, quantity);
+}
+
+void ForgePanel::ShowForged(int itemId, int quantity) {
+    ForgeSuccessPopup* popup = ScreenRegistry::Instance()->GetScreen<ForgeSuccessPopup>();
+    if (!popup)
+        return;
+    if (ItemComponent* slot = popup->CreatedItemSlot())
+        slot->SetItemId(itemId);
+    SetLocalisationTerm(popup->ItemText(), "TEXT_FORGED_ITEMS",
+                        GetTranslation("ITEM_" + std::to_string(itemId) + "_NAME"), ToText(quantity, "N0"));
+    if (auto* screen = popup->GetComponent<MenuScreen>())
+        screen->UI_Show();
 }
 
 void ForgePanel::EndForging() {
@@ -247,6 +266,126 @@ void ForgeFailedPopup::UI_Battle() {
     Analytics::Events::ui_interact_forge_failed::Submit(Analytics::Events::ui_interact_forge_failed::location::battle);
     if (m_PopupBase)
         m_PopupBase->UI_Close();
+}
+
+// ---------------------------------------------------------------------------------------------------------------------
+
+void ForgeSuccessPopup::Start() {
+    IsDeprecated(*this);
+    m_started = true;
+}
+
+// The hub wakes every screen and switches it off again before it has started: that is no player closing it.
+void ForgeSuccessPopup::OnDisable() {
+    if (m_started)
+        Analytics::Events::ui_interact_forge_success::Submit(
+            Analytics::Events::ui_interact_forge_success::location::close);
+}
+
+// ---------------------------------------------------------------------------------------------------------------------
+
+void ForgeGemPanel::Awake() {
+    IsDeprecated(*this);
+    // A panel made from a template in the content belongs to the flyout that holds its list.
+    if (!m_Flyout)
+        m_Flyout = GetComponentInParent<CardFlyout>();
+}
+
+void ForgeGemPanel::SetColour(Color colour) {
+    if (m_BackPanel)
+        m_BackPanel->SetColour(colour);
+}
+
+void ForgeGemPanel::SetTitle(const std::string& term) {
+    SetLocalisationTerm(m_TitleText.Get(), term);
+}
+
+void ForgeGemPanel::SetItems(const std::vector<int>& items) {
+    if (!m_ItemLayout)
+        return;
+    DestroyAllChildren(&m_ItemLayout->Owner());
+    if (m_InventorySlotTemplate)
+        for (const int itemId : items) {
+            InventorySlot* slot = Instantiate(m_InventorySlotTemplate.Get(), &m_ItemLayout->Owner());
+            slot->Owner().SetActive(true);
+            slot->SetShowNotificationIfCanAffordUpgrade(true);
+            slot->Populate(itemId, User().GetInventoryItemCount(itemId));
+        }
+    PopulateCardFlyout(items);
+}
+
+void ForgeGemPanel::PopulateCardFlyout(const std::vector<int>& itemIds) {
+    for (const Ref<CardVisuals>& card : m_cardvisuals)
+        if (card)
+            card->Owner().SetActive(false);
+    const std::vector<int> cards = CardUtils::GetCardsAffectedByItems(User(), itemIds);
+    for (size_t k = 0; k < cards.size(); ++k) {
+        CardVisuals* visuals = k < m_cardvisuals.size() ? m_cardvisuals[k].Get() : nullptr;
+        if (!visuals) {
+            if (!m_CardTemplate || !m_AffectedCardsGroup)
+                return;
+            visuals = Instantiate(m_CardTemplate.Get(), &m_AffectedCardsGroup->Owner());
+            visuals->OnClicked.Add(this, &ForgeGemPanel::OnCardClicked);
+            if (k < m_cardvisuals.size())
+                m_cardvisuals[k] = visuals;
+            else
+                m_cardvisuals.emplace_back(visuals);
+        }
+        visuals->Owner().SetActive(true);
+        visuals->SetShowCanAffordUpgrade(true);
+        visuals->Populate(cards[k], CardVisuals::ShowAtLocalPlayersLevel);
+    }
+}
+
+std::vector<CardVisuals*> ForgeGemPanel::ShownCards() const {
+    std::vector<CardVisuals*> shown;
+    for (const Ref<CardVisuals>& card : m_cardvisuals)
+        if (card && card->Owner().ActiveSelf())
+            shown.push_back(card.Get());
+    return shown;
+}
+
+void ForgeGemPanel::OnCardClicked(int cardId) {
+    if (auto* popup = ScreenRegistry::Instance()->GetScreen<CardInfoPopup>())
+        popup->Show(cardId, User().GetCardLevel(cardId), true, false);
+    if (m_Flyout)
+        m_Flyout->Dismiss();
+}
+
+void ForgeGemPanelList::Start() {
+    DestroyAllChildren(&Owner());
+    m_gemPanels.clear();
+    if (m_PanelTemplate)
+        for (size_t i = 0; i < m_Groups.size(); ++i) {
+            ForgeGemPanel* panel = Instantiate(m_PanelTemplate.Get(), &Owner());
+            panel->Owner().SetActive(true);
+            m_gemPanels.emplace_back(panel);
+        }
+    InitGemPanels();
+}
+
+void ForgeGemPanelList::OnEnable() {
+    InitGemPanels();
+    User().OnInventoryChanged.Add(this, &ForgeGemPanelList::UpdateGemPanels);
+}
+
+void ForgeGemPanelList::OnDisable() {
+    User().OnInventoryChanged.RemoveAll(this);
+}
+
+void ForgeGemPanelList::InitGemPanels() {
+    for (size_t i = 0; i < m_gemPanels.size() && i < m_Groups.size(); ++i)
+        if (ForgeGemPanel* panel = m_gemPanels[i].Get()) {
+            panel->SetTitle(m_Groups[i].m_Title);
+            panel->SetItems(m_Groups[i].m_Items);
+            panel->SetColour(m_Groups[i].m_PanelColour);
+        }
+}
+
+void ForgeGemPanelList::UpdateGemPanels(StonefrayUser&) {
+    for (size_t i = 0; i < m_gemPanels.size() && i < m_Groups.size(); ++i)
+        if (ForgeGemPanel* panel = m_gemPanels[i].Get())
+            panel->PopulateCardFlyout(m_Groups[i].m_Items);
 }
 
 // ---------------------------------------------------------------------------------------------------------------------

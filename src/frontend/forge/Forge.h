@@ -3,7 +3,8 @@
 // The forge turns items into others by the recipes of the configuration: the blocks at a recipe's first ingredient
 // and an item at its second. The player picks what to forge from the inventory, chooses how many, and forges; the
 // server makes the exchange while the forging animation plays, and the counts catch up when it ends. A player who
-// holds too little sees the failed popup with what the forge would have taken, and nothing is sent.
+// holds too little sees the failed popup with what the forge would have taken, and nothing is sent; one who forges sees
+// what was made once the hammer has come down. Beside it, the gems by colour, each with the cards that it upgrades.
 
 #include "data/CraftingRecipe.h"
 #include "data/profile/PlayerRewardUpdate.h"
@@ -12,17 +13,21 @@
 #include "engine/core/Routine.h"
 
 #include <optional>
+#include <vector>
 
 namespace Stonefray {
 
 class AnimCallback;
 class Animator;
 class BasicButton;
+class CardFlyout;
+class CardVisuals;
 class GameObject;
 class Image;
 class InventorySlot;
 class ItemComponent;
 class Label;
+class LayoutGroup;
 class MenuScreen;
 class SoundCue;
 class StonefrayUser;
@@ -49,7 +54,9 @@ public:
 private:
     void StartForging(const CraftingRecipe& recipe);
     void OnForged(const CraftingRecipe& recipe, int quantity, PlayerRewardUpdate reward);
-    Routine WaitForForgeAnim(PlayerRewardUpdate shown);
+    Routine WaitForForgeAnim(PlayerRewardUpdate shown, int forgedItemId, int quantity);
+    /// The registered success popup, filled with what was made.
+    static void ShowForged(int itemId, int quantity);
     /// Back to idle: input on, the button ready again.
     void EndForging();
 
@@ -125,6 +132,82 @@ private:
     Ref<MenuScreen> m_PopupBase;
 
     DESCRIBE(ForgeFailedPopup, Component, m_RecipeDisplay, m_PopupBase, UI_Battle);
+};
+
+/// Says what the forge has just made. The forge screen fills the text and the slot before it shows the popup, which
+/// changes neither itself. The slot is a plain item picture, so that the popup costs one report of deprecation, not
+/// two.
+class ForgeSuccessPopup : public Component {
+public:
+    void Start() override;
+    void OnDisable() override;
+
+    Label* ItemText() const { return m_ItemText.Get(); }
+    ItemComponent* CreatedItemSlot() const { return m_CreatedItemSlot.Get(); }
+
+private:
+    Ref<Label> m_ItemText;
+    Ref<ItemComponent> m_CreatedItemSlot;
+    bool m_started = false;
+
+    DESCRIBE(ForgeSuccessPopup, Component, m_ItemText, m_CreatedItemSlot);
+};
+
+/// One group of gems: their slots with the player's counts, and the player's cards that they upgrade. A tap on a card
+/// tells about it and sends the flyout that holds the panel away.
+class ForgeGemPanel : public Component {
+public:
+    void Awake() override;
+
+    void SetColour(Color colour);
+    void SetTitle(const std::string& term);
+    void SetItems(const std::vector<int>& items);
+    void PopulateCardFlyout(const std::vector<int>& itemIds);
+
+    /// The card widgets in use, in order; the rest are hidden for reuse.
+    std::vector<CardVisuals*> ShownCards() const;
+
+private:
+    void OnCardClicked(int cardId);
+
+    Ref<InventorySlot> m_InventorySlotTemplate;
+    Ref<LayoutGroup> m_ItemLayout;
+    Ref<Label> m_TitleText;
+    Ref<Image> m_BackPanel;
+    Ref<LayoutGroup> m_AffectedCardsGroup;
+    Ref<CardVisuals> m_CardTemplate;
+    Ref<CardFlyout> m_Flyout;
+    std::vector<Ref<CardVisuals>> m_cardvisuals;
+
+    DESCRIBE(ForgeGemPanel, Component, m_InventorySlotTemplate, m_ItemLayout, m_TitleText, m_BackPanel,
+             m_AffectedCardsGroup, m_CardTemplate, m_Flyout);
+};
+
+/// A panel per group of gems, made from one template when the list starts, and kept up with the inventory.
+class ForgeGemPanelList : public Component {
+public:
+    struct ItemGroup {
+        std::string m_Title;
+        Color m_PanelColour;
+        std::vector<int> m_Items;
+        DESCRIBE_RECORD(ItemGroup, m_Title, m_PanelColour, m_Items);
+    };
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void InitGemPanels();
+    void UpdateGemPanels(StonefrayUser& user);
+
+    const std::vector<Ref<ForgeGemPanel>>& Panels() const { return m_gemPanels; }
+
+private:
+    std::vector<ItemGroup> m_Groups;
+    Ref<ForgeGemPanel> m_PanelTemplate;
+    std::vector<Ref<ForgeGemPanel>> m_gemPanels;
+
+    DESCRIBE(ForgeGemPanelList, Component, m_Groups, m_PanelTemplate);
 };
 
 /// The older forge screen, which steps through a list of recipes. It never learns a recipe of its own, so it forges

@@ -3,8 +3,11 @@
 #include "engine/core/Types.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "frontend/HubTypes.h"
+#include "frontend/cards/CardVisuals.h"
+#include "frontend/cards/DeckSlots.h"
 #include "frontend/forge/Forge.h"
 #include "frontend/inventory/Inventory.h"
 #include "frontend/profile/ItemComponent.h"
@@ -16,7 +19,8 @@
 namespace Stonefray {
 
 void RegisterForgeTypes() {
-    RegisterTypes<ForgePanel, CraftingRecipeDisplayItem, CraftingRecipeDisplay, ForgeFailedPopup, ForgeController>();
+    RegisterTypes<ForgePanel, CraftingRecipeDisplayItem, CraftingRecipeDisplay, ForgeFailedPopup, ForgeController,
+                  ForgeSuccessPopup, ForgeGemPanel, ForgeGemPanelList>();
     RegisterTypes<InventorySlot, ItemDisplayComponent, InventoryDisplay, InventoryCount, InventoryDetailsPanel>();
 }
 
