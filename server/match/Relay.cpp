@@ -14,8 +14,6 @@ constexpr std::uint8_t AcknowledgementOpCode = 43;
 /// Peer update, keep-alive, taunt and rematch vote.
 constexpr std::array<std::uint8_t, 4> PlayerOpCodes{42, 44, 45, 46};
 
-/// A game sends five times a second. One that we stop hearing must stop hearing us, so that it reconnects.
-constexpr auto AcknowledgeWithin = 2s;
 /// Long enough for a game that stalls while it loads the battle.
 constexpr auto SilenceLimit = 5s;
 
@@ -58,9 +56,6 @@ void Relay::Update() {
         connection.recentBytes = 0;
         if (now - connection.lastHeard > SilenceLimit)
             silent.push_back(id);
-        else if (connection.seat && now - connection.lastHeard < AcknowledgeWithin)
-            m_Host.Send(id, RelayDelivery::Unreliable,
-                        std::array<std::uint8_t, 3>{ToByte(Frame::Packet), AcknowledgementOpCode, ServerPeerId});
     }
     for (const ConnectionId id : silent)
         Drop(id);
@@ -82,8 +77,14 @@ void Relay::OnFrame(const EnetHost::Event& event) {
         return;
     }
     connection.lastHeard = Clock::now();
-    if (kind == Frame::Packet && event.frame.size() >= PacketHeaderBytes && connection.recentBytes < ByteAllowance)
+    if (kind == Frame::Packet && event.frame.size() >= PacketHeaderBytes && connection.recentBytes < ByteAllowance &&
+        std::ranges::count(PlayerOpCodes, event.frame[1]) != 0) {
         Forward(*connection.seat, event);
+        // One acknowledgement for each packet taken, however it came, so that the game can count what was lost on
+        // the way here and back. A packet beyond the allowance, or one that no game may send, is not taken.
+        m_Host.Send(event.connection, RelayDelivery::Unreliable,
+                    std::array<std::uint8_t, 3>{ToByte(Frame::Packet), AcknowledgementOpCode, ServerPeerId});
+    }
     connection.recentBytes += event.frame.size() + FrameOverheadBytes;
 }
 
@@ -112,8 +113,6 @@ void Relay::Admit(ConnectionId id, std::string_view token) {
 }
 
 void Relay::Forward(const Seat& sender, const EnetHost::Event& event) {
-    if (std::ranges::count(PlayerOpCodes, event.frame[1]) == 0)
-        return;
     std::vector<std::uint8_t> frame = event.frame;
     const std::uint8_t targets = std::exchange(frame[2], sender.peerId);
     for (const auto& [peerId, occupant] : m_Rooms.at(sender.matchId))

@@ -13,8 +13,8 @@ namespace Stonefray::Server {
 
 class Relay {
 public:
-    /// How often to call Update(), which acknowledges each player once. The game reconnects after 0.9 s without an
-    /// acknowledgement, and even a bad network will not lose 18 in a row.
+    /// How often to call Update(), which drops the silent, frees deserted seats and repeats news. Packets are
+    /// acknowledged as they arrive, in Receive().
     static constexpr std::chrono::milliseconds UpdatePeriod{50};
 
     using FindSeat = std::function<std::optional<Seat>(std::string_view token)>;
@@ -22,7 +22,7 @@ public:
     Relay(const std::string& host, std::uint16_t port, FindSeat findSeat);
 
     int Socket() const { return m_Host.Socket(); }
-    /// Handles whatever has arrived.
+    /// Handles whatever has arrived, and acknowledges each player's packet to its sender.
     void Receive();
     void Update();
 

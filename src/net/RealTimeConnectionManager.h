@@ -1,8 +1,8 @@
 #pragma once
 
-// The device's connection to the relay of its match, kept across scenes. The relay acknowledges whoever it hears from;
-// when the acknowledgements stop this reconnects, and in the end gives up. A match against the computer is joined in
-// the same way, but opens no connection.
+// The device's connection to the relay of its match, kept across scenes. The relay acknowledges every packet that it
+// receives, and this sends one at least five times a second: when the acknowledgements stop this reconnects, and in
+// the end gives up. A match against the computer is joined in the same way, but opens no connection.
 
 #include "battle/sim/turns/IRelayLink.h"
 #include "engine/core/Component.h"
@@ -16,7 +16,8 @@ class ServerAckPacket;
 
 class RealTimeConnectionManager : public Component, public IRelayLink {
 public:
-    /// Sizes are those of the payloads.
+    /// Sizes are those of the payloads. What is sent while the relay is not connected counts too, and is never
+    /// acknowledged.
     struct Statistics {
         int BytesIn = 0, BytesOut = 0;
         int PacketsIn = 0, PacketsOut = 0;

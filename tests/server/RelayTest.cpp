@@ -1,5 +1,7 @@
 #include "support/TestServer.h"
 
+#include "dev/LossyForwarder.h"
+#include "devtools/debugmenu/NetStats.h"
 #include "platform/relay/EnetHost.h"
 #include "platform/relay/RelayClient.h"
 
@@ -18,6 +20,7 @@ using namespace std::chrono_literals;
 using RelayProtocol::Frame;
 using RelayProtocol::ToByte;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 constexpr int Acknowledgement = 43;
 constexpr int KeepAlive = 44;
@@ -48,14 +51,23 @@ struct Device : Object {
 
     void Update() {
         relay.Update();
-        if (++updates % 50 == 0)
-            relay.Send(KeepAlive, RelayDelivery::Unreliable, {});
+        if (++updates % 50 == 0 && keepingAlive)
+            Send(KeepAlive, RelayDelivery::Unreliable);
+    }
+
+    /// Counts what leaves, as the game's statistics do.
+    void Send(int opCode, RelayDelivery delivery, std::vector<std::uint8_t> payload = {},
+              std::optional<std::span<const int>> targets = std::nullopt) {
+        sent += relay.State() == RelayState::ReliableAndFast ? 1 : 0;
+        relay.Send(opCode, delivery, payload, targets);
     }
 
     RelayClient relay;
     std::vector<std::string> heard;
     int acknowledgements = 0;
+    int sent = 0;
     int updates = 0;
+    bool keepingAlive = true;
 };
 
 class Relay : public testing::Test {
@@ -109,6 +121,63 @@ TEST_F(Relay, AcknowledgesAPlayerAloneThenCarriesPacketsToTheOther) {
     ASSERT_TRUE(RunUntil([&] { return ann.heard.size() == 3 && bob.heard.size() == 2; }));
     EXPECT_THAT(ann.heard, ElementsAre("ready true with 1", "joined 2", "45 from 2, 8 bytes"));
     EXPECT_THAT(bob.heard, ElementsAre("ready true with 2", "42 from 1, 5000 bytes"));
+}
+
+TEST_F(Relay, AcknowledgesEachPacketThatItTakesAndNothingElse) {
+    SeatBoth();
+    ASSERT_TRUE(RunUntil([&] { return ann.sent >= 10; }));
+    // However each comes and whoever it is for, the sender alone hears of it, once. What no game may send is not
+    // taken, and the relay has nothing to say of its own.
+    ann.keepingAlive = false;
+    ann.Send(Taunt, RelayDelivery::Reliable, std::vector<std::uint8_t>(8));
+    ann.Send(42, RelayDelivery::Unreliable, std::vector<std::uint8_t>(300), std::array{2});
+    ann.Send(KeepAlive, RelayDelivery::UnreliableSequenced);
+    ann.Send(Taunt, RelayDelivery::Reliable, {}, std::array{1});
+    const int taken = ann.sent;
+    for (const int opCode : {Acknowledgement, 41, 47})
+        ann.relay.Send(opCode, RelayDelivery::Reliable, {});
+    EXPECT_FALSE(RunUntil([&] { return ann.acknowledgements > taken; }, 2500ms));
+    EXPECT_EQ(ann.acknowledgements, taken);
+    EXPECT_THAT(bob.heard, UnorderedElementsAre("45 from 1, 8 bytes", "42 from 1, 300 bytes"));
+}
+
+TEST_F(Relay, AnswersSoThatAGameCountsTheLossOfTheWayThereAndBack) {
+    // A network that loses a share of the datagrams each way answers that share of the rest again.
+    struct Case {
+        double loss, lowest, highest;
+    };
+    for (const auto [loss, lowest, highest] : {Case{0, 0, 0.01}, Case{0.3, 0.41, 0.61}}) {
+        SCOPED_TRACE(loss);
+        LossyForwarder network({.loss = loss, .seed = 7});
+        network.Start(annsMatch["port"]);
+        Json match = annsMatch;
+        match["host"] = "127.0.0.1";
+        match["port"] = network.Port();
+        Device device;
+        device.keepingAlive = false;
+        device.Join(match);
+        int rounds = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                device.Update();
+                if (device.relay.State() == RelayState::Disconnected)
+                    device.relay.Connect();
+                else if (++rounds % 5 == 0)
+                    device.Send(KeepAlive, RelayDelivery::Unreliable);
+                return device.sent >= 400;
+            },
+            60s));
+        // The last answers are on their way.
+        EXPECT_FALSE(RunUntil(
+            [&] {
+                device.Update();
+                return false;
+            },
+            500ms));
+        const double measured = NetworkDebugWindow::Loss(device.sent, device.acknowledgements);
+        EXPECT_GE(measured, lowest);
+        EXPECT_LE(measured, highest);
+    }
 }
 
 TEST_F(Relay, AnnouncesALeavingButNotAReconnect) {

@@ -52,8 +52,8 @@ std::string NetworkDebugWindow::N2(double value) {
 }
 
 double NetworkDebugWindow::Loss(int packetsOut, int packetsAcknowledged) {
-    // The relay acknowledges on its own beat as well as for what it is sent, so there may be more acknowledgements
-    // than packets: that is no negative loss.
+    // The relay answers each packet that it receives, so this is the loss of the round trip. An acknowledgement
+    // counted without its packet, were a relay ever to send one, makes no negative loss.
     return packetsAcknowledged > 0 && packetsOut > 0
                ? std::max(0.0, 1.0 - static_cast<double>(packetsAcknowledged) / static_cast<double>(packetsOut))
                : 0.0;
