@@ -158,7 +158,9 @@ TEST_F(AccountRules, OffersKeepToTheirPriceCooldownAndExpiry) {
     Grant("coins", cost);
     const Json deal{{"OfferId", dealId}, {"Currency", "coins"}, {"Cost", cost}, {"ItemId", "5009"}, {"Quantity", 999}};
     Json bought = player.Do("DailyDealPurchase", deal);
-    EXPECT_EQ(bought["inventoryUpdate"]["items"], shown["content_items"]);
+    // A deal of a card's first fragments brings the card as well, so the update may hold more than the deal.
+    for (const auto& [itemId, count] : shown["content_items"].items())
+        EXPECT_EQ(bought["inventoryUpdate"]["items"][itemId], count) << itemId;
     EXPECT_EQ(bought["bankUpdate"]["coins"], start["bankUpdate"]["coins"]);
     EXPECT_GT(bought["offers"][dealId]["lastPurchased"], 0);
     Grant("coins", cost);
