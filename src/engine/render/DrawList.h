@@ -2,15 +2,42 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace Stonefray {
 
+/// Plain numbers that turn into a maths vector and back. The maths library's vectors are built here to start at
+/// zero, which gives them copy constructors of their own; a vertex holds these instead, so that the tens of thousands
+/// copied every frame are copied as bytes.
+struct Float2 {
+    float x = 0, y = 0;
+
+    Float2() = default;
+    constexpr Float2(float x, float y) : x(x), y(y) {}
+    constexpr Float2(const Vector2& v) : x(v.x), y(v.y) {}
+    constexpr operator Vector2() const { return {x, y}; }
+};
+
+struct Float3 {
+    float x = 0, y = 0, z = 0;
+
+    Float3() = default;
+    constexpr Float3(float x, float y, float z) : x(x), y(y), z(z) {}
+    constexpr Float3(const Vector3& v) : x(v.x), y(v.y), z(v.z) {}
+    constexpr operator Vector3() const { return {x, y, z}; }
+    /// Where it falls on the screen, in the overlay.
+    constexpr operator Vector2() const { return {x, y}; }
+};
+
 struct Vertex {
-    Vector3 position;
-    Vector2 uv;
+    Float3 position;
+    Float2 uv;
     /// Multiplies the texture; not itself multiplied by its alpha.
     Color32 color{255, 255, 255, 255};
     /// 255 draws in grey.
@@ -20,6 +47,7 @@ struct Vertex {
     /// How squarely a model's surface faces the light.
     std::uint8_t light = 0;
 };
+static_assert(std::is_trivially_copyable_v<Vertex>);
 
 enum class DrawMode {
     /// Textured and blended, over everything drawn before: the UI, and health bars in the world.
@@ -58,16 +86,37 @@ public:
     void Append(const DrawList& other);
     void Clear();
 
-    std::span<const Vertex> Vertices() const { return m_Vertices; }
-    std::span<const std::uint32_t> Indices() const { return m_Indices; }
+    std::span<const Vertex> Vertices() const { return m_Vertices.Items(); }
+    std::span<const std::uint32_t> Indices() const { return m_Indices.Items(); }
     std::span<const Batch> Batches() const { return m_Batches; }
 
 private:
+    /// Keeps its room when cleared, and hands out room that the caller fills. A list is refilled every frame with
+    /// tens of thousands of vertices, which this lets the caller copy in bulk; a vector's own insert builds them one
+    /// by one, since their defaults make them non-trivial to it, and its resize clears indices about to be written.
+    template <class Item>
+    class Buffer {
+    public:
+        std::span<const Item> Items() const { return {m_Room.data(), m_Size}; }
+        std::size_t Size() const { return m_Size; }
+        Item* Extend(std::size_t count) {
+            if (m_Size + count > m_Room.size())
+                m_Room.resize(std::max(m_Size + count, m_Room.size() * 2));
+            return m_Room.data() + std::exchange(m_Size, m_Size + count);
+        }
+        void Clear() { m_Size = 0; }
+
+    private:
+        std::vector<Item> m_Room;
+        std::size_t m_Size = 0;
+    };
+
     /// Makes room for indices in a batch with this state.
     std::uint32_t* Extend(const DrawState& state, std::size_t indexCount);
+    std::uint32_t AddVertices(std::span<const Vertex> vertices);
 
-    std::vector<Vertex> m_Vertices;
-    std::vector<std::uint32_t> m_Indices;
+    Buffer<Vertex> m_Vertices;
+    Buffer<std::uint32_t> m_Indices;
     std::vector<Batch> m_Batches;
 };
 

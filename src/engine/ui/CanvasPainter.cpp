@@ -122,7 +122,7 @@ private:
         }
         if (m_ToWorld)
             for (Vertex& vertex : mesh->Vertices())
-                vertex.position = *m_ToWorld * Vector4(vertex.position, 1);
+                vertex.position = Vector3(*m_ToWorld * Vector4(Vector3(vertex.position), 1));
         mesh->AppendTo(m_List, m_Mode);
     }
 

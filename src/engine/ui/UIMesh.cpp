@@ -9,8 +9,8 @@ Vertex Between(Vertex from, const Vertex& to, float t) {
     const auto mix = [t](std::uint8_t a, std::uint8_t b) {
         return static_cast<std::uint8_t>(Lerp<float>(a, b, t) + 0.5f);
     };
-    from.position = Lerp(from.position, to.position, t);
-    from.uv = Lerp(from.uv, to.uv, t);
+    from.position = Lerp<Vector3>(from.position, to.position, t);
+    from.uv = Lerp<Vector2>(from.uv, to.uv, t);
     from.color = {mix(from.color.r, to.color.r), mix(from.color.g, to.color.g), mix(from.color.b, to.color.b),
                   mix(from.color.a, to.color.a)};
     return from;

@@ -30,7 +30,7 @@ public:
 
     float PaintedArea() {
         const DrawList& list = Draw();
-        const auto corner = [&](std::size_t i) { return list.Vertices()[list.Indices()[i]].position; };
+        const auto corner = [&](std::size_t i) { return Vector3(list.Vertices()[list.Indices()[i]].position); };
         float area = 0;
         for (std::size_t i = 0; i < list.Indices().size(); i += 3)
             area += glm::length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;

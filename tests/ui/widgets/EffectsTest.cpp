@@ -22,8 +22,8 @@ TEST_F(UIEffects, ARoundedRectangleHasAnArcForEachRealRadius) {
 /Blank: {UIRoundedRectangle: {}})");
     const UIMesh& round = At<Graphic>("Round").MeshAt(1);
     ASSERT_EQ(round.Vertices().size(), 41u);
-    EXPECT_NEAR(glm::distance(round.Vertices()[11].position, Vector3(-20, 30, 0)), 0, 0.001f);
-    EXPECT_NEAR(glm::distance(round.Vertices()[11].uv, Vector2(0, 0.8f)), 0, 0.001f);
+    EXPECT_NEAR(glm::distance(Vector3(round.Vertices()[11].position), Vector3(-20, 30, 0)), 0, 0.001f);
+    EXPECT_NEAR(glm::distance(Vector2(round.Vertices()[11].uv), Vector2(0, 0.8f)), 0, 0.001f);
     EXPECT_EQ(At<Graphic>("Square").MeshAt(1).Indices().size(), 4u * 3);
     EXPECT_TRUE(At<Graphic>("Blank").MeshAt(1).Vertices().empty());
 }
