@@ -5,6 +5,9 @@
 #include "data/Constants.h"
 #include "data/tables/GameModesTable.h"
 
+#include <array>
+#include <optional>
+
 namespace Stonefray {
 
 class CardDetailsComponent;
@@ -50,6 +53,9 @@ public:
     int LocalPlayerWallDamageTaken = 0;
     Constants::Result LocalPlayerResult = Constants::Result::Draw;
     OrderedMap<int, CardStat> LocalPlayerCardStats;
+    /// The players' last rematch votes heard from the relay, by player index. The other device may show its results
+    /// and vote before this one shows the control that counts the votes, which takes them from here.
+    std::array<std::optional<bool>, 2> RematchVotesHeard;
 
     explicit MatchInstance(std::shared_ptr<MatchDetails> details);
     ~MatchInstance() override;

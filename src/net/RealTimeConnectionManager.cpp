@@ -181,6 +181,10 @@ void RealTimeConnectionManager::OnPacketReceived(const RelayPacket& message) {
     if (!MaySend(message.Sender, *packet))
         return LogFile::MsgFormat("Dropped {0} packet from peer {1}, which may not send it",
                                   PacketFactory::TypeName(type), message.Sender);
+    if (const auto* vote = dynamic_cast<const VoteRematchPacket*>(packet.get()))
+        if (const std::shared_ptr<MatchInstance> match = MatchSession::CurrentMatch();
+            match && vote->m_fromPlayerIndex >= 0 && vote->m_fromPlayerIndex < std::ssize(match->RematchVotesHeard))
+            match->RematchVotesHeard[vote->m_fromPlayerIndex] = vote->m_wantRematch;
     packet->TriggerReceivedEvent();
 }
 

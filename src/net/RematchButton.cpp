@@ -51,6 +51,12 @@ void RematchButton::OnEnable() {
         return DeactivateSceneObject(RematchButtonRoot);
     VoteRematchPacket::OnVoteRematchPacket.Add(this, &RematchButton::OnVoteRematchPacket);
     IRelayLink::OnPeerConnectionStateChanged.Add(this, &RematchButton::OnPeerStateChanged);
+    // The opponent may have voted before these results were shown.
+    if (const int remote = RemoteIndex(); remote >= 0 && remote < MaxPlayers && !m_HasBegun)
+        if (const std::optional<bool> heard = match->RematchVotesHeard[remote]) {
+            m_wantRematch[remote] = *heard;
+            UpdateButtonVisual();
+        }
     // The opponent may have gone before the results were shown.
     const Ref<IRelayLink> relay = IRelayLink::Current;
     if (!match->Details->IsVsAI() && relay && relay->IsConnectedToServer() && relay->ActivePeerCount() == 0)

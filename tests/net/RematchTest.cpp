@@ -1,5 +1,8 @@
 #include "backend/core/Backend.h"
+#include "foundation/serialisers/RawBinarySerialiser.h"
+#include "net/RealTimeConnectionManager.h"
 #include "net/RematchButton.h"
+#include "net/packets/SmallPackets.h"
 #include "support/MatchTest.h"
 #include "ui/widgets/BasicButton.h"
 
@@ -39,6 +42,36 @@ TEST_F(RematchTest, TwoYesesBeginOneSearchAndItsFailureLetsThePlayerLeave) {
     tickets[0].second(BackendResponse(Json::parse(R"({"error": {"code": "broken"}})")));
     EXPECT_TRUE(leave.InputEnabled());
     TakeErrors();
+}
+
+// The other device can reach its results first: its yes, heard before this device shows the vote, still counts.
+TEST_F(RematchTest, AYesHeardBeforeTheResultsShowCountsOnceTheyDo) {
+    int searches = 0;
+    Backend::Instance().Transport = [&](const BackendRequest& request, ResponseCallback) {
+        searches += request.Body().value("@class", "") == ".MatchmakingRequest";
+    };
+    Begin({.gameMode = "casual", .opponent = MatchSetup::Opponent::Computer});
+    VoteRematchPacket vote;
+    vote.m_fromPlayerIndex = 1;
+    vote.m_wantRematch = true;
+    RawBinarySerialiser bytes;
+    vote.Serialise(bytes);
+    RealTimeConnectionManager::Instance().OnPacketReceived(
+        {.OpCode = static_cast<int>(vote.GetTypeEnum()), .Sender = 2, .Payload = bytes.GetData()});
+
+    GameObject& root = Spawn(R"(
+/Leave: {inherits: UI/Button}
+/Rematch:
+  inherits: Battle/Rematch
+  with: {done: Leave}
+  RematchButton: {AIInitiateRematchChance: -1, AIRespondRematchChance: -1})");
+    auto& rematch = *Ref(Ref(root.Find("Rematch"))->GetComponent<RematchButton>());
+    Step();
+    EXPECT_TRUE(rematch.WantsRematch(1));
+    EXPECT_FALSE(rematch.WantsRematch(0));
+    EXPECT_EQ(searches, 0);
+    rematch.OnButtonClicked();
+    EXPECT_EQ(searches, 1);
 }
 
 } // namespace
