@@ -22,6 +22,31 @@ function(line_of file header out)
     set(${out} 1 PARENT_SCOPE)
 endfunction()
 
+# A quoted header as the compiler finds it: beside the including file first, then under each include root. Gives its
+# name from the root that holds it, so that "../../ui/Screen.h", "low/../ui/Screen.h" or "Screen.h" beside the file
+# are judged by the folder that the header is really in, as "ui/Screen.h" is.
+function(named_from_root file header out)
+    cmake_path(GET file PARENT_PATH folder)
+    foreach(base IN ITEMS ${folder} LISTS ROOTS)
+        set(found "${base}/${header}")
+        if(NOT EXISTS "${found}")
+            continue()
+        endif()
+        cmake_path(NORMAL_PATH found)
+        foreach(root IN LISTS ROOTS)
+            cmake_path(IS_PREFIX root "${found}" NORMALIZE under)
+            if(under)
+                cmake_path(RELATIVE_PATH found BASE_DIRECTORY ${root} OUTPUT_VARIABLE named)
+                set(${out} "${named}" PARENT_SCOPE)
+                return()
+            endif()
+        endforeach()
+    endforeach()
+    # Not there yet, as while a header is being written: judged by its name alone.
+    cmake_path(SET named NORMALIZE "${header}")
+    set(${out} "${named}" PARENT_SCOPE)
+endfunction()
+
 # One pattern for all the outside libraries that a layer owns, so that most includes are passed over at once.
 set(owned_pattern "")
 if(OWNED_PREFIXES)
@@ -40,8 +65,9 @@ foreach(file IN LISTS FILES)
         # Our own headers are included in quotes and named by their first one or two folders; in angle brackets,
         # <net/if.h> is the system's.
         if(include MATCHES "\"")
-            string(REGEX MATCH "^[^/]+/[^/]+" two "${header}")
-            string(REGEX MATCH "^[^/]+" one "${header}")
+            named_from_root(${file} "${header}" named)
+            string(REGEX MATCH "^[^/]+/[^/]+" two "${named}")
+            string(REGEX MATCH "^[^/]+" one "${named}")
             if(DEFINED "LAYER_OF_${two}")
                 set(owner "${LAYER_OF_${two}}")
             elseif(DEFINED "LAYER_OF_${one}")

@@ -14,9 +14,13 @@ function(check_case name)
     set(root ${WORK}/${name})
     file(REMOVE_RECURSE ${root})
     file(WRITE ${root}/src/low/Piece.cpp "${CASE_SOURCE}")
+    # Headers that exist, for the includes that are found beside the file or through a path that climbs.
+    file(WRITE ${root}/src/low/Piece.h "")
+    file(WRITE ${root}/src/high/Screen.h "")
     file(WRITE ${root}/rules.cmake "set(LAYER low)
 set(ALLOWED low base)
 set(SOURCE_DIR ${root})
+set(ROOTS ${root}/src ${root})
 set(FILES ${root}/src/low/Piece.cpp)
 set(LAYER_OF_low low)
 set(LAYER_OF_base base)
@@ -60,6 +64,12 @@ check_case(ADeeperFolderOfAHigherLayerFails EXPECT fail
 check_case(ASystemHeaderNamedLikeALayerPasses EXPECT pass SOURCE "#include <high/if.h>\n")
 check_case(AnOutsideLibraryOfAnotherLayerFails EXPECT fail
     SOURCE "#include <other/lib.h>\n" OUTPUT "includes other/lib.h, which only the layer high may use")
+check_case(AHeaderBesideTheFileIsItsOwnLayers EXPECT pass SOURCE "#include \"Piece.h\"\n")
+check_case(ARelativePathToAHigherLayerFails EXPECT fail
+    SOURCE "#include \"Piece.h\"\n#include \"../high/Screen.h\"\n"
+    OUTPUT "src/low/Piece.cpp:2: error: includes ../high/Screen.h of the layer high, which low does not link")
+check_case(APathThatClimbsOutOfItsOwnFolderFails EXPECT fail
+    SOURCE "#include \"low/../high/Screen.h\"\n" OUTPUT "src/low/Piece.cpp:1: error")
 if(failures GREATER 0)
     message(FATAL_ERROR "${failures} case(s) of the include check failed")
 endif()
