@@ -3,6 +3,7 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/GameManagerInitialiser.h"
 #include "battle/sim/Player.h"
+#include "data/profile/StonefrayUser.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Scenes.h"
 #include "net/IMatchBackend.h"
@@ -74,6 +75,9 @@ void MatchSession::OnResultDecided(Constants::Result result, const Callback<cons
     const auto onReply = [match = m_Match, result, settle](const GameCompleteResponse& response) {
         match->ProcessGameCompleteResponse(response, result);
         settle(response);
+        // A quit is paid nothing, and its reply has nothing to wait for on the results.
+        if (result != Constants::Result::Draw)
+            StonefrayUser::GetLocalUser().AddPendingReward(response.Reward);
     };
     if (IMatchBackend::Current)
         IMatchBackend::Current->GameComplete(*m_Match, {this, onReply});
@@ -87,6 +91,7 @@ void MatchSession::OnReplayRecorded(const SerialisableState& replay) {
 }
 
 void MatchSession::OnLeaveBattle() {
+    StonefrayUser::GetLocalUser().ClearCurrentMatch();
     m_Match.reset();
     Destroy(&Owner());
 }

@@ -5,7 +5,6 @@
 #include "battle/sim/turns/SerialisableState.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/blocks/Block.h"
-#include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"
@@ -51,9 +50,8 @@ void GameManager::EndGame() {
         OnBlockDestroyed(block->CardDetails->Card(), block->Team->OwnerPlayerIndex(), GetPlayerInLead());
     // The record goes first: the server plays it again to learn the result that the report claims.
     OnReplayRecorded(CaptureState());
-    SendCompleteMatch(LocalPlayerResult(), {this, [](const auto& response) {
-                                                StonefrayUser::GetLocalUser().AddPendingReward(response.Reward);
-                                            }});
+    // What the match paid reaches the profile through whoever reports the result: the battle only says it is over.
+    SendCompleteMatch(LocalPlayerResult(), {this, [](const auto&) {}});
 }
 
 void GameManager::AbandonMatch() {
@@ -68,7 +66,6 @@ void GameManager::ExitGame() {
     LogFile::Msg("GameManager - ExitGame()");
     if (IRelayLink::Current)
         IRelayLink::Current->CloseConnections("ExitGame()");
-    StonefrayUser::GetLocalUser().ClearCurrentMatch();
     DeleteSavedState();
     OnLeaveBattle(setup->ReturnToScreenId);
 }
