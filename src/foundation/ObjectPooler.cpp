@@ -65,6 +65,8 @@ GameObject* ObjectPooler::GetObject() {
 void ObjectPooler::RecycleObject(PooledObject& object) {
     if (!object.IsOwnedBy(this)) {
         Log::Error("Trying to recycle a PooledObject with an ObjectPooler that doesn't own it");
+        // Only the component goes: the object may belong to another pool, or to a scene that still shows it, and
+        // without the component it can never be handed to a pool again.
         Destroy(&object);
         return;
     }
