@@ -36,6 +36,103 @@ bool Lists(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
+/// Walks a table's text to the value that a path such as "/cards/3/cost" names, counting lines on the way, so that a
+/// mistake found in the parsed table can be shown where an editor would go to mend it.
+class LineFinder {
+public:
+    explicit LineFinder(std::string_view json) : m_Json(json) {}
+
+    /// The line on which the value begins, or 0 if the text has no such value.
+    int LineOf(std::string_view path) {
+        std::vector<std::string_view> steps;
+        for (size_t start = 1; start <= path.size();) {
+            const size_t end = std::min(path.find('/', start), path.size());
+            steps.push_back(path.substr(start, end - start));
+            start = end + 1;
+        }
+        return Find(steps);
+    }
+
+private:
+    int Find(std::span<const std::string_view> steps) {
+        SkipSpace();
+        if (steps.empty())
+            return m_At < m_Json.size() ? m_Line : 0;
+        const bool isObject = Peek('{');
+        if (!isObject && !Peek('['))
+            return 0;
+        ++m_At;
+        for (int index = 0;; ++index) {
+            SkipSpace();
+            if (m_At >= m_Json.size() || Peek('}') || Peek(']'))
+                return 0;
+            bool matches = steps.front() == std::to_string(index);
+            if (isObject) {
+                matches = ReadString() == steps.front();
+                SkipSpace();
+                if (!Peek(':'))
+                    return 0;
+                ++m_At;
+            }
+            if (matches)
+                return Find(steps.subspan(1));
+            SkipValue();
+            SkipSpace();
+            if (Peek(','))
+                ++m_At;
+        }
+    }
+
+    bool Peek(char wanted) const { return m_At < m_Json.size() && m_Json[m_At] == wanted; }
+
+    void SkipSpace() {
+        while (m_At < m_Json.size() && std::isspace(static_cast<unsigned char>(m_Json[m_At])))
+            m_Line += m_Json[m_At++] == '\n';
+    }
+
+    /// Escapes are kept as they are written: table keys have none.
+    std::string_view ReadString() {
+        if (!Peek('"'))
+            return {};
+        const size_t start = ++m_At;
+        while (m_At < m_Json.size() && m_Json[m_At] != '"')
+            m_At += m_Json[m_At] == '\\' ? 2 : 1;
+        const std::string_view text = m_Json.substr(start, std::min(m_At, m_Json.size()) - start);
+        ++m_At;
+        return text;
+    }
+
+    void SkipValue() {
+        SkipSpace();
+        if (Peek('"')) {
+            ReadString();
+            return;
+        }
+        if (!Peek('{') && !Peek('[')) {
+            while (m_At < m_Json.size() && !std::isspace(static_cast<unsigned char>(m_Json[m_At])) && !Peek(',') &&
+                   !Peek('}') && !Peek(']'))
+                ++m_At;
+            return;
+        }
+        for (int depth = 0; m_At < m_Json.size();) {
+            const char next = m_Json[m_At];
+            if (next == '"') {
+                ReadString();
+                continue;
+            }
+            m_Line += next == '\n';
+            depth += (next == '{' || next == '[') - (next == '}' || next == ']');
+            ++m_At;
+            if (depth == 0)
+                return;
+        }
+    }
+
+    std::string_view m_Json;
+    size_t m_At = 0;
+    int m_Line = 1;
+};
+
 class TableChecker {
 public:
     TableChecker(GlobalConfig& config, const CommandLimits& limits, SpriteCheck spriteExists)
@@ -67,14 +164,25 @@ private:
                        : fmt::format("tables/{}_Table.json: {}", table, name);
     }
 
-    /// Where a row begins in the shipped file: at its key, or for a card at its card_id. 0 if the text has neither.
-    int LineOf(std::string_view table, std::string_view row) {
-        auto [text, read] = m_Texts.try_emplace(std::string(table));
+    /// Names a place in a file of tables ("Exp_Table.json") by the path of a value in it, with the value's line.
+    void PlaceAt(std::string_view file, std::string_view path) {
+        const int line = path.starts_with('/') ? LineFinder(TextOf(file)).LineOf(path) : 0;
+        m_Place = line ? fmt::format("tables/{}:{}", file, line) : fmt::format("tables/{}", file);
+    }
+
+    const std::string& TextOf(std::string_view fileName) {
+        auto [text, read] = m_Texts.try_emplace(std::string(fileName));
         if (read) {
-            const auto file = Content::FindFile("tables", fmt::format("{}_Table", table), ".json");
+            const std::string_view stem = fileName.substr(0, fileName.rfind(".json"));
+            const auto file = Content::FindFile("tables", std::string(stem), ".json");
             text->second = file ? Files::Read(*file).value_or("") : "";
         }
-        const std::string& json = text->second;
+        return text->second;
+    }
+
+    /// Where a row begins in the shipped file: at its key, or for a card at its card_id. 0 if the text has neither.
+    int LineOf(std::string_view table, std::string_view row) {
+        const std::string& json = TextOf(fmt::format("{}_Table.json", table));
         const std::string key = table == "Card" ? fmt::format("\"card_id\": {}", row) : fmt::format("\"{}\":", row);
         size_t at = json.find(key);
         // 1001 is not the start of 10011.
@@ -130,11 +238,15 @@ private:
                     "the bundle reads no file of this name");
         }
         for (const auto& [file, report] : m_Config.Reports) {
-            m_Place = "tables/" + file;
-            for (const std::string& error : report.errors)
+            for (const std::string& error : report.errors) {
+                const std::string_view path = std::string_view(error).substr(0, error.find(": "));
+                PlaceAt(file, path);
                 Require(false, error);
-            for (const std::string& key : report.ignoredKeys)
+            }
+            for (const std::string& key : report.ignoredKeys) {
+                PlaceAt(file, key);
                 Require(false, key + ": unknown key");
+            }
         }
     }
 
@@ -174,18 +286,20 @@ private:
             RequireCards({{card.GetStatAtLevel("minion_id", 1).ToInt()}});
 
         if (!IsNamedBlock(card.Id())) {
-            At("Exp", card.Id());
+            // A card that no row names is shown where its row would go.
             const ExpTable::Data& levels = m_Config.ExpTable.ExpData();
+            PlaceAt("Exp_Table.json", "/card_unlocks");
             Require(std::ranges::any_of(levels.card_unlocks,
                                         [&](const auto& level) { return Lists(level.second, card.Id()); }),
-                    "no level of card_unlocks unlocks it");
+                    fmt::format("card_unlocks: no level unlocks card {}", card.Id()));
+            PlaceAt("Exp_Table.json", "/card_pools");
             Require(std::ranges::any_of(levels.card_pools,
                                         [&](const auto& level) {
                                             return std::ranges::any_of(level.second, [&](const auto& pool) {
                                                 return Lists(pool.second, card.Id());
                                             });
                                         }),
-                    "no level of card_pools puts it into chests");
+                    fmt::format("card_pools: no level puts card {} into chests", card.Id()));
         }
 
         At("CardEconomy", card.Id());

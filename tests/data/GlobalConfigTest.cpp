@@ -53,13 +53,15 @@ TEST_F(GlobalConfigTest, TheLintPassesTheShippedTablesAndFindsWhatIsBrokenInThem
         {"Card", "/cards/2/card_id", 1032, "needs an id from 1000 to 1031"},
         {"Card", "/cards/0/cost", 16, "Card_Table.json:4: 1001: the cost"},
         {"Card", "/cards/0/costs", 1, "/cards/0/costs: unknown key"},
-        {"Card", "/cards/2/rarity", "rare", "/cards/2/rarity: expected"},
+        // A value of the wrong type is shown on its line.
+        {"Card", "/cards/2/rarity", "rare", "Card_Table.json:37: /cards/2/rarity: expected"},
         {"Card", "/cards/2/card_id", unused[0], at(0, "it has no portrait")},
         {"Card", "/cards/5/card_id", unused[1], at(1, "it has no Prefab")},
         {"Card", "/cards/0/stats/attack/stat_values", Json::array({42000, 44000}), "attack has 2 values for 15 levels"},
         {"Card", "/cards/0/stats/move_speed/stat_values", Json(std::vector(16, 1200)), "has 16 values for 15 levels"},
-        {"Exp", "/card_unlocks/2", Json::array({1006}), "Exp_Table.json: 1003: no level of card_unlocks"},
-        {"Exp", "/card_pools/2/0", Json::array({1006}), "Exp_Table.json: 1003: no level of card_pools"},
+        // A card that no row names is shown where its row would go.
+        {"Exp", "/card_unlocks/2", Json::array({1006}), "Exp_Table.json:3: card_unlocks: no level unlocks card 1003"},
+        {"Exp", "/card_pools/2/0", Json::array({1006}), "Exp_Table.json:19: card_pools: no level puts card 1003"},
         {"CardEconomy", "/card_rarity/1001", 2, "card_rarity"},
         {"Exp", "/card_unlocks/2/0", unused[2], fmt::format("unknown card {}", unused[2])},
         {"Item", "/1/item_id", 2500, "unknown term 'ITEM_2500_NAME'"},

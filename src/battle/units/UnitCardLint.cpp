@@ -6,6 +6,7 @@
 #include "data/cards/CardSkins.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Lint.h"
+#include "engine/core/Resources.h"
 
 namespace Stonefray {
 namespace {
@@ -22,9 +23,22 @@ void LintSkin(Lint& lint, const CardSkinAsset& skin) {
 void LintUnitCard(Lint& lint, const GlobalConfig& config, const CardDetails& card) {
     const GameObject* unit = config.CardSceneObject(card.Id());
     const CardSkinAsset* skin = CardSkinAsset::LoadCardSkin(card.Id(), 0);
-    if (!unit || !unit->GetComponent<UnitBehaviour>() || !skin)
-        return lint.Error(
-            fmt::format("Cards/{}: a unit needs a Prefab that inherits Battle/Unit, and Skins/default", card.Id()));
+    // Named by the file that is missing, since there is no line to point at.
+    // The table's lint names a missing prefab.
+    if (unit && !unit->GetComponent<UnitBehaviour>())
+        lint.Error(*unit, "a unit's prefab must inherit Battle/Unit");
+    if (!skin)
+        lint.Error(fmt::format("resources/Cards/{0}/Skins/default.yaml: a unit's card needs this look, of type "
+                               "CardSkinAsset with GameTemplate: res:Art/Cards/{0}",
+                               card.Id()));
+    // Without one the game shows the prefab itself under the finger, which the check below would blame on the prefab.
+    const bool hasPreview = Resources::Find<GameObject>(fmt::format("Cards/{}/Preview", card.Id())) != nullptr;
+    if (!hasPreview)
+        lint.Error(fmt::format("resources/Cards/{}/Preview.yaml: a unit's card needs this look-only ghost, inheriting "
+                               "Battle/UnitPreview",
+                               card.Id()));
+    if (!unit || !unit->GetComponent<UnitBehaviour>() || !skin || !hasPreview)
+        return;
 
     LintSkin(lint, *skin);
     Effects::RequireLookOnly(lint, *unit->GetComponent<UnitBehaviour>(), config.CardPreviewTemplate(card.Id()));
