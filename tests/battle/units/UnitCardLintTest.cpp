@@ -42,5 +42,10 @@ TEST_F(UnitCardLintTest, AUnitCardWithoutItsTemplatesIsToldWhichFilesToAdd) {
     EXPECT_THAT(lint.Errors(), Contains(HasSubstr(folder + "Preview.yaml: a unit's card needs this look-only ghost")));
 }
 
+TEST_F(UnitCardLintTest, ANumberOfBlowsThatLeavesASliverOfABlockIsAMistake) {
+    const Mistake mistakes[] = {{"AttackMethodMeleeFixedBlockHits: {NumberOfHits: 3}", "which then takes 4 blows"}};
+    ExpectTheLintToFindEach(mistakes, "tag: a");
+}
+
 } // namespace
 } // namespace Stonefray
