@@ -8,6 +8,7 @@
 #include "engine/core/Lint.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
+#include "ui/screens/ScreenLint.h"
 
 namespace Stonefray {
 namespace {
@@ -66,6 +67,7 @@ int RunLint(const std::vector<fs::path>& extraContent) {
     if (extraContent.empty()) {
         CheckUnplaced(lint);
         lint.RequireDescribedHandlers(Content::DefaultRoot().parent_path() / "src");
+        ScreenLint::RequireScreensNamedInCode(lint, Content::DefaultRoot().parent_path() / "src");
     }
 
     for (const std::string& error : lint.Errors())

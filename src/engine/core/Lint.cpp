@@ -110,6 +110,15 @@ void Lint::RequireDescribedHandlers(const std::filesystem::path& sourceFolder) {
     }
 }
 
+void Lint::RequireInSources(const std::filesystem::path& sourceFolder, std::string_view pattern,
+                            const std::function<std::optional<std::string>(std::string_view name)>& mistakeOf) {
+    const Regex named{std::string(pattern)};
+    for (const SourceFile& file : ReadSources(sourceFolder))
+        for (const RegexMatch& found : named.Matches(file.code))
+            if (const std::optional<std::string> mistake = mistakeOf(found.Group(1)))
+                Error(fmt::format("{}:{}: {}", file.name, file.LineAt(found.Position()), *mistake));
+}
+
 void Lint::OnLogMessage(LogType type, const std::string& message) {
     if (type >= LogType::Error)
         Error(message);

@@ -3,6 +3,8 @@
 #include "engine/core/Event.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +30,10 @@ public:
     /// Reports each handler that the code under the folder declares under the name of a message that the code sends,
     /// but that the description of its registered type leaves out: the message would never reach it.
     void RequireDescribedHandlers(const std::filesystem::path& sourceFolder);
+    /// Reports, at its file and line, each name that the code under the folder writes where the pattern's first group
+    /// stands and that `mistakeOf` finds wrong: for names that only content can make good, such as a screen's id.
+    void RequireInSources(const std::filesystem::path& sourceFolder, std::string_view pattern,
+                          const std::function<std::optional<std::string>(std::string_view name)>& mistakeOf);
 
     /// Sorted, each once.
     const std::set<std::string>& Errors() const { return m_Errors; }

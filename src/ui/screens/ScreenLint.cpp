@@ -49,6 +49,25 @@ std::vector<const MenuScreen*> RegisteredScreens() {
     return screens;
 }
 
+void RequireScreensNamedInCode(Lint& lint, const std::filesystem::path& sourceFolder) {
+    std::set<std::string> known;
+    for (const MenuScreen* screen : RegisteredScreens())
+        known.insert(screen->ScreenId());
+    const auto mistakeOf = [&](std::string_view id) -> std::optional<std::string> {
+        if (known.contains(std::string(id)))
+            return std::nullopt;
+        return fmt::format("there is no screen '{}' under a RegisterChildScreens", id);
+    };
+    lint.RequireInSources(
+        sourceFolder,
+        R"re(\b(?:ShowScreen|ShowScreenWithDelay|GetScreen|HideScreen|IsScreenShowing)(?:<[^>]*>)?\(\s*"([^"]+)")re",
+        mistakeOf);
+    lint.RequireInSources(
+        sourceFolder,
+        R"re(\bconstexpr\b[^;=\n]*\b\w*(?:ScreenId|PopupId|ScreenName|PopupName)\s*(?:\[\])?\s*=\s*"([^"]+)")re",
+        mistakeOf);
+}
+
 void RequirePlacedTemplates(Lint& lint, const std::vector<const MenuScreen*>& registered) {
     std::set<std::string> used;
     for (const MenuScreen* screen : registered)

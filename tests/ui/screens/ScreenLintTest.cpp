@@ -1,3 +1,6 @@
+#include "ui/screens/ScreenLint.h"
+#include "engine/core/Files.h"
+#include "engine/core/Lint.h"
 #include "support/EngineTest.h"
 
 namespace Stonefray {
@@ -7,9 +10,9 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-class ScreenLint : public EngineTest {};
+class ScreenLintTest : public EngineTest {};
 
-TEST_F(ScreenLint, AScreenOnlyCountsUnderARegistry) {
+TEST_F(ScreenLintTest, AScreenOnlyCountsUnderARegistry) {
     // Placed as the front end places its screens: this one passes.
     AddContent("resources/Test/Placed.yaml", "fragment: true\ninherits: UI/Popup\nwith: {title: TITLE_HOW_TO_PLAY}");
     AddContent("scenes/scn_TestScreens.yaml", R"(
@@ -29,6 +32,35 @@ TEST_F(ScreenLint, AScreenOnlyCountsUnderARegistry) {
     EXPECT_THAT(errors, Contains(HasSubstr("scn_TestScreens.yaml:6: there is no screen 'Stray'")));
     EXPECT_THAT(errors, Not(Contains(HasSubstr("Test/Placed"))));
     EXPECT_THAT(errors, Not(Contains(HasSubstr("UI/Popup is under"))));
+}
+
+class ScreenIdsInCode : public EngineTest {};
+
+TEST_F(ScreenIdsInCode, AScreenThatTheCodeNamesMustBeRegistered) {
+    AddContent("scenes/scn_TestScreens.yaml", R"(
+/Frame:
+  RegisterChildScreens:
+  /Placed: {inherits: UI/Popup, with: {title: TITLE_HOW_TO_PLAY}}
+)");
+    const ScratchFolder sources;
+    Files::Write(sources.Path() / "src/Opener.cpp", R"(constexpr char PlacedPopupId[] = "Placed";
+constexpr std::string_view LostScreenId = "Lost";
+constexpr std::string_view ScreenKey = "screen";
+void Open() {
+    registry.ShowScreen("Placed");
+    registry.GetScreen<MenuScreen>("Gone");
+}
+)");
+    Lint lint;
+    lint.Run();
+    TakeErrors();
+    ScreenLint::RequireScreensNamedInCode(lint, sources.Path() / "src");
+
+    EXPECT_THAT(lint.Errors(), Contains("src/Opener.cpp:2: there is no screen 'Lost' under a RegisterChildScreens"));
+    EXPECT_THAT(lint.Errors(), Contains("src/Opener.cpp:6: there is no screen 'Gone' under a RegisterChildScreens"));
+    // Only names that stand for a screen are looked for.
+    EXPECT_THAT(lint.Errors(), Not(Contains(HasSubstr("'Placed'"))));
+    EXPECT_THAT(lint.Errors(), Not(Contains(HasSubstr("'screen'"))));
 }
 
 } // namespace
