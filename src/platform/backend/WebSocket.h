@@ -20,8 +20,10 @@ public:
     /// The connection has failed or ended, and every message has been taken.
     bool IsClosed() const;
 
-private:
+    /// The connection's own thread and what it speaks, known only to the files that make the connection.
     class Worker;
+
+private:
     std::unique_ptr<Worker> m_Worker;
 };
 
