@@ -3,6 +3,7 @@
 #include "data/ServerClock.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/models/Mesh.h"
@@ -342,6 +343,17 @@ TEST_F(MiningMapViewTest, APickBreaksItsBlockOnceItHasShownLongEnoughOrAtOnceWhe
         Advance(0.5f);
         EXPECT_EQ(coins, 12) << "with the reward, either way";
     }
+}
+
+// The app root turns multi-touch off; the mine reads two fingers only while its camera's zoom is on.
+TEST_F(MiningMapViewTest, TheZoomTakesTwoFingersOnlyWhileItIsOn) {
+    Input::SetMultiTouchEnabled(false);
+    auto& zoom = *m_root->Find("World/Rig/Camera")->GetComponent<PinchZoom>();
+    zoom.SetEnabled(false);
+    zoom.SetEnabled(true);
+    EXPECT_TRUE(Input::MultiTouchEnabled());
+    m_root->Find("World")->SetActive(false);
+    EXPECT_FALSE(Input::MultiTouchEnabled()) << "once the cave is hidden with the mine";
 }
 
 /// The mine with the signs over its picture.
