@@ -11,8 +11,10 @@
 namespace Stonefray::Server {
 namespace {
 
-/// The personas run from gentle to sharp; the next one comes every four wins or so.
-constexpr int RatingPerPersona = 120;
+/// The personas run from gentle to sharp. A win against an equal rating gains about 30, so a player who keeps winning
+/// meets the next persona every win or two, and the middle of the ladder within six wins; the gentlest two lose to
+/// almost anyone, and a newcomer should not have to beat them for long.
+constexpr int RatingPerPersona = 40;
 constexpr int ComputerRatingSpread = 25;
 /// Players linger on the results screen, where they still vote through the relay.
 constexpr int RelayGraceSeconds = 3600;

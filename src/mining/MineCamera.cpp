@@ -173,10 +173,22 @@ void PinchZoom::Awake() {
     m_cam = GetComponent<Camera>();
     m_forward = Owner().Forward();
     m_initialY = Owner().Position().y;
+    if (m_cam) {
+        m_initialMinFog = m_cam->m_FogStart;
+        m_initialMaxFog = m_cam->m_FogEnd;
+    }
     const Vector2 size(Screen::Size());
     m_diagonalDistance = std::sqrt(size.x * size.x + size.y * size.y);
     if (m_diagonalDistance == 0)
         Log::Error("Unable to determine screen size, pinch zoom disabled");
+}
+
+void PinchZoom::OnEnable() {
+    Input::SetMultiTouchEnabled(true);
+}
+
+void PinchZoom::OnDisable() {
+    Input::SetMultiTouchEnabled(false);
 }
 
 std::optional<std::pair<Touch, Touch>> PinchZoom::Pinch(std::span<const Touch> touches) {
@@ -196,13 +208,21 @@ void PinchZoom::Update() {
     if (m_diagonalDistance == 0)
         return;
     DoScrollwheelZoom();
-    const auto pinch = Pinch(Input::Touches());
-    if (!pinch)
+    if (const auto pinch = Pinch(Input::Touches())) {
+        const auto& [a, b] = *pinch;
+        const float now = glm::length(a.position - b.position);
+        const float before = glm::length((a.position - a.delta) - (b.position - b.delta));
+        Zoom((now - before) / m_diagonalDistance * ZoomSpeed);
+    }
+    UpdateFog();
+}
+
+void PinchZoom::UpdateFog() {
+    if (!m_cam)
         return;
-    const auto& [a, b] = *pinch;
-    const float now = glm::length(a.position - b.position);
-    const float before = glm::length((a.position - a.delta) - (b.position - b.delta));
-    Zoom((now - before) / m_diagonalDistance * ZoomSpeed);
+    const float risen = Owner().Position().y - m_initialY;
+    m_cam->m_FogStart = m_initialMinFog + risen;
+    m_cam->m_FogEnd = m_initialMaxFog + risen;
 }
 
 void PinchZoom::DoScrollwheelZoom() {

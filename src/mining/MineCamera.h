@@ -1,8 +1,9 @@
 #pragma once
 
 // The mine is seen from above by a perspective camera. One finger drags the ground along under it and flings it on
-// release; two fingers, or the wheel, move the camera along its line of sight, nearer or further. The game glides the
-// camera to whatever is being dug. Positions are in world units on the ground plane (y = 0).
+// release; two fingers, or the wheel, move the camera along its line of sight, nearer or further, and the fog that
+// hides the far cave moves with it. The game glides the camera to whatever is being dug. Positions are in world units
+// on the ground plane (y = 0).
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -77,6 +78,8 @@ private:
 class PinchZoom : public Component {
 public:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     /// The fingers that are down, if exactly two are and one of them moved.
@@ -84,6 +87,8 @@ public:
     /// Moves the camera by `amount` along its forward line, as far as the limits allow.
     void Zoom(float amount);
     void DoScrollwheelZoom();
+    /// Moves the camera's fog by as much as the camera has risen or sunk, so that the fog lies as deep in the cave.
+    void UpdateFog();
 
     float ZoomSpeed = 0.5f;
     /// How far below and above its first height the camera may go (so the minimum is usually negative).
@@ -97,6 +102,7 @@ private:
     Ref<Camera> m_cam;
     float m_initialY = 0;
     Vector3 m_forward{0, 0, 1};
+    float m_initialMinFog = 0, m_initialMaxFog = 0;
     float m_diagonalDistance = 0;
 
     DESCRIBE(PinchZoom, Component, Surface, ZoomSpeed, maxZoomDistance, minZoomDistance, WheelStep);

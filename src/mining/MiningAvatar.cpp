@@ -6,12 +6,27 @@
 #include "engine/animation/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "ui/widgets/AnimCallback.h"
 
 namespace Stonefray {
 
 void MiningAvatar::Start() {
     SetCurrentState(State::Idle);
+    if (MoveParticle)
+        m_moveParticle = Instantiate(MoveParticle, MoveParticleRoot ? MoveParticleRoot.Get() : &Owner());
+    ResetMoveParticle();
+}
+
+void MiningAvatar::OnEnable() {
+    ResetMoveParticle();
+}
+
+void MiningAvatar::ResetMoveParticle() {
+    if (!m_moveParticle)
+        return;
+    m_moveParticle->Stop();
+    m_moveParticle->Clear();
 }
 
 Animator* MiningAvatar::TheAnimator() {
@@ -29,10 +44,18 @@ Animator* MiningAvatar::TheAnimator() {
 }
 
 void MiningAvatar::SetCurrentState(State state) {
-    if (m_currentState == State::FollowPath)
-        Tweens::Kill(Owner(), "walk");
+    EndState();
     m_currentState = state;
     BeginState();
+}
+
+void MiningAvatar::EndState() {
+    if (m_currentState != State::FollowPath)
+        return;
+    Tweens::Kill(Owner(), "walk");
+    // The dust already in the air settles by itself.
+    if (m_moveParticle)
+        m_moveParticle->Stop();
 }
 
 void MiningAvatar::BeginState() {
@@ -55,6 +78,8 @@ void MiningAvatar::BeginWalk() {
         return;
     }
     SetNextAnimation(AnimTriggers::run);
+    if (m_moveParticle)
+        m_moveParticle->Play();
     const float duration = std::min(MoveTimePerCell * static_cast<float>(m_path.size()), MaxMoveTime);
     PlaySound(MoveSound.Get());
     Tweens::Kill(Owner());

@@ -14,6 +14,7 @@ namespace Stonefray {
 
 class AnimCallback;
 class Animator;
+class ParticleSystem;
 class SoundCue;
 
 class MiningAvatar : public Component {
@@ -22,8 +23,11 @@ public:
     DESCRIBE_NESTED_ENUM(State, Idle, FollowPath, Dig);
     /// The animator's trigger names are these.
     enum class AnimTriggers { idle, mine_dig, run };
+    /// The clips of the figures that may dig; the triggers above are what the mine asks of them.
+    enum class AnimNames { Idle, ThroneIdle, ThroneHit, ThroneDeath, Run, MineDig };
 
     void Start() override;
+    void OnEnable() override;
 
     State CurrentState() const { return m_currentState; }
     void SetCurrentState(State state);
@@ -39,8 +43,13 @@ public:
 private:
     void BeginState();
     void BeginWalk();
+    void EndState();
+    void ResetMoveParticle();
     Animator* TheAnimator();
 
+    /// Dust kicked up while walking: a template, made once under MoveParticleRoot.
+    Ref<ParticleSystem> MoveParticle;
+    Ref<GameObject> MoveParticleRoot;
     Ref<SoundCue> MoveSound;
     Ref<GameObject> Model;
     /// Seconds for a turn.
@@ -49,13 +58,14 @@ private:
     float MaxMoveTime = 1.6f;
 
     Ref<Animator> m_animator;
+    Ref<ParticleSystem> m_moveParticle;
     bool m_listening = false;
     State m_currentState = State::Idle;
     std::vector<Vector3> m_path;
     Callback<> m_onComplete;
 
-    DESCRIBE(MiningAvatar, Component, MoveSound, Model, TurnSpeed, MoveTimePerCell, MaxMoveTime, OnDigContactFrame,
-             CurrentState);
+    DESCRIBE(MiningAvatar, Component, MoveParticle, MoveParticleRoot, MoveSound, Model, TurnSpeed, MoveTimePerCell,
+             MaxMoveTime, OnDigContactFrame, CurrentState);
 };
 
 } // namespace Stonefray

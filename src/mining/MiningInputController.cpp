@@ -38,6 +38,26 @@ std::optional<Ray> MineSurface::RayThrough(Vector2 screenPixel) const {
     return view.RayThrough(fraction * view.pixels);
 }
 
+std::optional<Vector2> MineSurface::ScreenPointOf(Vector3 world) const {
+    const RectTransform* rect = GetComponent<RectTransform>();
+    if (!m_Camera || !rect)
+        return std::nullopt;
+    const View view = m_Camera->CurrentView();
+    const Vector3 pixel = view.ToScreen(world);
+    if (pixel.z <= 0)
+        return std::nullopt;
+    const Rect area = rect->ScreenRect();
+    return area.Min() + Vector2(pixel) / glm::max(view.pixels, Vector2(1)) * area.Size();
+}
+
+std::optional<Vector3> MineSurface::GroundAtMiddle() const {
+    const RectTransform* rect = GetComponent<RectTransform>();
+    const std::optional<Ray> ray = rect ? RayThrough(rect->ScreenRect().Centre()) : std::nullopt;
+    if (!ray || ray->direction.y >= 0)
+        return std::nullopt;
+    return ray->At(-ray->origin.y / ray->direction.y);
+}
+
 void MiningInputController::Awake() {
     m_TapDragCamera = GetComponent<TapDragCamera>();
     if (m_TapDragCamera)

@@ -29,6 +29,10 @@ public:
     bool IsUnder(Vector2 screenPixel) const;
     /// Whatever lies over the picture there.
     std::optional<Ray> RayThrough(Vector2 screenPixel) const;
+    /// Where the picture shows a point of the cave, in screen pixels; none behind the camera.
+    std::optional<Vector2> ScreenPointOf(Vector3 world) const;
+    /// The point of the ground at the middle of the picture.
+    std::optional<Vector3> GroundAtMiddle() const;
 
 private:
     void SetWorldActive(bool active);

@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Translation.h"
+#include "mining/DiggingPick.h"
 #include "mining/MineCamera.h"
 #include "mining/MineOutlines.h"
 #include "mining/MineScreens.h"
@@ -332,6 +333,8 @@ void MiningMapView::OnDisable() {
     m_IsDigging = false;
     if (MiningAvatar* avatar = Avatar())
         avatar->OnDigAnimContactFrame = {};
+    if (DiggingPick* pick = std::exchange(m_pickAxe, {}).Get())
+        pick->FinishDigging(false, std::nullopt);
 }
 
 void MiningMapView::OnDestroy() {

@@ -20,6 +20,7 @@ namespace Stonefray {
 
 class Camera;
 class CanvasGroup;
+class DiggingPick;
 class Image;
 class Label;
 class MineTransition;
@@ -208,6 +209,9 @@ private:
     Ref<SoundCue> CavernRevealSound;
     std::vector<CellTemplate> m_CellTemplates;
     Ref<ObjectPooler> m_ChunkPool;
+    /// Pickaxes to swing over a block; the one out is finished as failed when the view goes.
+    Ref<ObjectPooler> m_PickAxePool;
+    Ref<DiggingPick> m_pickAxe;
     int m_ChunkSizeCells = 8;
     float m_CellSize = 1;
     Ref<TapDragCamera> m_CameraController;
@@ -228,8 +232,9 @@ private:
     std::vector<GridNode> m_dirtyCellViews;
 
     DESCRIBE(MiningMapView, Component, RevealTriggerThreshold, CavernRevealSound, m_CellTemplates, m_ChunkPool,
-             m_ChunkSizeCells, m_CellSize, m_CameraController, m_Map, m_RewardNotificationPool, m_OutOfStaminaSound,
-             MineTransition, Refresh, IsDigging, ExploredCount, VisibleChunkCount);
+             m_PickAxePool, m_ChunkSizeCells, m_CellSize, m_CameraController, m_Map, m_RewardNotificationPool,
+             m_OutOfStaminaSound, MineTransition, Refresh, IsDigging, ExploredCount, VisibleChunkCount,
+             MoveCameraToLastDugBlock);
 };
 
 } // namespace Stonefray

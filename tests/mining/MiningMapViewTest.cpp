@@ -3,9 +3,18 @@
 #include "data/ServerClock.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/models/Mesh.h"
+#include "engine/render/models/Model.h"
+#include "engine/render/models/ModelRenderer.h"
+#include "engine/render/models/Shape.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "mining/DiggingPick.h"
 #include "mining/MineCamera.h"
+#include "mining/MineGuides.h"
 #include "mining/MineScreens.h"
 #include "mining/MiningAvatar.h"
 #include "mining/MiningMap.h"
@@ -22,13 +31,16 @@ using Content = MineMap::CellContentType;
 /// The mine's cave on a small map that the test sends, with its camera drawing on no screen.
 class MiningMapViewTest : public ScriptedBackendTest {
 protected:
-    MiningMapViewTest() {
-        m_root = &Spawn(R"(
+    static constexpr const char* BareScreen = R"(
 /MineScreen:
   /Transition: {active: false, MineTransition: }
   /Body:
     /Picture: {MineSurface: }
-/World: {inherits: Mining/World})");
+)";
+
+    MiningMapViewTest() : MiningMapViewTest(BareScreen) {}
+    explicit MiningMapViewTest(const std::string& screen) {
+        m_root = &Spawn(screen + "/World: {inherits: Mining/World}");
         Step();
         // Without a session the map starts as one of the device's own; the server's replaces it.
         Apply(R"({"playerMiningMap": {"width": 24, "depth": 24, "base_seed": 1234, "expiry": 4102444800000,
@@ -234,6 +246,178 @@ TEST_F(MineLadderTest, ARefusalThatThePlayerHasReadUncoversTheMineAsItWas) {
     popup->GetComponent<MenuScreen>()->UI_Close();
     ASSERT_TRUE(StepUntil([&] { return !Transition().Owner().ActiveSelf(); }, 3));
     EXPECT_EQ(MiningMap::Instance()->Model().MapSeed(), 99);
+}
+
+} // namespace
+} // namespace Stonefray
+
+namespace Stonefray {
+namespace {
+
+TEST_F(MiningMapViewTest, TheDiggerKicksUpDustOnlyWhileItWalks) {
+    const auto* dust = Avatar().Owner().Find("Feet")->GetComponentInChildren<ParticleSystem>();
+    ASSERT_TRUE(dust) << "made under its root when the digger starts";
+    EXPECT_FALSE(dust->IsEmitting());
+
+    // Already there: the walk is over at once, without running or dust.
+    bool arrived = false;
+    const Vector3 here = Avatar().Owner().Position();
+    Avatar().FollowPath({here}, Callback<>::Unowned([&] { arrived = true; }));
+    EXPECT_TRUE(arrived);
+    EXPECT_FALSE(dust->IsEmitting());
+
+    arrived = false;
+    std::vector<Vector3> path{here};
+    for (int step = 1; step <= 20; ++step)
+        path.push_back(here + Vector3(0, 0, static_cast<float>(step)));
+    Avatar().FollowPath(path, Callback<>::Unowned([&] { arrived = true; }));
+    EXPECT_TRUE(dust->IsEmitting());
+    // Twenty cells take no longer than the longest walk.
+    ASSERT_TRUE(StepUntil([&] { return arrived; }, 1.7f));
+    EXPECT_LT(glm::distance(Avatar().Owner().Position(), path.back()), 1e-3f);
+    EXPECT_EQ(Avatar().CurrentState(), MiningAvatar::State::FollowPath) << "until the walk's owner says otherwise";
+    Avatar().SetCurrentState(MiningAvatar::State::Idle);
+    EXPECT_FALSE(dust->IsEmitting());
+}
+
+// The digger stands below a block that it digs upwards, and the camera must still see the middle of that block's top,
+// where its emblem is, over the digger's head all through the swing of its pick.
+TEST_F(MiningMapViewTest, TheDiggerLeavesTheTopOfTheBlockBeyondItInSight) {
+    const Camera& camera = *Ref(Camera::Main());
+    const Vector3 at = Avatar().Owner().Position();
+    const float blockTop = camera.WorldToScreenPoint(at + Vector3(0, 0.62f, 1)).y;
+    Avatar().FacePosition(at + Vector3(0, 0, 1));
+    Avatar().SetCurrentState(MiningAvatar::State::Dig);
+    float highest = -1e9f;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        for (const ModelRenderer* part : Avatar().Owner().GetComponentsInChildren<ModelRenderer>()) {
+            if (!part->m_Model)
+                continue;
+            for (const Mesh::Part& shape : part->m_Model->Geometry(Fineness::Normal).Parts())
+                for (const Mesh::Point& point : shape.points)
+                    highest =
+                        std::max(highest, camera.WorldToScreenPoint(part->Owner().TransformPoint(point.position)).y);
+        }
+    }
+    EXPECT_LT(highest, blockTop);
+}
+
+TEST_F(MiningMapViewTest, TheFogMovesWithTheCameraAsItZooms) {
+    GameObject& rig = *m_root->Find("World/Rig/Camera");
+    Camera& camera = *rig.GetComponent<Camera>();
+    PinchZoom& zoom = *rig.GetComponent<PinchZoom>();
+    const float startY = rig.Position().y;
+    const float start = camera.m_FogStart, end = camera.m_FogEnd;
+    ASSERT_LT(start, end) << "the mine's camera has fog";
+
+    // Far beyond the nearest height: the camera stops at it, and the fog comes as much nearer.
+    zoom.Zoom(100);
+    Step();
+    const float risen = rig.Position().y - startY;
+    EXPECT_LT(risen, 0);
+    EXPECT_FLOAT_EQ(camera.m_FogStart, start + risen);
+    EXPECT_FLOAT_EQ(camera.m_FogEnd, end + risen);
+    zoom.Zoom(-1000);
+    Step();
+    EXPECT_GT(camera.m_FogStart, start);
+    EXPECT_FLOAT_EQ(camera.m_FogEnd - camera.m_FogStart, end - start);
+}
+
+TEST_F(MiningMapViewTest, APickBreaksItsBlockOnceItHasShownLongEnoughOrAtOnceWhenTheDigFailed) {
+    for (const bool success : {true, false}) {
+        SCOPED_TRACE(success);
+        auto& pick = *Spawn("inherits: Mining/Pick").GetComponent<DiggingPick>();
+        std::optional<int> coins;
+        pick.BeginDigging({2.5f, 0, 3.5f}, Content::Gold,
+                          Callback<const PlayerRewardUpdate&>::Unowned([&](const PlayerRewardUpdate& reward) {
+                              coins = reward.m_Currencies.empty() ? 0 : reward.m_Currencies[0].Quantity;
+                          }));
+        EXPECT_EQ(pick.Owner().Position(), Vector3(2.5f, 0, 3.5f));
+        Advance(0.1f);
+        PlayerRewardUpdate reward;
+        reward.m_Currencies.push_back({"coins", 12});
+        pick.FinishDigging(success, reward);
+        Step();
+        EXPECT_EQ(coins.has_value(), !success) << "a pick that paid shows for its least time first";
+        Advance(0.5f);
+        EXPECT_EQ(coins, 12) << "with the reward, either way";
+    }
+}
+
+// The app root turns multi-touch off; the mine reads two fingers only while its camera's zoom is on.
+TEST_F(MiningMapViewTest, TheZoomTakesTwoFingersOnlyWhileItIsOn) {
+    Input::SetMultiTouchEnabled(false);
+    auto& zoom = *m_root->Find("World/Rig/Camera")->GetComponent<PinchZoom>();
+    zoom.SetEnabled(false);
+    zoom.SetEnabled(true);
+    EXPECT_TRUE(Input::MultiTouchEnabled());
+    m_root->Find("World")->SetActive(false);
+    EXPECT_FALSE(Input::MultiTouchEnabled()) << "once the cave is hidden with the mine";
+}
+
+/// The mine with the signs over its picture.
+class MineGuidesTest : public MiningMapViewTest {
+protected:
+    MineGuidesTest()
+        : MiningMapViewTest(R"(
+/MineScreen:
+  Canvas:
+  /Transition: {active: false, MineTransition: }
+  /Body:
+    RectTransform: screen
+    /Picture: {RectTransform: screen, MineSurface: {Camera: World/Rig/Camera}}
+    /Guides:
+      RectTransform: {Margin: [12, 204, 12, 116]}
+      LadderPointer: {MapView: World/Map, Surface: ../Picture, Pointer: Ladder, Arrow: Ladder/Arrow}
+      MinerFinder: {MapView: World/Map, Surface: ../Picture, Button: Miner}
+      /Ladder: {RectTransform: {Size: 64}, /Arrow: {RectTransform: {Size: 0}}}
+      /Miner: {active: false, RectTransform: {Size: 64}}
+)") {}
+
+    GameObject& Guides() const { return *m_root->Find("MineScreen/Body/Guides"); }
+    GameObject& Guide(const char* name) const { return *Guides().Find(name); }
+    TapDragCamera& CameraRig() const { return *m_root->Find("World/Rig/Camera")->GetComponent<TapDragCamera>(); }
+};
+
+TEST_F(MineGuidesTest, AfterADragIntoTheDarkAButtonGlidesTheViewBackToTheDigger) {
+    Step();
+    EXPECT_FALSE(Guide("Miner").ActiveSelf()) << "the digger is in sight";
+
+    CameraRig().SnapToFocusPosition(Avatar().Owner().Position() + Vector3(14, 0, 20));
+    Step();
+    ASSERT_TRUE(Guide("Miner").ActiveSelf());
+
+    Guides().GetComponent<MinerFinder>()->UI_ShowMiner();
+    ASSERT_TRUE(StepUntil([&] { return !Guide("Miner").ActiveSelf(); }, 3));
+}
+
+TEST_F(MineGuidesTest, APointerAtTheEdgeShowsTheWayToTheLadderUntilTheLadderIsInSight) {
+    const GridNode ladder = Model().LadderCell();
+    const LadderPointer& pointer = *Guides().GetComponent<LadderPointer>();
+    Step();
+    // The ladder lies in the last quarter of the map, up the screen from the entry, and the pointer on the edge of
+    // the area less its inset, on the line that way.
+    ASSERT_TRUE(Guide("Ladder").ActiveSelf());
+    const Vector2 direction = pointer.LadderBearing().direction;
+    EXPECT_GT(direction.y, 0);
+    const Rect area = RectTransform::Of(Guides()).ScreenRect();
+    const Vector2 offset = RectTransform::Of(Guide("Ladder")).ScreenRect().Centre() - area.Centre();
+    const Vector2 half = area.Size() / 2.0f - 40.0f;
+    EXPECT_NEAR(std::max(std::abs(offset.x) - half.x, std::abs(offset.y) - half.y), 0, 1);
+    EXPECT_NEAR(offset.x * direction.y - offset.y * direction.x, 0, 1) << "on the line towards the ladder";
+
+    // Over the ladder's cell: still shown while the cell lies under its fog, and gone once it is found.
+    CameraRig().SnapToFocusPosition(View().GetCellWorldPosition(ladder.x, ladder.z));
+    Step();
+    EXPECT_TRUE(pointer.LadderBearing().within);
+    ASSERT_FALSE(View().IsCellFound(ladder.x, ladder.z));
+    EXPECT_TRUE(Guide("Ladder").ActiveSelf());
+    MiningMapView::DebugRevealMine = true;
+    View().RefreshCellView(ladder.x, ladder.z);
+    Step(3);
+    MiningMapView::DebugRevealMine = false;
+    EXPECT_FALSE(Guide("Ladder").ActiveSelf());
 }
 
 } // namespace

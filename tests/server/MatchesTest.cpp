@@ -3,6 +3,7 @@
 
 #include "data/Constants.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,29 @@ TEST(Matchmaking, AGameKeepsAComputerThatItsRatingReachesButCannotPickAnother) {
                                    {"Result", Result::Lose},
                                    {"PlayerState", {{"health", 0}, {"opponentHealth", 5}}}});
     }
+}
+
+// A new account that wins every match meets a sharper computer every win or two, and the middle of the ladder within
+// its first six wins. The walk is kept as the test's "walk" property: the wins so far, the rating and the
+// persona met next.
+TEST(Matchmaking, ANewAccountThatKeepsWinningMeetsTheMiddleOfTheLadderWithinSixWins) {
+    TestServer server({"--computer-wait", "0", "--check-threads", "0"});
+    TestClient player(server);
+    player.LogIn();
+    std::vector<int> met;
+    std::string walk;
+    int rating = Server::Account::StartingRating;
+    for (int wins = 0; wins < 12; ++wins) {
+        const Json match = player.StartComputerMatch();
+        const int persona = std::stoi(match["matchData"]["matchmakingConfig"]["ai"]["persona_id"].get<std::string>());
+        walk += fmt::format("{}:{}:{} ", wins, rating, persona);
+        met.push_back(persona);
+        rating = Report(player, match, Result::Win)["endSkillRating"][player.Id()].get<int>();
+    }
+    testing::Test::RecordProperty("walk", walk);
+    EXPECT_EQ(met.front(), 8000) << walk;
+    EXPECT_GE(met.at(6), 8003) << "the seventh match, after six wins: " << walk;
+    EXPECT_EQ(met.back(), 8007) << walk;
 }
 
 TEST_F(Matches, TwoPlayersGetOneMatchWithTheirDecksInTheOrderSent) {

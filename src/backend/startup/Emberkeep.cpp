@@ -6,6 +6,7 @@
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
+#include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "foundation/LogFile.h"
 #include "services/FirebaseManager.h"
@@ -41,6 +42,8 @@ void Emberkeep::Awake() {
 void Emberkeep::Start() {
     Display::SetVSyncCount(0);
     Display::SetTargetFrameRate(TargetFrameRate);
+    // One finger at a time; the few screens that read two turn it on while they show.
+    Input::SetMultiTouchEnabled(false);
     Scenes::Load(Backend::LoginSceneName);
 }
 

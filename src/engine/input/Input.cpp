@@ -8,6 +8,7 @@
 #include <cctype>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace Stonefray::Input {
@@ -25,6 +26,7 @@ struct InputState {
     Vector2 pointer, wheel;
     std::bitset<KeyNames.size()> pressed, held;
     std::string text;
+    bool multiTouch = true;
 
     Touch* Find(int finger) {
         const auto found = std::ranges::find(touches, finger, &Touch::finger);
@@ -34,6 +36,8 @@ struct InputState {
     bool Press(int finger, Vector2 position) {
         if (const Touch* touch = Find(finger))
             return touch->IsDown() && Move(finger, position);
+        if (!multiTouch && std::ranges::any_of(touches, &Touch::IsDown))
+            return true;
         touches.push_back({finger, TouchPhase::Began, position});
         return Point(finger, position);
     }
@@ -115,6 +119,21 @@ bool PointerReleased() {
 
 Vector2 Wheel() {
     return State().wheel;
+}
+
+void SetMultiTouchEnabled(bool enabled) {
+    InputState& state = State();
+    state.multiTouch = enabled;
+    if (enabled)
+        return;
+    bool oldest = true;
+    for (Touch& touch : state.touches)
+        if (touch.IsDown() && !std::exchange(oldest, false))
+            touch.phase = TouchPhase::Cancelled;
+}
+
+bool MultiTouchEnabled() {
+    return State().multiTouch;
 }
 
 bool KeyPressed(Key key) {

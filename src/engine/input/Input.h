@@ -43,6 +43,11 @@ bool PointerReleased();
 /// Notches turned during this frame; y is positive away from the player.
 Vector2 Wheel();
 
+/// With multi-touch off, a finger that comes down while another is on the screen is ignored until it lifts, and
+/// turning it off lifts every finger but the oldest without a tap. On by default.
+void SetMultiTouchEnabled(bool enabled);
+bool MultiTouchEnabled();
+
 /// True in the frame of the press, and again at each repeat.
 bool KeyPressed(Key key);
 bool KeyHeld(Key key);

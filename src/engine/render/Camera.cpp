@@ -99,6 +99,7 @@ void Camera::BuildPass(RenderPass& pass) {
     pass.clear = DrawsPicture() || m_Background.a > 0 ? std::optional(m_Background) : std::nullopt;
     pass.worldToClip = view.worldToClip;
     pass.lighting = Lighting::Current();
+    pass.fog = {m_Background, view.position, m_FogStart, m_FogEnd};
     pass.triangles.Clear();
 
     std::vector<Renderer*> seen;

@@ -58,6 +58,10 @@ public:
     Vector2 m_PictureSize;
     /// The width of models' outlines, in world units.
     float m_LineWidth = 0.04f;
+    /// Models fade into the background between these distances from the camera; none while the end is not beyond
+    /// the start.
+    float m_FogStart = 0;
+    float m_FogEnd = 0;
 
 private:
     View ViewOf(Vector2Int pixels) const;
@@ -67,7 +71,7 @@ private:
     std::unique_ptr<Texture> m_Picture;
 
     DESCRIBE(Camera, Component, m_Orthographic, m_OrthographicSize, m_FieldOfView, m_MinAspect, m_Near, m_Far, m_Layers,
-             m_Depth, m_Background, m_PictureSize, m_LineWidth);
+             m_Depth, m_Background, m_PictureSize, m_LineWidth, m_FogStart, m_FogEnd);
 };
 
 } // namespace Stonefray

@@ -44,6 +44,47 @@ TEST_F(InputTest, ThePointerFollowsTheOldestFingerAndCancellingIsNoRelease) {
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+TEST_F(InputTest, WithMultiTouchOffASecondFingerIsIgnoredUntilItLifts) {
+    Input::Feed::Press({10, 10});
+    Input::Feed::Press({50, 50}, 1);
+    Step();
+    Step();
+    ASSERT_EQ(Input::Touches().size(), 2u);
+
+    // Turning it off lifts the second finger without a tap, and the first goes on as it was.
+    Input::SetMultiTouchEnabled(false);
+    EXPECT_EQ(Input::Touches()[1].phase, TouchPhase::Cancelled);
+    EXPECT_TRUE(Input::PointerHeld());
+    Step();
+    EXPECT_EQ(Input::Touches().size(), 1u);
+
+    // The one that moves, lifts and comes down again while the first is held is not seen at all.
+    Input::Feed::Move({60, 60}, 1);
+    Input::Feed::Release({60, 60}, 1);
+    Input::Feed::Press({70, 70}, 1);
+    Input::Feed::Move({80, 80}, 1);
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        ASSERT_EQ(Input::Touches().size(), 1u);
+        EXPECT_EQ(Input::Touches()[0].finger, 0);
+    }
+    EXPECT_EQ(Input::PointerPosition(), Vector2(10, 10));
+
+    // Once the first has lifted, another finger is the one that counts.
+    Input::Feed::Release({10, 10});
+    Input::Feed::Press({90, 90}, 1);
+    Step();
+    Step();
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].finger, 1);
+    EXPECT_TRUE(Input::PointerHeld());
+
+    Input::SetMultiTouchEnabled(true);
+    Input::Feed::Press({20, 20}, 2);
+    Step();
+    EXPECT_EQ(Input::Touches().size(), 2u);
+}
+
 TEST_F(InputTest, TextAndEditingKeysKeepTheirOrder) {
     Input::Feed::Type("ab");
     for (int i = 0; i < 2; ++i) {

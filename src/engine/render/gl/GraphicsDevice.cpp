@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* VertexShader = R"(#version 300 es
 uniform mat4 worldToClip;
+uniform vec3 eye;
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
@@ -21,8 +22,10 @@ out vec2 uv;
 out vec4 color;
 out vec2 greyAndGlow;
 out float light;
+out float eyeDistance;
 void main() {
     gl_Position = worldToClip * position;
+    eyeDistance = distance(position.xyz, eye);
     uv = vertexUv;
     color = vec4(vertexColor.rgb * vertexColor.a, vertexColor.a);
     greyAndGlow = vertexEffects.xy;
@@ -46,14 +49,19 @@ void main() {
 constexpr const char* ModelShader = R"(#version 300 es
 precision highp float;
 uniform vec3 tones[3];
+uniform vec3 fogColour;
+uniform vec2 fogRange;
 in vec2 uv;
 in vec4 color;
 in float light;
+in float eyeDistance;
 out vec4 result;
 float above(float edge, float sharpness) { return clamp((light - edge) * sharpness, 0.0, 1.0); }
 void main() {
     vec3 tone = mix(mix(tones[0], tones[1], above(-0.12, 9.0)), tones[2], above(0.14, 9.0));
     vec3 lit = mix(color.rgb * tone, color.aaa, 0.28 * above(0.925, 30.0));
+    if (fogRange.y > fogRange.x)
+        lit = mix(lit, fogColour * color.a, clamp((eyeDistance - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0));
     result = vec4(lit, color.a) * clamp(min(uv.x, uv.y), 0.0, 1.0);
 })";
 
@@ -88,6 +96,9 @@ void Upload(GLenum buffer, std::span<const T> items) {
 GraphicsDevice::GraphicsDevice()
     : m_SpriteProgram(Link(SpriteShader)), m_ModelProgram(Link(ModelShader)),
       m_TonesUniform(glGetUniformLocation(m_ModelProgram.name, "tones")),
+      m_EyeUniform(glGetUniformLocation(m_ModelProgram.name, "eye")),
+      m_FogColourUniform(glGetUniformLocation(m_ModelProgram.name, "fogColour")),
+      m_FogRangeUniform(glGetUniformLocation(m_ModelProgram.name, "fogRange")),
       m_White(Bitmap({1, 1}, {255, 255, 255, 255})) {
     GLuint layout = 0;
     glGenVertexArrays(1, &layout);
@@ -151,6 +162,10 @@ void GraphicsDevice::SetUniforms(const RenderPass& pass) const {
     const auto& [sky, equator, ground] = pass.lighting;
     const std::array tones{ground.r, ground.g, ground.b, equator.r, equator.g, equator.b, sky.r, sky.g, sky.b};
     glUniform3fv(m_TonesUniform, 3, tones.data());
+    const Fog& fog = pass.fog;
+    glUniform3f(m_EyeUniform, fog.eye.x, fog.eye.y, fog.eye.z);
+    glUniform3f(m_FogColourUniform, fog.colour.r, fog.colour.g, fog.colour.b);
+    glUniform2f(m_FogRangeUniform, fog.start, fog.end);
 }
 
 void GraphicsDevice::Apply(const DrawState& state) {

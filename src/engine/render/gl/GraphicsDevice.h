@@ -45,6 +45,7 @@ private:
     Program m_SpriteProgram;
     Program m_ModelProgram;
     int m_TonesUniform = -1;
+    int m_EyeUniform = -1, m_FogColourUniform = -1, m_FogRangeUniform = -1;
     Texture m_White;
     std::map<ObjectId, TextureCopy> m_Textures;
     /// Signalled once the last frame throttled has been drawn.
