@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Stonefray {
 namespace {
 
@@ -259,6 +261,14 @@ TEST(InventoryGrid, FillsTheLastRowAndAtLeastFourRowsWithEmptyCells) {
     const std::tuple<int, int> cases[] = {{0, 16}, {3, 16}, {15, 16}, {16, 20}, {17, 20}, {20, 24}};
     for (const auto& [entries, cells] : cases)
         EXPECT_EQ(ItemDisplayComponent::CellCount(entries), cells) << entries;
+}
+
+TEST(InventoryGrid, AHubOnAnotherThreadHasASelectionEventOfItsOwn) {
+    InventorySlot::OnSlotSelected.Add(+[](InventorySlot&) {});
+    bool seenThere = true;
+    std::thread([&] { seenThere = InventorySlot::OnSlotSelected.HasSubscribers(); }).join();
+    EXPECT_FALSE(seenThere);
+    InventorySlot::OnSlotSelected.Clear();
 }
 
 } // namespace

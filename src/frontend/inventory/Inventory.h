@@ -26,7 +26,7 @@ class StonefrayUser;
 class InventorySlot : public Component {
 public:
     /// Raised when any slot is selected.
-    static inline Event<InventorySlot&> OnSlotSelected;
+    static inline thread_local Event<InventorySlot&> OnSlotSelected;
 
     void Start() override;
     void OnEnable() override;
