@@ -271,5 +271,17 @@ TEST(InventoryGrid, AHubOnAnotherThreadHasASelectionEventOfItsOwn) {
     InventorySlot::OnSlotSelected.Clear();
 }
 
+TEST(InventoryGrid, AnItemSetKeepsOneEntryAnItemAndHoldsItWhateverItsCount) {
+    ItemSet items;
+    items.AddItem(2005, 1);
+    items.AddItem(2010, 0);
+    items.AddItem(2005, 1);
+    ASSERT_EQ(items.m_Items.size(), 2u);
+    EXPECT_EQ(items.m_Items[0].m_ItemId, 2005);
+    EXPECT_EQ(items.m_Items[0].m_ItemCount, 2);
+    EXPECT_TRUE(items.Contains(2010));
+    EXPECT_FALSE(items.Contains(2011));
+}
+
 } // namespace
 } // namespace Stonefray
