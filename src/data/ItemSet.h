@@ -27,9 +27,7 @@ struct ItemSet {
     }
 
     /// Whatever its count.
-    bool Contains(int itemId) const {
-        return std::ranges::find(m_Items, itemId, &Item::m_ItemId) != m_Items.end();
-    }
+    bool Contains(int itemId) const { return std::ranges::find(m_Items, itemId, &Item::m_ItemId) != m_Items.end(); }
 
 private:
     Item* Find(int itemId) {
