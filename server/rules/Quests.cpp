@@ -157,6 +157,11 @@ void Rules::ClaimQuestReward(Request& request) {
     quest = Quests::Next(request.realm, request.account, quest.id, request.Now());
 }
 
+void Rules::TestQuest(Request& request) {
+    Require(request.account.developer, "That is for developers only.");
+    request.scriptData["quests"] = Quests::Section(request.account);
+}
+
 void Rules::SkipQuest(Request& request) {
     const int slot = Quests::RequireSlot(request, "Slot");
     Account::QuestState& quests = request.account.quests;

@@ -22,6 +22,7 @@ Rule Find(std::string_view name) {
         {"OpenInventoryChest", OpenInventoryChest},
         {"ClaimQuestReward", ClaimQuestReward},
         {"SkipQuest", SkipQuest},
+        {"TestQuest", TestQuest},
         {"ForgeItem", ForgeItem},
         {"ClaimItem", ClaimItem},
         {"GetOffers", GetOffers},

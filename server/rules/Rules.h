@@ -37,6 +37,8 @@ void OpenInventoryChest(Request& request);
 // Quests.cpp
 void ClaimQuestReward(Request& request);
 void SkipQuest(Request& request);
+/// A developer's test of the quest updates: the quests as they stand come back, and nothing changes.
+void TestQuest(Request& request);
 
 // Forge.cpp
 void ForgeItem(Request& request);

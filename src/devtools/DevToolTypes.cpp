@@ -3,6 +3,7 @@
 #include "devtools/console/SmartConsole.h"
 #include "devtools/debugmenu/DebugEnabler.h"
 #include "devtools/debugmenu/DebugMenu.h"
+#include "devtools/debugmenu/InputDebugHelper.h"
 #include "devtools/debugmenu/NetStats.h"
 #include "devtools/debugmenu/TestComponents.h"
 #include "engine/core/Types.h"
@@ -11,8 +12,8 @@
 namespace Stonefray {
 
 void RegisterDevToolTypes() {
-    RegisterTypes<SmartConsole, DebugEnabler, DebugMenu, ShowNetStats, NetworkDebugWindow, ErrorTester,
-                  SendQuestTest>();
+    RegisterTypes<SmartConsole, DebugEnabler, DebugMenu, ShowNetStats, NetworkDebugWindow, ErrorTester, SendQuestTest,
+                  InputDebugHelper>();
 }
 
 } // namespace Stonefray

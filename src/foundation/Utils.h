@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "engine/core/OrderedMap.h"
 
 #include <random>
 
@@ -37,6 +38,13 @@ void SetBoolParamOnAnimatorInHierarchy(const GameObject* object, int paramId, bo
 
 /// The integers listed under a name in the backend's data.
 std::vector<int> GetIntListOrEmpty(const Json& data, std::string_view name);
+
+/// The count kept under a key, or the default where none is.
+template <class T>
+int GetIntFromDictionary(const OrderedMap<T, int>& dictionary, const T& key, int defaultValue) {
+    const int* value = dictionary.Find(key);
+    return value ? *value : defaultValue;
+}
 
 /// The registered types that derive from the named one.
 std::vector<const TypeInfo*> GetTypesInheritedFrom(std::string_view baseName);

@@ -39,9 +39,9 @@ void RegisterServiceTypes() {
 void StartServices() {
     CallLog::Open(DataFolders::Persistent() / "outside-services.log");
 
-    auto& settings = Quillmark::Analytics::AnalyticsLoadedSettings::Settings();
-    settings.ApiKey = Protocol::DefaultApiKey;
-    settings.ServerUrl = ServerAddress::Current() ? ServerAddress::Current()->HttpUrl() : "";
+    auto& settings = Quillmark::Analytics::AnalyticsLoadedSettings::GameSettings();
+    settings.m_ApiKey = Protocol::DefaultApiKey;
+    settings.m_ServerUrl = ServerAddress::Current() ? ServerAddress::Current()->HttpUrl() : "";
     // The game is worth playing without them.
     Guarded(Quillmark::Analytics::AnalyticsService::Initialise);
 }

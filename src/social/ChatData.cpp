@@ -2,6 +2,7 @@
 
 #include "engine/core/JsonLimits.h"
 #include "foundation/JsonSerializer.h"
+#include "foundation/JsonWrapper.h"
 
 namespace Stonefray {
 
@@ -20,8 +21,8 @@ std::optional<ChatMetadata> ChatMetadata::FromJson(std::string_view text) {
     return metadata;
 }
 
-std::string ChatMetadata::ToJson() const {
-    return JsonSerializer::Write(*this).dump();
+std::optional<std::string> ChatMetadata::ToJson() const {
+    return JsonWrapper::Serialize(*this);
 }
 
 } // namespace Stonefray

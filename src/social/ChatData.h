@@ -30,8 +30,8 @@ struct ChatMetadata {
 
     /// None for text that is not a metadata object. Absent keys keep their defaults.
     static std::optional<ChatMetadata> FromJson(std::string_view text);
-    /// One line of compact JSON, the keys in the order above.
-    std::string ToJson() const;
+    /// One line of compact JSON, the keys in the order above. None if a text in it is not UTF-8.
+    std::optional<std::string> ToJson() const;
 };
 
 /// One message of a guild's chat.

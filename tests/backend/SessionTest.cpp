@@ -104,6 +104,19 @@ TEST_F(SessionTest, TheFirstTenDistinctErrorsAreReported) {
     EXPECT_THAT(events.back(), HasSubstr("fault 9"));
 }
 
+TEST_F(SessionTest, AnErrorIsReportedWithTheStackWhereItWasLogged) {
+    Spawn("Emberkeep: {enabled: false}");
+    Log::Error("a fault");
+    TakeErrors();
+    const std::string log = LogFile::GetLogContent();
+    const size_t line = log.find(") Error - a fault\n");
+    ASSERT_NE(line, std::string::npos) << log;
+    // The next entry of the file is the stack, one frame a line, with nothing between.
+    const std::string next = log.substr(log.find('\n', line) + 1);
+    EXPECT_THAT(next.substr(next.find(") ") + 2), StartsWith(" 0# ")) << log;
+    ASSERT_THAT(events, ElementsAre(HasSubstr("a fault 0# ")));
+}
+
 struct ScriptedRemoteConfig : RemoteConfigService {
     void Fetch(TimeSpan) override { ++fetches; }
     std::optional<FetchInfo> TakeFinishedFetch() override { return std::exchange(finished, std::nullopt); }

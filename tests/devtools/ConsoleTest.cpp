@@ -86,6 +86,16 @@ TEST_F(ConsoleTest, HelpListsCommandsAndListListsVariables) {
     EXPECT_EQ(list[2], "console.log" + std::string(39, ' ') + "whether to redirect log to the console");
 }
 
+TEST_F(ConsoleTest, AVariableNameKeepsItsTypeAndItsValue) {
+    Mirror(false);
+    SmartConsole::Variable<int>& speed = SmartConsole::CreateVariable<int>("test.speed", "how fast", 3);
+    EXPECT_EQ(&SmartConsole::CreateVariable<int>("test.speed"), &speed);
+    EXPECT_THROW(SmartConsole::CreateVariable<bool>("test.speed"), std::logic_error);
+    EXPECT_THROW(SmartConsole::CreateVariable<int>("echo"), std::logic_error);
+    EXPECT_THAT(Run("test.speed"), ElementsAre(">test.speed", "test.speed is set to 3"));
+    SmartConsole::DestroyVariable(speed);
+}
+
 TEST_F(ConsoleTest, TabCompletesOneSegmentAtATimeAndTrailingValues) {
     struct Case {
         std::string_view typed, completed;

@@ -1,10 +1,12 @@
 #include "devtools/debugmenu/DebugMenu.h"
 #include "data/GlobalConfig.h"
+#include "devtools/debugmenu/InputDebugHelper.h"
 #include "devtools/debugmenu/NetStats.h"
 #include "devtools/debugmenu/TestComponents.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "support/EngineTest.h"
+#include "support/UITest.h"
 
 namespace Stonefray {
 namespace {
@@ -100,6 +102,37 @@ TEST_F(DebugMenuSceneTest, TheErrorTesterWarnsAndErrsOnPurpose) {
     EXPECT_THAT(logged, testing::ElementsAre(std::pair(LogType::Warning, std::string("Test Warning Log")),
                                              std::pair(LogType::Error, std::string("Test Error Log"))));
     TakeErrors();
+}
+
+using InputDebugHelperTest = UITest;
+
+TEST_F(InputDebugHelperTest, AClickWithControlHeldListsWhatLiesUnderThePointerTopmostFirst) {
+    Show(R"(
+/Panel:
+  RectTransform: {size: 200}
+  Image: Kit/White
+  /Button: {RectTransform: {size: 80}, Image: Kit/White}
+/InputDebugHelper: {InputDebugHelper: {}}
+)");
+    const InputDebugHelper& helper = At<InputDebugHelper>("InputDebugHelper");
+    const auto hits = [&] {
+        std::vector<std::string> names;
+        for (const Ref<GameObject>& hit : helper.Hits())
+            names.push_back(hit->Name());
+        return names;
+    };
+    Tap(CentreOf("Panel/Button"));
+    EXPECT_THAT(hits(), testing::IsEmpty());
+
+    Input::Feed::KeyDown(Key::Control);
+    Tap(CentreOf("Panel/Button"));
+    EXPECT_THAT(hits(), testing::ElementsAre("Button", "Panel"));
+    Tap(CentreOf("Panel") + Vector2(90, 90));
+    EXPECT_THAT(hits(), testing::ElementsAre("Panel"));
+
+    Input::Feed::KeyUp(Key::Control);
+    Tap(CentreOf("Panel/Button"));
+    EXPECT_THAT(hits(), testing::ElementsAre("Panel")) << "a click without Control leaves the list as it was";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "data/profile/StonefrayUser.h"
 #include "devtools/console/SmartConsole.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Text.h"
 #include "support/MatchTest.h"
 
@@ -55,6 +56,37 @@ SmartConsole: {TextTemplate: res:Test/ConsoleLine, TextRoot: Lines, ConsoleRootO
     };
     std::vector<Spawned> added;
 };
+
+/// A match whose sides are set up with a console in the scene, for an account that is or is not a developer's.
+class MatchCommandRegistrationTest : public MatchTest {
+protected:
+    std::vector<int> BeginAs(bool developer) {
+        StonefrayUser::GetLocalUser().IsDeveloper = developer;
+        AddContent("resources/Test/ConsoleLine.yaml", "RectTransform: {}\nLabel: {}\n");
+        // As the game's console does, it outlives the change to the battle's scene.
+        Scenes::MakePersistent(Spawn("SmartConsole: {TextTemplate: res:Test/ConsoleLine, TextRoot: Lines, "
+                                     "ConsoleRootObj: Lines}\n/Lines: {RectTransform: {}}\n"));
+        Step();
+        Player::OnRegisterConsoleCommands.Add(this,
+                                              [this](Player& player) { registeredBy.push_back(player.PlayerIndex()); });
+        EXPECT_FALSE(SmartConsole::IsRegistered("spawn_unit"));
+        Begin();
+        return registeredBy;
+    }
+
+    std::vector<int> registeredBy;
+};
+
+TEST_F(MatchCommandRegistrationTest, ADevelopersOwnSideRegistersThemAsItIsSetUp) {
+    const std::vector<int> registered = BeginAs(true);
+    EXPECT_THAT(registered, testing::ElementsAre(Player::GetLocalPlayer()->PlayerIndex()));
+    EXPECT_TRUE(SmartConsole::IsRegistered("spawn_unit"));
+}
+
+TEST_F(MatchCommandRegistrationTest, AnyOtherAccountsMatchRegistersNone) {
+    EXPECT_THAT(BeginAs(false), IsEmpty());
+    EXPECT_FALSE(SmartConsole::IsRegistered("spawn_unit"));
+}
 
 TEST_F(MatchCommandsTest, ASpawnThatTheWireCannotCarryIsRefusedAndNothingIsSent) {
     struct Case {

@@ -1,6 +1,8 @@
 #include "foundation/JsonSerializer.h"
+#include "foundation/JsonWrapper.h"
 
 #include "foundation/Fixed64.h"
+#include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -40,6 +42,36 @@ TEST(JsonSerializer, ReadsFixedPointNumbersAsWholeThousandths) {
 TEST(JsonSerializer, WritesKeysInDeclaredOrderAndOmitsWhatIsAbsent) {
     EXPECT_EQ(JsonSerializer::Write(Row{.flags = {{5, true}, {3, false}}}).dump(),
               R"({"n":7,"flags":{"5":true,"3":false}})");
+}
+
+using JsonWrapperTest = EngineTest;
+
+struct Note {
+    std::string text = "none";
+    std::vector<int> tags;
+    JSON_FIELDS(text, tags);
+};
+
+TEST_F(JsonWrapperTest, WritesOneLineOrIndentedTextAndNoneForWhatJsonCannotHold) {
+    const Note note{.text = "hi", .tags = {1}};
+    EXPECT_EQ(JsonWrapper::Serialize(note), R"({"text":"hi","tags":[1]})");
+    EXPECT_EQ(JsonWrapper::Serialize(note, true), "{\n    \"text\": \"hi\",\n    \"tags\": [\n        1\n    ]\n}");
+
+    EXPECT_EQ(JsonWrapper::Serialize(Note{.text = "\xff"}), std::nullopt);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Failed to serialize Note: ")));
+}
+
+TEST_F(JsonWrapperTest, ReadsANewRecordAndRefusesAValueOfTheWrongKind) {
+    const std::optional<Note> empty = JsonWrapper::Deserialize<Note>("{}");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->text, "none");
+    // A key that the record lacks is no failure.
+    EXPECT_EQ(JsonWrapper::Deserialize<Note>(R"({"text": "hi", "colour": 3})")->text, "hi");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    EXPECT_EQ(JsonWrapper::Deserialize<Note>(R"({"tags": "1"})"), std::nullopt);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to deserialize Note: /tags: expected a list, found string"));
+    EXPECT_THROW(JsonWrapper::Deserialize<Note>("not json"), std::runtime_error);
 }
 
 } // namespace

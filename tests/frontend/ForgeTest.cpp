@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Stonefray {
 namespace {
 
@@ -259,6 +261,26 @@ TEST(InventoryGrid, FillsTheLastRowAndAtLeastFourRowsWithEmptyCells) {
     const std::tuple<int, int> cases[] = {{0, 16}, {3, 16}, {15, 16}, {16, 20}, {17, 20}, {20, 24}};
     for (const auto& [entries, cells] : cases)
         EXPECT_EQ(ItemDisplayComponent::CellCount(entries), cells) << entries;
+}
+
+TEST(InventoryGrid, AHubOnAnotherThreadHasASelectionEventOfItsOwn) {
+    InventorySlot::OnSlotSelected.Add(+[](InventorySlot&) {});
+    bool seenThere = true;
+    std::thread([&] { seenThere = InventorySlot::OnSlotSelected.HasSubscribers(); }).join();
+    EXPECT_FALSE(seenThere);
+    InventorySlot::OnSlotSelected.Clear();
+}
+
+TEST(InventoryGrid, AnItemSetKeepsOneEntryAnItemAndHoldsItWhateverItsCount) {
+    ItemSet items;
+    items.AddItem(2005, 1);
+    items.AddItem(2010, 0);
+    items.AddItem(2005, 1);
+    ASSERT_EQ(items.m_Items.size(), 2u);
+    EXPECT_EQ(items.m_Items[0].m_ItemId, 2005);
+    EXPECT_EQ(items.m_Items[0].m_ItemCount, 2);
+    EXPECT_TRUE(items.Contains(2010));
+    EXPECT_FALSE(items.Contains(2011));
 }
 
 } // namespace

@@ -49,6 +49,14 @@ TEST_F(QuestRules, ANewPlayersQuestsRunFromTheStartAndOneWonMatchFinishesThem) {
         EXPECT_EQ(slot["curr"], slot["goal"]) << slot.dump();
 }
 
+TEST_F(QuestRules, TheQuestTestAnswersADeveloperWithTheQuestsAsTheyStandAndRefusesAnyoneElse) {
+    EXPECT_TRUE(IsRefused("TestQuest", Json::object()));
+    server.Admin({"developer", player.Id(), "on"});
+    const Json reply = player.Do("TestQuest", Json::object());
+    EXPECT_EQ(reply["quests"]["slots"], start["quests"]["slots"]);
+    EXPECT_EQ(Slots(), start["quests"]["slots"]);
+}
+
 TEST_F(QuestRules, ClaimingPaysOnceAndPutsAnotherQuestInTheSlot) {
     Play(Result::Win, WonWithTroops);
     int points = 0;

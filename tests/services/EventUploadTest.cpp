@@ -4,6 +4,7 @@
 #include "services/analytics/library/AnalyticsService.h"
 #include "services/analytics/library/EventEmitter.h"
 #include "services/analytics/library/EventFiles.h"
+#include "services/analytics/library/PlatformSpecific.h"
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
 
@@ -63,6 +64,31 @@ TEST_F(EventUpload, FilesWaitOutAnOutageAndThenGoOldestFirst) {
     EXPECT_THAT(Received(), ElementsAre(5, 7, 12));
     EXPECT_TRUE(std::filesystem::exists(AnalyticsService::GetDirectory("pending") / "4.partial"));
     EXPECT_TRUE(Await([&] { return Text::Contains(server.Admin({"analytics"}), "SessionHeartbeat"); }));
+}
+
+struct RecordingPlatform : Platform::PlatformSpecific {
+    void BeginBackgroundUpload(const std::filesystem::path& cache, const std::filesystem::path& uploading,
+                               const std::string& url) override {
+        started.push_back({cache, uploading, url});
+    }
+    std::vector<std::tuple<std::filesystem::path, std::filesystem::path, std::string>> started;
+};
+
+TEST_F(EventUpload, InTheBackgroundThePlatformsUploaderTakesOverUntilTheGameIsBack) {
+    const RecordingPlatform& platform = Platform::PlatformSpecific::Replace<RecordingPlatform>();
+    StartServices();
+    TheEngine().SetPaused(true);
+    ASSERT_EQ(platform.started.size(), 1u);
+    const auto& [cache, uploading, url] = platform.started[0];
+    EXPECT_EQ(cache, AnalyticsService::GetDirectory("pending"));
+    EXPECT_EQ(uploading, AnalyticsService::GetDirectory("uploading"));
+    EXPECT_THAT(url, testing::AllOf(testing::StartsWith(server.Address().HttpUrl()), HasSubstr("&channel=default")));
+
+    AddFile("pending", 3);
+    Advance(20);
+    EXPECT_THAT(Received(), testing::IsEmpty());
+    TheEngine().SetPaused(false);
+    EXPECT_TRUE(Await([&] { return Received() == std::vector{3}; }));
 }
 
 TEST_F(EventUpload, NeitherRejectedLinesNorAFileThatWillNotMoveHoldUpTheRest) {

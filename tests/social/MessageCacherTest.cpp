@@ -14,7 +14,7 @@ ChatData Message(int index, std::int64_t ts = 1000, std::string_view type = "tex
 
 /// A metadata line of the cache file.
 std::string Line(int index) {
-    return Message(index).metadata.ToJson();
+    return Message(index).metadata.ToJson().value();
 }
 
 /// Metadata of message 5 with that many more keys.

@@ -5,6 +5,7 @@
 #include "backend/wrappers/Login.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
+#include "engine/core/LogStackTrace.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -51,9 +52,11 @@ void Emberkeep::LogMessageReceived(LogType type, const std::string& condition) {
     if (type < LogType::Error || m_LoggedMessages.size() >= MaxReportedMessages ||
         !m_LoggedMessages.insert(condition).second)
         return;
+    const std::string& stackTrace = Log::StackTrace();
     Guarded([&] {
         LogFile::MsgFormat("{0} - {1}", NameOf(type), condition);
-        Analytics::Events::network_error().Submit(condition, 0);
+        LogFile::Msg(stackTrace);
+        Analytics::Events::network_error().Submit(condition + stackTrace, 0);
     });
 }
 

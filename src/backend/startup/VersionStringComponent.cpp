@@ -25,7 +25,7 @@ void VersionStringComponent::Refresh() {
     const BackendEnvironment* environment = session ? session->CurrentEnvironment() : nullptr;
     if (!environment)
         environment = Resources::Find<BackendEnvironment>(BackendEnvironment::ShippedResource);
-    const bool testMode = Quillmark::Analytics::AnalyticsLoadedSettings::Settings().TestMode;
+    const bool testMode = Quillmark::Analytics::AnalyticsLoadedSettings::Settings().TestMode();
     m_Text->SetText(fmt::format("{}.{}/{} ({}) {}", version.Version(), version.BuildNumber(),
                                 version.DataVersionShort(), environment ? environment->DisplayName : "",
                                 testMode ? "analytics test mode" : ""));

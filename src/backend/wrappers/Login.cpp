@@ -42,10 +42,10 @@ void Finish(const Attempt& attempt, const Json& scriptData, BundleUpdateResult r
     // A reply says nothing of a match that is over.
     user.ClearCurrentMatch();
     Backend::Instance().HandlePlayerUpdates(scriptData, true);
-    RefreshSeasonAfterLogin();
     attempt.onComplete(result == BundleUpdateResult::Downloaded);
     Backend::OnLoginComplete();
     IMatchBackend::OnLoginComplete();
+    RefreshSeasonAfterLogin();
 }
 
 void Refuse(const Attempt& attempt, const BackendResponse& response) {

@@ -6,6 +6,7 @@
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/units/blocks/BlockLayout.h"
 #include "data/GlobalConfig.h"
+#include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "foundation/MathFixed.h"
 
@@ -50,11 +51,12 @@ void Player::Init(MatchParticipant details, std::optional<Deck> useDeck, bool is
     FinalSkillRating = RoundToInt(Profile().SkillRating);
     m_BlockRandomSource = m_CardRandomSource = fgRandom(randomSeed);
     if (!useDeck)
-        return;
+        return RegisterConsoleCommands();
     // A profile that has never logged in has its cards at level 0, at which none can be played.
     for (Deck::Card& card : useDeck->m_Cards)
         card.SetLevel(std::max(card.Level(), 1));
     SetDeck(std::move(*useDeck));
+    RegisterConsoleCommands();
 }
 
 void Player::Tick(const SimulationTick& tick) {
@@ -155,6 +157,11 @@ void Player::Recharge(const SimulationTick& tick) {
         return;
     const Fixed64 factor = m_AI ? m_AI->ManaRegenMultiplier : 1;
     GainMana(tick.m_FixedDeltaTime * game.ManaRechargeMultiplier * factor / game.ManaRegenPerSecond);
+}
+
+void Player::RegisterConsoleCommands() {
+    if (m_IsLocalPlayer && StonefrayUser::GetLocalUser().IsDeveloper)
+        OnRegisterConsoleCommands(*this);
 }
 
 } // namespace Stonefray

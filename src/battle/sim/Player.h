@@ -19,6 +19,9 @@ class Player : public Component {
 public:
     /// For the mana display: the number of boosting blocks, and their multiplier.
     Event<int, Fixed64> OnManaBoostMultiplierChanged;
+    /// Raised as a developer's own side is set up: the console adds the match commands then. The battle knows
+    /// nothing of the console.
+    static inline thread_local Event<Player&> OnRegisterConsoleCommands;
 
     MatchParticipant Details;
     int HitPoints = 0;
@@ -41,6 +44,8 @@ public:
     static Ref<Player> GetAIPlayer();
 
     void Init(MatchParticipant details, std::optional<Deck> useDeck, bool isLocalPlayer, std::uint32_t randomSeed);
+    /// For this device's player of a developer account only.
+    void RegisterConsoleCommands();
     void Tick(const SimulationTick& tick);
     void SimGatherState(IBinarySerialiser& serialiser) const;
     void Update() override;

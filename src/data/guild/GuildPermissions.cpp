@@ -2,7 +2,7 @@
 
 #include "data/Constants.h"
 #include "engine/core/Log.h"
-#include "foundation/JsonSerializer.h"
+#include "foundation/JsonWrapper.h"
 
 namespace Stonefray {
 
@@ -19,12 +19,10 @@ bool GuildPermissions::RolePermissions::CanAssign(std::string_view targetCurrent
 }
 
 GuildPermissions GuildPermissions::FromGSData(const Json& data) {
+    using Table = decltype(PermissionsTable);
     GuildPermissions permissions;
-    const JsonReport report = JsonSerializer::Read(data, permissions.PermissionsTable);
-    if (report.Succeeded())
-        return permissions;
-    Log::Error("Failed to deserialize GuildPermissions: {}", report.FormattedMessages());
-    return {};
+    permissions.PermissionsTable = JsonWrapper::Deserialize<Table>(data).value_or(Table{});
+    return permissions;
 }
 
 } // namespace Stonefray

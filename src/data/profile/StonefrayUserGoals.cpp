@@ -7,6 +7,7 @@
 #include "data/ServerClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "foundation/Utils.h"
 
 #include <nlohmann/json.hpp>
 
@@ -139,7 +140,8 @@ void StonefrayUser::OnWeeklyChallengeProgressUpdated(bool isLogin, WeeklyChallen
 }
 
 int StonefrayUser::GetSeasonChallengeProgress(int season, int week, int slot) const {
-    return m_weeklyChallengeProgress.ValueOr(MakeChallengeId(season, week, slot));
+    // A challenge that the backend has not mentioned yet is untouched.
+    return Utils::GetIntFromDictionary(m_weeklyChallengeProgress, MakeChallengeId(season, week, slot), 0);
 }
 
 void StonefrayUser::OnSeasonPassPendingRewards(bool isLogin, const Json& section) {

@@ -16,7 +16,6 @@
 #include "data/AI_Persona.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
-#include "data/profile/StonefrayUser.h"
 #include "devtools/console/SmartConsole.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Content.h"
@@ -547,11 +546,6 @@ std::string ScriptPath(std::string_view name) {
         return {};
     const std::optional<std::filesystem::path> file = Content::FindFile("ConsoleScripts", name, ".batch");
     return file ? file->string() : std::string();
-}
-
-void RegisterForDeveloper() {
-    if (StonefrayUser::GetLocalUser().IsDeveloper)
-        Register();
 }
 
 void Register() {

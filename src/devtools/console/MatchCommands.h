@@ -2,7 +2,8 @@
 
 // The console commands that steer a battle: switches, forced cards and hands, spawns, damage, the clock, the
 // opponent's persona, replays, scene objects, and scripts that wait in match time. They are registered when a
-// developer's first match begins and stay registered for the rest of the run, so that a script may use them anywhere.
+// developer's own side of a first match is set up (Player::RegisterConsoleCommands) and stay registered for the rest
+// of the run, so that a script may use them anywhere.
 //
 // Only the spawns reach the other device, as user commands. Everything else changes this device alone, and in an online
 // match the reply says so, because the two devices then part.
@@ -24,8 +25,6 @@ struct Switch {
 /// Every bool switch, in the order in which `toggle` lists them.
 const std::vector<Switch>& Switches();
 
-/// Does nothing for an account that is no developer's.
-void RegisterForDeveloper();
 void Register();
 
 /// Where `exec` looks for scripts; none for a name that would lead out of that folder.

@@ -1,7 +1,7 @@
 #include "devtools/console/SmartConsole.h"
 
 #include "backend/core/GameSparksManager.h"
-#include "battle/sim/GameManager.h"
+#include "battle/sim/Player.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "devtools/console/MatchCommands.h"
@@ -326,7 +326,7 @@ void SmartConsole::Initialise() {
         MirrorLog(message);
     });
     GameSparksManager::OnConsoleCommand.Add(this, [](const std::string& line) { ExecuteLine(line, true); });
-    GameManager::OnBattleBegins.Add(this, [](GameManager&) { MatchCommands::RegisterForDeveloper(); });
+    Player::OnRegisterConsoleCommands.Add(this, [](Player&) { MatchCommands::Register(); });
     RegisterBuiltInCommands();
     state.consoleLock = &CreateVariable<bool>("console.lock", "whether to allow showing/hiding the console", false);
     state.logging = &CreateVariable<bool>("console.log", "whether to redirect log to the console", true);

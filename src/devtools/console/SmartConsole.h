@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,8 @@ public:
     static void RemoveCommandIfExists(std::string_view name);
     static bool IsRegistered(std::string_view name);
 
-    /// An existing variable of that name is returned as it is. Bool, int, float and text variables are known.
+    /// An existing variable of that name is returned as it is; one of another type is refused with std::logic_error.
+    /// Bool, int, float and text variables are known.
     template <class T>
     static Variable<T>& CreateVariable(const std::string& name, const std::string& description = "",
                                        T initialValue = T{});
@@ -164,8 +166,12 @@ inline std::string Show(const std::string& value) {
 template <class T>
 SmartConsole::Variable<T>& SmartConsole::CreateVariable(const std::string& name, const std::string& description,
                                                         T initialValue) {
-    if (auto* existing = dynamic_cast<Variable<T>*>(Variables().Find(name)))
-        return *existing;
+    if (Command* existing = Variables().Find(name)) {
+        if (auto* same = dynamic_cast<Variable<T>*>(existing))
+            return *same;
+        // The name's one entry stays the other variable, so a new one would have nowhere to live.
+        throw std::logic_error("The console has a variable of another type named " + name);
+    }
     auto variable = std::make_shared<Variable<T>>();
     variable->m_name = name;
     variable->m_help = description;

@@ -2,6 +2,7 @@
 
 #include "backend/startup/ForcedEnvironment.h"
 #include "backend/startup/RemoteConfigManager.h"
+#include "backend/wrappers/Login.h"
 #include "data/GlobalConfig.h"
 #include "devtools/console/SmartConsole.h"
 #include "devtools/debugmenu/ImGuiOverlay.h"
@@ -14,6 +15,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "mining/MiningMapView.h"
+#include "services/NotificationScheduler.h"
+#include "social/news/NewsManager.h"
 #include "tutorial/TutorialManager.h"
 
 #include <imgui.h>
@@ -78,11 +82,18 @@ Page DebugMenuMainContext::Perform() {
     if (Button("Environment..."))
         next = To<DebugMenuEnvironmentContext>();
     Space(5);
-    // "Refresh News" appears here once the news has a manager to refresh (NewsManager::Refresh, no callback).
+    if (Button("Refresh News"))
+        if (NewsManager* news = NewsManager::Instance())
+            news->Refresh();
     if (Button("Null Ref"))
         s_RaiseTestFault = true;
-    // "Test Local Push" appears here once local notifications can schedule a test one.
-    // "Reveal Mine" appears here once the mine's view has its reveal switch; turning it on sends the login again.
+    DrawReportTests();
+    SwitchToggle("Test Local Push", NotificationScheduler::ScheduleTestNotification());
+    const bool revealed = MiningMapView::DebugRevealMine;
+    SwitchToggle("Reveal Mine", MiningMapView::DebugRevealMine);
+    // The login's reply brings the mine's state again, which the mine then draws with every cell shown.
+    if (MiningMapView::DebugRevealMine && !revealed)
+        BackendWrapper::Login::SendLogin("mine debug");
     if (Button("Clear current match")) {
         // Nothing writes this file any more: the saved match is the simulation's own state.
         const std::filesystem::path file = DataFolders::Persistent() / "currentMatch";
@@ -92,6 +103,17 @@ Page DebugMenuMainContext::Perform() {
     if (Button("Back"))
         next = To<DebugContextMain>();
     return next;
+}
+
+void DebugMenuMainContext::DrawReportTests() {
+    // The menu's own test components: a warning and an error go through the log hook to the log file and the console,
+    // the quest event to the backend.
+    if (Button("Warning Log"))
+        s_PendingTest = TestCall::WarningLog;
+    if (Button("Error Log"))
+        s_PendingTest = TestCall::ErrorLog;
+    if (Button("Send Quest Event"))
+        s_PendingTest = TestCall::SendQuestEvent;
 }
 
 Page DebugMenuGameContext::Perform() {
@@ -236,10 +258,30 @@ void DebugMenu::Update() {
             m_InputBlocker->SetActive(block);
     }
     DrawPass();
+    RunPendingTest();
     if (std::exchange(Debugging::DebugMenuContext::s_RaiseTestFault, false)) {
         if (ErrorTester* tester = GetComponent<ErrorTester>())
             tester->NullReference();
         throw std::runtime_error("Null Ref: the debug menu's test of the error report");
+    }
+}
+
+void DebugMenu::RunPendingTest() {
+    using Debugging::DebugMenuContext;
+    switch (std::exchange(DebugMenuContext::s_PendingTest, DebugMenuContext::TestCall::None)) {
+    case DebugMenuContext::TestCall::None: break;
+    case DebugMenuContext::TestCall::WarningLog:
+        if (ErrorTester* tester = GetComponent<ErrorTester>())
+            tester->WarningLog();
+        break;
+    case DebugMenuContext::TestCall::ErrorLog:
+        if (ErrorTester* tester = GetComponent<ErrorTester>())
+            tester->ErrorLog();
+        break;
+    case DebugMenuContext::TestCall::SendQuestEvent:
+        if (SendQuestTest* quest = GetComponent<SendQuestTest>())
+            quest->SendQuestEvent();
+        break;
     }
 }
 

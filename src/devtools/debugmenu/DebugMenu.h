@@ -30,6 +30,10 @@ public:
     static bool ToggleButton(bool value, const std::string& name);
     /// Set by "Null Ref": the menu throws once its pass is over, so that the GUI is never left half drawn.
     static inline thread_local bool s_RaiseTestFault = false;
+
+    /// What a test button asks of the menu's own test components, which the menu calls after its pass.
+    enum class TestCall { None, WarningLog, ErrorLog, SendQuestEvent };
+    static inline thread_local TestCall s_PendingTest = TestCall::None;
 };
 
 class DebugContextMain : public DebugMenuContext {
@@ -43,6 +47,9 @@ class DebugMenuMainContext : public DebugMenuContext {
 public:
     std::string Name() const override { return "DebugMenuMainContext"; }
     std::unique_ptr<DebugMenuContext> Perform() override;
+
+private:
+    static void DrawReportTests();
 };
 
 class DebugMenuGameContext : public DebugMenuContext {
@@ -109,6 +116,7 @@ public:
 private:
     void FollowToggles();
     void DrawPass();
+    void RunPendingTest();
 
     Ref<GameObject> m_InputBlocker;
     std::unique_ptr<Debugging::DebugMenuContext> m_currentContext = std::make_unique<Debugging::DebugContextMain>();

@@ -82,8 +82,11 @@ void NetworkDebugWindow::Update() {
     const BackendConnection& backend = BackendConnection::Instance();
     const auto peerRows = [&](int index) {
         const Simulation::Peer* peer = simulation->GetPeer(index);
-        const std::vector<int> heard = peer ? std::vector<int>{peer->HighestTurn()} : std::vector<int>{};
-        return std::pair(std::to_string(peer ? peer->TurnCount() : -1), FormatArray(heard));
+        // For each player, the last unbroken turn that this peer has said it holds.
+        const std::vector<int> acknowledged =
+            peer ? std::vector<int>(peer->m_AcknowledgedTurns.begin(), peer->m_AcknowledgedTurns.end())
+                 : std::vector<int>{};
+        return std::pair(std::to_string(peer ? peer->TurnCount() : -1), FormatArray(acknowledged));
     };
     const auto [pending0, acknowledged0] = peerRows(0);
     const auto [pending1, acknowledged1] = peerRows(1);

@@ -1,4 +1,7 @@
 #include "engine/core/Log.h"
+#include "engine/core/LogStackTrace.h"
+
+#include <boost/stacktrace.hpp>
 
 #include <atomic>
 #include <cstdio>
@@ -12,16 +15,32 @@ namespace {
 const std::thread::id s_MainThread = std::this_thread::get_id();
 std::atomic<LogType> s_ConsoleLevel = LogType::Warning;
 std::mutex s_QueueMutex;
+struct Queued {
+    LogType type;
+    std::string message, stackTrace;
+};
 /// What threads without an engine wrote, for the next engine that delivers it.
-std::vector<std::pair<LogType, std::string>> s_Queue;
+std::vector<Queued> s_Queue;
 /// The main thread raises its hook from the start; another thread once it runs an engine.
 thread_local bool t_RaisesHook = std::this_thread::get_id() == s_MainThread;
 thread_local bool s_InHook = false;
+const std::string NoStackTrace;
+thread_local const std::string* t_StackTrace = &NoStackTrace;
 
-void RaiseHook(LogType type, const std::string& message) {
+/// Only for what the hook reports: a walk of the stack costs too much for every message.
+std::string CaptureStackTrace(LogType type) {
+    constexpr std::size_t SkippedFrames = 2, MostFrames = 32;
+    if (type < LogType::Error)
+        return {};
+    return boost::stacktrace::to_string(boost::stacktrace::stacktrace(SkippedFrames, MostFrames));
+}
+
+void RaiseHook(LogType type, const std::string& message, const std::string& stackTrace) {
     if (std::exchange(s_InHook, true))
         return;
+    t_StackTrace = &stackTrace;
     Guarded([&] { OnMessage(type, message); });
+    t_StackTrace = &NoStackTrace;
     s_InHook = false;
 }
 
@@ -34,11 +53,12 @@ void Write(LogType type, std::string message) {
         constexpr std::array prefixes{"", "warning: ", "error: ", "assertion: ", "exception: "};
         std::fprintf(stderr, "%s%s\n", prefixes[static_cast<size_t>(type)], message.c_str());
     }
+    std::string stackTrace = CaptureStackTrace(type);
     if (t_RaisesHook) {
-        RaiseHook(type, message);
+        RaiseHook(type, message, stackTrace);
     } else {
         const std::scoped_lock lock(s_QueueMutex);
-        s_Queue.emplace_back(type, std::move(message));
+        s_Queue.push_back({type, std::move(message), std::move(stackTrace)});
     }
 }
 
@@ -54,8 +74,12 @@ void DeliverQueued() {
     std::unique_lock lock(s_QueueMutex);
     const auto queued = std::exchange(s_Queue, {});
     lock.unlock();
-    for (const auto& [type, message] : queued)
-        RaiseHook(type, message);
+    for (const Queued& each : queued)
+        RaiseHook(each.type, each.message, each.stackTrace);
+}
+
+const std::string& StackTrace() {
+    return *t_StackTrace;
 }
 
 } // namespace Stonefray::Log

@@ -14,10 +14,10 @@
 namespace Stonefray::Input {
 namespace {
 
-constexpr std::array<std::string_view, 14> KeyNames = {"escape", "enter", "backspace", "delete", "tab",
+constexpr std::array<std::string_view, 15> KeyNames = {"escape", "enter", "backspace", "delete", "tab",
                                                        "space",  "left",  "right",     "up",     "down",
-                                                       "home",   "end",   "backquote", "pause"};
-static_assert(KeyNames.size() == static_cast<std::size_t>(Key::Pause) + 1);
+                                                       "home",   "end",   "backquote", "pause",  "control"};
+static_assert(KeyNames.size() == static_cast<std::size_t>(Key::Control) + 1);
 
 struct InputState {
     /// Each entry applies itself, or returns false to wait for the next frame.

@@ -27,8 +27,25 @@ struct Touch {
     bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Cancelled; }
 };
 
-/// The keys that mean something besides their text. Escape is the phone's back button.
-enum class Key { Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, Backquote, Pause };
+/// The keys that mean something besides their text. Escape is the phone's back button; Control is the left one, which
+/// a developer holds to inspect what lies under the pointer.
+enum class Key {
+    Escape,
+    Enter,
+    Backspace,
+    Delete,
+    Tab,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Backquote,
+    Pause,
+    Control
+};
 
 namespace Input {
 

@@ -114,38 +114,36 @@ int ItemDisplayComponent::CellCount(int entries) {
     return std::max(entries / GridColumns * GridColumns + GridColumns, MinimumCells);
 }
 
-void ItemDisplayComponent::PopulateUI(std::vector<Entry> items) {
+void ItemDisplayComponent::PopulateUI(ItemSet items) {
     if (!m_ContentRoot || !m_SlotTemplate || !m_EmptySlotTemplate)
         return;
     const GlobalConfig& config = *GlobalConfig::Instance();
-    const auto rarity = [&](const Entry& entry) {
-        const ItemRow* row = config.GetItemDetails(entry.itemId);
+    const auto rarity = [&](const ItemSet::Item& entry) {
+        const ItemRow* row = config.GetItemDetails(entry.m_ItemId);
         return row ? row->rarity : 0;
     };
-    std::ranges::stable_sort(items, {}, rarity);
+    std::ranges::stable_sort(items.m_Items, {}, rarity);
 
     const auto slotOf = [](GameObject* child) { return child->GetComponent<InventorySlot>(); };
-    for (const Entry& entry : items) {
+    for (const ItemSet::Item& entry : items.m_Items) {
         InventorySlot* target = nullptr;
         for (const auto& child : m_ContentRoot->Children())
             if (InventorySlot* slot = slotOf(child.get());
-                slot && (slot->ItemId() == entry.itemId || slot->ItemId() == 0)) {
+                slot && (slot->ItemId() == entry.m_ItemId || slot->ItemId() == 0)) {
                 target = slot;
                 break;
             }
         if (!target)
             target = Instantiate(m_SlotTemplate.Get(), m_ContentRoot.Get());
-        target->Populate(entry.itemId, entry.count);
+        target->Populate(entry.m_ItemId, entry.m_ItemCount);
     }
 
-    const auto held = [&](int itemId) {
-        return std::ranges::any_of(items, [&](const Entry& e) { return e.itemId == itemId; });
-    };
     for (const auto& child : m_ContentRoot->Children())
-        if (const InventorySlot* slot = slotOf(child.get()); !slot || !held(slot->ItemId()))
+        if (const InventorySlot* slot = slotOf(child.get()); !slot || !items.Contains(slot->ItemId()))
             Destroy(child.get());
 
-    for (int cell = static_cast<int>(items.size()); cell < CellCount(static_cast<int>(items.size())); ++cell)
+    const int count = static_cast<int>(items.m_Items.size());
+    for (int cell = count; cell < CellCount(count); ++cell)
         Instantiate(m_EmptySlotTemplate.Get(), m_ContentRoot.Get());
     if (m_ScrollRect)
         m_ScrollRect->SetVerticalNormalizedPosition(1);
@@ -176,10 +174,10 @@ bool InventoryDisplay::FilterItem(int itemId) {
 
 void InventoryDisplay::PopulateUI() {
     const StonefrayUser& user = User();
-    std::vector<ItemDisplayComponent::Entry> items;
+    ItemSet items;
     for (const int itemId : user.GetAllInventoryItems())
         if (const int count = user.GetInventoryItemCount(itemId); count != 0 && FilterItem(itemId))
-            items.push_back({itemId, count});
+            items.AddItem(itemId, count);
     if (m_ItemDisplayComponent)
         m_ItemDisplayComponent->PopulateUI(std::move(items));
     m_IsDirty = false;

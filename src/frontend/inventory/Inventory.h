@@ -5,6 +5,7 @@
 // The forge builds on the same slots.
 
 #include "data/CraftingRecipe.h"
+#include "data/ItemSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -26,7 +27,7 @@ class StonefrayUser;
 class InventorySlot : public Component {
 public:
     /// Raised when any slot is selected.
-    static inline Event<InventorySlot&> OnSlotSelected;
+    static inline thread_local Event<InventorySlot&> OnSlotSelected;
 
     void Start() override;
     void OnEnable() override;
@@ -75,12 +76,7 @@ private:
 /// Lays out a grid of slots, one per entry, and fills the rest of the last row and at least four rows with empty cells.
 class ItemDisplayComponent : public Component {
 public:
-    struct Entry {
-        int itemId = 0;
-        int count = 0;
-    };
-
-    void PopulateUI(std::vector<Entry> items);
+    void PopulateUI(ItemSet items);
 
     /// Slots and empty cells together.
     static int CellCount(int entries);

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/JsonSerializer.h"
+#include "foundation/JsonWrapper.h"
 #include "foundation/StringUtils.h"
 #include "foundation/Translation.h"
 #include "frontend/profile/ItemComponent.h"
@@ -21,12 +21,7 @@ constexpr int UnknownSenderAvatarId = 7000;
 /// None, with the fault logged, for a payload that does not read: the row then stays blank.
 template <class Payload>
 std::optional<Payload> ReadPayload(const std::string& payloadJson) {
-    Payload payload;
-    const JsonReport report = JsonSerializer::Parse(payloadJson, payload);
-    if (report.Succeeded())
-        return payload;
-    Log::Error("Unreadable chat payload: {}", report.FormattedMessages());
-    return std::nullopt;
+    return JsonWrapper::Deserialize<Payload>(payloadJson);
 }
 
 std::string Plural(int count) {

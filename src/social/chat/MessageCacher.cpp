@@ -140,12 +140,15 @@ bool MessageCacher::Save() {
     const int start = count < MaxCacheSize ? 0 : (m_RingPosition + 1) % MaxCacheSize;
     for (int step = 0; step < count; ++step) {
         std::optional<ChatData>& slot = m_Entries[(start + step) % MaxCacheSize];
-        if (!slot) {
+        if (slot)
+            CullIfExpired(*slot);
+        // A message that cannot be written is kept as a gap, which the chat asks the backend to fill.
+        const std::optional<std::string> metadata = slot ? slot->metadata.ToJson() : std::nullopt;
+        if (!metadata) {
             text += "\n\n";
             continue;
         }
-        CullIfExpired(*slot);
-        text += slot->metadata.ToJson() + "\n";
+        text += *metadata + "\n";
         // A payload is kept as it came, unless a line break in it would break the file.
         text += (slot->payload.find_first_of("\r\n") == std::string::npos ? slot->payload
                                                                           : Json::parse(slot->payload).dump()) +

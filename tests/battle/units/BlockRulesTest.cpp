@@ -1,5 +1,6 @@
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
+#include "battle/units/effects/AutoDestroy.h"
 #include "data/GlobalConfig.h"
 #include "engine/core/Resources.h"
 #include "support/MatchTest.h"
@@ -158,6 +159,25 @@ TEST_F(BlockRules, ALifetimeComesFromMillisecondsAStatOrTheTemplate) {
         EXPECT_TRUE(effect) << source;
         RunFrames(1);
         EXPECT_FALSE(effect) << source;
+    }
+}
+
+TEST_F(BlockRules, AnEffectEndedEarlyShrinksAwayFirstOnlyWhenItHasALookToShrink) {
+    Begin();
+    const SimulationTick tick{.m_Simulation = &Sim(), .m_GameManager = &Game()};
+    for (int file = 0; const bool shrinks : {false, true}) {
+        const std::string name = fmt::format("Ending{}", file++);
+        AddContent("resources/" + name + ".yaml",
+                   fmt::format("AutoDestroy: {{Lifetime: 10, AutoScaleOut: true{}}}\n/Look: {{}}\n",
+                               shrinks ? ", AutoScaleObject: Look" : ""));
+        const Ref<GameObject> effect = Sim().Spawn(Resources::Load<GameObject>(name), {});
+        RunFrames(1);
+        effect->GetComponent<AutoDestroy>()->DestroyNow(tick);
+        RunFrames(1);
+        EXPECT_EQ(bool(effect), shrinks);
+        // A quarter of a second to shrink in.
+        RunFrames(8);
+        EXPECT_FALSE(effect);
     }
 }
 

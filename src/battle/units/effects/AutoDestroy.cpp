@@ -15,6 +15,7 @@ void AutoDestroy::SimAwake() {
         m_Lifetime = Fixed64(*milliseconds) / 1000;
     else if (card && card->m_Card)
         m_Lifetime = card->Stat(m_LifeTimeSource, m_Lifetime);
+    m_HasScaleObject = static_cast<bool>(m_AutoScaleObject);
 }
 
 void AutoDestroy::SimStart(const SimulationTick& tick) {
@@ -45,7 +46,7 @@ void AutoDestroy::Validate(Lint& lint) const {
 }
 
 void AutoDestroy::DestroyNow(const SimulationTick& tick) {
-    if (m_AutoScaleOut && m_Lifetime - m_Timer > AnimOutTime)
+    if (m_AutoScaleOut && m_HasScaleObject && m_Lifetime - m_Timer > AnimOutTime)
         m_Timer = m_Lifetime - AnimOutTime;
     else
         tick.m_Simulation->Destroy(&Owner());

@@ -25,11 +25,15 @@ private:
     std::string m_LifeTimeSource;
     /// For its last AnimOutTime seconds its looks are told that it is shrinking away.
     bool m_AutoScaleOut = false;
+    /// The look that shrinks. Only an object made with one is given time to shrink when it is ended early.
+    Ref<GameObject> m_AutoScaleObject;
     Fixed64 AnimOutTime = Fixed64::One / 4;
 
     Fixed64 m_Timer;
+    /// Taken as it is made, from its template, and so alike on every device whatever becomes of its looks later.
+    bool m_HasScaleObject = false;
 
-    DESCRIBE(AutoDestroy, SimBehaviour, m_Lifetime, m_LifeTimeSource, m_AutoScaleOut, AnimOutTime);
+    DESCRIBE(AutoDestroy, SimBehaviour, m_Lifetime, m_LifeTimeSource, m_AutoScaleOut, m_AutoScaleObject, AnimOutTime);
 };
 
 } // namespace Stonefray

@@ -93,6 +93,8 @@ void BaseDeployButton::RefreshState() {
 void BaseDeployButton::UpdateDesaturated(bool desaturated) {
     if (!m_DesaturateWhenUnavailable || !m_MaterialToSetOwner)
         return;
+    // Every graphic below the owner, not the owner's alone: a card's face is drawn in layers (its back, portrait and
+    // frame), which must turn grey together or an unusable card would keep a coloured frame.
     for (Graphic* graphic : m_MaterialToSetOwner->GetComponentsInChildren<Graphic>(Search::IncludeInactive))
         graphic->SetDesaturate(desaturated ? 1 : 0);
 }
@@ -173,8 +175,11 @@ void BaseDeployButton::ReturnToDock() {
 }
 
 void BaseDeployButton::OnUsed() {
+    // Without input a drag is returned to the dock by the frame's update, and the selection is left alone.
+    if (!IsInputEnabled())
+        return;
     ReturnToDock();
-    if (m_IsSelected && IsInputEnabled())
+    if (m_IsSelected)
         SelectButton(PlayerIndex(), nullptr);
 }
 

@@ -68,6 +68,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
     case SDLK_BACKQUOTE: return Key::Backquote;
+    case SDLK_LCTRL: return Key::Control;
     default: return std::nullopt;
     }
 }

@@ -17,8 +17,12 @@
 
 namespace Stonefray::Quillmark::Analytics {
 
-SettingsValuesAsset& AnalyticsLoadedSettings::Settings() {
+SettingsValuesAsset& AnalyticsLoadedSettings::GameSettings() {
     return EngineLocal<SettingsValuesAsset>();
+}
+
+const ISettingsValuesAsset& AnalyticsLoadedSettings::Settings() {
+    return GameSettings();
 }
 
 namespace AnalyticsService {
@@ -136,8 +140,8 @@ EventEmitter* CreateUploader() {
 
 void Initialise() {
     Session& session = Current();
-    const SettingsValuesAsset& settings = AnalyticsLoadedSettings::Settings();
-    Log::Info("Analytics for {} go to '{}'", settings.SkuName, settings.ServerUrl);
+    const ISettingsValuesAsset& settings = AnalyticsLoadedSettings::Settings();
+    Log::Info("Analytics for {} go to '{}'", settings.SkuName(), settings.ServerUrl());
     if (Application::IsDevelopmentBuild())
         Debugger::EditorConnection::Instance().SetLink(
             Debugger::EditorLink::ToFile(GetNoBackupDirectory() / "mirror.log"));

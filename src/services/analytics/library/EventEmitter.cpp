@@ -8,6 +8,7 @@
 #include "services/analytics/library/AnalyticsSettings.h"
 #include "services/analytics/library/EditorConnection.h"
 #include "services/analytics/library/EventFiles.h"
+#include "services/analytics/library/PlatformSpecific.h"
 
 #include <cstdlib>
 
@@ -31,12 +32,17 @@ struct UploadReply {
 void EventEmitter::Init(std::filesystem::path cacheDir, std::filesystem::path uploadDir) {
     m_cacheDir = std::move(cacheDir);
     m_uploadingDir = std::move(uploadDir);
-    const SettingsValuesAsset& settings = AnalyticsLoadedSettings::Settings();
+    const ISettingsValuesAsset& settings = AnalyticsLoadedSettings::Settings();
     const char* processSecret = std::getenv(Protocol::ApiSecretVariable);
-    m_secret = settings.ApiSecret.empty() && processSecret ? processSecret : settings.ApiSecret;
-    if (!settings.ServerUrl.empty() && !settings.ApiKey.empty())
-        m_url = fmt::format("{}{}?apikey={}&channel={}", settings.ServerUrl, Protocol::AnalyticsPath,
-                            WebRequest::Escape(settings.ApiKey), settings.TestMode ? "test" : "default");
+    m_secret = settings.ApiSecret().empty() && processSecret ? processSecret : settings.ApiSecret();
+    if (!settings.ServerUrl().empty() && !settings.ApiKey().empty())
+        m_url = fmt::format("{}{}?apikey={}&channel={}", settings.ServerUrl(), Protocol::AnalyticsPath,
+                            WebRequest::Escape(settings.ApiKey()), settings.TestMode() ? "test" : "default");
+}
+
+void EventEmitter::StartBackgroundUpload() {
+    if (!m_url.empty())
+        Platform::PlatformSpecific::Instance().BeginBackgroundUpload(m_cacheDir, m_uploadingDir, m_url);
 }
 
 void EventEmitter::Update() {

@@ -28,9 +28,8 @@ public:
     }
 
     void Update() override;
-    /// A phone goes on uploading while the game is suspended. A desktop has nothing that could, so the files wait
-    /// for the game's return.
-    void StartBackgroundUpload() {}
+    /// Hands the pending files to the platform's own uploader, which a phone runs while the game is suspended.
+    void StartBackgroundUpload();
 
 private:
     void SendOldestFile();

@@ -12,7 +12,7 @@ namespace Stonefray::Quillmark::Analytics::SessionEvents {
 void SessionStart::Fields(Record& record) const {
     record.Add("device_model", Device::Model())
         .Add("operating_system", Device::OperatingSystem())
-        .Add("game_sku", AnalyticsLoadedSettings::Settings().SkuName)
+        .Add("game_sku", AnalyticsLoadedSettings::Settings().SkuName())
         .Add("game_version", Application::Version())
         .Add("system_memory", Device::SystemMemoryMB())
         .Add("graphics_memory", Device::GraphicsMemoryMB())
