@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include <chrono>
 
 namespace Stonefray {
 namespace {
@@ -23,8 +23,9 @@ protected:
                !response.Errors().value("message", "").empty();
     }
     Json Slots() { return player.LogIn()["quests"]["slots"]; }
-    /// The server's clock, until an operator moves it.
-    static std::int64_t Now() { return std::time(nullptr); }
+    /// The server's clock, until an operator moves it. Read as the server reads it: `std::time` takes a coarser clock,
+    /// which can still be in the last second when the server's has begun the next.
+    static std::int64_t Now() { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); }
 
     TestServer server{{"--computer-wait", "0"}};
     TestClient player{server};
