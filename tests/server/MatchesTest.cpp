@@ -15,6 +15,7 @@ Json Report(TestClient& player, const Json& match, Result result, Json state = {
     return player.Do("GameComplete", {{"MatchId", match["matchId"]}, {"Result", result}, {"PlayerState", state}});
 }
 
+/// Reports are taken at their word on this server, which checks nothing: what is tested is what a report pays.
 class Matches : public testing::Test {
 protected:
     Matches() {
@@ -31,7 +32,7 @@ protected:
     }
     Json Meet() { return Meet(ann.SearchRequest("arena")); }
 
-    TestServer server{{"--computer-wait", "60"}};
+    TestServer server{{"--computer-wait", "60", "--check-threads", "0"}};
     TestClient ann{server};
     TestClient bob{server};
     Json bobsMatch;
@@ -284,6 +285,47 @@ TEST_F(Matches, TheFirstReplayOfAMatchIsKept) {
     ann.Do("SubmitReplay", {{"Data", {{"matchId", matchId}, {"arenaId", 2100}}}});
     bob.Do("SubmitReplay", {{"Data", {{"matchId", matchId}, {"arenaId", 2103}}}});
     EXPECT_EQ(bob.Do("GetReplay", {{"MatchId", matchId}})["replay"]["replay"]["arenaId"], 2100);
+}
+
+// Where the server holds the challenge, the game's word on it counts for nothing: a friend match is never rewarded nor
+// rated, whatever short code the game sends, and a search names no group of its own making.
+TEST_F(Matches, TheServerTakesAPrivateMatchFromItsChallengeAndTheGroupFromItself) {
+    ann.Do("CreateFriendRequest", {{"targetPlayer", bob.Id()}});
+    bob.Do("AcceptFriendRequest", {{"FriendId", ann.Id()}});
+    for (const char* sentCode : {"", "FriendMatch", "Battle"}) {
+        SCOPED_TRACE(sentCode);
+        const std::string challengeId = ann.Send(BackendRequest("CreateChallengeRequest")
+                                                     .Set("challengeShortCode", "FriendMatch")
+                                                     .Set("usersToChallenge", Json::array({bob.Id()}))
+                                                     .Set("scriptData", {{"gameMode", "arena"}}))
+                                            .BaseData()["challengeInstanceId"];
+        bob.Send(BackendRequest("AcceptChallengeRequest").Set("challengeInstanceId", challengeId));
+        const Json match = Meet(ann.SearchRequest("arena")
+                                    .Set("matchShortCode", "PrivateMatch")
+                                    .Set("matchGroup", challengeId)
+                                    .Set("matchData", {{"game_mode", "arena"}, {"challengeShortCode", sentCode}}));
+        EXPECT_EQ(match["matchData"]["challengeShortCode"], "FriendMatch");
+        EXPECT_EQ(match["matchData"]["challengeId"], challengeId);
+        const Json reply = Report(ann, match, Result::Win);
+        EXPECT_EQ(reply["endSkillRating"][ann.Id()], Server::Account::StartingRating);
+        EXPECT_FALSE(reply.contains("bankUpdate") || reply.contains("playerDetails"));
+        Report(bob, match, Result::Lose);
+    }
+
+    // Searches that would keep two accounts to themselves.
+    const Json config = ann.Do("GetMatchmakingConfig", {{"GameMode", "arena"}, {"VersionHash", "7"}});
+    for (const auto& [shortCode, group] : {std::pair{"Battle", "ann and bob only"}, std::pair{"Ours", ""},
+                                           std::pair{"Battle", "arena_7_not the tables"}}) {
+        SCOPED_TRACE(group);
+        EXPECT_TRUE(
+            ann.Send(ann.SearchRequest("arena").Set("matchShortCode", shortCode).Set("matchGroup", group)).HasErrors());
+    }
+    // A search of anyone's is no friend match, whatever it says.
+    const Json found = Meet(ann.SearchRequest("arena").Set(
+        "matchData", {{"game_mode", "arena"}, {"challengeShortCode", "FriendMatch"}, {"challengeId", "made up"}}));
+    EXPECT_EQ(found["matchData"]["challengeShortCode"], "");
+    EXPECT_EQ(found["matchData"]["challengeId"], "");
+    EXPECT_EQ(config["matchmakingConfig"]["match_short_code"], "Battle");
 }
 
 } // namespace
