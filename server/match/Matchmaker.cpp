@@ -44,7 +44,12 @@ Json CheckedComputer(Request& request, const Attributes& offered, const std::str
     return computer;
 }
 
-/// Rebuilt from what we understand of it, since another player's game will read it.
+/// The kinds of search that a game makes: with anyone, again with the same opponent, or with a friend who has
+/// accepted a challenge.
+constexpr std::string_view SearchCodes[] = {"Battle", "Rematch", "RematchAI", "PrivateMatch"};
+
+/// Rebuilt from what we understand of it, since another player's game will read it. What the server knows better,
+/// the challenge and the group, is filled in by ReadTicket.
 Json CheckedMatchData(Request& request) {
     const Attributes sent(request.Object("matchData"));
     const Attributes config(sent.Any("matchmakingConfig"));
@@ -141,10 +146,24 @@ Matchmaker::Ticket Matchmaker::ReadTicket(Request& request) const {
     Account trial = request.account;
     ChargeEntryFee(trial, request.Tables(), ticket.mode);
 
-    if (ticket.shortCode == "Rematch")
-        RequireOwnMatch(request, ticket.group);
-    if (ticket.shortCode == "PrivateMatch")
-        Friends::RequirePrivateMatch(request, ticket.group, ticket.mode);
+    // Who may meet whom, and whether a match pays, is the server's to say: a search names only its kind, and the match
+    // or the challenge that the server holds gives the rest.
+    Require(std::ranges::count(SearchCodes, ticket.shortCode) != 0, "There is no such search.");
+    std::string challengeId;
+    std::string challengeShortCode;
+    if (ticket.shortCode == "Rematch") {
+        const MatchRecord earlier = RequireOwnMatch(request, ticket.group);
+        challengeId = earlier.matchData.value("challengeId", "");
+        challengeShortCode = earlier.matchData.value("challengeShortCode", "");
+    } else if (ticket.shortCode == "PrivateMatch") {
+        const ChallengeRecord challenge = Friends::RequirePrivateMatch(request, ticket.group, ticket.mode);
+        challengeId = challenge.id;
+        challengeShortCode = challenge.shortCode;
+    } else if (ticket.shortCode == "Battle") {
+        Require(IsMatchmakingGroup(m_Realm, ticket.mode, ticket.group), "Your game cannot search for that group.");
+    }
+    ticket.matchData["challengeId"] = challengeId;
+    ticket.matchData["challengeShortCode"] = challengeShortCode;
     if (ticket.shortCode == "Rematch" || ticket.shortCode == "PrivateMatch") {
         ticket.opponent = Opponent::PersonOnly;
         ticket.deadline += AgreedOpponentWait;

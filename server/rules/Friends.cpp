@@ -268,10 +268,11 @@ void Friends::EndLapsedChallenges(Realm& realm) {
     }
 }
 
-void Friends::RequirePrivateMatch(Request& request, const std::string& group, const std::string& mode) {
-    const std::optional<ChallengeRecord> challenge = request.realm.store.FindChallenge(group);
+ChallengeRecord Friends::RequirePrivateMatch(Request& request, const std::string& group, const std::string& mode) {
+    std::optional<ChallengeRecord> challenge = request.realm.store.FindChallenge(group);
     Require(challenge && challenge->started && challenge->Involves(request.account.id) && challenge->gameMode == mode,
             "That private match is not yours.");
+    return std::move(*challenge);
 }
 
 } // namespace Stonefray::Server

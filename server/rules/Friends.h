@@ -18,7 +18,7 @@ inline constexpr std::int64_t MeetingSeconds = 600;
 void AnnouncePresence(Realm& realm, const std::string& playerId);
 /// Ends the challenges whose time has run out, telling both sides of one that was still waiting.
 void EndLapsedChallenges(Realm& realm);
-/// Refuses a private match unless the group is a started challenge of the player's, in its mode.
-void RequirePrivateMatch(Request& request, const std::string& group, const std::string& mode);
+/// Refuses a private match unless the group is a started challenge of the player's, in its mode. Gives the challenge.
+ChallengeRecord RequirePrivateMatch(Request& request, const std::string& group, const std::string& mode);
 
 } // namespace Stonefray::Server::Friends

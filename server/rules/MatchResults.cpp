@@ -1,10 +1,12 @@
 // The server plays each finished match again from the records that its devices send, each side's turns from that
-// side's own device, and pays on the result that it computes. A report that disagrees pays nothing. A match whose
-// records do not come in time is settled on the players' word, within limits: a match has one winner at most, pays
-// each player once, and no reported figure counts beyond what a real match could reach.
+// side's own device, and pays on what it computes: the result, and each figure that pays or counts toward a quest, as
+// the simulation counted it. A report pays nothing that the check does not give; a claim that no check decides pays
+// nothing at all. A side whose own record or commands break the check loses, and a side that quits loses at once, so
+// that neither can take the other's win away. Only a server that checks nothing takes reports at their word.
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "platform/backend/Protocol.h"
 #include "server/match/ResultCheck.h"
 #include "server/rules/Chests.h"
 #include "server/rules/Economy.h"
@@ -35,10 +37,9 @@ Awards AwardsOf(const MatchRecord& match, const GameTables& tables) {
     return mode && match.rewarded ? mode->features.arena.value_or(Awards()) : Awards();
 }
 
+/// A report taken at its word, by a server that checks nothing. A real tie is a loss from both sides, with equal
+/// health.
 Outcome Judge(Constants::Result result, const Attributes& state, const Participant* opponent) {
-    // The game sends a draw only on quitting. A real tie is a loss from both sides, with equal health.
-    if (result == Constants::Result::Draw)
-        return Outcome::Abandoned;
     // Of two claims to the same victory, the first stands.
     if (opponent && opponent->outcome == Outcome::Win)
         return Outcome::Loss;
@@ -47,13 +48,41 @@ Outcome Judge(Constants::Result result, const Attributes& state, const Participa
     return state.Has("health") && state.Any("health") == state.Any("opponentHealth") ? Outcome::Tie : Outcome::Loss;
 }
 
-/// The outcome that the check gave a player, or none if there was no check.
+/// The outcome that the check gave a player, or none if it decided nothing. The stayer of a match that the other side
+/// quit wins it once its turns have been played up to the quit.
 std::optional<Outcome> CheckedOutcome(const MatchRecord& match, const Participant& player) {
-    if (match.check != Check::Decided)
+    const Participant* opponent = match.OpponentOf(player);
+    if (match.check == Check::Unfinished && opponent && opponent->outcome == Outcome::Abandoned)
+        return Outcome::Win;
+    if (match.check != Check::Decided && match.check != Check::Forfeited)
         return std::nullopt;
     if (match.winner == -1)
         return Outcome::Tie;
     return match.winner == player.peerId - 1 ? Outcome::Win : Outcome::Loss;
+}
+
+/// The player's figures as the check counted them, under the names that a game reports them by.
+Json CheckedFigures(const MatchRecord& match, const Participant& player) {
+    const auto side = static_cast<size_t>(player.peerId - 1);
+    return match.figures.is_array() && side < match.figures.size() ? match.figures[side] : Json::object();
+}
+
+Json FiguresJson(const SideFigures& figures) {
+    return {{"blocksDestroyed", figures.BlocksDestroyed}, {"specialBlocksDestroyed", figures.SpecialBlocksDestroyed},
+            {"rowsComplete", figures.RowsComplete},       {"wallDamageDone", figures.WallDamageDone},
+            {"troopsPlaced", figures.TroopsPlaced},       {"spellsPlaced", figures.SpellsPlaced}};
+}
+
+/// Where the check's verdict leaves the match.
+Check CheckOf(const std::optional<ReplayResult>& result) {
+    if (!result)
+        return Check::Unplayable;
+    switch (result->End) {
+    case ReplayEnd::Decided: return Check::Decided;
+    case ReplayEnd::TurnsEnd: return Check::Unfinished;
+    case ReplayEnd::Fault: return result->AtFault == 0 || result->AtFault == 1 ? Check::Forfeited : Check::Unplayable;
+    }
+    return Check::Unplayable;
 }
 
 /// The tutorial's lessons change its battle from the front end, which the server does not run, so it is not played
@@ -164,9 +193,12 @@ int PayChest(Account& account, const GameTables& tables, int forcedChestId, bool
     return chestId;
 }
 
-void Pay(Request& request, const MatchRecord& match, const Attributes& state, bool won) {
+/// `figures` as the game's report names them: the check's, or on a server that checks nothing, the report's own.
+/// `countsQuests` for a match that moves the quests and the season along whatever its mode says.
+void Pay(Request& request, const MatchRecord& match, const Json& figures, bool won, bool countsQuests = false) {
     const GameTables& tables = request.Tables();
     const Awards awards = AwardsOf(match, tables);
+    const Attributes state(figures);
     const ArenaRow* arena = ArenaOf(request.account, tables);
     if (awards.award_currency && arena && won) {
         GrantCurrency(request.account, Constants::CoinId, arena->win_reward_currency.coins);
@@ -183,23 +215,31 @@ void Pay(Request& request, const MatchRecord& match, const Attributes& state, bo
         if (const int chestId = PayChest(request.account, tables, forcedChestId, won))
             request.scriptData["chestReward"]["chest_id"] = chestId;
     }
-    if (match.rewarded)
+    // The season's challenges and the day's quests are one track, which only some modes move along.
+    if (awards.award_quests || (countsQuests && match.rewarded)) {
         Seasons::CountMatch(request, state, won);
+        Seasons::PayDailyChallenges(request, Quests::CountMatch(request.account, figures, won));
+    }
 }
 
 /// The tutorial's report cannot be checked, so nothing in it counts: every tutorial pays what a won one pays, from
 /// none of its reported figures, and only an account's first; any later one pays nothing, whatever it claims.
-/// `hadTutorialChest` marks that first one even when the chest found no free slot.
+/// `hadTutorialChest` marks that first one even when the chest found no free slot. It counts as a won match toward
+/// the first quests and the season, so that a new player meets both at once.
 void SettleTutorial(Request& request, MatchRecord& match) {
     request.scriptData["endSkillRating"] = Record(request.realm, request.account, match, Outcome::Win);
     Account& account = request.account;
     if (account.hadTutorialChest)
         return;
-    const Json nothingReported = Json::object();
-    Pay(request, match, Attributes(nothingReported), true);
-    if (match.rewarded)
-        Seasons::PayDailyChallenges(request, Quests::CountMatch(account, nothingReported, true));
+    Pay(request, match, Json::object(), true, true);
     account.hadTutorialChest = true;
+}
+
+/// A quitter's opponent plays on alone no longer: its game ends the match as won when it hears this.
+void TellOfQuit(Request& request, const MatchRecord& match, const Participant& quitter) {
+    const Participant* opponent = match.OpponentOf(quitter);
+    if (opponent && opponent->outcome == Outcome::Unreported)
+        request.Tell(opponent->playerId, NewMessage(Protocol::OpponentQuitMessage, {{"matchId", match.id}}));
 }
 
 } // namespace
@@ -207,7 +247,6 @@ void SettleTutorial(Request& request, MatchRecord& match) {
 void Rules::GameComplete(Request& request) {
     MatchRecord match = RequireOwnMatch(request, request.Text("MatchId"));
     const auto result = static_cast<Constants::Result>(request.Int("Result", 0, 2));
-    const Attributes state(request.Object("PlayerState"));
     const Participant& player = *match.Find(request.account.id);
     request.scriptData["xp"] = Json::object();
     // A game whose first report timed out sends it again.
@@ -215,28 +254,30 @@ void Rules::GameComplete(Request& request) {
         return;
     if (match.mode == Constants::GameMode_Tutorial)
         return SettleTutorial(request, match);
+    // A quit loses at once and pays nothing, whatever the check would say.
+    if (result == Constants::Result::Draw) {
+        request.scriptData["endSkillRating"] = Record(request.realm, request.account, match, Outcome::Abandoned);
+        return TellOfQuit(request, match, player);
+    }
 
     if (AwaitsCheck(request, match, result))
         throw Deferral{match.id};
 
-    const std::optional<Outcome> checked =
-        result == Constants::Result::Draw ? std::nullopt : CheckedOutcome(match, player);
-    // Records that cannot be played to an end prove no win: a device could send them so on purpose.
-    const bool unproven = match.check == Check::Unplayable && result == Constants::Result::Win;
-    const Outcome outcome = unproven ? Outcome::Loss : checked.value_or(Judge(result, state, match.OpponentOf(player)));
+    const bool checked = request.realm.checker != nullptr;
+    const std::optional<Outcome> found = checked ? CheckedOutcome(match, player) : std::nullopt;
+    const Attributes state(request.Object("PlayerState"));
+    // Without a decision, a claim proves nothing: a device could keep its record back, or break it, on purpose.
+    const Outcome outcome = found.value_or(checked ? Outcome::Loss : Judge(result, state, match.OpponentOf(player)));
     request.scriptData["endSkillRating"] = Record(request.realm, request.account, match, outcome);
-    // A loss reported as a loss is the same loss whether or not the clock ended it level.
-    if (unproven || (checked && (*checked == Outcome::Win) != (result == Constants::Result::Win))) {
+    const bool claimedWin = result == Constants::Result::Win;
+    if (checked && (!found || (*found == Outcome::Win) != claimedWin)) {
+        // A loss reported as a loss is the same loss whether or not the clock ended it level.
         Log::Warning("Player {} reports a {} in match {}, which its turns {}: it pays nothing", request.account.id,
-                     result == Constants::Result::Win ? "win" : "loss", match.id,
-                     unproven ? "cannot show" : "decide otherwise");
+                     claimedWin ? "win" : "loss", match.id, found ? "decide otherwise" : "cannot show");
         return;
     }
-    if (outcome != Outcome::Abandoned)
-        Pay(request, match, state, outcome == Outcome::Win);
-    if (outcome != Outcome::Abandoned && match.rewarded)
-        Seasons::PayDailyChallenges(
-            request, Quests::CountMatch(request.account, request.Object("PlayerState"), outcome == Outcome::Win));
+    Pay(request, match, checked ? CheckedFigures(match, player) : request.Object("PlayerState"),
+        outcome == Outcome::Win);
 }
 
 void CheckOnceRecorded(Realm& realm, const MatchRecord& match, const Account& reporter, bool othersStandIn) {
@@ -273,14 +314,31 @@ void RecordCheck(Realm& realm, const ResultChecker::Verdict& verdict) {
     std::optional<MatchRecord> match = realm.store.FindMatch(verdict.matchId);
     if (!match)
         return;
-    match->check = verdict.result ? Check::Decided : Check::Unplayable;
-    match->winner = verdict.result ? verdict.result->Winner : -1;
+    const std::optional<ReplayResult>& result = verdict.result;
+    match->check = CheckOf(result);
+    // A side that breaks the match forfeits it to the other.
+    match->winner = match->check == Check::Forfeited ? 1 - result->AtFault
+                    : match->check == Check::Decided ? result->Winner
+                                                     : -1;
+    match->figures = Json::array();
+    if (result && match->check != Check::Unplayable)
+        for (const SideFigures& figures : result->Figures)
+            match->figures.push_back(FiguresJson(figures));
     realm.store.Save(*match);
-    if (verdict.result)
+    switch (match->check) {
+    case Check::Decided:
         Log::Info("Match {} played again from its records: {}", match->id,
                   match->winner == -1 ? std::string("a tie") : fmt::format("side {} wins", match->winner));
-    else
-        Log::Warning("Match {} cannot be played again from its records: it is settled on its reports", match->id);
+        break;
+    case Check::Forfeited:
+        Log::Warning("Match {} breaks where side {} sends it: that side forfeits it", match->id, result->AtFault);
+        break;
+    case Check::Unfinished:
+        Log::Info("Match {} played again from its records up to frame {}, where a side's turns end", match->id,
+                  result->Frames);
+        break;
+    default: Log::Warning("Match {} cannot be played again from its records: no claim in it pays", match->id);
+    }
 }
 
 void SettleDesertedMatch(Realm& realm, Account& account) {

@@ -18,6 +18,7 @@ constexpr int RatingPerPersona = 40;
 constexpr int ComputerRatingSpread = 25;
 /// Players linger on the results screen, where they still vote through the relay.
 constexpr int RelayGraceSeconds = 3600;
+constexpr size_t MaxVersionHashBytes = 16;
 
 constexpr std::array ComputerNames{"Bramble",     "Old Flint", "Mossback",    "Pebble", "Sir Trowel",
                                    "Cinderwick",  "Marl",      "Dame Gable",  "Quoin",  "Rubble Rae",
@@ -178,11 +179,25 @@ Json MatchInvitation(Realm& realm, const MatchRecord& match, const std::string& 
         {"accessToken", realm.store.IssueToken(TokenPurpose::Relay, seat.ToText(), match.expires + RelayGraceSeconds)}};
 }
 
+std::string MatchmakingGroup(const Realm& realm, const std::string& mode, std::string_view versionHash) {
+    return fmt::format("{}_{}_{}", RequireMode(realm.Tables(), mode)->Game().match_making_group, versionHash,
+                       realm.Bundle().hash);
+}
+
+bool IsMatchmakingGroup(const Realm& realm, const std::string& mode, std::string_view group) {
+    const std::string prefix = RequireMode(realm.Tables(), mode)->Game().match_making_group + "_";
+    const std::string suffix = "_" + realm.Bundle().hash;
+    if (group.size() <= prefix.size() + suffix.size() || !group.starts_with(prefix) || !group.ends_with(suffix))
+        return false;
+    // A game's version hash is a number that its code gives it.
+    const std::string_view version = group.substr(prefix.size(), group.size() - prefix.size() - suffix.size());
+    return version.size() <= MaxVersionHashBytes &&
+           std::ranges::all_of(version, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void Rules::GetMatchmakingConfig(Request& request) {
     const std::string mode = request.Text("GameMode");
-    // Two games stay in step only if they run the same code on the same tables.
-    const std::string group = fmt::format("{}_{}_{}", RequireMode(request.Tables(), mode)->Game().match_making_group,
-                                          request.Text("VersionHash", 16), request.realm.Bundle().hash);
+    const std::string group = MatchmakingGroup(request.realm, mode, request.Text("VersionHash", MaxVersionHashBytes));
     request.scriptData["matchmakingConfig"] = {{"force_ai", IsComputerMode(mode)},
                                                {"skill_rating", request.account.rating},
                                                {"match_short_code", "Battle"},

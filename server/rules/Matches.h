@@ -16,6 +16,11 @@ std::shared_ptr<const GameModesTable::GameMode> RequireMode(const GameTables& ta
 bool IsComputerMode(std::string_view name);
 /// The "ai" of a matchmaking config: an opponent to suit the player's rating.
 Json PickComputerOpponent(Realm& realm, const Account& account, const std::string& mode);
+/// The group in which a game of that version searches for an opponent in that mode: only games that run the same code
+/// on the same tables stay in step.
+std::string MatchmakingGroup(const Realm& realm, const std::string& mode, std::string_view versionHash);
+/// Whether the group is one that MatchmakingGroup gives for some version of the game.
+bool IsMatchmakingGroup(const Realm& realm, const std::string& mode, std::string_view group);
 /// Whether the player's rating could have given them that persona, so that a game may keep an opponent it was offered
 /// but cannot pick an easier one.
 bool IsPersonaWithinReach(const Realm& realm, const Account& account, const std::string& mode, int personaId);

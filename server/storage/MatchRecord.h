@@ -9,8 +9,10 @@ namespace Stonefray::Server {
 /// Stored by number, so a new one goes last. `Voided` ends a match that nobody could take up again: it counts for
 /// nobody, and costs nobody.
 enum class Outcome { Unreported, Win, Loss, Tie, Abandoned, Voided };
-/// How far the server has played the match again from its records. Stored by number.
-enum class Check { Waiting, Decided, Unplayable };
+/// How far the server has played the match again from its records. Stored by number. `Forfeited`: a side's own record
+/// or commands broke the match, and it lost; `Unfinished`: the turns of a side end before the result, as a quitter's
+/// do.
+enum class Check { Waiting, Decided, Unplayable, Forfeited, Unfinished };
 
 struct MatchRecord {
     struct Participant {
@@ -39,7 +41,10 @@ struct MatchRecord {
     Check check = Check::Waiting;
     /// As the check decided it: the winner's player index, or -1 for a tie.
     int winner = -1;
-    JSON_FIELDS(id, mode, matchData, participants, computerPersonaId, computerRating, rewarded, expires, check, winner);
+    /// What each side did as far as the check played the match, by player index, under the names of a game's report.
+    Json figures = Json::array();
+    JSON_FIELDS(id, mode, matchData, participants, computerPersonaId, computerRating, rewarded, expires, check, winner,
+                figures);
 
     Participant* Find(std::string_view playerId) {
         const auto found = std::ranges::find(participants, playerId, &Participant::playerId);

@@ -15,6 +15,8 @@ public:
     static inline thread_local Ref<IMatchBackend> Current;
     /// The player has been logged in again while the game was running.
     static inline thread_local Event<> OnLoginComplete;
+    /// The opponent has quit the match with this id, as the server has it.
+    static inline thread_local Event<const std::string&> OnOpponentQuit;
 
     virtual ~IMatchBackend() = default;
 

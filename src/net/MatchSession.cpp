@@ -51,6 +51,7 @@ void MatchSession::Follow(GameManager& game) {
     game.OnTurnsLost.Add(this, &MatchSession::OnTurnsLost);
     IRelayLink::OnConnectionLost.Add(this, &MatchSession::OnConnectionLost);
     IMatchBackend::OnLoginComplete.Add(this, &MatchSession::OnLoginComplete);
+    IMatchBackend::OnOpponentQuit.Add(this, &MatchSession::OnOpponentQuit);
 }
 
 void MatchSession::OnApplicationPause(bool paused) {
@@ -109,6 +110,13 @@ void MatchSession::OnTurnsLost() {
                                                              if (voided && m_Game)
                                                                  m_Game->ExitGame();
                                                          }});
+}
+
+void MatchSession::OnOpponentQuit(const std::string& matchId) {
+    // The stayer wins at once, rather than play on against an empty side.
+    const Ref<Player> remote = Player::GetRemotePlayer();
+    if (m_Game && m_Match && remote && !remote->m_IsAI && matchId == m_Match->Details->m_matchId)
+        m_Game->ForfeitBy(remote->PlayerIndex());
 }
 
 void MatchSession::OnLoginComplete() {

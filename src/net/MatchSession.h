@@ -32,6 +32,7 @@ private:
     void OnConnectionLost();
     void OnTurnsLost();
     void OnLoginComplete();
+    void OnOpponentQuit(const std::string& matchId);
 
     std::shared_ptr<MatchInstance> m_Match;
     Ref<GameManager> m_Game;

@@ -1,9 +1,15 @@
 #include "server/storage/Account.h"
 #include "support/TestServer.h"
 
+#include "battle/sim/turns/SerialisableState.h"
+#include "battle/sim/turns/TurnStream.h"
 #include "data/Constants.h"
 
 #include <fmt/format.h>
+
+#include <functional>
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +22,7 @@ Json Report(TestClient& player, const Json& match, Result result, Json state = {
     return player.Do("GameComplete", {{"MatchId", match["matchId"]}, {"Result", result}, {"PlayerState", state}});
 }
 
+/// Reports are taken at their word on this server, which checks nothing: what is tested is what a report pays.
 class Matches : public testing::Test {
 protected:
     Matches() {
@@ -32,11 +39,58 @@ protected:
     }
     Json Meet() { return Meet(ann.SearchRequest("arena")); }
 
-    TestServer server{{"--computer-wait", "60"}};
+    TestServer server{{"--computer-wait", "60", "--check-threads", "0"}};
     TestClient ann{server};
     TestClient bob{server};
     Json bobsMatch;
 };
+
+/// A server that plays each match again from its records before it pays.
+class CheckedMatches : public testing::Test {
+protected:
+    CheckedMatches() {
+        checked.LogIn();
+        other.LogIn();
+    }
+
+    Json Meet() {
+        checked.Send(checked.SearchRequest("arena"));
+        other.Send(other.SearchRequest("arena"));
+        other.TakeMessage(Protocol::MatchFoundMessage);
+        return checked.TakeMessage(Protocol::MatchFoundMessage);
+    }
+
+    TestServer server{{"--computer-wait", "60"}};
+    TestClient checked{server};
+    TestClient other{server};
+};
+
+/// A record of a match in which nobody did anything for `turns` turns. The turns of the sides in `unreadable` cannot be
+/// read.
+Json IdleRecord(const Json& match, int turns, std::set<int> unreadable = {}) {
+    SerialisableState record{.matchId = match["matchId"].get<std::string>()};
+    for (int side = 0; side < 2; ++side) {
+        TurnStream stream;
+        for (int number = 0; number < turns; ++number)
+            stream.Add({number});
+        SerialisableState::Peer& peer =
+            record.peerDetails.emplace_back(SerialisableState::Peer{.playerIndex = side, .peerId = side + 1});
+        peer.SetTurns(stream);
+        if (unreadable.contains(side))
+            peer.turnStreamBase64 = "not turns";
+    }
+    return JsonSerializer::Write(record);
+}
+
+void Submit(TestClient& player, const Json& record) {
+    player.Do("SubmitReplay", {{"Data", record}});
+}
+
+/// Whether a report paid anything at all.
+bool Paid(const Json& reply) {
+    return !reply["xp"].empty() || reply.contains("bankUpdate") || reply.contains("chestReward") ||
+           reply.contains("inventoryUpdate") || reply.contains("completed_challenges");
+}
 
 TEST(Matchmaking, ASearchAloneEndsInANamedComputerAfterItsResponse) {
     TestServer server({"--computer-wait", "0"});
@@ -308,6 +362,117 @@ TEST_F(Matches, TheFirstReplayOfAMatchIsKept) {
     ann.Do("SubmitReplay", {{"Data", {{"matchId", matchId}, {"arenaId", 2100}}}});
     bob.Do("SubmitReplay", {{"Data", {{"matchId", matchId}, {"arenaId", 2103}}}});
     EXPECT_EQ(bob.Do("GetReplay", {{"MatchId", matchId}})["replay"]["replay"]["arenaId"], 2100);
+}
+
+// A claim that no check decides proves nothing, whatever it reports: with no record, or with one that does not read,
+// a claimed win pays nothing and counts as a loss.
+TEST_F(CheckedMatches, AClaimWithoutAReadableRecordPaysNothing) {
+    const Json boast{{"health", 3}, {"opponentHealth", 0}, {"wallDamageDone", 3}, {"blocksDestroyed", 500}};
+    const struct {
+        const char* name;
+        std::function<void(const Json& match)> record;
+    } cases[] = {
+        {"no record", [](const Json&) {}},
+        {"records whose sides are not a list",
+         [&](const Json& match) {
+             for (TestClient* player : {&checked, &other})
+                 Submit(*player, {{"matchId", match["matchId"]}, {"peerDetails", "all of them"}});
+         }},
+    };
+    for (const auto& [name, record] : cases) {
+        SCOPED_TRACE(name);
+        const Json match = Meet();
+        record(match);
+        const Json reply = Report(checked, match, Result::Win, boast);
+        EXPECT_FALSE(Paid(reply)) << reply.dump();
+        EXPECT_LT(reply["endSkillRating"][checked.Id()], Server::Account::StartingRating);
+        EXPECT_EQ(reply["playerDetails"]["win_count"], 0);
+    }
+}
+
+// A side whose own record cannot be played loses the match, and cannot take the other side's win with it: the honest
+// winner is paid, whichever of them reports first.
+TEST_F(CheckedMatches, ARecordThatBreaksTheCheckForfeitsItsSender) {
+    for (const bool honestFirst : {true, false}) {
+        SCOPED_TRACE(honestFirst ? "the honest side reports first" : "the breaker reports first");
+        const Json match = Meet();
+        int breaker = 0;
+        for (const Json& participant : match["participants"])
+            if (participant["id"] == other.Id())
+                breaker = participant["peerId"].get<int>() - 1;
+        Submit(checked, IdleRecord(match, 80));
+        Submit(other, IdleRecord(match, 80, {breaker}));
+        Json honest, broken;
+        if (honestFirst)
+            honest = Report(checked, match, Result::Win);
+        broken = Report(other, match, Result::Win);
+        if (!honestFirst)
+            honest = Report(checked, match, Result::Win);
+        EXPECT_TRUE(Paid(honest)) << honest.dump();
+        EXPECT_GT(honest["playerDetails"]["win_count"], 0);
+        EXPECT_GT(honest["endSkillRating"][checked.Id()], Server::Account::StartingRating);
+        EXPECT_LT(broken["endSkillRating"][other.Id()], Server::Account::StartingRating);
+        EXPECT_FALSE(Paid(broken)) << broken.dump();
+        EXPECT_EQ(broken["playerDetails"]["win_count"], 0);
+    }
+}
+
+// A player who quits loses at once; the one who stays is told so at once, and wins the match on the turns that were
+// played up to the quit.
+TEST_F(CheckedMatches, AQuitLosesAtOnceAndTheOneWhoStaysWins) {
+    const Json match = Meet();
+    Submit(checked, IdleRecord(match, 40));
+    const Json quit = Report(checked, match, Result::Draw);
+    EXPECT_EQ(quit["playerDetails"]["lose_count"], 1);
+    EXPECT_FALSE(Paid(quit));
+    EXPECT_EQ(other.TakeMessage(Protocol::OpponentQuitMessage)["matchId"], match["matchId"]);
+
+    Submit(other, IdleRecord(match, 60));
+    const Json stayed = Report(other, match, Result::Win);
+    EXPECT_EQ(stayed["playerDetails"]["win_count"], 1);
+    EXPECT_GT(stayed["bankUpdate"]["coins"], 0);
+    EXPECT_GT(stayed["endSkillRating"][other.Id()], Server::Account::StartingRating);
+}
+
+// Where the server holds the challenge, the game's word on it counts for nothing: a friend match is never rewarded nor
+// rated, whatever short code the game sends, and a search names no group of its own making.
+TEST_F(Matches, TheServerTakesAPrivateMatchFromItsChallengeAndTheGroupFromItself) {
+    ann.Do("CreateFriendRequest", {{"targetPlayer", bob.Id()}});
+    bob.Do("AcceptFriendRequest", {{"FriendId", ann.Id()}});
+    for (const char* sentCode : {"", "FriendMatch", "Battle"}) {
+        SCOPED_TRACE(sentCode);
+        const std::string challengeId = ann.Send(BackendRequest("CreateChallengeRequest")
+                                                     .Set("challengeShortCode", "FriendMatch")
+                                                     .Set("usersToChallenge", Json::array({bob.Id()}))
+                                                     .Set("scriptData", {{"gameMode", "arena"}}))
+                                            .BaseData()["challengeInstanceId"];
+        bob.Send(BackendRequest("AcceptChallengeRequest").Set("challengeInstanceId", challengeId));
+        const Json match = Meet(ann.SearchRequest("arena")
+                                    .Set("matchShortCode", "PrivateMatch")
+                                    .Set("matchGroup", challengeId)
+                                    .Set("matchData", {{"game_mode", "arena"}, {"challengeShortCode", sentCode}}));
+        EXPECT_EQ(match["matchData"]["challengeShortCode"], "FriendMatch");
+        EXPECT_EQ(match["matchData"]["challengeId"], challengeId);
+        const Json reply = Report(ann, match, Result::Win);
+        EXPECT_EQ(reply["endSkillRating"][ann.Id()], Server::Account::StartingRating);
+        EXPECT_FALSE(reply.contains("bankUpdate") || reply.contains("playerDetails"));
+        Report(bob, match, Result::Lose);
+    }
+
+    // Searches that would keep two accounts to themselves.
+    const Json config = ann.Do("GetMatchmakingConfig", {{"GameMode", "arena"}, {"VersionHash", "7"}});
+    for (const auto& [shortCode, group] : {std::pair{"Battle", "ann and bob only"}, std::pair{"Ours", ""},
+                                           std::pair{"Battle", "arena_7_not the tables"}}) {
+        SCOPED_TRACE(group);
+        EXPECT_TRUE(
+            ann.Send(ann.SearchRequest("arena").Set("matchShortCode", shortCode).Set("matchGroup", group)).HasErrors());
+    }
+    // A search of anyone's is no friend match, whatever it says.
+    const Json found = Meet(ann.SearchRequest("arena").Set(
+        "matchData", {{"game_mode", "arena"}, {"challengeShortCode", "FriendMatch"}, {"challengeId", "made up"}}));
+    EXPECT_EQ(found["matchData"]["challengeShortCode"], "");
+    EXPECT_EQ(found["matchData"]["challengeId"], "");
+    EXPECT_EQ(config["matchmakingConfig"]["match_short_code"], "Battle");
 }
 
 } // namespace

@@ -11,10 +11,11 @@ namespace {
 
 using Constants::Result;
 
+/// Reports are taken at their word on this server, which checks nothing: what is tested is what they count for.
 class QuestRules : public testing::Test {
 protected:
-    Json Play(Result result, const Json& state) {
-        const Json match = player.StartComputerMatch();
+    Json Play(Result result, const Json& state, const std::string& mode = "arena") {
+        const Json match = player.StartComputerMatch(mode);
         return player.Do("GameComplete", {{"MatchId", match["matchId"]}, {"Result", result}, {"PlayerState", state}});
     }
     bool IsRefused(std::string_view eventKey, const Json& attributes) {
@@ -27,7 +28,7 @@ protected:
     /// which can still be in the last second when the server's has begun the next.
     static std::int64_t Now() { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); }
 
-    TestServer server{{"--computer-wait", "0"}};
+    TestServer server{{"--computer-wait", "0", "--check-threads", "0"}};
     TestClient player{server};
     Json start = player.LogIn();
 };
@@ -90,6 +91,17 @@ TEST_F(QuestRules, ProgressCountsOnlyWhatEachQuestAsksForAndStopsAtItsGoal) {
         for (size_t slot = 0; slot < expected.size(); ++slot)
             EXPECT_EQ(slots[slot]["curr"], expected[slot]) << label << ", slot " << slot;
     }
+}
+
+// A mode whose table awards no quests moves neither the quests nor the season along, nor pays, whatever it reports.
+TEST_F(QuestRules, TrainingMatchesCountForNothing) {
+    Json boast{{"health", 0}, {"opponentHealth", 3}};
+    for (const char* figure : {"troopsPlaced", "spellsPlaced", "blocksDestroyed", "specialBlocksDestroyed",
+                               "rowsComplete", "wallDamageDone"})
+        boast[figure] = 500;
+    for (int match = 0; match < 10; ++match)
+        EXPECT_FALSE(Play(Result::Lose, boast, "training_match").contains("completed_challenges"));
+    EXPECT_EQ(player.LogIn(), start);
 }
 
 TEST_F(QuestRules, ASkipReplacesAnUnfinishedQuestAndThenRests) {

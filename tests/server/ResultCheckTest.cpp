@@ -3,6 +3,7 @@
 #include "battle/sim/ReplayCheck.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "devtools/RandomPlay.h"
+#include "server/rules/Matches.h"
 #include "support/MatchTest.h"
 #include "support/TestServer.h"
 
@@ -80,11 +81,10 @@ protected:
         return played;
     }
 
-    Json Report(const Played& played, Result result) {
+    Json Report(const Played& played, Result result, const Json& state = {{"health", 0}, {"opponentHealth", 3}}) {
         player.Do("SubmitReplay", {{"Data", JsonSerializer::Write(played.record)}});
-        return player.Do("GameComplete", {{"MatchId", played.match["matchId"]},
-                                          {"Result", result},
-                                          {"PlayerState", {{"health", 0}, {"opponentHealth", 3}}}});
+        return player.Do("GameComplete",
+                         {{"MatchId", played.match["matchId"]}, {"Result", result}, {"PlayerState", state}});
     }
 
     TestServer server{{"--computer-wait", "0", "--replay-wait", "5"}};
@@ -121,6 +121,27 @@ TEST_F(CheckedResults, AnHonestReportOfAPlayedMatchIsPaid) {
         const Json reply = Report(played, played.result.Winner == 0 ? Result::Win : Result::Lose);
         EXPECT_FALSE(reply["xp"].empty());
     }
+}
+
+// What a match pays and counts comes from the match as the check played it, never from the figures that the game
+// reports: a report that inflates every figure is paid exactly what the played match earned.
+TEST_F(CheckedResults, WhatPaysIsCountedByTheCheckNotTheReport) {
+    Json boast{{"health", 3}, {"opponentHealth", 0}};
+    for (const char* figure : {"troopsPlaced", "spellsPlaced", "blocksDestroyed", "specialBlocksDestroyed",
+                               "rowsComplete", "wallDamageDone"})
+        boast[figure] = 500;
+    const Played played = Play(5);
+    const SideFigures& figures = played.result.Figures[0];
+    EXPECT_GT(figures.TroopsPlaced + figures.SpellsPlaced, 0) << "the random player plays cards";
+    const Json reply = Report(played, played.result.Winner == 0 ? Result::Win : Result::Lose, boast);
+    const auto paid = [&](const char* path) { return reply.value(Json::json_pointer(path), 0); };
+    EXPECT_EQ(paid("/xp/hearts"), 2 * std::min(figures.WallDamageDone, Server::MaxHeartsCounted));
+    EXPECT_EQ(paid("/xp/lines"), std::min(figures.RowsComplete, Server::MaxLinesCounted));
+    EXPECT_EQ(paid("/inventoryUpdate/items/2000"), std::min(figures.BlocksDestroyed, Server::MaxBlocksCounted));
+    // The first quests: a match played, a match won, and three troops placed.
+    const Json& slots = reply["quests"]["slots"];
+    EXPECT_EQ(slots[1]["curr"], played.result.Winner == 0 ? 1 : 0);
+    EXPECT_EQ(slots[2]["curr"], std::min(figures.TroopsPlaced, 3));
 }
 
 } // namespace

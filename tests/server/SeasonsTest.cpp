@@ -36,7 +36,8 @@ protected:
     std::string Pass(const Json& login) const { return Constants::SeasonPassItemId(login["playerDetails"]["season"]); }
 
     const GameTables tables = GameTables::LoadZip(LocalServer::Program().replace_filename("ConfigBundle.zip"));
-    TestServer server;
+    // Reports are taken at their word on this server, which checks nothing.
+    TestServer server{{"--check-threads", "0"}};
     TestClient player{server};
     Json start = player.LogIn();
 };

@@ -15,6 +15,7 @@
 #include "foundation/LogFile.h"
 #include "platform/backend/BackendConnection.h"
 #include "platform/backend/BackendSdk.h"
+#include "platform/backend/Protocol.h"
 #include "platform/services/SocialNetwork.h"
 #include "services/analytics/events/SocialEvents.h"
 #include "social/friends/ChallengeManager.h"
@@ -54,6 +55,11 @@ void GameSparksManager::Awake() {
     IMatchBackend::Current = &EngineLocal<MatchBackend>();
 
     BackendConnection& connection = BackendConnection::Instance();
+    connection.OnMessage(Protocol::OpponentQuitMessage).Add(this, [](const BackendMessage& message) {
+        const Json& data = message.BaseData();
+        if (const auto matchId = data.find("matchId"); matchId != data.end() && matchId->is_string())
+            IMatchBackend::OnOpponentQuit(matchId->get<std::string>());
+    });
     connection.OnAvailable.Add(
         this, [](bool available) { LogFile::Msg(available ? "GameSparks available" : "GameSparks unavailable"); });
     connection.OnAuthenticated.Add(

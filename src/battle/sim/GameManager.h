@@ -141,7 +141,9 @@ public:
     void RemoveDeployMarker(int playerId, int markerId, float withDelaySeconds);
 
     void EndGame();
-    /// Quitting: reports a draw, and leaves when it has been answered.
+    /// Ends the match at once, lost by that side whatever its wall shows: the opponent of a person who has quit wins.
+    void ForfeitBy(int playerIndex);
+    /// Quitting: sends the record of the match so far, reports a draw, and leaves when it has been answered.
     void AbandonMatch();
     void ExitGame();
     void UI_ExitGame() { ExitGame(); }
@@ -166,6 +168,8 @@ private:
     Simulation m_Simulation;
     GameState m_gameState = GameState::NONE;
     std::optional<BattleSetup> m_setup;
+    /// The side that has lost by leaving, if any.
+    std::optional<int> m_forfeitedBy;
     /// Outlasts the setup, since views go on reading it while the scene is left.
     std::shared_ptr<GameModesTable::GameMode> m_gameMode;
     std::vector<Ref<IGameFeature>> m_features;

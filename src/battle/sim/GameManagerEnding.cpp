@@ -27,6 +27,8 @@ std::vector<Ref<T>> AllInScene() {
 } // namespace
 
 int GameManager::GetPlayerInLead() const {
+    if (m_forfeitedBy)
+        return 1 - *m_forfeitedBy;
     const auto& [first, second] = m_players;
     ReleaseAssert::AssertFormat(first && second, "Failed to get player in lead. {0}{1}",
                                 first ? "" : "Player 0 is null. ", second ? "" : "Player 1 is null.");
@@ -54,9 +56,22 @@ void GameManager::EndGame() {
     SendCompleteMatch(LocalPlayerResult(), {this, [](const auto&) {}});
 }
 
+void GameManager::ForfeitBy(int playerIndex) {
+    if (!m_setup || m_gameState > GameState::GAME || (playerIndex != 0 && playerIndex != 1))
+        return;
+    LogFile::MsgFormat("Player {0} has left the match, and loses it", playerIndex);
+    m_forfeitedBy = playerIndex;
+    EndGame();
+}
+
 void GameManager::AbandonMatch() {
-    if (m_setup)
-        SendCompleteMatch(Constants::Result::Draw, {this, [this](const auto&) { ExitGame(); }});
+    if (!m_setup)
+        return;
+    // The server plays the match up to here, so that the opponent who stays is paid for what was played.
+    const Ref<Player> remote = Player::GetRemotePlayer();
+    if (m_gameState <= GameState::GAME && remote && !remote->m_IsAI)
+        OnReplayRecorded(CaptureState());
+    SendCompleteMatch(Constants::Result::Draw, {this, [this](const auto&) { ExitGame(); }});
 }
 
 void GameManager::ExitGame() {

@@ -32,10 +32,13 @@ constexpr int SoftErrorCode = 8007;
 constexpr std::string_view MatchFoundMessage = ".MatchFoundMessage";
 constexpr std::string_view MatchNotFoundMessage = ".MatchNotFoundMessage";
 constexpr std::string_view SessionTerminatedMessage = ".SessionTerminatedMessage";
+/// To the opponent of a player who has quit a match between two people: {"matchId"}.
+constexpr std::string_view OpponentQuitMessage = ".OpponentQuitMessage";
 
 constexpr std::string_view MessageClasses[] = {MatchFoundMessage,
                                                MatchNotFoundMessage,
                                                SessionTerminatedMessage,
+                                               OpponentQuitMessage,
                                                ".ScriptMessage",
                                                ".ScriptMessage_ForceRelogin",
                                                ".ScriptMessage_PushUpdate",

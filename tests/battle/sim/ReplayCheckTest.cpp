@@ -3,6 +3,8 @@
 #include "devtools/RandomPlay.h"
 #include "support/MatchTest.h"
 
+#include <functional>
+
 namespace Stonefray {
 namespace {
 
@@ -51,14 +53,34 @@ TEST_F(ReplayCheck, AReplayAgainstTheComputerGivesTheResultAndChecksumThatTheMat
         ASSERT_TRUE(replayed.has_value());
         EXPECT_EQ(*replayed, played.result);
         EXPECT_GT(replayed->Frames, 5 * Simulation::SimulationRateHtz);
+        const SideFigures& local = replayed->Figures[static_cast<size_t>(setup.localPlayerIndex)];
+        EXPECT_GT(local.TroopsPlaced + local.SpellsPlaced, 0) << "what the random player did is counted";
     }
 }
 
-// A record without the turns of a side cannot be played at all.
-TEST_F(ReplayCheck, ARecordWithoutBothSidesGivesNothing) {
-    Played played = PlayOut({.opponent = MatchSetup::Opponent::Computer}, 21);
-    played.replay.peerDetails.resize(1);
-    EXPECT_EQ(PlayReplay(TheEngine(), played.setup, played.replay), std::nullopt);
+// A record that lacks the turns of a side cannot be played at all, and is the fault of the side that sent it: against
+// the computer, the person's, whichever side's turns are missing.
+TEST_F(ReplayCheck, ARecordWithoutTheTurnsOfASideIsItsSendersFault) {
+    const Played played = PlayOut({.opponent = MatchSetup::Opponent::Computer}, 21);
+    const struct {
+        const char* name;
+        std::function<void(SerialisableState&)> damage;
+        int atFault;
+    } cases[] = {
+        {"without the computer's entry", [](SerialisableState& record) { record.peerDetails.resize(1); }, 0},
+        {"with unreadable turns of the person",
+         [](SerialisableState& record) { record.peerDetails[0].turnStreamBase64 = "not turns"; }, 0},
+        {"with neither side", [](SerialisableState& record) { record.peerDetails.clear(); }, 0},
+    };
+    for (const auto& [name, damage, atFault] : cases) {
+        SCOPED_TRACE(name);
+        SerialisableState record = played.replay;
+        damage(record);
+        const std::optional<ReplayResult> replayed = PlayReplay(TheEngine(), played.setup, record);
+        ASSERT_TRUE(replayed.has_value());
+        EXPECT_EQ(replayed->End, ReplayEnd::Fault);
+        EXPECT_EQ(replayed->AtFault, atFault);
+    }
 }
 
 } // namespace

@@ -78,15 +78,19 @@ public:
     };
 
     /// Both sides play at random. `meddle` is called in this world alone, half way through.
-    Outcome PlayTogether(const std::function<void()>& meddle);
+    /// `begin` runs on this side once the battle is loaded, `meddle` a quarter of the way in.
+    Outcome PlayTogether(
+        const std::function<void()>& meddle, const std::function<void()>& begin = [] {});
 
 protected:
-    Outcome PlaySide(int side, int socket, const std::function<void()>& meddle) {
+    Outcome PlaySide(
+        int side, int socket, const std::function<void()>& meddle, const std::function<void()>& begin = [] {}) {
         constexpr int Steps = 2000;
         Rules().game->game_time = 20;
         Rules().game->enable_overtime = false;
         BadLink link(socket, side);
         Load({.opponent = MatchSetup::Opponent::Remote, .localPlayerIndex = side});
+        begin();
         const ChecksumTrace trace;
         RandomPlay play(side, side);
         for (int step = 0; step < Steps; ++step) {
@@ -115,7 +119,7 @@ struct OtherWorld : TwoWorlds {
     void TestBody() override {}
 };
 
-TwoWorlds::Outcome TwoWorlds::PlayTogether(const std::function<void()>& meddle) {
+TwoWorlds::Outcome TwoWorlds::PlayTogether(const std::function<void()>& meddle, const std::function<void()>& begin) {
     int sockets[2];
     socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sockets);
     Outcome outcome;
@@ -127,7 +131,7 @@ TwoWorlds::Outcome TwoWorlds::PlayTogether(const std::function<void()>& meddle) 
             close(sockets[1]);
             theirLog = LogFile::GetLogContent();
         });
-        Guarded([&] { outcome = PlaySide(0, sockets[0], meddle); });
+        Guarded([&] { outcome = PlaySide(0, sockets[0], meddle, begin); });
         close(sockets[0]);
     }
     outcome.theirLog = std::move(theirLog);
@@ -153,16 +157,17 @@ TEST_F(TwoWorlds, OneChangedHitPointIsReportedOnceOnEachSide) {
 }
 
 // What one device sends of a match between two people is enough to learn the result that both saw. Moves changed after
-// the fact give another world, and turns that stop short of the result give none.
+// the fact give another world, and turns that stop short of the result decide nothing.
 TEST_F(TwoWorlds, TheReplayThatADeviceSendsGivesItsResultUnlessItIsTamperedWith) {
     std::optional<DecisionWatch> watch;
     std::optional<BattleSetup> setup;
     SerialisableState sent;
-    PlayTogether([&] {
-        watch.emplace();
-        setup = *Game().Setup();
-        Game().OnReplayRecorded.Add(this, [&](const SerialisableState& replay) { sent = replay; });
-    });
+    PlayTogether([] {},
+                 [&] {
+                     watch.emplace();
+                     setup = *Game().Setup();
+                     Game().OnReplayRecorded.Add(this, [&](const SerialisableState& replay) { sent = replay; });
+                 });
     ASSERT_TRUE(watch->Result() && setup && !sent.peerDetails.empty());
     const ReplayResult honest = *watch->Result();
 
@@ -195,9 +200,9 @@ TEST_F(TwoWorlds, TheReplayThatADeviceSendsGivesItsResultUnlessItIsTamperedWith)
         SerialisableState replay = sent;
         tamper(replay);
         const std::optional<ReplayResult> replayed = PlayReplay(TheEngine(), *setup, replay);
-        ASSERT_EQ(replayed.has_value(), decided);
-        if (replayed)
-            EXPECT_EQ(*replayed == honest, same);
+        ASSERT_TRUE(replayed.has_value());
+        EXPECT_EQ(replayed->End, decided ? ReplayEnd::Decided : ReplayEnd::TurnsEnd);
+        EXPECT_EQ(*replayed == honest, same);
     }
 }
 
