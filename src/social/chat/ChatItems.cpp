@@ -10,6 +10,9 @@
 #include "foundation/StringUtils.h"
 #include "foundation/Translation.h"
 #include "frontend/profile/ItemComponent.h"
+#include "social/boards/PlayerStatsPopup.h"
+#include "social/friends/ViewProfileButton.h"
+#include "ui/screens/ScreenRegistry.h"
 #include "ui/widgets/BasicButton.h"
 
 namespace Stonefray {
@@ -88,6 +91,8 @@ void TextChatItem::PerformSetup() {
         Mirror();
     }
     const GuildData::Member* sender = user.Guild ? user.Guild->GetPlayerData(m_Metadata.source) : nullptr;
+    if (ProfileButton)
+        ProfileButton->SetPlayerId(m_Metadata.source);
     if (SenderName)
         SenderName->SetText(sender ? sender->name : Unknown);
     if (SenderRank)
@@ -181,6 +186,13 @@ void GuildJoinRequestChatItem::Update() {
         m_RefreshTimer = 0;
         TimeText->SetText(StringUtils::GetAgeText(m_Metadata.Date()));
     }
+}
+
+void GuildJoinRequestChatItem::UI_ShowProfile() {
+    if (!m_Payload)
+        return;
+    if (PlayerStatsPopup* popup = ScreenRegistry::Instance()->GetScreen<PlayerStatsPopup>())
+        popup->Show(m_Payload->fromPlayer);
 }
 
 void GuildJoinRequestChatItem::Answer(bool accept) {
