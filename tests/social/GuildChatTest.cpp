@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(GuildChatTest, TheRoomShowsEveryKindInOrderAndMarkupAsText) {
+TEST_F(GuildChatTest, TheRoomShowsEveryKindInOrderAndDrawsTheTagsThatTheFilterKept) {
     GuildChatController& chat = Open();
     const Json asked = AnswerWith("RequestNewerMessages",
                                   {Text(2, "<b>Hold</b> the wall"),
@@ -74,7 +74,7 @@ TEST_F(GuildChatTest, TheRoomShowsEveryKindInOrderAndMarkupAsText) {
     EXPECT_EQ(asked["LastKnownMessage"], -1);
     Step();
     EXPECT_THAT(Shown(chat), testing::ElementsAre("0 activity", "1 join_request", "2 text"));
-    EXPECT_EQ(TextOf(*chat.Items()[2]), "<b>Hold</b> the wall");
+    EXPECT_EQ(TextOf(*chat.Items()[2]), "Hold the wall");
     EXPECT_EQ(chat.Items()[2]->Owner().Find("Bubble/Header/Name")->GetComponent<Label>()->PlainText(), "Bea");
 }
 

@@ -77,9 +77,10 @@ void TextChatItem::PerformSetup() {
     if (!m_Payload)
         return;
     const StonefrayUser& user = StonefrayUser::GetLocalUser();
-    // What a player wrote is shown as written: markup in it is text.
+    // The chat's filter, on the sender's device and again on the server, leaves only whole tags of the allowed kinds in
+    // what a player wrote, so those are drawn.
     if (MainText) {
-        MainText->SetRichText(false);
+        MainText->SetRichText(true);
         MainText->SetText(m_Payload->text);
     }
     if (TimeText)
