@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "foundation/LogFile.h"
 #include "services/analytics/events/SocialEvents.h"
+#include "ui/screens/MainFrameController.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
 
@@ -110,6 +111,7 @@ void DeepLinkHandler::MakePending(const std::string& url) {
 }
 
 void DeepLinkHandler::Update() {
+    ShowRefusal();
     if (!m_currentDeeplink)
         return;
     const auto handler = std::ranges::find(UrlHandlers, m_currentDeeplink->Uri.LocalPath, &UrlHandler::Path);
@@ -128,6 +130,14 @@ void DeepLinkHandler::Update() {
         m_currentDeeplink.reset();
 }
 
+// A link taken up as the player signs in is answered before the hub has loaded; the answer waits for the hub.
+void DeepLinkHandler::ShowRefusal() {
+    if (!m_refusal)
+        return;
+    if (MainFrameController* frame = MainFrameController::Instance())
+        frame->ShowErrorPopup(*std::exchange(m_refusal, std::nullopt));
+}
+
 void DeepLinkHandler::HandleFriendInvite() {
     DeeplinkInstance* link = CurrentLink();
     if (!link || !IsLoggedIn())
@@ -143,10 +153,14 @@ void DeepLinkHandler::HandleFriendInvite() {
     link->Handled = true;
     if (!id)
         return;
-    BackendWrapper::Friends::AcceptFriendUrl(*id, {this, [] {
-                                                       Analytics::Events::friend_accept().Submit(
-                                                           Analytics::Events::friend_accept::source_location::open_url);
-                                                   }});
+    BackendWrapper::Friends::AcceptFriendUrl(*id,
+                                             {this, [this](bool accepted, const std::string& message) {
+                                                  if (accepted)
+                                                      Analytics::Events::friend_accept().Submit(
+                                                          Analytics::Events::friend_accept::source_location::open_url);
+                                                  else
+                                                      m_refusal = message;
+                                              }});
 }
 
 void DeepLinkHandler::HandleScreenLink() {

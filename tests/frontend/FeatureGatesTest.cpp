@@ -1,7 +1,10 @@
 #include "frontend/profile/FeatureGates.h"
 #include "backend/core/Backend.h"
+#include "data/Constants.h"
 #include "data/GlobalConfig.h"
 #include "data/PlayerXP.h"
+#include "data/ServerClock.h"
+#include "data/profile/Quests.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Button.h"
@@ -13,6 +16,8 @@
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/ScreenRegistry.h"
+
+#include <fmt/format.h>
 
 namespace Stonefray {
 namespace {
@@ -185,6 +190,91 @@ TEST_F(GatesAndBadgesTest, TheShopBadgeCountsOffersThatRunOutAndOnlyWhenTheOffer
     user.InvokeAvailableOffersChanged();
     EXPECT_EQ(count(), "2") << "daily deals, expired offers, lasting ones and unknown ones are no news";
     EXPECT_FALSE(root.Find("Shop/Free")->ActiveSelf());
+}
+
+TEST_F(GatesAndBadgesTest, AnOfferAtAPriceOfNothingIsAGiftButOneWithoutAPriceOrForMoneyIsNot) {
+    GameObject& root = Show(R"(
+/Shop: {NotificationIconShop: {m_NotificationText: Text, FreeItemSceneObject: Free}}
+/Shop/Text: {Label: {}}
+/Shop/Free: {}
+)");
+    config.OffersTable.Load(R"([
+  {"offer_id": "gift", "currency_cost": {"coins": 0, "gems": 0}, "category": "DailyDeal"},
+  {"offer_id": "no_price", "category": "DailyDeal"},
+  {"offer_id": "for_money", "cost_iap": "com.example.pack", "category": "DailyDeal"},
+  {"offer_id": "gift_taken", "currency_cost": {"gems": 0}, "purchase_cooldown": 24, "category": "DailyDeal"}
+])");
+    const auto freeCount = [&](std::string_view offers) {
+        AvailableOffersTable available;
+        available.Load(offers);
+        user.OnUserAvailableOffersUpdated(available);
+        user.InvokeAvailableOffersChanged();
+        return std::pair(root.Find("Shop/Text")->GetComponent<Label>()->Text(), root.Find("Shop/Free")->ActiveSelf());
+    };
+    const std::int64_t now = ServerClock::ServerUTCSecondsUnixTime();
+    EXPECT_EQ(freeCount(fmt::format(R"([{{"offer_id": "no_price"}}, {{"offer_id": "for_money"}},
+                                       {{"offer_id": "gift_taken", "lastPurchased": {}}}])",
+                                    now - 60)),
+              std::pair(std::string("0"), false));
+    EXPECT_EQ(freeCount(R"([{"offer_id": "gift"}, {"offer_id": "no_price"}])"), std::pair(std::string("1"), true));
+}
+
+TEST_F(GatesAndBadgesTest, TheChestBadgeCountsReadySlotsAndTheSpecialChestOnceItIsDue) {
+    GameObject& root = Show(R"(
+/Chests: {NotificationIconChests: {m_NotificationText: Text}}
+/Chests/Text: {Label: {}}
+)");
+    const auto count = [&] { return root.Find("Chests/Text")->GetComponent<Label>()->Text(); };
+    const std::int64_t now = ServerClock::ServerUTCSecondsUnixTime();
+    const int blocksForTheSpecialChest = config.GetGameConfig().SpecialBrickChestProgression;
+    user.OnUserChestsUpdated(Json::parse(fmt::format(R"({{"slotChests": {{
+        "0": {{"chest_id": 4002, "opening_time": {0}}}, "1": {{"chest_id": 4002, "total_opening_time": 3600}},
+        "2": {{"chest_id": 4002, "opening_time": {1}}}, "3": {{"chest_id": 4002, "opening_time": {0}}}}},
+        "rewardChestStartTime": {2}}})",
+                                                     now - 5, now + 600, now + 600)));
+    user.InvokeChestsChanged();
+    EXPECT_EQ(count(), "2") << "a locked or unlocking slot waits, and so does a special chest that has not begun";
+
+    user.OnUserInventoryUpdated({{Constants::ManaBlockInventoryId, blocksForTheSpecialChest - 1}});
+    user.OnUserChestsUpdated(Json::parse(fmt::format(R"({{"rewardChestStartTime": {}}})", now - 5)));
+    user.InvokeChestsChanged();
+    EXPECT_EQ(count(), "2") << "one block short";
+    user.OnUserInventoryUpdated({{Constants::ManaBlockInventoryId, blocksForTheSpecialChest}});
+    user.InvokeInventoryChanged();
+    EXPECT_EQ(count(), "3");
+}
+
+TEST_F(GatesAndBadgesTest, TheQuestBadgeCountsTheQuestsThatWaitToBeClaimed) {
+    GameObject& root = Show(R"(
+/Quests: {NotificationIconQuests: {m_NotificationText: Text}}
+/Quests/Text: {Label: {}}
+)");
+    const std::int64_t now = ServerClock::ServerUTCSecondsUnixTime();
+    const std::optional<QuestState> state = QuestState::FromGSData(Json::parse(fmt::format(R"({{"slots": [
+        {{"id": 4, "curr": 5, "goal": 5, "start": {0}, "lock": false}},
+        {{"id": 6, "curr": 2, "goal": 5, "start": {0}, "lock": false}},
+        {{"id": 0, "curr": 0, "goal": 0, "start": {0}, "lock": false}},
+        {{"id": 7, "curr": 0, "goal": 0, "start": {1}, "lock": false}},
+        {{"id": 8, "curr": 9, "goal": 3, "start": {0}, "lock": true}}]}})",
+                                                                                           now - 10, now + 600)));
+    ASSERT_TRUE(state);
+    user.OnQuestStateUpdated(false, *state);
+    EXPECT_EQ(root.Find("Quests/Text")->GetComponent<Label>()->Text(), "1")
+        << "an empty slot, one that waits for its next quest and a locked one hold nothing to claim";
+}
+
+TEST_F(GatesAndBadgesTest, TheMineBadgeShowsOnceThePickIsRested) {
+    GameObject& root = Show(R"(
+/Mine: {NotificationIconMine: {m_NotificationObject: Dot}}
+/Mine/Dot: {}
+)");
+    const std::int64_t nowMs = ServerClock::ServerUTCSecondsUnixTime() * 1000;
+    const int full = user.GetMaxMiningStamina();
+    for (const auto& [stamina, shown] : {std::pair{full - 1, false}, {full, true}}) {
+        user.OnUserMiningStateUpdated({{"stamina", stamina}, {"last_refresh", nowMs}});
+        Step();
+        EXPECT_EQ(root.Find("Mine/Dot")->ActiveSelf(), shown) << stamina;
+    }
 }
 
 TEST_F(GatesAndBadgesTest, TheProfileBadgeShowsWhileACosmeticIsUnseenAndSavingTheEquipsSeesIt) {

@@ -6,6 +6,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
 #include "foundation/Translation.h"
+#include "frontend/seasons/SeasonPassUpsell.h"
 #include "frontend/shop/OfferBundleDetails.h"
 #include "frontend/shop/ShopItem.h"
 #include "frontend/shop/ShopScreen.h"
@@ -14,6 +15,7 @@
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/ScreenRegistry.h"
+#include "ui/screens/StandardPopups.h"
 
 namespace Stonefray {
 namespace {
@@ -136,6 +138,45 @@ TEST_F(ShopTest, TheSeasonPassLeadsTheShopUntilItIsHeld) {
     LoadOffers(offers);
     EXPECT_EQ(passEntry(), nullptr);
     GlobalConfig::Instance()->SetSeasonEndTime(0);
+}
+
+TEST_F(ShopTest, TheSeasonPassAsksBeforeItSpendsGemsHoldsTheFrontEndAndSaysWhyItWasNotBought) {
+    Apply(R"({"bankUpdate": {"coins": 50, "gems": 500}})");
+    LoadOffers(R"({"season_pass": {}, "coins_small": {}})");
+    auto& pass = *Ref(Spawn("SeasonPassPurchase: {}").GetComponent<SeasonPassPurchase>());
+    auto& confirm = *Ref(ScreenRegistry::Instance()->GetScreen<ConfirmPopup>("ConfirmPurchasePopup"));
+    const auto buy = [&](bool yes) {
+        pass.UI_Buy();
+        Advance(0.6f);
+        EXPECT_TRUE(Frame().IsScreenShowing("ConfirmPurchasePopup"));
+        EXPECT_TRUE(sent.empty()) << "nothing is spent before the player says yes";
+        yes ? confirm.UI_Yes() : confirm.UI_Cancel();
+        Step();
+    };
+    buy(false);
+    Advance(0.6f);
+    EXPECT_TRUE(sent.empty());
+
+    buy(true);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_FALSE(Frame().IsInputEnabled()) << "held still while the shop buys";
+    Answer(R"({"error": {"code": 8007, "message": "You can't buy that again yet."}})");
+    TakeErrors();
+    Advance(0.6f);
+    EXPECT_TRUE(Frame().IsInputEnabled());
+    EXPECT_NE(ErrorShown(), "") << "a refusal is said";
+    ScreenRegistry::Instance()->GetScreen("ErrorMessagePopup")->UI_Close();
+    Advance(0.6f);
+
+    // Another purchase is on its way.
+    PurchaseManager::Instance()->BuyVirtualCurrencyItem(
+        "coins_small", Purchasing::PurchaseCallback::Unowned([](const std::optional<Purchasing::PurchaseError>&) {}));
+    sent.clear();
+    buy(true);
+    Advance(0.6f);
+    EXPECT_EQ(ErrorShown(), GetTranslation("ERROR_PURCHASE_ALREADY_IN_PURCHASE"));
+    EXPECT_TRUE(Frame().IsInputEnabled());
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(ShopTest, TheFrontEndIsLetGoWhenTheAnswerComesEvenIfTheEntryHasGone) {

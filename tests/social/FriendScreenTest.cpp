@@ -5,6 +5,7 @@
 #include "social/friends/ChallengeManager.h"
 #include "social/friends/FriendsList.h"
 #include "social/friends/InviteFriendURLButton.h"
+#include "social/guild/SocialScreen.h"
 #include "support/ScriptedBackend.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/widgets/BasicButton.h"
@@ -166,6 +167,42 @@ TEST_F(FriendScreenTest, TheInviteButtonWaitsForItsLinkAndSharesItOnce) {
     TakeErrors();
     EXPECT_FALSE(button.InputEnabled());
     EXPECT_EQ(std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("friend_request"); }), 1);
+    MenuScreen& screen = *Ref(m_root->Find("FriendsScreen")->GetComponent<MenuScreen>());
+    screen.UI_Close();
+    Step(30);
+    screen.UI_Show();
+    Step(30);
+    EXPECT_TRUE(button.InputEnabled()) << "the screen gives its invite button back each time it opens";
+}
+
+TEST_F(FriendScreenTest, ChallengesReceivedGetRowsAndACountOnTheSocialScreensButtonOnceTheyChange) {
+    GameObject& button = Spawn(R"(
+inherits: UI/Button
+SocialScreenNotificationSetter: {m_Button: .})");
+    auto& basic = *Ref(button.GetComponent<BasicButton>());
+    ChallengeManager::Instance();
+    Step();
+    for (const char* id : {"c1", "c2"})
+        GameSparksMessageCentre::OnChallengeIssued(
+            BackendMessage(Json{{"challenge",
+                                 {{"challengeId", id},
+                                  {"shortCode", "FriendMatch"},
+                                  {"challenger", {{"id", std::string("from ") + id}, {"name", "Ann"}}},
+                                  {"scriptData", {{"gameMode", "friendly"}}}}}}));
+    EXPECT_EQ(basic.NotificationCount(), 2);
+    Step(2);
+    ASSERT_NE(List().GetChallengeItem("c2"), nullptr);
+    EXPECT_EQ(List().GetChallengeItem("c2")->ChallengeId(), "c2");
+    EXPECT_EQ(List().GetChallengeItem("nobody's"), nullptr);
+    EXPECT_THAT(Rows(), testing::Contains("Challenges"));
+}
+
+TEST(FriendsOrder, OnlineComesBeforeBusyAndBusyBeforeOffline) {
+    using enum FriendDetails::Status;
+    const std::tuple<FriendDetails::Status, FriendDetails::Status, int> cases[] = {
+        {Available, Busy, -1}, {Busy, Offline, -1}, {Offline, Available, 1}, {Busy, Busy, 0}};
+    for (const auto& [a, b, order] : cases)
+        EXPECT_EQ(FriendListController::SortStatus(a, b), order) << static_cast<int>(a) << " " << static_cast<int>(b);
 }
 
 TEST_F(FriendScreenTest, TheSocialBadgeCountsUnreadChatAndEveryChallengeReceived) {

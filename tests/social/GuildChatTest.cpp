@@ -5,6 +5,7 @@
 #include "social/chat/ChatItems.h"
 #include "social/chat/GuildChatController.h"
 #include "social/chat/MessageCacher.h"
+#include "social/friends/ViewProfileButton.h"
 
 namespace Stonefray {
 namespace {
@@ -61,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(GuildChatTest, TheRoomShowsEveryKindInOrderAndMarkupAsText) {
+TEST_F(GuildChatTest, TheRoomShowsEveryKindInOrderAndDrawsTheTagsThatTheFilterKept) {
     GuildChatController& chat = Open();
     const Json asked = AnswerWith("RequestNewerMessages",
                                   {Text(2, "<b>Hold</b> the wall"),
@@ -73,8 +74,30 @@ TEST_F(GuildChatTest, TheRoomShowsEveryKindInOrderAndMarkupAsText) {
     EXPECT_EQ(asked["LastKnownMessage"], -1);
     Step();
     EXPECT_THAT(Shown(chat), testing::ElementsAre("0 activity", "1 join_request", "2 text"));
-    EXPECT_EQ(TextOf(*chat.Items()[2]), "<b>Hold</b> the wall");
+    EXPECT_EQ(TextOf(*chat.Items()[2]), "Hold the wall");
     EXPECT_EQ(chat.Items()[2]->Owner().Find("Bubble/Header/Name")->GetComponent<Label>()->PlainText(), "Bea");
+}
+
+TEST_F(GuildChatTest, TheSenderOfAMessageAndThePlayerWhoAsksToJoinShowTheirStatistics) {
+    Spawn(R"(
+RegisterChildScreens:
+/PlayerStatsPopup: {inherits: Frontend/PlayerStatsPopup})");
+    GuildChatController& chat = Open();
+    AnswerWith("RequestNewerMessages", {Text(1, "Hello"), Entry(0, "join_request", {{"fromPlayer", "P3"}})});
+    Step();
+    ASSERT_EQ(chat.Items().size(), 2);
+    const auto askedFor = [&] {
+        const std::string asked = sent.empty() ? "" : sent.back().request.Body().value("PlayerId", "");
+        sent.clear();
+        return asked;
+    };
+    auto* profile = chat.Items()[1]->Owner().GetComponentInChildren<ViewProfileButton>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->PlayerId(), "P2");
+    profile->Show();
+    EXPECT_EQ(askedFor(), "P2");
+    Ref(chat.Items()[0]->GetComponent<GuildJoinRequestChatItem>())->UI_ShowProfile();
+    EXPECT_EQ(askedFor(), "P3");
 }
 
 TEST_F(GuildChatTest, ALateOlderVersionIsIgnoredAndANewerDeletionRemovesTheRow) {

@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "social/boards/PlayerStatsPopup.h"
 #include "social/guild/EditGuildPopup.h"
 #include "social/guild/GuildBadge.h"
 #include "social/guild/GuildBadgePopup.h"
@@ -66,6 +67,7 @@ RegisterChildScreens:
 /ConfirmPopup: {inherits: UI/ConfirmPopup}
 /SocialScreen: {inherits: Frontend/SocialScreen}
 /GuildInfoPopup: {inherits: Frontend/GuildInfoPopup}
+/PlayerStatsPopup: {inherits: Frontend/PlayerStatsPopup}
 /RequestGuildInvitePopup: {inherits: Frontend/RequestGuildInvitePopup}
 /EditGuildPopup: {inherits: Frontend/EditGuildPopup}
 /GuildBadgePopup: {inherits: Frontend/GuildBadgePopup}
@@ -189,6 +191,32 @@ TEST_F(GuildScreensTest, AMemberIsOfferedOnlyWhatThePermissionTableAllows) {
         EXPECT_FALSE(Shows("GuildInfoPopup/Body/Actions/Join"));
         EXPECT_FALSE(Shows("GuildInfoPopup/Body/Actions/RequestJoin"));
     }
+}
+
+TEST_F(GuildScreensTest, AMembersRowShowsTheirStatisticsWhoseGuildBlockLeadsBackToTheGuild) {
+    Apply(Details("g1"));
+    ShowGuild(GuildOfThree("member"));
+    sent.clear();
+    Row("bram").UI_ShowPlayerStatsPopup();
+    Settle();
+    EXPECT_TRUE(Screen("PlayerStatsPopup").IsShowing());
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].request.Body()["PlayerId"], "bram");
+    EXPECT_FALSE(Shows("PlayerStatsPopup/Body/Guild/Open")) << "no guild button while the guild is not known";
+    Succeed(R"({"playerStats": {"display_name": "Bram", "guild_id": "g1", "equips": {"title": 2201}}})");
+    // The guild record comes from what the guild popup has just fetched.
+    Settle();
+    EXPECT_TRUE(Shows("PlayerStatsPopup/Body/Guild/Badge"));
+    EXPECT_TRUE(Takes("PlayerStatsPopup/Body/Guild/Open"));
+    EXPECT_EQ(Text("PlayerStatsPopup/Body/Guild/Name"), "Stone Owls");
+    EXPECT_EQ(Text("PlayerStatsPopup/Body/Header/Title"), "Recruit") << "the title that Bram wears";
+
+    Screen("GuildInfoPopup").UI_Close();
+    Settle();
+    Get<ProfileGuildComponent>("PlayerStatsPopup/Body/Guild").UI_ShowGuild();
+    Settle();
+    EXPECT_TRUE(Screen("GuildInfoPopup").IsShowing());
+    EXPECT_EQ(Get<GuildInfoPopup>("GuildInfoPopup").GuildId(), "g1");
 }
 
 TEST_F(GuildScreensTest, ThePopupOfThePlayersOwnGuildClosesWhenTheyAreRemoved) {

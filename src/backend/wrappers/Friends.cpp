@@ -1,6 +1,7 @@
 #include "backend/wrappers/Friends.h"
 
 #include "backend/core/GameRequest.h"
+#include "backend/wrappers/PlayerDetails.h"
 #include "foundation/Translation.h"
 #include "social/friends/FriendsList.h"
 #include "ui/screens/ToastManager.h"
@@ -48,11 +49,16 @@ void RequestFriendInviteURL(Callback<const std::string&, const std::string&, con
         });
 }
 
-void AcceptFriendUrl(const std::string& requestId, Callback<> onComplete) {
+void AcceptFriendUrl(const std::string& requestId, Callback<bool, const std::string&> onComplete) {
     GameRequest("AcceptFriendUrl", {{"FriendRequestId", requestId}})
         .Log("AcceptFriendUrl")
         .Named("AcceptFriendURL")
-        .Apply(onComplete);
+        .Send([=](const BackendResponse& response) {
+            if (ApplyQuietly(response))
+                return onComplete(true, "");
+            const std::string message = MessageOf(response);
+            onComplete(false, message.empty() ? PlayerDetails::GenericErrorMessage : message);
+        });
 }
 
 void SendFriendRequest(const std::string& friendPlayerId, RefusalCallback onComplete, Callback<> onSoftError) {

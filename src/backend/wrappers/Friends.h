@@ -15,7 +15,8 @@ using RefusalCallback = Callback<const std::optional<std::string>&>;
 void RequestFriendsStatus(Callback<const std::vector<FriendDetails>&> onComplete);
 /// Answers with the invitation's subject, message and link.
 void RequestFriendInviteURL(Callback<const std::string&, const std::string&, const std::string&> onComplete);
-void AcceptFriendUrl(const std::string& requestId, Callback<> onComplete);
+/// Answers whether the two are friends now, and otherwise the server's message.
+void AcceptFriendUrl(const std::string& requestId, Callback<bool, const std::string&> onComplete);
 void SendFriendRequest(const std::string& friendPlayerId, RefusalCallback onComplete, Callback<> onSoftError = {});
 void AcceptFriendRequest(const std::string& friendId, Callback<> onComplete);
 void RejectFriendRequest(const std::string& friendPlayerId, RefusalCallback onComplete);

@@ -54,6 +54,12 @@ void Canvas::Awake() {
     Fit();
 }
 
+void Canvas::BringToFront() {
+    std::vector<Ref<Canvas>>& all = EngineLocal<AwakeCanvases>().all;
+    std::erase_if(all, [this](const Ref<Canvas>& canvas) { return canvas.Get() == this; });
+    all.emplace_back(this);
+}
+
 void Canvas::Fit() {
     RectTransform& rect = Rectangle();
     if (&RootCanvas() != this || m_Mode != Mode::Overlay) {

@@ -29,6 +29,8 @@ public:
     bool IsLayer() const { return m_SortOrder || &RootCanvas() == this; }
     int SortOrder() const { return m_SortOrder.value_or(0); }
     void SetSortOrder(int order) { m_SortOrder = order; }
+    /// Among the layers of its sort order, draws this one over the others, and lets it be touched first, from now on.
+    void BringToFront();
     bool FacesCamera() const { return m_FaceCamera; }
     bool DrawsOnTop() const { return m_OnTop; }
 

@@ -32,6 +32,7 @@ void InputField::Activate() {
     m_TextAtFocus = m_Text;
     m_SinceCaretMoved = 0;
     Show();
+    OnBeginEdit(m_Text);
 }
 
 void InputField::Deactivate() {

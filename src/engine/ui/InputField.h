@@ -12,8 +12,8 @@ class Label;
 /// and brings back the text that it began with.
 class InputField final : public Selectable, public IPointerClickHandler {
 public:
-    /// Each is raised with the text: at every change, on Enter, and however the editing ends.
-    AuthoredEvent OnValueChanged, OnSubmit, OnEndEdit;
+    /// Each is raised with the text: as the editing begins, at every change, on Enter, and however the editing ends.
+    AuthoredEvent OnBeginEdit, OnValueChanged, OnSubmit, OnEndEdit;
 
     const std::string& Text() const { return m_Text; }
     void SetText(std::string_view text);
@@ -49,7 +49,7 @@ private:
     float m_SinceCaretMoved = 0;
 
     DESCRIBE(InputField, Selectable, m_Text, m_Label, m_Placeholder, m_WhenFocused, m_MaxCharacters, m_MultiLine,
-             OnValueChanged, OnSubmit, OnEndEdit, SetText, Activate, Deactivate);
+             OnBeginEdit, OnValueChanged, OnSubmit, OnEndEdit, SetText, Activate, Deactivate);
 };
 
 } // namespace Stonefray

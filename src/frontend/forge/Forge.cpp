@@ -186,10 +186,12 @@ void ForgePanel::EndForging() {
 void CraftingRecipeDisplayItem::Start() {
     IsDeprecated(*this);
     User().OnInventoryChanged.Add(this, [this](StonefrayUser&) { RefreshUI(); });
+    ForgeController::OnForgeRecipeChanged.Add(this, &CraftingRecipeDisplayItem::OnForgeSelectedRecipeChange);
 }
 
 void CraftingRecipeDisplayItem::OnDestroy() {
     User().OnInventoryChanged.RemoveAll(this);
+    ForgeController::OnForgeRecipeChanged.RemoveAll(this);
 }
 
 void CraftingRecipeDisplayItem::Populate(const CraftingRecipe& recipe) {

@@ -85,6 +85,8 @@ public:
     void OnDestroy() override;
 
     void Populate(const CraftingRecipe& recipe);
+    /// Follows the recipe that an older forge controller has chosen.
+    void OnForgeSelectedRecipeChange(const CraftingRecipe& recipe) { Populate(recipe); }
     void RefreshUI();
 
 private:

@@ -55,11 +55,6 @@ void NameValidator::OnTextUpdated(const std::string& newText) {
 
 void UserDetailsPopup::OnEnable() {
     StonefrayUser& user = StonefrayUser::GetLocalUser();
-    // The popup's avatars equip themselves as they are tapped; the save sends whichever is worn.
-    user.OnEquipsChanged.Add(this, [this](std::string_view itemType) {
-        if (itemType == Identifiers::ItemType_Avatar)
-            SetSelectedAvatarId(StonefrayUser::GetLocalUser().AvatarId());
-    });
     if (m_DisplaNameText) {
         const std::string before = m_DisplaNameText->Text();
         m_DisplaNameText->SetText(user.DisplayName);
@@ -85,7 +80,6 @@ Routine UserDetailsPopup::FocusNameSoon() {
 }
 
 void UserDetailsPopup::OnDisable() {
-    StonefrayUser::GetLocalUser().OnEquipsChanged.RemoveAll(this);
     m_focusName.Stop();
     Interaction::Submit(Interaction::location::close);
 }

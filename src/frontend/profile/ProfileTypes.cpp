@@ -45,8 +45,9 @@ void RegisterProfileTypes() {
     RegisterTypes<PlayerExpBar, PlayerExpBarView, ExplicitExpBarView, ExpBarText, PlayerLevelIcon, PlayerLevelText>();
     RegisterTypes<NameValidator, UserDetailsPopup, AvatarSelectButton, AvatarSelectionContainer, DisplayNameText,
                   EditBannerPopup, EditArenaDecalPopup>();
-    RegisterTypes<NotificationIcon, NotificationIconShop, NotificationIconProfile, BuildingUnlock, ButtonUnlock,
-                  EnableByPlayerLevel>();
+    RegisterTypes<NotificationIcon, NotificationIconShop, NotificationIconProfile, NotificationIconCards,
+                  NotificationIconChests, NotificationIconForge, NotificationIconMine, NotificationIconQuests,
+                  NotificationIconSupport, BuildingUnlock, ButtonUnlock, EnableByPlayerLevel>();
     RegisterDataSources<LocalPlayerProfileDataSource, PlayerXPDataSource, ArenaInfoDataSource, EditBannerDataSource,
                         EditArenaDecalDataSource>();
     Engine::HookEveryThread([] { MatchInstance::OnArenaChosen.Add(&PublishArena); });

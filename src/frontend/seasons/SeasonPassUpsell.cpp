@@ -4,9 +4,12 @@
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "foundation/Translation.h"
 #include "frontend/shop/PurchaseManager.h"
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/MenuScreen.h"
+#include "ui/screens/ScreenRegistry.h"
+#include "ui/screens/StandardPopups.h"
 
 namespace Stonefray {
 
@@ -104,9 +107,40 @@ void SeasonPassPurchase::UI_Buy() {
         MainFrameController::Instance()->ShowNotEnoughGemsPopup();
         return;
     }
-    shop->BuyVirtualCurrencyItem(OfferId, {this, [this](const std::optional<Purchasing::PurchaseError>& error) {
-                                               if (!error && m_Screen)
-                                                   m_Screen->UI_Close();
+    // Gems are spent only once the player has said yes, as in the shop.
+    ConfirmPopup* popup = ScreenRegistry::Instance()->GetScreen<ConfirmPopup>(ConfirmPopupId);
+    if (!popup)
+        return Log::Error("Missing confirmation popup for the season pass");
+    popup->Show(GetFormattedTranslation(ConfirmationTerm, GetTranslationIfAvailable(pass->ItemName())), "BUTTON_BUY",
+                "BUTTON_CANCEL", {this, [this](bool yes) {
+                                      if (yes)
+                                          Buy();
+                                  }});
+}
+
+void SeasonPassPurchase::Buy() {
+    Purchasing::PurchaseManager* shop = Purchasing::PurchaseManager::Instance();
+    if (!shop)
+        return;
+    MainFrameController* frame = MainFrameController::Instance();
+    if (frame)
+        frame->SetInputOverride(false, true);
+    // The shop answers even if this popup has gone meanwhile, and the front end must not stay frozen.
+    const Ref<SeasonPassPurchase> self(this);
+    shop->BuyVirtualCurrencyItem(OfferId, {shop, [self](const std::optional<Purchasing::PurchaseError>& error) {
+                                               MainFrameController* frame = MainFrameController::Instance();
+                                               if (frame)
+                                                   frame->SetInputOverride(true, false);
+                                               if (error) {
+                                                   std::string message = error->GetErrorTypeString();
+                                                   if (message.empty())
+                                                       message = Purchasing::PurchaseError::GetErrorTypeString(
+                                                           Purchasing::PurchaseError::ErrorType::Other);
+                                                   if (frame)
+                                                       frame->ShowErrorPopup(message);
+                                               } else if (self && self->m_Screen) {
+                                                   self->m_Screen->UI_Close();
+                                               }
                                            }});
 }
 

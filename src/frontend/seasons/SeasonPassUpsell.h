@@ -57,13 +57,18 @@ class SeasonPassPurchase : public Component {
 public:
     static constexpr char PassOfferId[] = "season_pass";
 
+    /// Asks first, and holds the front end still while the shop buys.
     void UI_Buy();
 
 private:
+    void Buy();
+
     std::string OfferId = PassOfferId;
     Ref<MenuScreen> m_Screen;
+    std::string ConfirmationTerm = "TEXT_BUY_SHOP_ITEM";
+    std::string ConfirmPopupId = "ConfirmPurchasePopup";
 
-    DESCRIBE(SeasonPassPurchase, Component, OfferId, m_Screen, UI_Buy);
+    DESCRIBE(SeasonPassPurchase, Component, OfferId, m_Screen, ConfirmationTerm, ConfirmPopupId, UI_Buy);
 };
 
 } // namespace Stonefray

@@ -16,6 +16,8 @@
 #include "frontend/cards/CardVisuals.h"
 #include "frontend/profile/ProfileEditors.h"
 #include "social/friends/FriendsList.h"
+#include "social/guild/GuildBadge.h"
+#include "social/guild/GuildInfoPopup.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/widgets/BasicButton.h"
@@ -247,17 +249,28 @@ void ProfileGuildComponent::Refresh(const GuildData* guild, const std::string& f
         Log::Error("Player {} is not a member of guild {} (tag: {})", forPlayerId, guild->meta.name, guild->id);
     if (!member)
         return PopulateEmpty();
-    // The guild button opens nothing until the guild's popup is in the game, so it stays hidden.
-    DeactivateSceneObject(GuildButton.Get());
+    ActivateSceneObject(GuildButton.Get());
     ActivateSceneObject(RoleText.Get());
+    if (GuildBadge) {
+        ActivateSceneObject(GuildBadge.Get());
+        GuildBadge->Init(guild->meta.badge);
+    }
     SetRawText(GuildNameText, guild->meta.name);
     SetLocalisationTermIfAvailable(RoleText.Get(), "TEXT_ROLE_" + Text::ToUpper(member->role));
 }
 
 void ProfileGuildComponent::PopulateEmpty() {
     DeactivateSceneObject(GuildButton.Get());
+    DeactivateSceneObject(GuildBadge.Get());
     DeactivateSceneObject(RoleText.Get());
     SetLocalisationTermIfAvailable(GuildNameText.Get(), "TEXT_NO_GUILD");
+}
+
+void ProfileGuildComponent::UI_ShowGuild() {
+    if (m_currentGuildId.empty())
+        return;
+    if (GuildInfoPopup* popup = ScreenRegistry::Instance()->GetScreen<GuildInfoPopup>())
+        popup->Show(m_currentGuildId);
 }
 
 void ProfileGuildComponent::SetBusy(bool busy) {

@@ -21,6 +21,7 @@ class PlayerStatsDeck;
 class PlayerStatsGroup;
 class PlayerStatsItem;
 class ProfileGuildComponent;
+class GuildBadgeComponent;
 class StonefrayUser;
 struct GuildData;
 
@@ -130,15 +131,16 @@ public:
     void Refresh(const GuildData* guild, const std::string& forPlayerId);
     void PopulateEmpty();
     void SetBusy(bool busy);
-    /// Opens the guild's popup, once the game has one.
-    void UI_ShowGuild() {}
+    /// Opens the guild's popup on the guild shown.
+    void UI_ShowGuild();
 
 private:
+    Ref<GuildBadgeComponent> GuildBadge;
     Ref<BasicButton> GuildButton;
     Ref<Label> RoleText, GuildNameText;
     std::string m_currentGuildId;
 
-    DESCRIBE(ProfileGuildComponent, Component, GuildButton, RoleText, GuildNameText, UI_ShowGuild);
+    DESCRIBE(ProfileGuildComponent, Component, GuildBadge, GuildButton, RoleText, GuildNameText, UI_ShowGuild);
 };
 
 } // namespace Stonefray

@@ -10,6 +10,9 @@
 #include "foundation/StringUtils.h"
 #include "foundation/Translation.h"
 #include "frontend/profile/ItemComponent.h"
+#include "social/boards/PlayerStatsPopup.h"
+#include "social/friends/ViewProfileButton.h"
+#include "ui/screens/ScreenRegistry.h"
 #include "ui/widgets/BasicButton.h"
 
 namespace Stonefray {
@@ -69,9 +72,10 @@ void TextChatItem::PerformSetup() {
     if (!m_Payload)
         return;
     const StonefrayUser& user = StonefrayUser::GetLocalUser();
-    // What a player wrote is shown as written: markup in it is text.
+    // The chat's filter, on the sender's device and again on the server, leaves only whole tags of the allowed kinds in
+    // what a player wrote, so those are drawn.
     if (MainText) {
-        MainText->SetRichText(false);
+        MainText->SetRichText(true);
         MainText->SetText(m_Payload->text);
     }
     if (TimeText)
@@ -83,6 +87,8 @@ void TextChatItem::PerformSetup() {
         Mirror();
     }
     const GuildData::Member* sender = user.Guild ? user.Guild->GetPlayerData(m_Metadata.source) : nullptr;
+    if (ProfileButton)
+        ProfileButton->SetPlayerId(m_Metadata.source);
     if (SenderName)
         SenderName->SetText(sender ? sender->name : Unknown);
     if (SenderRank)
@@ -176,6 +182,13 @@ void GuildJoinRequestChatItem::Update() {
         m_RefreshTimer = 0;
         TimeText->SetText(StringUtils::GetAgeText(m_Metadata.Date()));
     }
+}
+
+void GuildJoinRequestChatItem::UI_ShowProfile() {
+    if (!m_Payload)
+        return;
+    if (PlayerStatsPopup* popup = ScreenRegistry::Instance()->GetScreen<PlayerStatsPopup>())
+        popup->Show(m_Payload->fromPlayer);
 }
 
 void GuildJoinRequestChatItem::Answer(bool accept) {

@@ -16,6 +16,7 @@ class BasicButton;
 class Image;
 class Label;
 class RectTransform;
+class ViewProfileButton;
 
 class BaseChatItem : public Component {
 public:
@@ -59,6 +60,8 @@ private:
     Color MyBackingColor, OtherBackingColor;
     Ref<RectTransform> MessageBubble;
     Ref<AvatarImage> SenderAvatar;
+    /// A tap on the sender's face shows their statistics.
+    Ref<ViewProfileButton> ProfileButton;
     Ref<Label> MainText, SenderName, SenderRank, TimeText;
     Ref<Image> Backing;
 
@@ -67,7 +70,7 @@ private:
     std::optional<Payload> m_Payload;
 
     DESCRIBE(TextChatItem, BaseChatItem, TimestampRefreshTimeSeconds, MyBackingColor, OtherBackingColor, MessageBubble,
-             SenderAvatar, MainText, SenderName, SenderRank, TimeText, Backing);
+             SenderAvatar, ProfileButton, MainText, SenderName, SenderRank, TimeText, Backing);
 };
 
 class GuildActivityChatItem : public BaseChatItem {
@@ -114,6 +117,8 @@ public:
     void PerformSetup() override;
     void UI_Accept() { Answer(true); }
     void UI_Reject() { Answer(false); }
+    /// Shows the player who asks in the statistics popup.
+    void UI_ShowProfile();
 
 private:
     void InitPayload(const std::string& payloadJson) override;
@@ -127,7 +132,7 @@ private:
     std::optional<Payload> m_Payload;
 
     DESCRIBE(GuildJoinRequestChatItem, BaseChatItem, TimestampRefreshTimeSeconds, SenderName, MessageText, TimeText,
-             AcceptButton, RejectButton, UI_Accept, UI_Reject);
+             AcceptButton, RejectButton, UI_Accept, UI_Reject, UI_ShowProfile);
 };
 
 } // namespace Stonefray

@@ -9,6 +9,7 @@
 #include "social/chat/ChatItems.h"
 #include "social/chat/GuildChatController.h"
 #include "social/chat/MessageCacher.h"
+#include "social/friends/ViewProfileButton.h"
 #include "ui/widgets/BasicButton.h"
 
 namespace Stonefray {

@@ -115,6 +115,13 @@ ChallengePtr ChallengeManager::CreateChallenge(const std::string& challengeShort
     return challenge;
 }
 
+ChallengePtr ChallengeManager::CreateChallenge(const std::string& challengeShortCode,
+                                               const std::string& challengePlayerId, MatchMaking::GameMode gameMode,
+                                               Callback<const ChallengePtr&> onCreated) {
+    return CreateChallenge(challengeShortCode, challengePlayerId, std::string(EnumName(gameMode)),
+                           std::move(onCreated));
+}
+
 void ChallengeManager::OnCreated(const ChallengePtr& challenge, const BackendResponse& response,
                                  const Callback<const ChallengePtr&>& onCreated) {
     if (response.HasErrors()) {

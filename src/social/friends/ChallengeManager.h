@@ -10,6 +10,7 @@
 #include "backend/wrappers/FriendDetails.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
+#include "net/MatchMaking.h"
 
 #include <memory>
 
@@ -65,6 +66,9 @@ public:
     /// Gives the pending outgoing challenge, which is an older one if that is still pending: then nothing is sent.
     ChallengePtr CreateChallenge(const std::string& challengeShortCode, const std::string& challengePlayerId,
                                  const std::string& gameMode, Callback<const ChallengePtr&> onCreated = {});
+    /// The same, with the mode carried by its name.
+    ChallengePtr CreateChallenge(const std::string& challengeShortCode, const std::string& challengePlayerId,
+                                 MatchMaking::GameMode gameMode, Callback<const ChallengePtr&> onCreated = {});
     /// One that the backend has yet to create is withdrawn as soon as it has.
     void WithdrawChallengeRequest(ChallengePtr challenge);
     void WithdrawAllOutgoingChallengeRequests();

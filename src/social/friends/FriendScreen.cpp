@@ -11,9 +11,11 @@
 #include "social/boards/PlayerStatsPopup.h"
 #include "social/friends/FriendsList.h"
 #include "social/friends/JoiningChallengePopup.h"
+#include "social/guild/SocialScreen.h"
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
+#include "ui/widgets/BasicButton.h"
 
 namespace Stonefray {
 
@@ -35,14 +37,8 @@ int StatusRank(FriendDetails::Status status) {
     }
 }
 
-/// Online first, then busy, then offline; by name within each.
-bool SortAcceptedFriends(const FriendDetails& a, const FriendDetails& b) {
-    return std::pair(StatusRank(a.m_Status), std::string_view(a.m_DisplayName)) <
-           std::pair(StatusRank(b.m_Status), std::string_view(b.m_DisplayName));
-}
-
-bool SortByName(const FriendDetails& a, const FriendDetails& b) {
-    return a.m_DisplayName < b.m_DisplayName;
+int Sign(int value) {
+    return (value > 0) - (value < 0);
 }
 
 void ShowAvatar(AvatarImage* avatar, int avatarId, int borderId) {
@@ -86,6 +82,8 @@ void FriendsListEntryItem_Accepted::RefreshUI() {
 }
 
 void FriendsListEntryItem_Accepted::UI_Battle() {
+    if (!CanBattle())
+        return;
     if (auto* screen = GetComponentInParent<FriendScreenController>())
         screen->ChallengeFriend(PlayerId());
 }
@@ -120,6 +118,7 @@ void FriendsListEntryItem_Pending::UI_Reject() {
 
 void PendingChallengeEntryItem::Init(const ChallengePtr& challenge) {
     m_Challenge = challenge;
+    m_ChallengeId = challenge->InstanceId;
     m_IsActioned = false;
     if (m_UserNameText)
         m_UserNameText->SetText(challenge->IssuedByDisplayName);
@@ -221,6 +220,28 @@ void FriendListController::OnDestroy() {
     StonefrayUser::GetLocalUser().OnGuildDataChanged.RemoveAll(this);
 }
 
+int FriendListController::SortStatus(FriendDetails::Status a, FriendDetails::Status b) {
+    return Sign(StatusRank(a) - StatusRank(b));
+}
+
+int FriendListController::SortByName(const FriendDetails& a, const FriendDetails& b) {
+    return Sign(a.m_DisplayName.compare(b.m_DisplayName));
+}
+
+int FriendListController::SortAcceptedFriends(const FriendDetails& a, const FriendDetails& b) {
+    const int byStatus = SortStatus(a.m_Status, b.m_Status);
+    return byStatus != 0 ? byStatus : SortByName(a, b);
+}
+
+PendingChallengeEntryItem* FriendListController::GetChallengeItem(std::string_view withChallengeId) const {
+    if (!m_SocialItemListRoot)
+        return nullptr;
+    for (const auto& child : m_SocialItemListRoot->Children())
+        if (auto* row = child->GetComponent<PendingChallengeEntryItem>(); row && row->ChallengeId() == withChallengeId)
+            return row;
+    return nullptr;
+}
+
 FriendsListEntryItem* FriendListController::GetFriendItem(std::string_view withPlayerId) const {
     if (!m_SocialItemListRoot)
         return nullptr;
@@ -235,10 +256,9 @@ void FriendListController::Update() {
         Rebuild();
 }
 
-void FriendListController::AddSeparator(std::string_view term) {
-    GameObject* separator = Instantiate(m_SeperatorTemplate.Get(), m_SocialItemListRoot.Get());
-    if (auto* title = separator ? separator->GetComponentInChildren<Label>() : nullptr)
-        title->SetText(term.empty() ? std::string() : GetTranslationIfAvailable(term));
+void FriendListController::AddSeparator(const std::string& term) {
+    if (auto* separator = Instantiate(m_SeperatorTemplate, m_SocialItemListRoot.Get()))
+        separator->SetTitle(term);
 }
 
 void FriendListController::Rebuild() {
@@ -266,8 +286,8 @@ void FriendListController::Rebuild() {
             friends.push_back(details);
         else if (details.m_requestStatus == FriendDetails::RequestStatus::Pending)
             requests.push_back(details);
-    std::ranges::stable_sort(friends, SortAcceptedFriends);
-    std::ranges::stable_sort(requests, SortByName);
+    std::ranges::stable_sort(friends, [](const auto& a, const auto& b) { return SortAcceptedFriends(a, b) < 0; });
+    std::ranges::stable_sort(requests, [](const auto& a, const auto& b) { return SortByName(a, b) < 0; });
 
     if (!requests.empty()) {
         AddSeparator("TITLE_PENDING_FRIENDS");
@@ -315,6 +335,9 @@ void FriendScreenController::Awake() {
 
 void FriendScreenController::OnEnable() {
     FriendsList::Instance().Refresh();
+    // An invite link that never came left it disabled.
+    if (m_InviteFriendButton)
+        m_InviteFriendButton->SetInputEnabled(true);
 }
 
 void FriendScreenController::Update() {
@@ -341,7 +364,8 @@ void FriendScreenController::ChallengeFriend(const std::string& playerId) {
     if (m_WaitingForOpponentPopup)
         m_WaitingForOpponentPopup->UI_Show();
     // Held from the start, so that a failed create and a cancel before its reply both reach it.
-    m_CurrentChallenge = manager.CreateChallenge(ChallengeManager::ChallengeCode_FriendMatch, playerId, "friendly");
+    m_CurrentChallenge =
+        manager.CreateChallenge(ChallengeManager::ChallengeCode_FriendMatch, playerId, MatchMaking::GameMode::friendly);
 }
 
 void FriendScreenController::CancelChallenge() {

@@ -12,9 +12,11 @@
 namespace Stonefray {
 
 class AvatarImage;
+class BasicButton;
 class Image;
 class Label;
 class MenuScreen;
+class SocialListSeperatorItem;
 class Sprite;
 class StonefrayUser;
 
@@ -36,6 +38,8 @@ class FriendsListEntryItem_Accepted : public FriendsListEntryItem {
 public:
     void RefreshUI() override;
     void UI_Battle();
+    /// Every friend row may challenge; a guildmate who is no friend has no button for it.
+    bool CanBattle() const { return true; }
     void UI_ShowProfile();
     /// Asks first, on the friends screen's confirmation popup.
     void UI_Remove();
@@ -63,6 +67,7 @@ public:
 class PendingChallengeEntryItem : public Component {
 public:
     void Init(const ChallengePtr& challenge);
+    const std::string& ChallengeId() const { return m_ChallengeId; }
     void UI_AcceptChallenge();
     void UI_DeclineChallenge();
 
@@ -70,6 +75,7 @@ private:
     Ref<Label> m_UserNameText;
     Ref<AvatarImage> m_Avatar;
     ChallengePtr m_Challenge;
+    std::string m_ChallengeId;
     bool m_IsActioned = false;
 
     DESCRIBE(PendingChallengeEntryItem, Component, m_UserNameText, m_Avatar, UI_AcceptChallenge, UI_DeclineChallenge);
@@ -124,10 +130,18 @@ public:
     void Rebuild();
     /// The first row of that player's, or none.
     FriendsListEntryItem* GetFriendItem(std::string_view withPlayerId) const;
+    /// The first row of that challenge, or none.
+    PendingChallengeEntryItem* GetChallengeItem(std::string_view withChallengeId) const;
+
+    /// Negative when the first comes first: online, then busy, then offline.
+    static int SortStatus(BackendWrapper::FriendDetails::Status a, BackendWrapper::FriendDetails::Status b);
+    static int SortByName(const BackendWrapper::FriendDetails& a, const BackendWrapper::FriendDetails& b);
+    /// By status, and by name within one.
+    static int SortAcceptedFriends(const BackendWrapper::FriendDetails& a, const BackendWrapper::FriendDetails& b);
 
 private:
     void MarkDirty() { m_ListDirty = true; }
-    void AddSeparator(std::string_view term);
+    void AddSeparator(const std::string& term);
     void AddGuildmates();
 
     Ref<FriendsListEntryItem_Accepted> m_FriendListItemTemplate;
@@ -137,8 +151,7 @@ private:
     Ref<GameObject> m_ChallengeListInfoTemplate;
     /// Optional rows at the top.
     Ref<GameObject> m_AddFriendButtonTemplate, m_SocialInviteFriendRewardTemplate;
-    /// Its first label shows the section's title.
-    Ref<GameObject> m_SeperatorTemplate;
+    Ref<SocialListSeperatorItem> m_SeperatorTemplate;
     Ref<GameObject> m_SocialItemListRoot;
     bool m_ListDirty = false;
 
@@ -164,13 +177,15 @@ private:
     Ref<MenuScreen> m_WaitingForOpponentPopup;
     Ref<MenuScreen> m_ChallengeDeclinedPopup;
     Ref<RemoveFriendConfirmPopup> m_RemoveFriendConfirmPopup;
+    /// Shares the player's invite link; enabled again each time the screen is.
+    Ref<BasicButton> m_InviteFriendButton;
     /// The challenge that this screen waits on: the one it issued, or the one it accepted.
     ChallengePtr m_CurrentChallenge;
     /// The waiting popup is due to close; a popup that is still animating ignores the first request.
     bool m_CloseWaitingPopup = false;
 
     DESCRIBE(FriendScreenController, Component, m_WaitingForOpponentPopup, m_ChallengeDeclinedPopup,
-             m_RemoveFriendConfirmPopup);
+             m_RemoveFriendConfirmPopup, m_InviteFriendButton);
 };
 
 /// On the social button of the hub: 1 for unread guild chat, and one for each challenge received.

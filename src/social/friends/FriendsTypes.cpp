@@ -7,6 +7,8 @@
 #include "social/friends/FriendScreen.h"
 #include "social/friends/InviteFriendURLButton.h"
 #include "social/friends/JoiningChallengePopup.h"
+#include "social/friends/ViewProfileButton.h"
+#include "social/guild/SocialScreen.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/widgets/BasicButton.h"
 
@@ -16,7 +18,7 @@ void RegisterFriendsTypes() {
     RegisterTypes<JoiningChallengePopup, FriendsListEntryItem, FriendsListEntryItem_Accepted,
                   FriendsListEntryItem_Pending, PendingChallengeEntryItem, FriendListController, FriendScreenController,
                   FriendChallengePopupController, RemoveFriendConfirmPopup, FriendInviteArea, NotificationIconSocial,
-                  InviteFriendURLButton>();
+                  InviteFriendURLButton, ViewProfileButton>();
 }
 
 } // namespace Stonefray

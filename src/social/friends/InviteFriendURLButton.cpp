@@ -26,7 +26,8 @@ void InviteFriendURLButton::Validate(Lint& lint) const {
 void InviteFriendURLButton::UI_InviteFriend() {
     if (!m_button)
         return;
-    // Until the link comes. A request that fails leaves it so; the friends screen enables it again when it opens.
+    // Until the link comes. A request that fails leaves it so: the friends screen enables its own button again each
+    // time it opens, and the banner of its list is made anew whenever the list is rebuilt.
     m_button->SetInputEnabled(false);
     BackendWrapper::Friends::RequestFriendInviteURL(
         {this, [this](const std::string& subject, const std::string& message, const std::string& url) {

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "foundation/SceneObjects.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
@@ -59,6 +60,10 @@ void GuildBadgeComponent::OnDataChanged(const GuildData::Metadata::Badge& badge)
 void GuildNameComponent::OnEnable() {
     const StonefrayUser& user = StonefrayUser::GetLocalUser();
     SetRawText(Text.Get(), user.Guild ? user.Guild->meta.name : "");
+}
+
+void LocalUserGuildBadge::Awake() {
+    IsDeprecated(*this);
 }
 
 } // namespace Stonefray

@@ -67,4 +67,13 @@ private:
     DESCRIBE(GuildNameComponent, Component, Text);
 };
 
+/// Kept for older layouts of the player's own badge, which now bind a GuildBadgeComponent; it only reports itself.
+class LocalUserGuildBadge : public Component {
+public:
+    void Awake() override;
+
+private:
+    DESCRIBE(LocalUserGuildBadge, Component);
+};
+
 } // namespace Stonefray

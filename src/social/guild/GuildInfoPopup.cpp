@@ -12,6 +12,7 @@
 #include "foundation/Translation.h"
 #include "frontend/profile/ItemComponent.h"
 #include "frontend/profile/ProfileEditors.h"
+#include "social/boards/PlayerStatsPopup.h"
 #include "social/guild/EditGuildPopup.h"
 #include "social/guild/GuildBadge.h"
 #include "ui/screens/MenuScreen.h"
@@ -140,6 +141,13 @@ void GuildMemberDetails::Init(GuildInfoPopup& parent, const GuildData::Member& m
 
 void GuildMemberDetails::UI_ShowManagement() {
     ActivateSceneObject(m_ManagementPanel.Get(), true);
+}
+
+void GuildMemberDetails::UI_ShowPlayerStatsPopup() {
+    if (m_playerId.empty())
+        return;
+    if (PlayerStatsPopup* popup = ScreenRegistry::Instance()->GetScreen<PlayerStatsPopup>())
+        popup->Show(m_playerId);
 }
 
 void GuildInfoPopup::OnEnable() {

@@ -49,6 +49,8 @@ class GuildMemberDetails : public Component {
 public:
     void Init(GuildInfoPopup& parent, const GuildData::Member& member, int displayRank, const GuildData& guild);
     void UI_ShowManagement();
+    /// Shows the member's statistics.
+    void UI_ShowPlayerStatsPopup();
 
     /// Only in the player's own guild, never for themselves, and only for a role that they may kick or change.
     static bool CanManageMember(const GuildData::Member& member, const GuildData& guild);
@@ -65,7 +67,7 @@ private:
     std::string m_playerId;
 
     DESCRIBE(GuildMemberDetails, Component, m_NameText, m_RoleText, m_SkillText, m_RankText, m_Avatar, m_ManageButton,
-             m_ManagementPanel, UI_ShowManagement);
+             m_ManagementPanel, UI_ShowManagement, UI_ShowPlayerStatsPopup);
 };
 
 class GuildInfoPopup : public Component {

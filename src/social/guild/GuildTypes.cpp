@@ -20,9 +20,10 @@
 namespace Stonefray {
 
 void RegisterGuildTypes() {
-    RegisterTypes<GuildBadgeConfig, GuildBadgeDataComponent, GuildBadgeComponent, GuildNameComponent>();
+    RegisterTypes<GuildBadgeConfig, GuildBadgeDataComponent, GuildBadgeComponent, GuildNameComponent,
+                  LocalUserGuildBadge>();
     RegisterTypes<BadgeColourButton, BadgeColourSelector, BadgeImageButton, BadgeImageSelector, GuildBadgePopup>();
-    RegisterTypes<SocialScreenTabController, SocialListSeperatorItem>();
+    RegisterTypes<SocialScreenTabController, SocialScreenNotificationSetter, SocialListSeperatorItem>();
     RegisterTypes<GuildListEntry, LocalPlayerGuildDetailsComponent, GuildSearch, LocationSelectListEntry,
                   GuildLocationSelectPopup>();
     RegisterTypes<GuildManagementComponent, GuildMemberDetails, GuildInfoPopup, ShowLocalPlayerGuildInfoPopup,

@@ -4,6 +4,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/SceneObjects.h"
+#include "social/friends/ChallengeManager.h"
+#include "ui/widgets/BasicButton.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
@@ -27,6 +29,19 @@ void SocialScreenTabController::Refresh(StonefrayUser& user) {
     m_lastGuildId = guildId;
     if (Toggle* tab = inGuild ? ChatTabButton.Get() : FriendsTabButton.Get())
         tab->SetIsOn(true);
+}
+
+void SocialScreenNotificationSetter::Awake() {
+    ChallengeManager::Instance().OnChallengeListChanged.Add(this, &SocialScreenNotificationSetter::Refresh);
+}
+
+void SocialScreenNotificationSetter::OnDestroy() {
+    ChallengeManager::Instance().OnChallengeListChanged.RemoveAll(this);
+}
+
+void SocialScreenNotificationSetter::Refresh() {
+    if (m_Button)
+        m_Button->SetNotificationCount(ChallengeManager::Instance().PendingChallengeCount());
 }
 
 void SocialListSeperatorItem::SetTitle(const std::string& valueTerm) {

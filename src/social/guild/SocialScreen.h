@@ -10,6 +10,7 @@
 
 namespace Stonefray {
 
+class BasicButton;
 class Label;
 class StonefrayUser;
 class Toggle;
@@ -28,6 +29,20 @@ private:
     std::optional<std::string> m_lastGuildId = std::string();
 
     DESCRIBE(SocialScreenTabController, Component, ChatTabButton, GuildSearchTabButton, FriendsTabButton);
+};
+
+/// Puts the number of challenges received on its button, each time that list changes.
+class SocialScreenNotificationSetter : public Component {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Refresh();
+
+    Ref<BasicButton> m_Button;
+
+    DESCRIBE(SocialScreenNotificationSetter, Component, m_Button);
 };
 
 /// The heading of a section of a social list.

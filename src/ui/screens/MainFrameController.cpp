@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Text.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/SceneObjects.h"
 #include "services/analytics/events/UiEvents.h"
@@ -93,10 +94,26 @@ void MainFrameController::OnMenuScreenShown(MenuScreen& screen) {
         return Log::Warning("Screen tyring to show multiple times: {}", screen.ScreenId());
     if (top && !screen.IsPopup())
         top->Hide();
+    if (top && screen.IsPopup())
+        RaiseOver(screen, *top);
     m_ScreenStack.Push(screen);
     if (!screen.IsPopup())
         ShowBarsOf(screen);
     PublishSection(screen);
+}
+
+// Popups stand in the order that the scene gives them, and most open over what is earlier. One that opens from a popup
+// later in that order would be drawn under it, as the statistics popup is under the guild's when opened from a
+// member's row, so it comes to the front.
+void MainFrameController::RaiseOver(MenuScreen& popup, const MenuScreen& top) {
+    if (!top.IsPopup())
+        return;
+    if (Canvas* canvas = popup.GetComponent<Canvas>())
+        canvas->BringToFront();
+    GameObject& raised = popup.Owner();
+    const GameObject& covered = top.Owner();
+    if (raised.Parent() && raised.Parent() == covered.Parent() && raised.SiblingIndex() < covered.SiblingIndex())
+        raised.SetSiblingIndex(covered.SiblingIndex());
 }
 
 void MainFrameController::OnMenuScreenDismissed(MenuScreen& screen) {

@@ -66,6 +66,7 @@ private:
     void OnMenuScreenShown(MenuScreen& screen);
     void OnMenuScreenDismissed(MenuScreen& screen);
     void RevealUncovered();
+    void RaiseOver(MenuScreen& popup, const MenuScreen& top);
     void ShowBarsOf(const MenuScreen& screen);
 
     Ref<GameObject> m_TopPanel;

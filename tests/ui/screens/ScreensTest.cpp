@@ -1,4 +1,5 @@
 #include "engine/core/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
@@ -26,6 +27,7 @@ public:
   inherits: UI/MainFrame
   /Screens/MainScreen: {inherits: UI/Screen, MenuScreen: {EnableByDefault: true}}
   /Screens/Page: {inherits: UI/Page}
+  /Screens/Earlier: {inherits: UI/Popup}
   /Screens/Popup: {inherits: UI/Popup})");
         AddContent("scenes/scn_Other.yaml", "/Other:");
         Scenes::LoadNow("scn_Menus");
@@ -69,6 +71,34 @@ TEST_F(ScreensTest, AFullScreenCoversTheOneBeneathAndAPopupDoesNot) {
     EXPECT_TRUE(Named("MainScreen").IsShowing());
     EXPECT_TRUE(Frame().ShowNagivationBar());
     EXPECT_TRUE(Frame().IsScreenShowing("Popup"));
+}
+
+TEST_F(ScreensTest, APopupOpenedOverOneLaterInTheSceneIsDrawnOverIt) {
+    const auto index = [](std::string_view id) { return Named(id).Owner().SiblingIndex(); };
+    const auto drawnOver = [](std::string_view upper, std::string_view lower) {
+        const std::vector<Canvas*> layers = Canvas::Layers();
+        const auto at = [&](std::string_view id) {
+            return std::ranges::find(layers, Named(id).GetComponent<Canvas>()) - layers.begin();
+        };
+        return at(upper) > at(lower);
+    };
+    ASSERT_LT(index("Earlier"), index("Popup"));
+    Open("Popup");
+    Open("Earlier");
+    EXPECT_EQ(index("Earlier"), index("Popup") + 1);
+    EXPECT_TRUE(drawnOver("Earlier", "Popup"));
+    EXPECT_TRUE(Frame().IsScreenShowing("Earlier"));
+    Named("Earlier").UI_Close();
+    Settle();
+    EXPECT_TRUE(Frame().IsScreenShowing("Popup"));
+
+    // Over the page beneath a popup, nothing moves.
+    Named("Popup").UI_Close();
+    Settle();
+    const int before = index("Popup");
+    Open("Page");
+    Open("Popup");
+    EXPECT_EQ(index("Popup"), before);
 }
 
 TEST_F(ScreensTest, AScreenTakesNeitherInputNorOrdersWhileItAnimates) {
