@@ -8,11 +8,13 @@
 #include "engine/core/Object.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace Stonefray {
 
 class Engine;
+class Simulation;
 struct SerialisableState;
 
 struct ReplayResult {
@@ -40,8 +42,16 @@ private:
     std::optional<ReplayResult> m_Result;
 };
 
+/// What a replay may spend before it is given up.
+struct ReplayBudget {
+    /// Asked after every frame. True ends the replay there, without a result.
+    std::function<bool(const Simulation&)> Spent;
+};
+
 /// Plays the record on this thread's engine, in place of whatever scene it holds, until the match is decided. None if
-/// the setup cannot be played, if the record lacks readable turns of both sides, or if its turns run out first.
-std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup, const SerialisableState& record);
+/// the setup cannot be played, if the record lacks readable turns of both sides, if its turns run out first, or if it
+/// spends its budget.
+std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup, const SerialisableState& record,
+                                       const ReplayBudget& budget = {});
 
 } // namespace Stonefray
