@@ -33,6 +33,7 @@ MatchRecord RequireOwnMatch(const Request& request, const std::string& matchId);
 std::optional<MatchRecord> UnfinishedMatch(Realm& realm, const Account& account);
 /// What became of asking for a match to be played again.
 enum class CheckStart {
+    /// It is queued or under way, or needs none; or, unless asked at once, it waits for the others' records.
     Begun,
     /// Every check thread is busy and the queue is full: nothing is begun.
     Busy,
