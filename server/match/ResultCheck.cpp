@@ -246,7 +246,10 @@ void ResultChecker::Work(const std::filesystem::path& folder) {
         }
         if (verdict.overBudget) {
             verdict.result.reset();
-            Log::Warning("The check of match {} has spent its budget", verdict.matchId);
+            if (m_Abandoning)
+                Log::Warning("The check of match {} is given up: the server is stopping", verdict.matchId);
+            else
+                Log::Warning("The check of match {} has spent its budget", verdict.matchId);
         }
         {
             const std::lock_guard lock(m_Mutex);

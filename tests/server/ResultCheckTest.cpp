@@ -7,6 +7,7 @@
 #include "devtools/RandomPlay.h"
 #include "foundation/serialisers/RawBinarySerialiser.h"
 #include "platform/relay/RelayClient.h"
+#include "server/Realm.h"
 #include "server/match/RelayedTurns.h"
 #include "support/MatchTest.h"
 #include "support/TestServer.h"
@@ -242,6 +243,40 @@ SerialisableState FloodFor(const Json& match, const std::string& playerId) {
     record.peerDetails.push_back({.playerIndex = 1, .peerId = 2, .ai = true});
     record.peerDetails.back().SetTurns(TurnStream());
     return record;
+}
+
+// A checker that is being destroyed, as the server's is when it stops, ends the check under way at once, however much
+// budget it has left: without that the server would wait for a flood to be played out.
+TEST(ResultChecker, EndsTheCheckUnderWayWhenItStops) {
+    const ScratchFolder folder;
+    Server::Realm realm(Server::Options{.DataDir = folder.Path() / "data",
+                                        .DefaultBundle = LocalServer::Program().replace_filename("ConfigBundle.zip")});
+    Json deck;
+    for (const int cardId : Constants::DefaultDeck)
+        deck[std::to_string(cardId)] = 1;
+    MatchRecord match{.id = std::string(MatchId), .mode = "arena"};
+    match.matchData = {{"game_mode", "arena"},
+                       {"challengeShortCode", ""},
+                       {"matchmakingConfig", {{"ai", {{"name", "Nobody"}, {"persona_id", "8000"}, {"skill", 1000}}}}}};
+    for (const int peerId : {1, 2})
+        match.participants.push_back({.playerId = fmt::format("player{}", peerId),
+                                      .peerId = peerId,
+                                      .publicData = {{"displayName", "Player"}, {"deck", deck}}});
+    SerialisableState flood = FloodFor({{"matchId", match.id}}, "player1");
+    flood.peerDetails[1].ai = false;
+    flood.peerDetails[1].SetTurns(TurnsWith(0, 1000));
+    const auto job = [&](SerialisableState record) {
+        return Server::ResultChecker::Job{
+            .matchFound = Server::MatchFoundOf(match), .record = std::move(record), .tables = realm.SharedTables()};
+    };
+
+    auto checker = std::make_unique<Server::ResultChecker>(
+        folder.Path() / "checks", 1, 1, Server::ResultChecker::Budget{.cpuTime = 24h, .objects = 1 << 30});
+    ASSERT_TRUE(checker->Check(job(flood)));
+    // With room for one waiting match, another is taken only once the thread has begun on the flood.
+    match.id = "another";
+    ASSERT_TRUE(Eventually([&] { return checker->Check(job({})); }));
+    checker.reset();
 }
 
 /// Several players at once, on a server whose checks are few.
