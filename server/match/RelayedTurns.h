@@ -6,6 +6,7 @@
 #include "battle/sim/turns/SerialisableState.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <optional>
