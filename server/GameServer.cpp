@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 namespace Stonefray::Server {
 namespace {
 
@@ -18,6 +20,7 @@ constexpr int FreePortAttempts = 20;
 GameServer::GameServer(const Options& options) : m_Lock(options.DataDir), m_Realm(options) {
     if (options.CheckThreads > 0)
         m_Realm.checker = &m_Checker.emplace(options.DataDir / "checks", options.CheckThreads);
+    m_Realm.relayed = &m_RelayedTurns;
     m_Realm.store.Prune();
     m_Realm.OfferBundle();
     News::OfferShipped(m_Realm, options.DefaultBundle.parent_path() / "news");
@@ -44,6 +47,16 @@ void GameServer::StopWhenReadable(int descriptor) {
     m_Listener->WhenReadable(descriptor, [this] { m_Listener->Stop(); });
 }
 
+void GameServer::StopWithParent() {
+    // An orphan is adopted by another process, so its parent changes. A parent that is killed cannot close our input
+    // for us if it has handed the same pipe to another child, so this does not wait for that.
+    const pid_t parent = getppid();
+    m_Listener->Every(250ms, [this, parent] {
+        if (getppid() != parent)
+            m_Listener->Stop();
+    });
+}
+
 void GameServer::Run() {
     Sessions sessions(m_Realm, *m_Listener);
     m_Listener->Every(100ms, [&] { sessions.Update(); });
@@ -66,10 +79,13 @@ void GameServer::Run() {
 
 void GameServer::OpenPorts() {
     m_Listener.emplace(Address(), m_Realm.options.Connections);
-    m_Relay.emplace(Address().host, m_Listener->Port(), [this](std::string_view token) {
-        const std::optional<std::string> seat = m_Realm.store.SubjectOfToken(TokenPurpose::Relay, token);
-        return seat ? std::optional(Seat::FromText(*seat)) : std::nullopt;
-    });
+    m_Relay.emplace(
+        Address().host, m_Listener->Port(),
+        [this](std::string_view token) {
+            const std::optional<std::string> seat = m_Realm.store.SubjectOfToken(TokenPurpose::Relay, token);
+            return seat ? std::optional(Seat::FromText(*seat)) : std::nullopt;
+        },
+        m_RelayedTurns);
 }
 
 } // namespace Stonefray::Server

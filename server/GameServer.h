@@ -18,6 +18,8 @@ public:
     std::optional<std::string> Exposure() const;
     /// Makes Run() return once the descriptor has something to read, or its other end closes.
     void StopWhenReadable(int descriptor);
+    /// Makes Run() return once the process that started this one has ended, however it ended.
+    void StopWithParent();
     void Run();
 
 private:
@@ -25,6 +27,7 @@ private:
 
     FolderLock m_Lock;
     Realm m_Realm;
+    RelayedTurns m_RelayedTurns;
     std::optional<Listener> m_Listener;
     std::optional<Relay> m_Relay;
     std::optional<ResultChecker> m_Checker;

@@ -9,6 +9,7 @@
 
 namespace Stonefray::Server {
 
+class RelayedTurns;
 class ResultChecker;
 
 /// What every rule may draw on: the options, the store, the tables and chance.
@@ -20,10 +21,13 @@ public:
     Store store;
     /// None in the operator's commands, which check no match.
     ResultChecker* checker = nullptr;
+    /// What the relay passed on in the matches between people, which their results are checked on. None in the
+    /// operator's commands.
+    RelayedTurns* relayed = nullptr;
     /// The players whose games are signed in, which their friends see.
     std::set<std::string> online;
-    /// The matches that this run of the server has started. The relay keeps no turns, so one started by an earlier
-    /// run can be taken up again only from what its devices kept.
+    /// The matches that this run of the server has started. The relay keeps turns only in memory, so one started by
+    /// an earlier run can be taken up again only from what its devices kept.
     std::set<std::string> matchesStartedHere;
 
     const GameTables& Tables() const { return m_Bundle.tables; }

@@ -27,8 +27,10 @@ void Serve(const Options& options, bool child) {
     Log::SetConsoleLevel(child ? LogType::Warning : LogType::Info);
     std::signal(SIGPIPE, SIG_IGN);
     GameServer server(options);
-    if (child)
+    if (child) {
         server.StopWhenReadable(STDIN_FILENO);
+        server.StopWithParent();
+    }
     if (const std::optional<std::string> warning = server.Exposure())
         fmt::print(stderr, "Warning: {}\n", *warning);
     fmt::print("{}{}\n", LocalServer::ReadyLine, server.Address().HostAndPort());

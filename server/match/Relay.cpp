@@ -10,6 +10,7 @@ namespace {
 using namespace RelayProtocol;
 using namespace std::chrono_literals;
 
+constexpr std::uint8_t PeerUpdateOpCode = 42;
 constexpr std::uint8_t AcknowledgementOpCode = 43;
 /// Peer update, keep-alive, taunt and rematch vote.
 constexpr std::array<std::uint8_t, 4> PlayerOpCodes{42, 44, 45, 46};
@@ -27,11 +28,13 @@ constexpr size_t ByteAllowance = MaxFrameBytes;
 constexpr size_t FrameOverheadBytes = 256;
 /// Leaves time for the rest of the server, however fast packets come.
 constexpr int MaxEventsPerCall = 2000;
+/// How often the records of long-finished matches are let go.
+constexpr int PruneEvery = 1200;
 
 } // namespace
 
-Relay::Relay(const std::string& host, std::uint16_t port, FindSeat findSeat)
-    : m_Host(host, port), m_FindSeat(std::move(findSeat)) {}
+Relay::Relay(const std::string& host, std::uint16_t port, FindSeat findSeat, RelayedTurns& turns)
+    : m_Host(host, port), m_FindSeat(std::move(findSeat)), m_Turns(turns) {}
 
 void Relay::Receive() {
     for (int handled = 0; handled < MaxEventsPerCall; ++handled) {
@@ -62,6 +65,8 @@ void Relay::Update() {
     FreeDesertedSeats();
     if (++m_Updates % RepeatNewsEvery == 0)
         RepeatNews();
+    if (m_Updates % PruneEvery == 0)
+        m_Turns.ForgetOlderThan(now - RelayedTurns::KeepFor);
     m_Host.Flush();
 }
 
@@ -79,7 +84,10 @@ void Relay::OnFrame(const EnetHost::Event& event) {
     connection.lastHeard = Clock::now();
     if (kind == Frame::Packet && event.frame.size() >= PacketHeaderBytes && connection.recentBytes < ByteAllowance &&
         std::ranges::count(PlayerOpCodes, event.frame[1]) != 0) {
-        Forward(*connection.seat, event);
+        // Only turns that reached the other game are part of the match that it played.
+        if (Forward(*connection.seat, event) > 0 && event.frame[1] == PeerUpdateOpCode)
+            m_Turns.Take(connection.seat->matchId, connection.seat->peerId - 1,
+                         std::span(event.frame).subspan(PacketHeaderBytes));
         // One acknowledgement for each packet taken, however it came, so that the game can count what was lost on
         // the way here and back. A packet beyond the allowance, or one that no game may send, is not taken.
         m_Host.Send(event.connection, RelayDelivery::Unreliable,
@@ -112,12 +120,16 @@ void Relay::Admit(ConnectionId id, std::string_view token) {
     m_Host.Send(id, RelayDelivery::Reliable, welcome);
 }
 
-void Relay::Forward(const Seat& sender, const EnetHost::Event& event) {
+int Relay::Forward(const Seat& sender, const EnetHost::Event& event) {
     std::vector<std::uint8_t> frame = event.frame;
     const std::uint8_t targets = std::exchange(frame[2], sender.peerId);
+    int reached = 0;
     for (const auto& [peerId, occupant] : m_Rooms.at(sender.matchId))
-        if (peerId != sender.peerId && (targets & TargetBit(peerId)))
+        if (peerId != sender.peerId && (targets & TargetBit(peerId)) && occupant.connection != 0) {
             m_Host.Send(occupant.connection, event.delivery, frame);
+            ++reached;
+        }
+    return reached;
 }
 
 void Relay::Drop(ConnectionId id, Clock::duration keepSeat) {
@@ -138,6 +150,7 @@ void Relay::FreeDesertedSeats() {
             room, [&](const auto& seat) { return seat.second.connection == 0 && now >= seat.second.keptUntil; });
         if (deserted != room.end()) {
             const int peerId = room.extract(deserted).key();
+            m_Turns.NoteLeaving(matchId, peerId - 1);
             Announce(matchId, Frame::PeerLeft, peerId);
         }
     }

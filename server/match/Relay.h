@@ -1,9 +1,11 @@
 #pragma once
 
-// Passes packets between the players of a match, unread and stamped with their true sender. A connection takes its
-// seat by token. The relay stores nothing: a room exists while someone is in it, and the games resend what is lost.
+// Passes packets between the players of a match, stamped with their true sender. A connection takes its seat by
+// token. A room exists while someone is in it, and the games resend what is lost. Of what passes, the relay keeps only
+// each side's own turns, which the server checks the match's result on.
 
 #include "platform/relay/EnetHost.h"
+#include "server/match/RelayedTurns.h"
 #include "server/match/Seat.h"
 
 #include <chrono>
@@ -19,7 +21,7 @@ public:
 
     using FindSeat = std::function<std::optional<Seat>(std::string_view token)>;
 
-    Relay(const std::string& host, std::uint16_t port, FindSeat findSeat);
+    Relay(const std::string& host, std::uint16_t port, FindSeat findSeat, RelayedTurns& turns);
 
     int Socket() const { return m_Host.Socket(); }
     /// Handles whatever has arrived, and acknowledges each player's packet to its sender.
@@ -61,7 +63,8 @@ private:
 
     void OnFrame(const EnetHost::Event& event);
     void Admit(ConnectionId id, std::string_view token);
-    void Forward(const Seat& sender, const EnetHost::Event& event);
+    /// Gives the number of players that it reached.
+    int Forward(const Seat& sender, const EnetHost::Event& event);
     /// Keeps the seat that it held for so long.
     void Drop(ConnectionId id, Clock::duration keepSeat = ReconnectGrace);
     void FreeDesertedSeats();
@@ -70,6 +73,7 @@ private:
 
     EnetHost m_Host;
     FindSeat m_FindSeat;
+    RelayedTurns& m_Turns;
     std::map<ConnectionId, Connection> m_Connections;
     std::map<std::string, Room> m_Rooms;
     /// By match id, then by the peer id it concerns.

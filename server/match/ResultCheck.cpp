@@ -3,6 +3,7 @@
 #include "battle/ai/AITypes.h"
 #include "battle/sim/MatchDetails.h"
 #include "battle/sim/SimTypes.h"
+#include "battle/sim/Simulation.h"
 #include "battle/units/BlockAndSpellTypes.h"
 #include "battle/units/UnitTypes.h"
 #include "data/DataTypes.h"
@@ -12,7 +13,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "foundation/FoundationTypes.h"
+#include "server/match/RelayedTurns.h"
 
+#include <ctime>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -69,48 +72,94 @@ const SerialisableState::Peer* PeerOf(const SerialisableState& record, int playe
     return found != record.peerDetails.end() ? &*found : nullptr;
 }
 
+/// What this thread has run for, which a busy machine does not lengthen.
+std::chrono::nanoseconds ThreadCpuTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+int LastTurn(const TurnStream& turns) {
+    return turns.m_Turns.empty() ? -1 : turns.m_Turns.back().m_TurnNumber;
+}
+
+/// The turns of a side beyond the last one that `turns` holds, from another record of that side.
+void Continue(TurnStream& turns, const SerialisableState::Peer* other) {
+    const std::optional<TurnStream> more = other ? other->Turns() : std::nullopt;
+    if (more)
+        for (const SimulationTurn& turn : more->m_Turns)
+            if (turn.m_TurnNumber == LastTurn(turns) + 1)
+                turns.Add(turn);
+}
+
+std::optional<SerialisableState> RecordBetweenPeople(const MatchRecord& match,
+                                                     const std::map<std::string, SerialisableState>& recordsByPlayer,
+                                                     const RelayedTurns& relayed) {
+    std::array<TurnStream, 2> turns;
+    std::array<const MatchRecord::Participant*, 2> players{};
+    for (const MatchRecord::Participant& player : match.participants) {
+        const int index = player.peerId - 1;
+        const std::optional<SerialisableState::Peer> heard = relayed.PeerOf(match.id, index);
+        std::optional<TurnStream> stream = heard ? heard->Turns() : std::nullopt;
+        if (index < 0 || index > 1 || players[index] || !stream)
+            return std::nullopt;
+        players[index] = &player;
+        turns[index] = std::move(*stream);
+    }
+    // A game whose opponent has gone sends its turns to nobody, so the relay hears no more of them; that side's own
+    // device has them. Its opponent's turns stop where the relay last passed them on, as they did for the game that
+    // stayed, and are empty from there.
+    for (const MatchRecord::Participant& player : match.participants) {
+        const int index = player.peerId - 1;
+        if (!relayed.HasLeft(match.id, 1 - index))
+            continue;
+        if (const auto own = recordsByPlayer.find(player.playerId); own != recordsByPlayer.end())
+            Continue(turns[index], PeerOf(own->second, index));
+    }
+    for (int index = 0; index < 2; ++index)
+        if (relayed.HasLeft(match.id, index))
+            while (LastTurn(turns[index]) < LastTurn(turns[1 - index]))
+                turns[index].Add({LastTurn(turns[index]) + 1});
+
+    SerialisableState combined{.matchId = match.id};
+    for (int index = 0; index < 2; ++index) {
+        SerialisableState::Peer& peer = combined.peerDetails.emplace_back(
+            SerialisableState::Peer{.playerIndex = index, .peerId = index + 1, .playerId = players[index]->playerId});
+        peer.SetTurns(turns[index]);
+    }
+    return combined;
+}
+
 } // namespace
 
 std::optional<SerialisableState> CombinedRecord(const MatchRecord& match,
                                                 const std::map<std::string, SerialisableState>& recordsByPlayer,
-                                                bool othersStandIn) {
-    if (recordsByPlayer.empty() || match.participants.empty())
+                                                const RelayedTurns& relayed) {
+    if (match.participants.size() == 2)
+        return RecordBetweenPeople(match, recordsByPlayer, relayed);
+    if (match.participants.size() != 1)
         return std::nullopt;
-    const auto ownRecord = [&](const MatchRecord::Participant& player) -> const SerialisableState* {
-        const auto found = recordsByPlayer.find(player.playerId);
-        return found != recordsByPlayer.end() ? &found->second : nullptr;
-    };
-    const SerialisableState* first = nullptr;
-    for (const MatchRecord::Participant& player : match.participants) {
-        const SerialisableState* own = ownRecord(player);
-        if (!own && !othersStandIn)
-            return std::nullopt;
-        first = first ? first : own;
-    }
-    if (!first)
+    const MatchRecord::Participant& person = match.participants.front();
+    const auto own = recordsByPlayer.find(person.playerId);
+    if (own == recordsByPlayer.end() || !PeerOf(own->second, person.peerId - 1))
         return std::nullopt;
-
-    SerialisableState combined = *first;
+    SerialisableState combined = own->second;
     combined.peerDetails.clear();
-    for (const MatchRecord::Participant& player : match.participants) {
-        const int playerIndex = player.peerId - 1;
-        const SerialisableState* own = ownRecord(player);
-        const SerialisableState& source = own ? *own : *first;
-        if (const SerialisableState::Peer* peer = PeerOf(source, playerIndex))
-            combined.peerDetails.push_back(*peer);
+    // Both in the order of their player index, as a resumed match takes them.
+    for (int index = 0; index < 2; ++index) {
+        const SerialisableState::Peer* peer = PeerOf(own->second, index);
+        if (!peer)
+            return std::nullopt;
+        combined.peerDetails.push_back(*peer);
     }
-    // A computer's side has no turns to take anybody's word for; its entry says only who it was.
-    for (const SerialisableState::Peer& peer : first->peerDetails)
-        if (!PeerOf(combined, peer.playerIndex) &&
-            std::ranges::none_of(match.participants, [&](const MatchRecord::Participant& player) {
-                return player.peerId - 1 == peer.playerIndex;
-            }))
-            combined.peerDetails.push_back(peer);
     return combined;
 }
 
-ResultChecker::ResultChecker(const std::filesystem::path& folder, int threads)
-    : m_Ready(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+ResultChecker::ResultChecker(const std::filesystem::path& folder, int threads, int mostWaiting)
+    : ResultChecker(folder, threads, mostWaiting, Budget()) {}
+
+ResultChecker::ResultChecker(const std::filesystem::path& folder, int threads, int mostWaiting, Budget budget)
+    : m_MostWaiting(mostWaiting), m_Budget(budget), m_Ready(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     if (m_Ready < 0)
         throw std::system_error(errno, std::generic_category(), "eventfd");
     RegisterSimulation();
@@ -122,6 +171,7 @@ ResultChecker::~ResultChecker() {
     {
         const std::lock_guard lock(m_Mutex);
         m_Stopping = true;
+        m_Abandoning = true;
     }
     m_Wake.notify_all();
     for (std::thread& thread : m_Threads)
@@ -129,16 +179,19 @@ ResultChecker::~ResultChecker() {
     close(m_Ready);
 }
 
-void ResultChecker::Check(Job job) {
+bool ResultChecker::Check(Job job) {
     {
         const std::lock_guard lock(m_Mutex);
         const std::string matchId = job.matchFound.value("matchId", "");
         if (std::ranges::find(m_Checking, matchId) != m_Checking.end())
-            return;
+            return true;
+        if (std::ssize(m_Jobs) >= m_MostWaiting)
+            return false;
         m_Checking.push_back(matchId);
         m_Jobs.push_back(std::move(job));
     }
     m_Wake.notify_one();
+    return true;
 }
 
 bool ResultChecker::IsChecking(std::string_view matchId) const {
@@ -176,14 +229,27 @@ void ResultChecker::Work(const std::filesystem::path& folder) {
         user.OnUserInventoryUpdated(job.inventory);
         user.OnUserDecksUpdated(job.decks);
         Verdict verdict{.matchId = job.matchFound.value("matchId", "")};
+        const std::chrono::nanoseconds started = ThreadCpuTime();
+        const ReplayBudget budget{.Spent = [&](const Simulation& sim) {
+            verdict.overBudget =
+                m_Abandoning || sim.ObjectCount() > m_Budget.objects || ThreadCpuTime() - started > m_Budget.cpuTime;
+            return verdict.overBudget;
+        }};
         try {
             // Made here: what the battle is given belongs to the engine that plays it.
             if (const std::optional<BattleSetup> setup = SetupOf(job.matchFound, job.softComputer))
-                verdict.result = PlayReplay(engine, *setup, job.record);
+                verdict.result = PlayReplay(engine, *setup, job.record, budget);
             else
                 Log::Warning("Match {} cannot be set up to be checked", verdict.matchId);
         } catch (const std::exception& fault) {
             Log::Error("The check of match {} failed: {}", verdict.matchId, fault.what());
+        }
+        if (verdict.overBudget) {
+            verdict.result.reset();
+            if (m_Abandoning)
+                Log::Warning("The check of match {} is given up: the server is stopping", verdict.matchId);
+            else
+                Log::Warning("The check of match {} has spent its budget", verdict.matchId);
         }
         {
             const std::lock_guard lock(m_Mutex);

@@ -1,14 +1,16 @@
 #pragma once
 
-// Finished matches played again from the turns that their devices recorded, so that the server pays on the result
-// that it has computed rather than on the one it is told. Each side's turns come from that side's own device: a
-// device's record of its opponent is only what it claims to have received.
+// Finished matches played again from their turns, so that the server pays on the result that it has computed rather
+// than on the one it is told. Between people, each side's turns are those that the relay passed on from it; against
+// the computer, those of the player's own device. Each check is bounded: a record that holds more than a match can is
+// refused unread, and a check that spends its time or its room ends without a result.
 
 #include "battle/sim/BattleSetup.h"
 #include "battle/sim/ReplayCheck.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "server/storage/MatchRecord.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -22,18 +24,22 @@ struct GameTables;
 
 namespace Stonefray::Server {
 
+class RelayedTurns;
+
 /// The match-found message that the devices of the match were given.
 Json MatchFoundOf(const MatchRecord& match);
 /// The setup of a battle as a device makes it from its match-found message, for this thread's engine and its tables.
 /// None if the mode or the sides are unknown.
 std::optional<BattleSetup> SetupOf(const Json& matchFound, bool softComputer);
 
-/// One record that holds each side's turns as its own device sent them, from records by player id. A record without
-/// its own side's turns gives a record without them, which cannot be played. None while a person's record is missing,
-/// unless `othersStandIn`: their turns are then taken as another device received them.
+/// The record that a match is checked on, from the devices' records by player id and what the relay passed on. Between
+/// people, each side's turns are the relay's, and no device's record stands in for them; only where a side's opponent
+/// left before the end, and the relay heard that side no more, does its own device's record go on from there, while
+/// the side that left plays no further turns. Against the computer, the player's turns are those of the player's own
+/// device. None if a side has nothing to play.
 std::optional<SerialisableState> CombinedRecord(const MatchRecord& match,
                                                 const std::map<std::string, SerialisableState>& recordsByPlayer,
-                                                bool othersStandIn = false);
+                                                const RelayedTurns& relayed);
 
 /// Plays the matches that it is given on threads of its own, each with its own engine, and hands back what they
 /// decided on the thread that asks.
@@ -56,16 +62,26 @@ public:
         std::string matchId;
         /// None if the record could not be played to a decision.
         std::optional<ReplayResult> result;
+        /// It ended for spending its budget.
+        bool overBudget = false;
+    };
+    /// What one check may spend. A match that is honestly played takes a small part of each.
+    struct Budget {
+        std::chrono::milliseconds cpuTime{2000};
+        /// Of objects in the battle at once, for the room that they take.
+        int objects = 2000;
     };
 
-    /// Each thread keeps what its engine writes in a folder of its own below `folder`.
-    ResultChecker(const std::filesystem::path& folder, int threads);
+    /// Each thread keeps what its engine writes in a folder of its own below `folder`. At most `mostWaiting` matches
+    /// wait for a thread.
+    ResultChecker(const std::filesystem::path& folder, int threads, int mostWaiting = 32);
+    ResultChecker(const std::filesystem::path& folder, int threads, int mostWaiting, Budget budget);
     ~ResultChecker();
     ResultChecker(const ResultChecker&) = delete;
     ResultChecker& operator=(const ResultChecker&) = delete;
 
-    /// A match already being checked is not checked twice.
-    void Check(Job job);
+    /// A match already being checked is not checked twice. False if the queue is full: the match is not checked.
+    bool Check(Job job);
     bool IsChecking(std::string_view matchId) const;
     /// Readable while verdicts wait to be taken.
     int ReadyDescriptor() const { return m_Ready; }
@@ -80,7 +96,11 @@ private:
     /// Queued or being played.
     std::vector<std::string> m_Checking;
     std::vector<Verdict> m_Verdicts;
+    const int m_MostWaiting;
+    const Budget m_Budget;
     bool m_Stopping = false;
+    /// Read by the checks under way, which end as soon as they see it.
+    std::atomic<bool> m_Abandoning = false;
     int m_Ready = -1;
     std::vector<std::thread> m_Threads;
 };

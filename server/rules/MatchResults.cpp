@@ -1,12 +1,14 @@
-// The server plays each finished match again from the records that its devices send, each side's turns from that
-// side's own device, and pays on what it computes: the result, and each figure that pays or counts toward a quest, as
-// the simulation counted it. A report pays nothing that the check does not give; a claim that no check decides pays
-// nothing at all. A side whose own record or commands break the check loses, and a side that quits loses at once, so
-// that neither can take the other's win away. Only a server that checks nothing takes reports at their word.
+// The server plays each finished match again, between people from the turns that its relay passed on and against the
+// computer from the player's own record, and pays on what it computes: the result, and each figure that pays or
+// counts toward a quest, as the simulation counted it. A report pays nothing that the check does not give; a claim
+// that no check decides pays nothing at all, and neither does a win in a match that has no record to show it. A side
+// whose own record or commands break the check loses, and a side that quits loses at once, so that neither can take
+// the other's win away. Only a server that checks nothing takes reports at their word.
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "platform/backend/Protocol.h"
+#include "server/match/RelayedTurns.h"
 #include "server/match/ResultCheck.h"
 #include "server/rules/Chests.h"
 #include "server/rules/Economy.h"
@@ -91,23 +93,28 @@ bool IsCheckable(const Realm& realm, const MatchRecord& match) {
     return realm.checker && match.check == Check::Waiting && match.mode != Constants::GameMode_Tutorial;
 }
 
-/// Whether a report has to wait for the check of its match.
-bool AwaitsCheck(Request& request, const MatchRecord& match, Constants::Result result) {
+/// Whether a report has to wait for the check of its match. A match that has nothing to be checked on is marked as
+/// one that cannot be played, so that no claim on it is proven.
+bool AwaitsCheck(Request& request, MatchRecord& match, Constants::Result result) {
     // Quitting is settled at once: it pays nothing whatever the check would say.
     Realm& realm = request.realm;
     if (result == Constants::Result::Draw || !IsCheckable(realm, match))
         return false;
-    // A game gives up on its report after ten seconds, and sends it again later.
-    constexpr int MostDeferrals = 2;
+    // Every check ends within its budget, so a wait for one that is queued or under way ends too. A game gives up on
+    // its report after ten seconds and sends it again later, to wait again.
     if (realm.checker->IsChecking(match.id))
-        return request.deferrals < MostDeferrals;
-    if (request.deferrals == 0)
-        return realm.options.ReplayWait.count() > 0;
-    // A device that keeps its own record back cannot keep the check from being made on the opponent's.
-    if (request.deferrals == 1) {
-        CheckOnceRecorded(realm, match, request.account, true);
-        return realm.checker->IsChecking(match.id);
+        return true;
+    if (request.deferrals == 0 && realm.options.ReplayWait.count() > 0)
+        return true;
+    // A device that keeps its own record back cannot keep the check from being made on the relay's.
+    switch (CheckOnceRecorded(realm, match, request.account, true)) {
+    case CheckStart::Begun:
+    case CheckStart::Busy: return true;
+    case CheckStart::Unrecorded: break;
     }
+    Log::Warning("Match {} has no record to be checked on: no claim on it is proven", match.id);
+    match.check = Check::Unplayable;
+    realm.store.Save(match);
     return false;
 }
 
@@ -280,16 +287,21 @@ void Rules::GameComplete(Request& request) {
         outcome == Outcome::Win);
 }
 
-void CheckOnceRecorded(Realm& realm, const MatchRecord& match, const Account& reporter, bool othersStandIn) {
+CheckStart CheckOnceRecorded(Realm& realm, const MatchRecord& match, const Account& reporter, bool evenIfIncomplete) {
     if (!IsCheckable(realm, match) || realm.checker->IsChecking(match.id))
-        return;
+        return CheckStart::Begun;
     std::map<std::string, SerialisableState> records;
     for (const auto& [playerId, replay] : realm.store.ReplaysOf(match.id))
         if (SerialisableState record; JsonSerializer::Read(replay, record).Succeeded())
             records.emplace(playerId, std::move(record));
-    std::optional<SerialisableState> combined = CombinedRecord(match, records, othersStandIn);
+    const bool complete = std::ranges::all_of(
+        match.participants, [&](const MatchRecord::Participant& player) { return records.contains(player.playerId); });
+    if (!complete && !evenIfIncomplete)
+        return CheckStart::Begun;
+    std::optional<SerialisableState> combined =
+        realm.relayed ? CombinedRecord(match, records, *realm.relayed) : std::nullopt;
     if (!combined)
-        return;
+        return CheckStart::Unrecorded;
     // The device of the first person in the match is the one it is played on.
     const std::optional<Account> first = match.participants.front().playerId == reporter.id
                                              ? std::optional(reporter)
@@ -307,7 +319,7 @@ void CheckOnceRecorded(Realm& realm, const MatchRecord& match, const Account& re
                 job.inventory.Set(*number, count);
         job.decks = Profile::Decks(*first);
     }
-    realm.checker->Check(std::move(job));
+    return realm.checker->Check(std::move(job)) ? CheckStart::Begun : CheckStart::Busy;
 }
 
 void RecordCheck(Realm& realm, const ResultChecker::Verdict& verdict) {
@@ -325,6 +337,8 @@ void RecordCheck(Realm& realm, const ResultChecker::Verdict& verdict) {
         for (const SideFigures& figures : result->Figures)
             match->figures.push_back(FiguresJson(figures));
     realm.store.Save(*match);
+    if (realm.relayed)
+        realm.relayed->Forget(match->id);
     switch (match->check) {
     case Check::Decided:
         Log::Info("Match {} played again from its records: {}", match->id,
@@ -337,7 +351,9 @@ void RecordCheck(Realm& realm, const ResultChecker::Verdict& verdict) {
         Log::Info("Match {} played again from its records up to frame {}, where a side's turns end", match->id,
                   result->Frames);
         break;
-    default: Log::Warning("Match {} cannot be played again from its records: no claim in it pays", match->id);
+    default:
+        Log::Warning("Match {} cannot be played again from its records{}: no claim in it pays", match->id,
+                     verdict.overBudget ? " within its budget" : "");
     }
 }
 

@@ -36,8 +36,20 @@ void RefundEntryFee(Account& account, const GameTables& tables, const std::strin
 MatchRecord RequireOwnMatch(const Request& request, const std::string& matchId);
 /// The match that the player could still go back to.
 std::optional<MatchRecord> UnfinishedMatch(Realm& realm, const Account& account);
-/// Has the match played again once every person in it has sent a record; with `othersStandIn`, as soon as any has.
-void CheckOnceRecorded(Realm& realm, const MatchRecord& match, const Account& reporter, bool othersStandIn = false);
+/// What became of asking for a match to be played again.
+enum class CheckStart {
+    /// It is queued or under way, or needs none; or, unless asked at once, it waits for the others' records.
+    Begun,
+    /// Every check thread is busy and the queue is full: nothing is begun.
+    Busy,
+    /// Nothing to play it on: no record of its player's turns against the computer, or between people nothing that
+    /// the relay passed on from a side.
+    Unrecorded,
+};
+/// Has the match played again once every person in it has sent a record; with `evenIfIncomplete`, at once, on what
+/// there is.
+CheckStart CheckOnceRecorded(Realm& realm, const MatchRecord& match, const Account& reporter,
+                             bool evenIfIncomplete = false);
 /// Keeps what playing the match again decided, so that its reports are paid on it.
 void RecordCheck(Realm& realm, const ResultChecker::Verdict& verdict);
 /// The body of a match-found message, with a new token for the player's seat at the relay.

@@ -100,6 +100,11 @@ void LocalServer::Freeze() const {
         kill(m_ProcessId, SIGSTOP);
 }
 
+void LocalServer::Terminate() const {
+    if (m_ProcessId > 0)
+        kill(m_ProcessId, SIGTERM);
+}
+
 void LocalServer::Kill() {
     if (m_ProcessId > 0) {
         kill(m_ProcessId, SIGKILL);

@@ -35,6 +35,8 @@ public:
     void Freeze() const;
     /// Ends the server without warning, as a crash would.
     void Kill();
+    /// Asks the server to stop, as an operator's signal does.
+    void Terminate() const;
 
 private:
     ServerAddress m_Address;

@@ -1,56 +1,164 @@
 #include "server/match/ResultCheck.h"
 #include "battle/sim/MatchDetails.h"
 #include "battle/sim/ReplayCheck.h"
+#include "battle/sim/turns/PeerUpdate.h"
 #include "battle/sim/turns/SerialisableState.h"
+#include "data/Constants.h"
 #include "devtools/RandomPlay.h"
+#include "foundation/serialisers/RawBinarySerialiser.h"
+#include "platform/relay/RelayClient.h"
+#include "server/Realm.h"
+#include "server/match/RelayedTurns.h"
 #include "server/rules/Matches.h"
 #include "support/MatchTest.h"
 #include "support/TestServer.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace Stonefray {
 namespace {
 
 using Constants::Result;
 using Server::MatchRecord;
+using testing::ElementsAre;
 
-SerialisableState::Peer PeerWith(int playerIndex, std::string turns, bool ai = false) {
-    return {.playerIndex = playerIndex, .peerId = playerIndex + 1, .ai = ai, .turnStreamBase64 = std::move(turns)};
+using namespace std::chrono_literals;
+
+/// The payload of a peer update in which a side's game sends these turns as its own, and claims others of its
+/// opponent.
+std::vector<std::uint8_t> UpdateFrom(std::string_view matchId, int playerIndex, const TurnStream& own,
+                                     const TurnStream& opponents = {}) {
+    PeerUpdate update{.m_FromPlayerIndex = static_cast<std::uint8_t>(playerIndex),
+                      .m_MatchIdCheck = Simulation::CalcMatchIdCheck(matchId)};
+    update.m_TurnStreams[playerIndex] = own;
+    update.m_TurnStreams[1 - playerIndex] = opponents;
+    RawBinarySerialiser payload;
+    update.Write(payload);
+    return {payload.GetData().begin(), payload.GetData().end()};
 }
 
-/// The turns that a combined record holds, by player index.
-std::map<int, std::string> TurnsOf(const std::optional<SerialisableState>& record) {
-    std::map<int, std::string> turns;
-    if (record)
-        for (const SerialisableState::Peer& peer : record->peerDetails)
-            turns[peer.playerIndex] = peer.turnStreamBase64;
+/// Turns `first` to `last`, each with as many commands as the function gives for its number.
+TurnStream TurnsWith(
+    int first, int last, const std::function<int(int)>& commands = [](int) { return 0; }, int playerIndex = 0) {
+    TurnStream turns;
+    for (int number = first; number <= last; ++number) {
+        SimulationTurn turn{number};
+        for (int i = 0; i < commands(number); ++i)
+            turn.m_UserCommands.push_back(std::make_shared<UserCommandSelectCard>(playerIndex, i % 4));
+        turns.Add(std::move(turn));
+    }
     return turns;
 }
 
-// Each side's turns are taken from that side's own device, whatever the other device claims to have received.
-TEST(CombinedRecord, TakesEachSidesTurnsFromItsOwnDevice) {
-    MatchRecord online{.id = "m", .participants = {{.playerId = "ann", .peerId = 1}, {.playerId = "bob", .peerId = 2}}};
-    MatchRecord computer{.id = "c", .participants = {{.playerId = "ann", .peerId = 1}}};
-    const SerialisableState anns{.peerDetails = {PeerWith(0, "ann's own"), PeerWith(1, "bob as ann claims")}};
-    const SerialisableState bobs{.peerDetails = {PeerWith(0, "ann as bob received"), PeerWith(1, "bob's own")}};
-    const SerialisableState annAlone{.peerDetails = {PeerWith(0, "ann's own"), PeerWith(1, "", true)}};
-    const SerialisableState withoutOwn{.peerDetails = {PeerWith(1, "bob as ann claims")}};
+/// Each turn's number and how many commands it holds: "3:1".
+std::vector<std::string> Summary(const std::optional<TurnStream>& turns) {
+    std::vector<std::string> summary;
+    if (turns)
+        for (const SimulationTurn& turn : turns->m_Turns)
+            summary.push_back(fmt::format("{}:{}", turn.m_TurnNumber, turn.m_UserCommands.size()));
+    return summary;
+}
 
+std::vector<std::string> Summary(const std::optional<SerialisableState::Peer>& peer) {
+    return Summary(peer ? peer->Turns() : std::nullopt);
+}
+
+constexpr std::string_view MatchId = "5a1b2c3d4e5f";
+
+// The relay keeps what a side's game sent as its own turns, first copy first, and takes nobody's word for the
+// other side's turns; an update that the other game would drop adds nothing.
+TEST(RelayedTurns, KeepEachSidesOwnTurnsAsTheyWereFirstPassedOn) {
+    const std::string id(MatchId);
+    Server::RelayedTurns relayed;
+    const auto three = [](int number) { return number == 2 ? 3 : 0; };
+    relayed.Take(id, 0, UpdateFrom(MatchId, 0, TurnsWith(1, 3, three), TurnsWith(1, 5, three)));
+    // Sent again with other commands, and with a gap that a later update fills.
+    relayed.Take(id, 0, UpdateFrom(MatchId, 0, TurnsWith(2, 3, [](int) { return 1; })));
+    relayed.Take(id, 0, UpdateFrom(MatchId, 0, TurnsWith(5, 6)));
+    EXPECT_THAT(Summary(relayed.PeerOf(id, 0)), ElementsAre("0:0", "1:0", "2:3", "3:0"));
+    relayed.Take(id, 0, UpdateFrom(MatchId, 0, TurnsWith(4, 4)));
+    EXPECT_THAT(Summary(relayed.PeerOf(id, 0)), ElementsAre("0:0", "1:0", "2:3", "3:0", "4:0", "5:0", "6:0"));
+    EXPECT_FALSE(relayed.PeerOf(id, 1)) << "what a side says of the other side's turns";
+
+    // From the other seat: an update that names another sender, or another match, is not played by anyone.
+    relayed.Take(id, 1, UpdateFrom(MatchId, 0, TurnsWith(1, 3)));
+    relayed.Take(id, 1, UpdateFrom("ffff", 1, TurnsWith(1, 3)));
+    relayed.Take(id, 1, Bytes{1, 2, 3});
+    EXPECT_FALSE(relayed.PeerOf(id, 1));
+    relayed.Take(id, 1, UpdateFrom(MatchId, 1, TurnsWith(1, 1)));
+    EXPECT_THAT(Summary(relayed.PeerOf(id, 1)), ElementsAre("0:0", "1:0"));
+
+    relayed.ForgetOlderThan(Server::RelayedTurns::Clock::now() + 1s);
+    EXPECT_FALSE(relayed.PeerOf(id, 0));
+}
+
+// Between people, the check plays what the relay passed on, whoever sends a record and whenever; a device's record
+// only goes on from where the relay stopped hearing its side because the opponent had left. Against the computer,
+// the player's own record is played.
+TEST(CombinedRecord, PlaysTheRelaysTurnsBetweenPeopleAndThePlayersOwnAgainstTheComputer) {
+    const std::string id(MatchId);
+    const MatchRecord online{.id = id,
+                             .participants = {{.playerId = "ann", .peerId = 1}, {.playerId = "bob", .peerId = 2}}};
+    const MatchRecord computer{.id = id, .participants = {{.playerId = "ann", .peerId = 1}}};
+    const auto record = [](const TurnStream& first, const TurnStream& second, bool ai = false) {
+        SerialisableState state{.matchId = std::string(MatchId)};
+        for (int index = 0; index < 2; ++index) {
+            SerialisableState::Peer& peer = state.peerDetails.emplace_back(
+                SerialisableState::Peer{.playerIndex = index, .peerId = index + 1, .ai = ai && index == 1});
+            peer.SetTurns(index == 0 ? first : second);
+        }
+        return state;
+    };
+    const auto busy = [](int) { return 2; };
+    // Each device sends its own side busier than it was, and its opponent's idle.
+    const SerialisableState annsForgery = record(TurnsWith(0, 9, busy), TurnsWith(0, 9));
+    const SerialisableState bobsForgery = record(TurnsWith(0, 9), TurnsWith(0, 9, busy));
+    const SerialisableState annLonger = record(TurnsWith(0, 8), TurnsWith(0, 4));
+
+    Server::RelayedTurns both, annOnly, bobLeft;
+    for (Server::RelayedTurns* relayed : {&both, &annOnly, &bobLeft})
+        relayed->Take(id, 0, UpdateFrom(MatchId, 0, TurnsWith(1, 5)));
+    for (Server::RelayedTurns* relayed : {&both, &bobLeft})
+        relayed->Take(id, 1, UpdateFrom(MatchId, 1, TurnsWith(1, relayed == &both ? 5 : 3)));
+    bobLeft.NoteLeaving(id, 1);
+
+    const Server::RelayedTurns nothing;
+    using Summaries = std::vector<std::vector<std::string>>;
+    const Summaries relayedIdle{{"0:0", "1:0", "2:0", "3:0", "4:0", "5:0"}, {"0:0", "1:0", "2:0", "3:0", "4:0", "5:0"}};
+    const Summaries annPlaysOn{{"0:0", "1:0", "2:0", "3:0", "4:0", "5:0", "6:0", "7:0", "8:0"},
+                               {"0:0", "1:0", "2:0", "3:0", "4:0", "5:0", "6:0", "7:0", "8:0"}};
+    const Summaries annsOwn{{"0:2", "1:2", "2:2", "3:2", "4:2", "5:2", "6:2", "7:2", "8:2", "9:2"},
+                            {"0:0", "1:0", "2:0", "3:0", "4:0", "5:0", "6:0", "7:0", "8:0", "9:0"}};
     const struct {
         const char* name;
         const MatchRecord& match;
         std::map<std::string, SerialisableState> records;
-        bool othersStandIn;
-        std::map<int, std::string> expected;
+        const Server::RelayedTurns& relayed;
+        Summaries expected;
     } cases[] = {
-        {"both records", online, {{"ann", anns}, {"bob", bobs}}, false, {{0, "ann's own"}, {1, "bob's own"}}},
-        {"one record", online, {{"ann", anns}}, false, {}},
-        {"one record, standing in", online, {{"bob", bobs}}, true, {{0, "ann as bob received"}, {1, "bob's own"}}},
-        {"a record without its own side", online, {{"ann", withoutOwn}, {"bob", bobs}}, false, {{1, "bob's own"}}},
-        {"against the computer", computer, {{"ann", annAlone}}, false, {{0, "ann's own"}, {1, ""}}},
-        {"a stranger's record", computer, {{"eve", annAlone}}, false, {}},
+        {"both forged", online, {{"ann", annsForgery}, {"bob", bobsForgery}}, both, relayedIdle},
+        {"reported first", online, {{"bob", bobsForgery}}, both, relayedIdle},
+        {"no records", online, {}, both, relayedIdle},
+        {"a side never heard", online, {{"ann", annsForgery}, {"bob", bobsForgery}}, annOnly, {}},
+        {"nothing relayed", online, {{"ann", annsForgery}, {"bob", bobsForgery}}, nothing, {}},
+        {"bob left", online, {{"ann", annLonger}, {"bob", bobsForgery}}, bobLeft, annPlaysOn},
+        {"against the computer", computer, {{"ann", annsForgery}}, nothing, annsOwn},
+        {"a stranger's record", computer, {{"eve", annsForgery}}, nothing, {}},
+        {"a record without its own side",
+         computer,
+         {{"ann", {.peerDetails = {annsForgery.peerDetails[1]}}}},
+         nothing,
+         {}},
     };
-    for (const auto& [name, match, records, othersStandIn, expected] : cases)
-        EXPECT_EQ(TurnsOf(Server::CombinedRecord(match, records, othersStandIn)), expected) << name;
+    for (const auto& [name, match, records, relayed, expected] : cases) {
+        const std::optional<SerialisableState> combined = Server::CombinedRecord(match, records, relayed);
+        Summaries summaries;
+        if (combined)
+            for (const SerialisableState::Peer& peer : combined->peerDetails)
+                summaries.push_back(Summary(peer));
+        EXPECT_EQ(summaries, expected) << name;
+    }
 }
 
 /// Battles played here on matches that a real server made, and reported to it.
@@ -65,9 +173,10 @@ protected:
     };
 
     /// A match against the computer in which the player does nothing, or plays at random.
-    Played Play(std::optional<std::uint32_t> randomSeed = std::nullopt) {
-        Played played{.match = player.StartComputerMatch()};
-        Load(MatchDetails::Create(played.match), player.Id());
+    Played Play(std::optional<std::uint32_t> randomSeed = std::nullopt) { return Play(player, randomSeed); }
+    Played Play(TestClient& client, std::optional<std::uint32_t> randomSeed = std::nullopt) {
+        Played played{.match = client.StartComputerMatch()};
+        Load(MatchDetails::Create(played.match), client.Id());
         const Object listener;
         Game().OnReplayRecorded.Add(&listener, [&](const SerialisableState& record) { played.record = record; });
         const DecisionWatch watch;
@@ -90,6 +199,188 @@ protected:
     TestServer server{{"--computer-wait", "0", "--replay-wait", "5"}};
     TestClient player{server};
 };
+
+/// What a claimed win in a match against the computer paid.
+struct Paid {
+    bool experience = false;
+    bool coins = false;
+    bool win = false;
+    friend bool operator==(const Paid&, const Paid&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Paid& paid) {
+        return out << "xp " << paid.experience << ", coins " << paid.coins << ", win " << paid.win;
+    }
+};
+
+Paid PaidBy(const Json& reply) {
+    return {.experience = reply.contains("xp") && !reply["xp"].empty(),
+            .coins = reply.contains("bankUpdate"),
+            .win = reply.contains("playerDetails") && reply["playerDetails"].value("win_count", 0) > 0};
+}
+
+BackendRequest ClaimOfAWin(const Json& match) {
+    return BackendRequest::LogEvent("GameComplete")
+        .Set("MatchId", match["matchId"])
+        .Set("Result", static_cast<int>(Result::Win))
+        .Set("PlayerState", {{"health", 3}, {"opponentHealth", 0}});
+}
+
+/// A record of a match against the computer in which the player spawns units in every turn for as long as a match
+/// lasts: about 460 KiB, which the check must not play for long.
+SerialisableState FloodFor(const Json& match, const std::string& playerId) {
+    constexpr int Turns = 1000;
+    constexpr int SpawnsPerTurn = 48;
+    TurnStream turns;
+    for (int number = 0; number < Turns; ++number) {
+        SimulationTurn turn{number};
+        for (int i = 0; i < SpawnsPerTurn; ++i)
+            turn.m_UserCommands.push_back(
+                std::make_shared<UserCommandSpawnUnit>(0, Constants::DefaultDeck[i % 8], 1, i % 10, 1 + i % 4));
+        turns.Add(std::move(turn));
+    }
+    SerialisableState record{.matchId = match["matchId"]};
+    record.peerDetails.push_back({.playerIndex = 0, .peerId = 1, .playerId = playerId});
+    record.peerDetails.back().SetTurns(turns);
+    record.peerDetails.push_back({.playerIndex = 1, .peerId = 2, .ai = true});
+    record.peerDetails.back().SetTurns(TurnStream());
+    return record;
+}
+
+// A checker that is being destroyed, as the server's is when it stops, ends the check under way at once, however much
+// budget it has left: without that the server would wait for a flood to be played out.
+TEST(ResultChecker, EndsTheCheckUnderWayWhenItStops) {
+    const ScratchFolder folder;
+    Server::Realm realm(Server::Options{.DataDir = folder.Path() / "data",
+                                        .DefaultBundle = LocalServer::Program().replace_filename("ConfigBundle.zip")});
+    Json deck;
+    for (const int cardId : Constants::DefaultDeck)
+        deck[std::to_string(cardId)] = 1;
+    MatchRecord match{.id = std::string(MatchId), .mode = "arena"};
+    match.matchData = {{"game_mode", "arena"},
+                       {"challengeShortCode", ""},
+                       {"matchmakingConfig", {{"ai", {{"name", "Nobody"}, {"persona_id", "8000"}, {"skill", 1000}}}}}};
+    for (const int peerId : {1, 2})
+        match.participants.push_back({.playerId = fmt::format("player{}", peerId),
+                                      .peerId = peerId,
+                                      .publicData = {{"displayName", "Player"}, {"deck", deck}}});
+    SerialisableState flood = FloodFor({{"matchId", match.id}}, "player1");
+    flood.peerDetails[1].ai = false;
+    flood.peerDetails[1].SetTurns(TurnsWith(0, 1000));
+    const auto job = [&](SerialisableState record) {
+        return Server::ResultChecker::Job{
+            .matchFound = Server::MatchFoundOf(match), .record = std::move(record), .tables = realm.SharedTables()};
+    };
+
+    auto checker = std::make_unique<Server::ResultChecker>(
+        folder.Path() / "checks", 1, 1, Server::ResultChecker::Budget{.cpuTime = 24h, .objects = 1 << 30});
+    ASSERT_TRUE(checker->Check(job(flood)));
+    // With room for one waiting match, another is taken only once the thread has begun on the flood.
+    match.id = "another";
+    ASSERT_TRUE(Eventually([&] { return checker->Check(job({})); }));
+    checker.reset();
+}
+
+/// Several players at once, on a server whose checks are few.
+class BoundedChecks : public CheckedResults {
+protected:
+    /// Sends each request without waiting, then waits for every answer.
+    std::vector<BackendResponse> SendAtOnce(const std::vector<std::pair<TestClient*, BackendRequest>>& requests) {
+        std::vector<std::optional<BackendResponse>> answers(requests.size());
+        const Object waiting;
+        for (size_t i = 0; i < requests.size(); ++i)
+            requests[i].first->connection.Send(
+                requests[i].second, {&waiting, [&answers, i](const BackendResponse& answer) { answers[i] = answer; }});
+        const bool answered = Eventually(
+            [&] {
+                for (const auto& [client, request] : requests)
+                    client->connection.Update();
+                return std::ranges::all_of(answers, [](const auto& answer) { return answer.has_value(); });
+            },
+            60s);
+        if (!answered)
+            throw std::runtime_error("The claims were not all answered");
+        std::vector<BackendResponse> responses;
+        for (const std::optional<BackendResponse>& answer : answers)
+            responses.push_back(*answer);
+        return responses;
+    }
+
+    TestServer checks{{"--computer-wait", "0", "--check-threads", "2"}};
+};
+
+// A claim whose record does not read, or that comes with none, proves no win: it pays nothing, and counts as a loss.
+TEST_F(BoundedChecks, AWinWithoutAReadableRecordPaysNothing) {
+    TestClient claimant(checks);
+    claimant.LogIn();
+    const struct {
+        const char* name;
+        std::optional<Json> record;
+    } cases[] = {
+        {"no record", std::nullopt},
+        {"not an object", Json::array({1, 2})},
+        {"no match id", Json{{"peerDetails", Json::array()}}},
+        {"peer details not a list", Json{{"peerDetails", "ann"}}},
+    };
+    for (const auto& [name, record] : cases) {
+        SCOPED_TRACE(name);
+        const Json match = claimant.StartComputerMatch();
+        if (record) {
+            Json data = *record;
+            if (data.is_object() && data.contains("peerDetails") && !data["peerDetails"].is_array())
+                data["matchId"] = match["matchId"];
+            claimant.SendEvent("SubmitReplay", {{"Data", data}});
+        }
+        const Json reply = claimant.Send(ClaimOfAWin(match)).ScriptData();
+        EXPECT_EQ(PaidBy(reply), Paid());
+        EXPECT_FALSE(claimant.Do("GetCurrentMatch").contains("matchId"));
+    }
+    EXPECT_EQ(claimant.LogIn()["playerDetails"]["lose_count"], 4);
+}
+
+// Floods of spawns fill the check threads for no longer than their budget, and pay nothing. A claim that comes
+// while they are being played waits for its own check, and the losing record claimed as a win is found out.
+TEST_F(BoundedChecks, FloodsEndWithinTheirBudgetAndAClaimBehindThemWaitsForItsCheck) {
+    std::vector<std::unique_ptr<TestClient>> flooders;
+    std::vector<std::pair<TestClient*, BackendRequest>> claims;
+    for (int i = 0; i < 4; ++i) {
+        TestClient& flooder = *flooders.emplace_back(std::make_unique<TestClient>(checks));
+        flooder.LogIn();
+        const Json match = flooder.StartComputerMatch();
+        const Json record = JsonSerializer::Write(FloodFor(match, flooder.Id()));
+        if (i == 0) {
+            EXPECT_GT(record.dump().size(), 400u << 10) << "a flood as large as a request may be";
+        }
+        flooder.Do("SubmitReplay", {{"Data", record}});
+        claims.emplace_back(&flooder, ClaimOfAWin(match));
+    }
+    TestClient loser(checks);
+    loser.LogIn();
+    const Played played = Play(loser);
+    ASSERT_EQ(played.result.Winner, 1) << "an idle player loses to the computer";
+    loser.Do("SubmitReplay", {{"Data", JsonSerializer::Write(played.record)}});
+    claims.emplace_back(&loser, ClaimOfAWin(played.match));
+
+    for (const BackendResponse& answer : SendAtOnce(claims)) {
+        ASSERT_FALSE(answer.HasErrors()) << answer.Errors().dump();
+        EXPECT_EQ(PaidBy(answer.ScriptData()), Paid());
+    }
+    EXPECT_EQ(loser.LogIn()["playerDetails"]["lose_count"], 1);
+}
+
+// The server stops when it is asked, whatever its checks are playing, and lets go of its folder.
+TEST_F(BoundedChecks, ATerminatedServerEndsWhileItsChecksAreRunning) {
+    std::vector<std::unique_ptr<TestClient>> flooders;
+    for (int i = 0; i < 2; ++i) {
+        TestClient& flooder = *flooders.emplace_back(std::make_unique<TestClient>(checks));
+        flooder.LogIn();
+        const Json match = flooder.StartComputerMatch();
+        flooder.Do("SubmitReplay", {{"Data", JsonSerializer::Write(FloodFor(match, flooder.Id()))}});
+    }
+    checks.Terminate();
+    EXPECT_TRUE(Eventually([&] { return checks.HasEnded(); }, 20s));
+    checks.Restart();
+    TestClient after(checks);
+    EXPECT_TRUE(after.LogIn().contains("playerDetails"));
+}
 
 // The server plays the match again from its record, so a claimed win that the turns do not give pays nothing and
 // counts as the loss that it was, while the honest report of the same kind of match is paid as before.
@@ -142,6 +433,123 @@ TEST_F(CheckedResults, WhatPaysIsCountedByTheCheckNotTheReport) {
     const Json& slots = reply["quests"]["slots"];
     EXPECT_EQ(slots[1]["curr"], played.result.Winner == 0 ? 1 : 0);
     EXPECT_EQ(slots[2]["curr"], std::min(figures.TroopsPlaced, 3));
+}
+
+/// Two people in a match through the real relay, whose games send only what the test gives them.
+class PeopleChecks : public testing::Test {
+protected:
+    struct Side : Object {
+        explicit Side(const TestServer& server) : client(server) { client.LogIn(); }
+
+        void Join() {
+            relay.Configure({match["host"],
+                             match["port"],
+                             match["accessToken"],
+                             {},
+                             {},
+                             {},
+                             {this, [this](const RelayPacket& packet) { updatesHeard += packet.OpCode == 42; }}});
+            relay.Connect();
+        }
+
+        TestClient client;
+        RelayClient relay;
+        Json match;
+        int updatesHeard = 0;
+    };
+
+    void Meet() {
+        for (Side* side : {&ann, &bob})
+            side->client.Send(side->client.SearchRequest("arena"));
+        for (Side* side : {&ann, &bob}) {
+            side->match = side->client.TakeMessage(Protocol::MatchFoundMessage);
+            side->updatesHeard = 0;
+            side->Join();
+        }
+        ASSERT_TRUE(
+            RunRelays([&] { return ann.relay.ActivePeers().size() == 2 && bob.relay.ActivePeers().size() == 2; }));
+    }
+
+    bool RunRelays(const std::function<bool()>& condition) {
+        return Eventually(
+            [&] {
+                ann.relay.Update();
+                bob.relay.Update();
+                return condition();
+            },
+            20s);
+    }
+
+    /// Both games send, as their own, the idle turns of a match that runs until the clock decides it.
+    void PlayIdle() {
+        const std::string matchId = ann.match["matchId"];
+        const TurnStream idle = TurnsWith(1, TurnStream::MaxTurnsInAMatch - 1);
+        for (Side* side : {&ann, &bob}) {
+            const int index = side == &ann ? 0 : 1;
+            const int opponent[] = {2 - index};
+            side->relay.Send(42, RelayDelivery::Reliable, UpdateFrom(matchId, index, idle),
+                             std::span<const int>(opponent));
+        }
+        ASSERT_TRUE(RunRelays([&] { return ann.updatesHeard > 0 && bob.updatesHeard > 0; }));
+    }
+
+    /// What a device sends as the record of the match, with its own side's turns as given.
+    static Json RecordOf(const Side& side, int index, const TurnStream& own) {
+        SerialisableState record{.matchId = side.match["matchId"]};
+        for (int peer = 0; peer < 2; ++peer) {
+            record.peerDetails.push_back({.playerIndex = peer, .peerId = peer + 1});
+            record.peerDetails.back().SetTurns(peer == index ? own : TurnsWith(0, 1500));
+        }
+        return JsonSerializer::Write(record);
+    }
+
+    Json Report(Side& side, Result result) {
+        return side.client
+            .Send(BackendRequest::LogEvent("GameComplete")
+                      .Set("MatchId", side.match["matchId"])
+                      .Set("Result", static_cast<int>(result))
+                      .Set("PlayerState", {{"health", 3}, {"opponentHealth", 3}}))
+            .ScriptData();
+    }
+
+    TestServer server{{"--computer-wait", "60", "--check-threads", "1"}};
+    Side ann{server};
+    Side bob{server};
+};
+
+// Both games played idly through the relay, to a level end. Bob then sends a record in which his own turns put free
+// level-15 units on the board, and claims the win, before Ann reports or after her: the check plays what the relay
+// passed on, so his claim pays nothing, and Ann's honest report is paid as the level end that it was.
+TEST_F(PeopleChecks, APersonsForgedTurnsLoseToWhatTheRelayPassedOn) {
+    TurnStream forged;
+    for (int number = 0; number <= 1500; ++number) {
+        SimulationTurn turn{number};
+        if (number > 6 && number % 20 == 0)
+            turn.m_UserCommands.push_back(
+                std::make_shared<UserCommandSpawnUnit>(1, Constants::DefaultDeck[0], 15, number % 10, 12));
+        forged.Add(std::move(turn));
+    }
+    for (const bool forgerFirst : {true, false}) {
+        SCOPED_TRACE(forgerFirst ? "reported first" : "reported second");
+        Meet();
+        PlayIdle();
+        Json honest;
+        if (!forgerFirst) {
+            ann.client.Do("SubmitReplay", {{"Data", RecordOf(ann, 0, TurnsWith(0, 1500))}});
+            honest = Report(ann, Result::Lose);
+        }
+        bob.client.Do("SubmitReplay", {{"Data", RecordOf(bob, 1, forged)}});
+        const Json forgers = Report(bob, Result::Win);
+        if (forgerFirst) {
+            ann.client.Do("SubmitReplay", {{"Data", RecordOf(ann, 0, TurnsWith(0, 1500))}});
+            honest = Report(ann, Result::Lose);
+        }
+        EXPECT_EQ(PaidBy(forgers), Paid());
+        EXPECT_FALSE(PaidBy(honest).win);
+        EXPECT_TRUE(PaidBy(honest).experience) << "the honest side is paid for the match that it played";
+        ann.relay.Disconnect();
+        bob.relay.Disconnect();
+    }
 }
 
 } // namespace

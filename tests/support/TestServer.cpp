@@ -16,8 +16,11 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::millisecond
 }
 
 TestServer::TestServer(std::vector<std::string> options) : m_Options(std::move(options)) {
-    // Reports that come without the records of their match are settled at once, unless a test waits for them.
-    if (std::ranges::find(m_Options, "--replay-wait") == m_Options.end())
+    // A test of what a result pays takes reports at their word; one of the checks says how long they wait.
+    const auto given = [&](std::string_view option) { return std::ranges::find(m_Options, option) != m_Options.end(); };
+    if (!given("--replay-wait") && !given("--check-threads"))
+        m_Options.insert(m_Options.end(), {"--check-threads", "0"});
+    if (!given("--replay-wait"))
         m_Options.insert(m_Options.end(), {"--replay-wait", "0"});
     m_Address = m_Process.emplace(Folder(), 0, m_Options).Address();
 }

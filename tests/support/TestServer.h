@@ -26,6 +26,9 @@ public:
     /// An operator's command, such as {"grant", "all", "gems", "5"}. Gives what it prints.
     std::string Admin(const std::vector<std::string>& words) const;
     void Kill();
+    /// As an operator's signal asks it to stop. Does not wait.
+    void Terminate() const { m_Process->Terminate(); }
+    bool HasEnded() const { return m_Process->HasEnded(); }
     /// On the same folder and port.
     void Restart();
 

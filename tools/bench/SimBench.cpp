@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <ctime>
 #include <new>
 
 namespace {
@@ -262,10 +263,19 @@ void CheckReplay(benchmark::State& state) {
         return state.SkipWithError("the match was not decided");
     BenchMatch bench(setup, rules);
     std::optional<ReplayResult> checked;
+    // Asked as the server's check asks it, in every frame: what the thread has run for, and what the battle holds.
+    int mostObjects = 0;
+    const ReplayBudget budget{.Spent = [&mostObjects](const Simulation& sim) {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        mostObjects = std::max(mostObjects, sim.ObjectCount());
+        return time.tv_sec < 0;
+    }};
     for (auto _ : state)
-        checked = PlayReplay(bench.TheEngine(), *battle, *replay);
+        checked = PlayReplay(bench.TheEngine(), *battle, *replay, budget);
     if (checked != played)
         return state.SkipWithError("the replay gave another result");
+    state.counters["most objects"] = mostObjects;
     state.counters["frames"] = checked->Frames;
     state.counters["seconds"] = static_cast<double>(checked->Frames) / Simulation::SimulationRateHtz;
 }

@@ -124,12 +124,16 @@ private:
                       reinterpret_cast<std::uint8_t*>(&sender.heard));
     }
 
-    Server::Relay m_Relay{"127.0.0.1", 0, [](std::string_view token) -> std::optional<Server::Seat> {
+    /// Kept for the checks of results, which this target does not make.
+    Server::RelayedTurns m_Turns;
+    Server::Relay m_Relay{"127.0.0.1", 0,
+                          [](std::string_view token) -> std::optional<Server::Seat> {
                               for (const int peerId : {1, 2})
                                   if (token == std::string(MatchId) + '/' + std::to_string(peerId))
                                       return Server::Seat{std::string(MatchId), peerId};
                               return std::nullopt;
-                          }};
+                          },
+                          m_Turns};
     std::array<Player, 2> m_Players{Player{.peerId = 1}, Player{.peerId = 2}};
     bool m_Ready = true;
 };

@@ -144,7 +144,8 @@ int SideAtFault(const SerialisableState& record, int faultFrame) {
 
 } // namespace
 
-std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup, const SerialisableState& record) {
+std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup, const SerialisableState& record,
+                                       const ReplayBudget& budget) {
     GameManagerInitialiser::Create(setup);
     Scenes::LoadNow(Constants::GameplaySceneName);
     engine.Step(0);
@@ -171,11 +172,25 @@ std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup,
     // computer would be played without its turns.
     for (const MatchParticipant& participant : setup.Participants)
         sim->SetPlayerFlags(participant.PlayerIndex(), participant.AIPersonaId().has_value(), false);
+    // A catch-up runs every frame in hand within one step, so the budget is asked in each frame.
+    bool spent = false;
+    const Object budgetListener;
+    if (budget.Spent)
+        sim->OnSimulateFrame.Add(&budgetListener, [&](const SimulationTick&) {
+            if (!spent && budget.Spent(*sim)) {
+                spent = true;
+                sim->Halt();
+            }
+        });
     // The turns run out without the match being decided when the simulation stands still for this long.
     constexpr int PatienceInSteps = 50;
     for (int stillSteps = 0; !watch.Result();) {
         const int frame = sim->LocalSimulationFrame();
         engine.Step(Time::MaxDelta);
+        if (spent) {
+            LogFile::MsgFormat("The replay of {0} has spent its budget at frame {1}", setup.MatchId, frame);
+            return std::nullopt;
+        }
         if (sim->HasFaulted()) {
             ReplayResult faulted = watch.Now();
             faulted.End = ReplayEnd::Fault;

@@ -8,11 +8,13 @@
 #include "engine/core/Object.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace Stonefray {
 
 class Engine;
+class Simulation;
 struct SerialisableState;
 
 /// What one side did that pays or counts for something, as the simulation itself saw it.
@@ -74,9 +76,16 @@ private:
     std::array<SideFigures, 2> m_Counted{};
 };
 
+/// What a replay may spend before it is given up.
+struct ReplayBudget {
+    /// Asked after every frame. True ends the replay there, without a result.
+    std::function<bool(const Simulation&)> Spent;
+};
+
 /// Plays the record on this thread's engine, in place of whatever scene it holds, until the match is decided, the
-/// turns of a side run out, or the simulation faults. None only if the setup cannot be played or no side's turns can
-/// be read.
-std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup, const SerialisableState& record);
+/// turns of a side run out, or the simulation faults. None if the setup cannot be played, if no side's turns can be
+/// read, or if the replay spends its budget.
+std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup, const SerialisableState& record,
+                                       const ReplayBudget& budget = {});
 
 } // namespace Stonefray

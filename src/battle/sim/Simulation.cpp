@@ -165,7 +165,7 @@ void Simulation::SetCatchingUp(bool catchingUp) {
 }
 
 void Simulation::RunFrames(int targetFrame) {
-    while (!m_HasFaulted && m_SimulationTickAccumulator >= m_SimulationTick.m_DeltaTime) {
+    while (!m_HasFaulted && !m_Halted && m_SimulationTickAccumulator >= m_SimulationTick.m_DeltaTime) {
         m_SimulationTickAccumulator -= m_SimulationTick.m_DeltaTime;
         const int frame = LocalSimulationFrame();
         if (frame >= targetFrame) {

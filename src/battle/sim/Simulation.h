@@ -92,6 +92,8 @@ public:
     bool IsDesync() const { return m_IsDesyncd; }
     /// Simulated code has thrown. No frame runs after that one, and the match is abandoned.
     bool HasFaulted() const { return m_HasFaulted; }
+    /// Runs no frame after the one that is running: a check that has spent its budget ends there.
+    void Halt() { m_Halted = true; }
     /// The match stands still for the turns of a peer who has gone quiet, though the relay still holds its seat.
     bool AwaitsSilentPeer() const;
     /// The opening turns, which are empty and need no peer, are over.
@@ -153,6 +155,7 @@ private:
     bool m_HasFaulted = false;
     bool m_HasLeftAfterFault = false;
     bool m_TakesBackOwnTurns = false;
+    bool m_Halted = false;
 };
 
 } // namespace Stonefray

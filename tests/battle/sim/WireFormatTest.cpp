@@ -150,6 +150,35 @@ TEST_F(WireFormat, MutatedUpdatesNeverHoldMoreTurnsThanBits) {
     TakeErrors();
 }
 
+// No game sends a stream of more turns than a match lasts, or a turn of more commands than touches give; a reader
+// takes none of the first, and of the second only the turns before it.
+TEST_F(WireFormat, StreamsBeyondWhatAMatchHoldsAreRefused) {
+    const auto read = [](int turns, int commandsInLast) {
+        BitBuffer bits;
+        bits.Serialise(true);
+        bits.Serialise(false);
+        bits.Serialise(static_cast<std::uint16_t>(turns));
+        bits.Serialise(std::uint16_t{0});
+        for (int turn = 0; turn < turns; ++turn) {
+            for (int i = 0; turn == turns - 1 && i < commandsInLast; ++i) {
+                bits.Serialise(true);
+                UserCommand::Serialise(UserCommandDrawBlockCard(0), bits);
+            }
+            bits.Serialise(false);
+        }
+        bits.Seek(0);
+        TurnStream received;
+        const bool whole = received.Deserialise(bits);
+        return std::pair{whole, std::ssize(received.m_Turns)};
+    };
+    const int most = TurnStream::MaxTurnsInAMatch;
+    const int fullest = TurnStream::MaxCommandsInATurn;
+    EXPECT_EQ(read(most, fullest), std::pair(true, std::ptrdiff_t{most}));
+    EXPECT_EQ(read(most + 1, 0), std::pair(false, std::ptrdiff_t{0}));
+    EXPECT_EQ(read(3, fullest + 1), std::pair(false, std::ptrdiff_t{2}));
+    TakeErrors();
+}
+
 TEST_F(WireFormat, TheMatchCheckUsesTheLastSixteenDigits) {
     for (const auto& [id, check] :
          {std::pair{"", 0}, {"ai_match", 0}, {"ffff", 0}, {"10000", 1}, {"xyz0000000000003039", 12345}})

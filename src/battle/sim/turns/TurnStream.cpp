@@ -10,6 +10,10 @@ bool ReadCommands(IBinarySerialiser& serialiser, SimulationTurn& turn) {
     for (bool more = false; serialiser.Deserialise(more);) {
         if (!more)
             return true;
+        if (std::ssize(turn.m_UserCommands) == TurnStream::MaxCommandsInATurn) {
+            Log::Error("Refusing a turn of more than {} commands", TurnStream::MaxCommandsInATurn);
+            return false;
+        }
         UserCommandPtr command = UserCommand::Deserialise(serialiser);
         if (!command) {
             Log::Error("Failed to deserialise userCommand");
@@ -53,6 +57,10 @@ bool TurnStream::Deserialise(IBinarySerialiser& serialiser) {
     if (!serialiser.Deserialise(consecutive) || !serialiser.Deserialise(withChecksums) ||
         !serialiser.Deserialise(count))
         return false;
+    if (count > MaxTurnsInAMatch) {
+        Log::Error("Refusing a stream of {} turns", count);
+        return false;
+    }
     for (int i = 0; i < count; ++i) {
         if ((!consecutive || i == 0) && !serialiser.Deserialise(number))
             return false;

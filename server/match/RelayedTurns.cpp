@@ -1,0 +1,87 @@
+#include "server/match/RelayedTurns.h"
+
+#include "battle/sim/Simulation.h"
+#include "battle/sim/turns/PeerUpdate.h"
+#include "foundation/serialisers/BitBuffer.h"
+#include "foundation/serialisers/RawBinarySerialiser.h"
+
+namespace Stonefray::Server {
+namespace {
+
+Bytes Encoded(const SimulationTurn& turn) {
+    TurnStream one;
+    one.Add(turn);
+    BitBuffer bits;
+    one.Serialise(bits);
+    return bits.GetSizedData();
+}
+
+std::optional<SimulationTurn> Decoded(const Bytes& bytes) {
+    BitBuffer bits(bytes);
+    TurnStream one;
+    if (!one.Deserialise(bits) || one.m_Turns.size() != 1)
+        return std::nullopt;
+    return std::move(one.m_Turns.front());
+}
+
+} // namespace
+
+void RelayedTurns::Take(const std::string& matchId, int playerIndex, ByteSpan payload, Clock::time_point now) {
+    if (playerIndex < 0 || playerIndex >= Simulation::MaxPeers)
+        return;
+    RawBinarySerialiser reader(payload);
+    PeerUpdate update;
+    // The other game drops an update that is not the sender's own or not of this match, and so plays none of it.
+    if (!update.Read(reader) || update.m_FromPlayerIndex != playerIndex ||
+        update.m_MatchIdCheck != Simulation::CalcMatchIdCheck(matchId))
+        return;
+    Match& match = m_Matches[matchId];
+    match.lastHeard = now;
+    Side& side = match.sides[playerIndex];
+    for (const SimulationTurn& turn : update.m_TurnStreams[playerIndex].m_Turns) {
+        if (turn.m_TurnNumber >= TurnStream::MaxTurnsInAMatch)
+            continue;
+        if (std::ssize(side.turns) <= turn.m_TurnNumber)
+            side.turns.resize(turn.m_TurnNumber + 1);
+        if (Bytes& held = side.turns[turn.m_TurnNumber]; held.empty())
+            held = Encoded(turn);
+    }
+}
+
+void RelayedTurns::NoteLeaving(const std::string& matchId, int playerIndex) {
+    if (const auto match = m_Matches.find(matchId);
+        match != m_Matches.end() && playerIndex >= 0 && playerIndex < Simulation::MaxPeers)
+        match->second.sides[playerIndex].left = true;
+}
+
+std::optional<SerialisableState::Peer> RelayedTurns::PeerOf(const std::string& matchId, int playerIndex) const {
+    const auto match = m_Matches.find(matchId);
+    if (match == m_Matches.end() || playerIndex < 0 || playerIndex >= Simulation::MaxPeers)
+        return std::nullopt;
+    const Side& side = match->second.sides[playerIndex];
+    if (side.turns.empty())
+        return std::nullopt;
+    // The opening turn is never sent: it is empty on every device.
+    TurnStream turns;
+    turns.Add({0});
+    for (int number = 1; number < std::ssize(side.turns) && !side.turns[number].empty(); ++number)
+        if (std::optional<SimulationTurn> turn = Decoded(side.turns[number]))
+            turns.Add(std::move(*turn));
+        else
+            break;
+    SerialisableState::Peer peer{.playerIndex = playerIndex, .peerId = playerIndex + 1};
+    peer.SetTurns(turns);
+    return peer;
+}
+
+bool RelayedTurns::HasLeft(const std::string& matchId, int playerIndex) const {
+    const auto match = m_Matches.find(matchId);
+    return match != m_Matches.end() && playerIndex >= 0 && playerIndex < Simulation::MaxPeers &&
+           match->second.sides[playerIndex].left;
+}
+
+void RelayedTurns::ForgetOlderThan(Clock::time_point time) {
+    std::erase_if(m_Matches, [&](const auto& entry) { return entry.second.lastHeard < time; });
+}
+
+} // namespace Stonefray::Server
