@@ -298,11 +298,14 @@ struct QuietLink : Object, IRelayLink {
 TEST_F(HudTest, ASilentOpponentIsAwaitedBehindTheOverlayUntilTheRelaySaysTheyHaveLeft) {
     QuietLink link;
     Load({.opponent = MatchSetup::Opponent::Remote});
-    const GameObject& overlay = *Scenes::Find<GameHUD>()->Owner().Find("Reconnecting");
+    const GameObject& overlay = *Scenes::Find<GameHUD>()->Owner().Find("Waiting");
+    // It is the opponent who has gone quiet: this device's own connection is fine, and never said to be reconnecting.
+    const GameObject& reconnecting = *Scenes::Find<GameHUD>()->Owner().Find("Reconnecting");
     const auto shownAfter = [&](float seconds) {
         Advance(seconds);
         // As the relay connection does in every frame.
         IRelayLink::OnServerConnectionStatusChanged(false);
+        EXPECT_FALSE(reconnecting.ActiveSelf());
         return overlay.ActiveSelf();
     };
     EXPECT_FALSE(shownAfter(2.9f));
