@@ -220,9 +220,16 @@ TEST_F(SeasonsTest, TheRewardPopupPresentsEachPendingRewardInTurn) {
     InspectingSeasonRewardDataSource& shown = InspectingSeasonRewardDataSource::Instance();
     EXPECT_EQ(shown.ItemId.GetTypedValue(), "coins");
     EXPECT_EQ(shown.Description.GetTypedValue(), "100 Coins");
+    EXPECT_EQ(shown.Subtitle.GetTypedValue(), "100 Coins");
     popup.GetComponent<ChallengeRewardPopup>()->ShowNextOrClose();
     EXPECT_EQ(shown.ItemId.GetTypedValue(), "2119");
     EXPECT_TRUE(shown.IsCosmetic.GetTypedValue());
+    // A chest's kind is its name: the popup says it once.
+    popup.GetComponent<ChallengeRewardPopup>()->ShowNextOrClose();
+    EXPECT_EQ(shown.ItemId.GetTypedValue(), "4001");
+    EXPECT_FALSE(shown.DisplayName.GetTypedValue().empty());
+    EXPECT_EQ(shown.Description.GetTypedValue(), shown.DisplayName.GetTypedValue());
+    EXPECT_EQ(shown.Subtitle.GetTypedValue(), "");
 }
 
 TEST_F(SeasonsTest, ThePreviewShowsTheObjectOfTheInspectedRewardsKindOrThatNothingIsInspected) {
