@@ -6,6 +6,7 @@
 #include "battle/view/hud/PlayerPanels.h"
 #include "battle/view/hud/Taunts.h"
 #include "battle/view/hud/Walls.h"
+#include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Image.h"
@@ -222,6 +223,21 @@ TEST_F(HudTest, OpponentFaceFollowsItsHitPoints) {
         EXPECT_EQ(face.GetFloat("HP"), static_cast<float>(hitPoints));
         EXPECT_EQ(face.CurrentState(), state);
     }
+}
+
+TEST_F(HudTest, ThePanelOffersOnlyTheTauntsThatThePlayerOwns) {
+    // 2194 is a reward of the season's track that this player has yet to earn.
+    Begin();
+    StonefrayUser::GetLocalUser().OnUserInventoryUpdated({{2177, 1}, {2178, 1}, {2194, 0}});
+    TauntButtonContainer* panel = Scenes::Find<TauntButtonContainer>(Search::IncludeInactive);
+    ASSERT_NE(panel, nullptr);
+    panel->UI_Toggle();
+    Step();
+    std::vector<std::string> offered;
+    for (const auto& child : panel->Owner().Children())
+        if (child->GetComponent<TauntButton>() && child->ActiveSelf())
+            offered.push_back(child->Name());
+    EXPECT_THAT(offered, testing::ElementsAre("T2177", "T2178"));
 }
 
 TEST_F(HudTest, TauntsShowOnTheirSenderSideForTwoSecondsAndAreCounted) {
