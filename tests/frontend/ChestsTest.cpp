@@ -7,6 +7,7 @@
 #include "frontend/chests/ChestRewards.h"
 #include "frontend/chests/ChestSlots.h"
 #include "frontend/chests/RewardChest.h"
+#include "frontend/profile/ItemComponent.h"
 #include "frontend/rewards/RewardSequencer.h"
 #include "support/ScriptedBackend.h"
 #include "ui/screens/MenuScreen.h"
@@ -43,6 +44,19 @@ TEST(ChestRewardsTest, OnlyGainsAreShownAndTheSummaryHoldsThemAll) {
     EXPECT_THAT(Codes(summary.Cards), ElementsAre(5001, 5002));
     EXPECT_TRUE(ChestRewards::UnlockedCardOf(reward, {5002, 2})) << "the same reward holds card 1002";
     EXPECT_FALSE(ChestRewards::UnlockedCardOf(reward, {5001, 3}));
+}
+
+TEST(ChestRewardsTest, TheSummaryListsEveryItemThatTheRevealShowedAndNoCardTwice) {
+    // Card fragments 5001, the card level 1002 that they unlock, a forging stone 2008 and a new avatar 7001.
+    const PlayerRewardUpdate reward =
+        RewardOf({{"coins", 40}}, {{5001, 3}, {2008, 3}, {1002, 1}, {7001, 1}, {2009, 0}, {7002, 1}});
+    const auto shown = [](const Item& item) { return item.Code == 2008 || item.Code == 2009 || item.Code == 7001; };
+
+    const ChestRewards::Summary summary = ChestRewards::SummaryOf(reward, shown);
+    EXPECT_THAT(Codes(summary.Cards), ElementsAre(5001));
+    EXPECT_THAT(Codes(summary.Items), ElementsAre(2008, 7001));
+    EXPECT_EQ(summary.Items[0].Quantity, 3);
+    EXPECT_TRUE(ChestRewards::SummaryOf(reward).Items.empty());
 }
 
 TEST(ChestRewardsTest, OnlyFirstCopiesOfKnownAvatarsAreShown) {
@@ -171,6 +185,32 @@ TEST_F(ChestsTest, ItemsAreRevealedInTurnAndASkipNeverShowsTheChestBefore) {
     EXPECT_EQ(Unlock().AllCards.Length(), 0);
     Opening().UI_SkipToEnd();
     EXPECT_EQ(Opening().CurrentState(), 5);
+}
+
+TEST_F(ChestsTest, AForgingStoneShowsItsOwnPictureAndReachesTheSummaryByName) {
+    Opening().Show(4002);
+    ASSERT_TRUE(StepUntil([&] { return Opening().CurrentState() == 0; }));
+    Opening().ReceiveReward(RewardOf({{"coins", 20}}, {{5001, 2}, {2008, 3}}));
+    // The coins, the card and the stone, after the one on show.
+    EXPECT_EQ(Unlock().NumberItemsRemaining.GetTypedValue(), 2);
+
+    const ItemComponent* picture =
+        Ref(Opening().Owner().Find("Body/States/Gem/Show/Item/Picture"))->GetComponent<ItemComponent>();
+    ASSERT_NE(picture, nullptr);
+    int pictured = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        pictured = std::max(pictured, picture->ItemId());
+        Opening().UI_Continue();
+        return Opening().CurrentState() == 5;
+    }));
+    EXPECT_EQ(pictured, 2008);
+    EXPECT_EQ(Unlock().AllCards.Length(), 1);
+    ASSERT_EQ(Unlock().AllItems.Length(), 1) << "every item that was counted is listed";
+    const ChestUnlockDataSource::AwardedItem& stone = *Unlock().AllItems.GetTypedValue()[0];
+    EXPECT_EQ(stone.ItemId.GetTypedValue(), 2008);
+    EXPECT_EQ(stone.NumAwarded.GetTypedValue(), 3);
+    EXPECT_EQ(stone.Name.GetTypedValue(), "Rough Emerald");
+    Close();
 }
 
 TEST_F(ChestsTest, TheBalancesCountUpAsTheRevealShowsEachAmount) {

@@ -159,6 +159,22 @@ TEST_F(ForgeTest, OneIngredientShortShowsWhatIsMissingAndSendsNothing) {
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Deprecated behaviour")));
 }
 
+TEST_F(ForgeTest, AnItemWithoutARecipeIsNamedWithWhatTheForgeMakesOfIt) {
+    const struct {
+        int itemId;
+        const char* said;
+    } cases[] = {
+        {2000, "Battles bring Rubble, and the forge takes 20 of it for every gem that it cuts. Pick a cut gem below to "
+               "forge one."},
+        {2008, "The forge cuts 3 Rough Emerald and 20 rubble into one Cut Emerald. Pick the Cut Emerald below to forge "
+               "it."},
+        {2119, "Frog is not for the forge. The forge cuts rough gems into cut ones: pick a cut gem below to forge it."},
+        {999, "This item cannot be forged. Pick a cut gem below."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ForgePanel::CannotForgeText(c.itemId), c.said) << c.itemId;
+}
+
 TEST_F(ForgeTest, EachGridSlotShowsItsItemItsCountAndWhetherItCanBeForged) {
     struct Case {
         int itemId;

@@ -2,6 +2,7 @@
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Content.h"
+#include "frontend/profile/CosmeticViews.h"
 #include "frontend/seasons/ChallengeComplete.h"
 #include "frontend/seasons/SeasonChallenges.h"
 #include "frontend/seasons/SeasonPassData.h"
@@ -82,6 +83,16 @@ TEST_F(SeasonsTest, TheTrackNumbersItsRewardsAlongTheWholeTrackAndSkipsAMissingT
     track.InspectReward(99);
     EXPECT_FALSE(tiers[0]->PremiumRewards.GetTypedValue()[1]->IsSelected.GetTypedValue());
     EXPECT_EQ(InspectingSeasonRewardDataSource::Instance().Count.GetTypedValue(), 0);
+}
+
+TEST_F(SeasonsTest, ALockedLookSaysWhichTierOfTheTrackBringsIt) {
+    LoadSeason({{"0", {Row(false, "coins", 5), Row(true, "2119")}}, {"2", {Row(false, "2195")}}});
+    EXPECT_EQ(EquipCosmeticItem::HowToEarn(2119),
+              "Frog is still locked. The season pass brings it at tier 1 of the season's track.");
+    EXPECT_EQ(EquipCosmeticItem::HowToEarn(2195),
+              "Gasp is still locked. Reach tier 3 of the season's track to earn it.");
+    EXPECT_EQ(EquipCosmeticItem::HowToEarn(2118),
+              "Owl is still locked. Chests and the season's track bring new looks.");
 }
 
 TEST_F(SeasonsTest, ARewardShowsLockedUntilItsTierIsPassedAndAnItemUntilItIsOwned) {
@@ -220,9 +231,16 @@ TEST_F(SeasonsTest, TheRewardPopupPresentsEachPendingRewardInTurn) {
     InspectingSeasonRewardDataSource& shown = InspectingSeasonRewardDataSource::Instance();
     EXPECT_EQ(shown.ItemId.GetTypedValue(), "coins");
     EXPECT_EQ(shown.Description.GetTypedValue(), "100 Coins");
+    EXPECT_EQ(shown.Subtitle.GetTypedValue(), "100 Coins");
     popup.GetComponent<ChallengeRewardPopup>()->ShowNextOrClose();
     EXPECT_EQ(shown.ItemId.GetTypedValue(), "2119");
     EXPECT_TRUE(shown.IsCosmetic.GetTypedValue());
+    // A chest's kind is its name: the popup says it once.
+    popup.GetComponent<ChallengeRewardPopup>()->ShowNextOrClose();
+    EXPECT_EQ(shown.ItemId.GetTypedValue(), "4001");
+    EXPECT_FALSE(shown.DisplayName.GetTypedValue().empty());
+    EXPECT_EQ(shown.Description.GetTypedValue(), shown.DisplayName.GetTypedValue());
+    EXPECT_EQ(shown.Subtitle.GetTypedValue(), "");
 }
 
 TEST_F(SeasonsTest, ThePreviewShowsTheObjectOfTheInspectedRewardsKindOrThatNothingIsInspected) {

@@ -19,6 +19,11 @@ struct GuildCache : BackendDataCache<std::string, GuildData> {
     GuildCache() : BackendDataCache(TimeSpan::FromSeconds(5)) {}
 };
 
+/// The guilds asked to let the player in since the game started.
+struct JoinRequestsSent {
+    std::vector<std::string> guildIds;
+};
+
 /// Keeps and announces a guild's record. True if it is the player's own guild.
 bool OnGuildDataUpdated(const Json& data) {
     std::optional<GuildData> guild = Parse<GuildData>(data, UnreadableGuild);
@@ -147,7 +152,17 @@ void SendGuildJoinRequest(const std::string& toGuildId, const std::string& withM
     GameRequest("SendGuildJoinRequest", {{"GuildId", toGuildId}, {"MessageText", withMessageText}})
         .Log("Send GuildJoinRequest")
         .OnSoftError(onSoftError)
-        .Apply(onComplete);
+        .Apply([=](const Json&, const PlayerRewardUpdate&) {
+            std::vector<std::string>& sent = EngineLocal<JoinRequestsSent>().guildIds;
+            if (std::ranges::find(sent, toGuildId) == sent.end())
+                sent.push_back(toGuildId);
+            onComplete();
+        });
+}
+
+bool HasAskedToJoin(const std::string& guildId) {
+    const std::vector<std::string>& sent = EngineLocal<JoinRequestsSent>().guildIds;
+    return std::ranges::find(sent, guildId) != sent.end();
 }
 
 void SendGuildMessage(const Json& messagePayload, const std::string& messageType) {

@@ -56,6 +56,8 @@ void SendGuildInvite(const std::string& toGuildId, const std::string& toPlayerId
                      Callback<> onSoftError = {});
 void SendGuildJoinRequest(const std::string& toGuildId, const std::string& withMessageText, Callback<> onComplete,
                           Callback<> onSoftError = {});
+/// This game has asked that guild to let the player in, and its members have the request in their chat.
+bool HasAskedToJoin(const std::string& guildId);
 
 void SendGuildMessage(const Json& messagePayload, const std::string& messageType);
 void GetMissingMessages(const std::vector<int>& messages, int messageLimit, ChatCallback onComplete);

@@ -216,6 +216,11 @@ void Label::Validate(Lint& lint) const {
         lint.Error(*this, fmt::format("there is no text style '{}'", m_Style));
     for (const std::string& name : MissingSprites(m_Text))
         lint.Error(*this, fmt::format("there is no sprite 'Icons/{}'", name));
+    // Letters that the style outlines in their own colour run together into a smudge. A label that names its outline
+    // colour itself, such as a shadow, means it.
+    if (const TextStyle style = Style();
+        !m_OutlineColour && style.outline > 0 && OpaqueColour() == Color32::From(style.outlineColour.WithAlpha(1)))
+        lint.Error(*this, "it is outlined in the colour of its letters, which no one can read: give it Outline: 0");
 }
 
 std::vector<std::string> Label::MissingSprites(std::string_view text) {

@@ -16,6 +16,7 @@
 #include "frontend/chests/ChestRewardIcons.h"
 #include "frontend/chests/ChestRewards.h"
 #include "frontend/chests/ChestSlots.h"
+#include "frontend/profile/ItemComponent.h"
 #include "services/analytics/events/CurrencyEvents.h"
 #include "services/analytics/events/RewardEvents.h"
 #include "ui/screens/MenuScreen.h"
@@ -269,6 +270,8 @@ void ChestUnlockState_RewardGem::PopulateUI(int withItem) {
     SetLocalisationTerm(NameText, row->NameTerm());
     SetRawText(QuantityText, Format("{0:N0}", item.Quantity));
     SetRarityTerm(RarityText, row->rarity);
+    if (ItemPicture)
+        ItemPicture->SetItemId(item.Code);
     const bool shown = PopulateUpgradesAvailable(item.Code) > 0;
     if (UpgradeAvailableCardsRoot)
         UpgradeAvailableCardsRoot->SetActive(shown);
@@ -362,7 +365,16 @@ void ChestUnlockState_Summary::OnReceiveReward(const PlayerRewardUpdate& reward)
 }
 
 void ChestUnlockState_Summary::PopulateUI(int) {
-    const ChestRewards::Summary summary = ChestRewards::SummaryOf(m_reward);
+    // What the reveal showed one by one: the forging stones, and the avatars that are new to the player.
+    const StonefrayUser& user = StonefrayUser::GetLocalUser();
+    const std::vector<PlayerRewardUpdate::Item> avatars = ChestRewards::NewAvatars(
+        m_reward, [&](int id) { return user.GetInventoryItemCount(id); },
+        [](int id) { return GlobalConfig::Instance()->GetItemDetails(id) != nullptr; });
+    const auto isShownItem = [&](const PlayerRewardUpdate::Item& item) {
+        const ItemRow* row = GlobalConfig::Instance()->GetItemDetails(item.Code);
+        return (row && row->HasTag("gem")) || std::ranges::count(avatars, item.Code, &PlayerRewardUpdate::Item::Code);
+    };
+    const ChestRewards::Summary summary = ChestRewards::SummaryOf(m_reward, isShownItem);
     if (CoinsRoot)
         CoinsRoot->SetActive(summary.Coins > 0);
     if (DiamondsRoot)
@@ -373,6 +385,13 @@ void ChestUnlockState_Summary::PopulateUI(int) {
         summary.Cards, [&](ChestUnlockDataSource::AwardedCardFragment& card, const PlayerRewardUpdate::Item& item) {
             card.Populate(Identifiers::CardFragmentIdToCardLevelId(item.Code), item.Quantity,
                           ChestRewards::UnlockedCardOf(m_reward, item));
+        });
+    ChestUnlockDataSource::Instance().AllItems.SetFrom(
+        summary.Items, [](ChestUnlockDataSource::AwardedItem& shown, const PlayerRewardUpdate::Item& item) {
+            const ItemRow* row = GlobalConfig::Instance()->GetItemDetails(item.Code);
+            shown.ItemId.SetValue(item.Code);
+            shown.NumAwarded.SetValue(item.Quantity);
+            shown.Name.SetValue(row ? GetTranslation(row->NameTerm()) : std::string());
         });
     m_rebuildLayout = 3;
 }

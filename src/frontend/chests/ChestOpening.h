@@ -18,6 +18,7 @@ class CardBorderSetter;
 class CardVisuals;
 class ChestRewardIcon;
 class Image;
+class ItemComponent;
 class Label;
 class MenuScreen;
 class StonefrayUser;
@@ -32,10 +33,20 @@ struct ChestUnlockDataSource : DataSource<ChestUnlockDataSource> {
         DESCRIBE(AwardedCardFragment, CardValues, IsNew, NumAwarded);
     };
 
+    /// An item that is not a card, such as a forging stone or an avatar.
+    struct AwardedItem : IDataSource {
+        DataValue<int> ItemId;
+        DataValue<int> NumAwarded;
+        DataValue<std::string> Name;
+
+        DESCRIBE(AwardedItem, IDataSource, ItemId, NumAwarded, Name);
+    };
+
     DataArray<AwardedCardFragment> AllCards;
+    DataArray<AwardedItem> AllItems;
     DataValue<int> NumberItemsRemaining;
 
-    DESCRIBE(ChestUnlockDataSource, IDataSource, AllCards, NumberItemsRemaining);
+    DESCRIBE(ChestUnlockDataSource, IDataSource, AllCards, AllItems, NumberItemsRemaining);
 };
 
 /// The card being revealed.
@@ -172,13 +183,15 @@ private:
 
     Ref<Label> NameText, RarityText, QuantityText;
     Ref<Image> ItemImage;
+    /// The stone's own picture: the kit's gem would read as the currency.
+    Ref<ItemComponent> ItemPicture;
     Ref<CardVisuals> CardTemplate;
     Ref<GameObject> UpgradableCardCell, UpgradeAvailableCardsRoot;
     std::vector<PlayerRewardUpdate::Item> m_items, m_rewardedCards;
 
     DESCRIBE(ChestUnlockState_RewardGem, ChestUnlockItemState, NameText, RarityText, QuantityText, ItemImage,
-             CardTemplate, UpgradableCardCell, UpgradeAvailableCardsRoot, Anim_GemIntroBegin, Anim_OnBeginIdle,
-             Anim_GemOutroComplete);
+             ItemPicture, CardTemplate, UpgradableCardCell, UpgradeAvailableCardsRoot, Anim_GemIntroBegin,
+             Anim_OnBeginIdle, Anim_GemOutroComplete);
 };
 
 /// A card-like picture of one extra reward: an avatar or a card.

@@ -43,10 +43,17 @@ std::vector<int> DeckCardsFirst(std::vector<int> cards, const std::vector<int>& 
     return cards;
 }
 
-Summary SummaryOf(const PlayerRewardUpdate& reward) {
-    return {.Coins = std::max(reward.GetCurrencyCount(Constants::CoinId), 0),
-            .Gems = std::max(reward.GetCurrencyCount(Constants::GemsId), 0),
-            .Cards = CardFragments(reward)};
+Summary SummaryOf(const PlayerRewardUpdate& reward,
+                  const std::function<bool(const PlayerRewardUpdate::Item&)>& isShownItem) {
+    Summary summary{.Coins = std::max(reward.GetCurrencyCount(Constants::CoinId), 0),
+                    .Gems = std::max(reward.GetCurrencyCount(Constants::GemsId), 0),
+                    .Cards = CardFragments(reward)};
+    if (isShownItem)
+        std::ranges::copy_if(reward.m_Items, std::back_inserter(summary.Items), [&](const auto& item) {
+            return item.Quantity > 0 && !Identifiers::IsCardFragmentId(item.Code) &&
+                   !Identifiers::IsCardLevelId(item.Code) && isShownItem(item);
+        });
+    return summary;
 }
 
 } // namespace Stonefray::ChestRewards

@@ -28,7 +28,11 @@ struct Summary {
     int Coins = 0;
     int Gems = 0;
     std::vector<PlayerRewardUpdate::Item> Cards;
+    /// The other items that the reveal showed one by one, such as forging stones and new avatars, in reward order.
+    std::vector<PlayerRewardUpdate::Item> Items;
 };
-Summary SummaryOf(const PlayerRewardUpdate& reward);
+/// `isShownItem` says which items that are not cards the reveal showed.
+Summary SummaryOf(const PlayerRewardUpdate& reward,
+                  const std::function<bool(const PlayerRewardUpdate::Item&)>& isShownItem = {});
 
 } // namespace Stonefray::ChestRewards

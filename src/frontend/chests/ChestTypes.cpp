@@ -11,6 +11,7 @@
 #include "frontend/chests/ChestRewardIcons.h"
 #include "frontend/chests/ChestSlots.h"
 #include "frontend/chests/RewardChest.h"
+#include "frontend/profile/ItemComponent.h"
 #include "ui/binding/DataSourceTypes.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/widgets/BasicButton.h"

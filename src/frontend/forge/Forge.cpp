@@ -3,6 +3,7 @@
 #include "audio/ISound.h"
 #include "audio/SoundCue.h"
 #include "backend/core/Backend.h"
+#include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
@@ -50,12 +51,45 @@ std::optional<CraftingRecipe> ForgeableRecipe(int itemId) {
     return recipe;
 }
 
+std::string ItemName(int itemId) {
+    const ItemRow* row = GlobalConfig::Instance()->GetItemDetails(itemId);
+    return row ? GetTranslation(row->NameTerm()) : std::string();
+}
+
+/// The first recipe that takes the item, as its blocks or as the item that it works.
+std::optional<CraftingRecipe> RecipeTaking(int itemId) {
+    for (const auto& [id, row] : GlobalConfig::Instance()->RecipeTable.Table()) {
+        CraftingRecipe recipe(row);
+        if (recipe.m_Ingredients.size() > ItemIngredient &&
+            std::ranges::count(recipe.m_Ingredients, itemId, &CraftingRecipe::Ingredient::m_ItemId))
+            return recipe;
+    }
+    return std::nullopt;
+}
+
 void SetInputOverride(bool inputEnabled) {
     if (MainFrameController* frame = MainFrameController::Instance())
         frame->SetInputOverride(inputEnabled, false);
 }
 
 } // namespace
+
+std::string ForgePanel::CannotForgeText(int itemId) {
+    // The forge opens on the first item of the inventory, which may be a look, its rubble or a rough stone: rather than
+    // only refuse, it names the item and says what the forge makes of it, and so what the forge does.
+    const std::optional<CraftingRecipe> recipe = RecipeTaking(itemId);
+    if (!recipe) {
+        const std::string name = ItemName(itemId);
+        return name.empty() ? GetTranslation("TEXT_CANNOT_FORGE")
+                            : GetFormattedTranslation("TEXT_FORGE_NOT_FOR_IT", name);
+    }
+    const CraftingRecipe::Ingredient& blocks = recipe->m_Ingredients[BlockIngredient];
+    const CraftingRecipe::Ingredient& worked = recipe->m_Ingredients[ItemIngredient];
+    if (itemId == blocks.m_ItemId)
+        return GetFormattedTranslation("TEXT_FORGE_TAKES_BLOCKS", ItemName(itemId), blocks.m_RequiredAmount);
+    return GetFormattedTranslation("TEXT_FORGE_CUTS", worked.m_RequiredAmount, ItemName(itemId),
+                                   blocks.m_RequiredAmount, ItemName(recipe->m_ForgedItemId));
+}
 
 void ForgePanel::Awake() {
     m_Quantity = MinQuantity;
@@ -87,7 +121,8 @@ void ForgePanel::PopulateUI(int item, int count) {
     ActivateSceneObject(m_CannotForgeRootObject.Get(), !recipe);
     ActivateSceneObject(m_CanForgeRootObject.Get(), recipe.has_value());
     if (!recipe)
-        return;
+        return SetRawText(m_CannotForgeText.Get(), CannotForgeText(item));
+    SetRawText(m_ForgedItemName.Get(), ItemName(recipe->m_ForgedItemId));
     const CraftingRecipe::Ingredient& blocks = recipe->m_Ingredients[BlockIngredient];
     const CraftingRecipe::Ingredient& worked = recipe->m_Ingredients[ItemIngredient];
     for (InventorySlot* slot : {m_IngredientSlot.Get(), m_ResultSlot.Get()})

@@ -46,6 +46,8 @@ public:
     void OnInventorySlotSelected(InventorySlot& slot);
     void UI_AdjustForgeItemCount(int delta);
     void UI_ForgeItem();
+    /// What the forge says of an item without a recipe: what the forge makes of it, if anything.
+    static std::string CannotForgeText(int itemId);
 
     int Quantity() const { return m_Quantity; }
     int ForgeItemId() const { return m_ForgeItemId; }
@@ -63,6 +65,8 @@ private:
     Ref<GameObject> m_CanForgeRootObject, m_CannotForgeRootObject;
     Ref<InventorySlot> m_IngredientSlot, m_ResultSlot;
     Ref<Label> m_QuantityText, m_BlockCostText;
+    /// Optional: what the forge makes by name, and what it says of an item that it cannot make.
+    Ref<Label> m_ForgedItemName, m_CannotForgeText;
     Ref<Animator> m_ForgeAnimator;
     Ref<SoundCue> m_ForgeSound;
     Ref<BasicButton> m_ForgeButton;
@@ -74,8 +78,8 @@ private:
     bool m_forging = false;
 
     DESCRIBE(ForgePanel, Component, m_CanForgeRootObject, m_CannotForgeRootObject, m_IngredientSlot, m_ResultSlot,
-             m_QuantityText, m_BlockCostText, m_ForgeAnimator, m_ForgeSound, m_ForgeButton, m_ForgeAnimCallback,
-             UI_AdjustForgeItemCount, UI_ForgeItem, Quantity, ForgeItemId, Forging);
+             m_QuantityText, m_BlockCostText, m_ForgedItemName, m_CannotForgeText, m_ForgeAnimator, m_ForgeSound,
+             m_ForgeButton, m_ForgeAnimCallback, UI_AdjustForgeItemCount, UI_ForgeItem, Quantity, ForgeItemId, Forging);
 };
 
 /// One ingredient of a recipe: its picture and the amount needed, red while the player holds too few.

@@ -1,10 +1,13 @@
 #include "frontend/profile/CosmeticViews.h"
 
+#include "data/GlobalConfig.h"
 #include "data/ItemColourTable.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Label.h"
+#include "foundation/Translation.h"
+#include "ui/screens/ToastManager.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Stonefray {
@@ -41,11 +44,34 @@ std::optional<int> EquipCosmeticItem::OwnedItem() const {
     return StonefrayUser::GetLocalUser().GetInventoryItemCount(id) > 0 ? std::optional(id) : std::nullopt;
 }
 
+std::string EquipCosmeticItem::HowToEarn(int itemId) {
+    const ItemRow* row = GlobalConfig::Instance()->GetItemDetails(itemId);
+    const std::string name = row ? GetTranslation(row->NameTerm()) : std::string();
+    const SeasonRewardsTable& track = GlobalConfig::Instance()->SeasonRewardsTable;
+    const std::string id = std::to_string(itemId);
+    // The table may skip a tier, so it is read until every tier that it holds has been seen.
+    constexpr int MostTiers = 1000;
+    for (int tier = 0, seen = 0; seen < track.NumTiers() && tier < MostTiers; ++tier)
+        if (const std::vector<SeasonRewardsTable::RewardData>* rewards = track.GetTierRewards(tier); rewards && ++seen)
+            for (const SeasonRewardsTable::RewardData& reward : *rewards)
+                if (reward.ItemId == id)
+                    return GetFormattedTranslation(
+                        reward.Premium ? "TEXT_COSMETIC_FROM_PASS" : "TEXT_COSMETIC_FROM_TRACK", name, tier + 1);
+    return GetFormattedTranslation("TEXT_COSMETIC_LOCKED", name);
+}
+
 void EquipCosmeticItem::EquipItem() {
     if (const std::optional<int> id = OwnedItem()) {
         StonefrayUser::GetLocalUser().EquipItem(*id, true);
         Log::Info("Equipped: {}", ItemId);
+        return;
     }
+    // A locked look says how to earn it, beside its own picture where it is an avatar.
+    const int id = Text::ParseInt(ItemId).value_or(0);
+    const ItemRow* row = GlobalConfig::Instance()->GetItemDetails(id);
+    const PublicUserProfileEquips& worn = StonefrayUser::GetLocalUser().Equips;
+    ToastManager::Instance()->AddToastWithAvatar(HowToEarn(id), row && row->type == "avatar" ? id : worn.AvatarId,
+                                                 worn.AvatarBorderId, "locked_" + ItemId);
 }
 
 void EquipCosmeticItem::ToggleEquipItem() {

@@ -70,8 +70,12 @@ public:
     /// In decimal.
     std::string ItemId;
 
+    /// Wears the item if the player owns it, and otherwise says how to earn it.
     void EquipItem();
     void ToggleEquipItem();
+
+    /// How a player who lacks the item may earn it: the tier of the season's track that brings it, if one does.
+    static std::string HowToEarn(int itemId);
 
 private:
     std::optional<int> OwnedItem() const;

@@ -146,6 +146,7 @@ void InspectingSeasonRewardDataSource::Populate(const std::string& itemId, int c
     ItemId.SetValue(itemId);
     DisplayName.SetValue(GetTranslationIfAvailable(SeasonRewardDisplay::GetNameTerm(itemId)));
     Description.SetValue(SeasonRewardDisplay::GetTypeDisplayString(itemId, count));
+    Subtitle.SetValue(Description.GetTypedValue() == DisplayName.GetTypedValue() ? "" : Description.GetTypedValue());
     Count.SetValue(count);
     RarityColourPrimary.SetValue(colours.Primary);
     RarityColourSecondary.SetValue(colours.Secondary);

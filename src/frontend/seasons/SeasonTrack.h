@@ -66,6 +66,8 @@ private:
 /// The reward that the player is looking at, on the track or in the reward popup.
 struct InspectingSeasonRewardDataSource : DataSource<InspectingSeasonRewardDataSource> {
     DataValue<std::string> ItemId, DisplayName, Description;
+    /// The description where it adds to the name, and empty where it would only say it again, as for a chest.
+    DataValue<std::string> Subtitle;
     DataValue<int> Count;
     DataValue<bool> IsCosmetic;
     DataValue<Color> RarityColourPrimary, RarityColourSecondary;
@@ -76,8 +78,8 @@ struct InspectingSeasonRewardDataSource : DataSource<InspectingSeasonRewardDataS
 
     void Populate(const std::string& itemId, int count);
 
-    DESCRIBE(InspectingSeasonRewardDataSource, IDataSource, ItemId, DisplayName, Description, Count, IsCosmetic,
-             RarityColourPrimary, RarityColourSecondary, TypePreviewIcon, CosmeticId);
+    DESCRIBE(InspectingSeasonRewardDataSource, IDataSource, ItemId, DisplayName, Description, Subtitle, Count,
+             IsCosmetic, RarityColourPrimary, RarityColourSecondary, TypePreviewIcon, CosmeticId);
 };
 
 /// The item row of the cosmetic being looked at, for the views that show an item by its row.

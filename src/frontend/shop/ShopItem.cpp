@@ -90,8 +90,10 @@ void ShopItem::SetVisual(const std::string& imageItemId, const std::string& coun
             if (chest)
                 model->SetChestId(*id);
         }
+        // An offer of a chest is shown by the chest's picture: a tap on it says what the chest holds.
+        const int shownChest = chest ? *id : (m_item && m_item->Offer ? m_item->Offer->content_chest : 0);
         if (ChestDetailsButton* details = FirstInChildren<ChestDetailsButton>(Owner()))
-            details->SetChestId(chest ? *id : 0);
+            details->SetChestId(shownChest);
         if (Image) {
             Image->Owner().SetActive(!chest);
             if (!chest)
@@ -169,11 +171,17 @@ void ShopItemVirtual::OnButtonClicked() {
     ConfirmPopup* popup = ScreenRegistry::Instance()->GetScreen<ConfirmPopup>(ConfirmPopupId);
     if (!popup)
         return Log::Error("Missing confirmation popup for shop");
-    popup->Show(GetFormattedTranslation(ConfirmationTerm, GetTranslationIfAvailable(m_item->ItemName())), "BUTTON_BUY",
-                "BUTTON_CANCEL", {this, [this](bool yes) {
-                                      if (yes)
-                                          Buy();
-                                  }});
+    // The question names the item; the line below it says how many, and what they cost, before anything is paid.
+    const std::string* count = m_item->Offer->GetMeta("value_text");
+    const std::string question =
+        GetFormattedTranslation(ConfirmationTerm, GetTranslationIfAvailable(m_item->ItemName())) + "<br>" +
+        (count && !count->empty()
+             ? GetFormattedTranslation("TEXT_BUY_SHOP_ITEM_COUNT_PRICE", *count, m_item->CostString())
+             : GetFormattedTranslation("TEXT_BUY_SHOP_ITEM_PRICE", m_item->CostString()));
+    popup->Show(question, "BUTTON_BUY", "BUTTON_CANCEL", {this, [this](bool yes) {
+                                                              if (yes)
+                                                                  Buy();
+                                                          }});
 }
 
 bool ShopItemBundle::Configure(std::shared_ptr<PurchasableItem> item, Purchasing::ShopConfig* shopConfig) {

@@ -189,6 +189,16 @@ void GuildInfoPopup::SetBusyState(bool busy) {
         if (button)
             button->SetInputEnabled(!busy);
     ActivateSceneObject(m_LoadingOverlay.Get(), busy);
+    ShowJoinRequestState();
+}
+
+void GuildInfoPopup::ShowJoinRequestState() {
+    if (!m_RequestJoinButton)
+        return;
+    const bool asked = Guild::HasAskedToJoin(m_guildId);
+    m_RequestJoinButton->SetText(asked ? "BUTTON_GUILD_REQUEST_SENT" : "BUTTON_GUILD_REQUEST_JOIN");
+    if (asked)
+        m_RequestJoinButton->SetInputEnabled(false);
 }
 
 void GuildInfoPopup::Refresh() {
@@ -348,6 +358,8 @@ void RequestGuildInvitePopup::UI_Send() {
                                 {this,
                                  [this] {
                                      OnValidate(true);
+                                     if (auto* info = ScreenRegistry::Instance()->GetScreen<GuildInfoPopup>())
+                                         info->ShowJoinRequestState();
                                      if (m_Screen)
                                          m_Screen->UI_Close();
                                  }},

@@ -84,6 +84,8 @@ public:
     void UI_RequestJoin();
     void UI_Edit();
     void SetBusyState(bool busy);
+    /// Once the player has asked to join, the button says so and cannot ask again.
+    void ShowJoinRequestState();
 
     const std::string& GuildId() const { return m_guildId; }
     void SetGuildId(const std::string& guildId);

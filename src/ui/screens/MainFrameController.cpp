@@ -131,8 +131,11 @@ void MainFrameController::RevealUncovered() {
     for (MenuScreen* screen : m_ScreenStack.TopDown()) {
         if (screen->IsCovered())
             screen->Reveal();
-        if (!screen->IsPopup())
+        if (!screen->IsPopup()) {
+            // A section that comes back from under another, as after Escape, lights its tab as if it were shown.
+            PublishSection(*screen);
             return ShowBarsOf(*screen);
+        }
     }
 }
 

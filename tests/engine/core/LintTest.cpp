@@ -75,6 +75,18 @@ TEST_F(InlineSprites, ASpriteThatATextShowsMustExist) {
     EXPECT_THAT(errors, Not(Contains(HasSubstr("Icons/Coin'"))));
 }
 
+class LabelOutlines : public EngineTest {};
+
+TEST_F(LabelOutlines, ALabelOutlinedInTheColourOfItsLettersIsRefused) {
+    const Mistake mistakes[] = {
+        {"/Dark: {Label: {Text: x, Style: label, Colour: outline}}", "outlined in the colour of its letters"},
+    };
+    // A shadow asks for its outline itself, and means it.
+    const std::set<std::string> errors = ExpectTheLintToFindEach(
+        mistakes, "/Shadow: {Label: {Text: x, Style: label, Colour: outline, OutlineColour: outline}}");
+    EXPECT_THAT(errors, Not(Contains(HasSubstr("Bad0.yaml:1:"))));
+}
+
 class PictureNames : public EngineTest {};
 
 TEST_F(PictureNames, APictureThatSettingsOnlyNameMustExist) {

@@ -27,6 +27,7 @@ public:
   inherits: UI/MainFrame
   /Screens/MainScreen: {inherits: UI/Screen, MenuScreen: {EnableByDefault: true}}
   /Screens/Page: {inherits: UI/Page}
+  /Screens/SocialScreen: {inherits: UI/Page}
   /Screens/Earlier: {inherits: UI/Popup}
   /Screens/Popup: {inherits: UI/Popup})");
         AddContent("scenes/scn_Other.yaml", "/Other:");
@@ -99,6 +100,19 @@ TEST_F(ScreensTest, APopupOpenedOverOneLaterInTheSceneIsDrawnOverIt) {
     Open("Page");
     Open("Popup");
     EXPECT_EQ(index("Popup"), before);
+}
+
+TEST_F(ScreensTest, ASectionThatComesBackFromUnderAnotherLightsItsTabAgain) {
+    MainFrameDataSource& frame = MainFrameDataSource::Instance();
+    Open("SocialScreen");
+    EXPECT_TRUE(frame.ShowingSocialScreen.GetTypedValue());
+    EXPECT_FALSE(frame.ShowingBattleScreen.GetTypedValue());
+    // As Escape does: the section closes, and the main screen beneath is revealed rather than shown.
+    Named("SocialScreen").UI_Close();
+    Settle();
+    EXPECT_TRUE(Named("MainScreen").IsShowing());
+    EXPECT_TRUE(frame.ShowingBattleScreen.GetTypedValue());
+    EXPECT_FALSE(frame.ShowingSocialScreen.GetTypedValue());
 }
 
 TEST_F(ScreensTest, AScreenTakesNeitherInputNorOrdersWhileItAnimates) {

@@ -88,15 +88,18 @@ void GameHUD::OnLeaveBattle(const std::string& returnToScreenId) {
 void GameHUD::OnConnectionLost() {
     // Reconnecting is over: the error that ends the match speaks from here on, and nothing would hide the overlay.
     Switch(m_ConnectionIssuesOverlay.Get(), false);
+    Switch(m_WaitingForOpponentOverlay.Get(), false);
 }
 
 void GameHUD::OnServerConnectionStatusChanged(bool hasIssues) {
     if (hasIssues != m_HasServerConnectionIssues)
         LogFile::Msg(hasIssues ? "Connection Issues Begin" : "Connection Issues End");
     m_HasServerConnectionIssues = hasIssues;
-    // Waiting for a silent opponent's turns looks the same to the player as waiting for the relay.
+    // A board that waits for a silent opponent's turns is held still, but it is their connection that is at fault,
+    // not ours: saying "Reconnecting" here would blame the wrong player.
     const Ref<Simulation> sim = GameManager::Sim();
-    Switch(m_ConnectionIssuesOverlay.Get(), hasIssues || (sim && sim->AwaitsSilentPeer()));
+    Switch(m_ConnectionIssuesOverlay.Get(), hasIssues);
+    Switch(m_WaitingForOpponentOverlay.Get(), !hasIssues && sim && sim->AwaitsSilentPeer());
 }
 
 void GameHUD::OnPeerConnectionTimeOut(const Simulation::Peer& peer) {

@@ -26,12 +26,16 @@ public:
 private:
     Ref<GameObject> m_OpponentLeftGameAnim, m_OpponentRejoinedGameAnim;
     Ref<GameObject> m_OpponentLeftGameComponent, m_OpponentRejoinedGameComponent;
+    /// Our own link to the relay is in trouble.
     Ref<GameObject> m_ConnectionIssuesOverlay;
+    /// Ours is fine, and the board waits for the turns of an opponent who has gone quiet.
+    Ref<GameObject> m_WaitingForOpponentOverlay;
     Ref<GameObject> QuitButton, TauntButton;
     bool m_HasServerConnectionIssues = false;
 
     DESCRIBE(GameHUD, Component, m_OpponentLeftGameAnim, m_OpponentRejoinedGameAnim, m_OpponentLeftGameComponent,
-             m_OpponentRejoinedGameComponent, m_ConnectionIssuesOverlay, QuitButton, TauntButton);
+             m_OpponentRejoinedGameComponent, m_ConnectionIssuesOverlay, m_WaitingForOpponentOverlay, QuitButton,
+             TauntButton);
 };
 
 /// The quit button: asks first, and holds the match while it asks.

@@ -6,6 +6,7 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/features/GamePlayerStats.h"
+#include "data/profile/StonefrayUser.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Scenes.h"
 #include "frontend/profile/ItemComponent.h"
@@ -31,6 +32,10 @@ void TauntButton::SendTaunt(int tauntId) {
 }
 
 void TauntButton::Start() {
+    // The panel lists every taunt of the game; one that the player has yet to earn, say from the season's track, is
+    // not theirs to send.
+    if (StonefrayUser::GetLocalUser().GetInventoryItemCount(TauntId) <= 0)
+        return Owner().SetActive(false);
     if (m_Emote)
         m_Emote->SetItemId(TauntId);
 }

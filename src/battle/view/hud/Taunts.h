@@ -28,7 +28,7 @@ private:
 class TauntButton : public Component {
 public:
     static void SendTaunt(int tauntId);
-    /// Shows the taunt's emote on the button.
+    /// Shows the taunt's emote on the button, or hides the button if the player does not own that emote.
     void Start() override;
     void UI_Send();
 

@@ -143,10 +143,9 @@ void Window::PollEvents() {
         else if (event.type == SDL_WINDOWEVENT)
             OnWindow(event.window);
         else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_PAUSE && !event.key.repeat) {
-            m_PausedByKey = !m_PausedByKey;
+            m_Pause.TogglePauseKey();
             Input::Feed::Cancel();
-        } else if (m_PausedByKey && !m_Minimised && IsPress(event) && Engine::PressResumes()) {
-            m_PausedByKey = false;
+        } else if (IsPress(event) && m_Pause.Press(Engine::PressResumes())) {
             Input::Feed::Cancel();
         } else if (!WantsPause())
             Handle(event);
@@ -177,12 +176,12 @@ void Window::Handle(const SDL_Event& event) {
 void Window::OnWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-        m_Minimised = true;
+        m_Pause.Minimise();
         Input::Feed::Cancel();
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: m_Minimised = false; break;
+    case SDL_WINDOWEVENT_SHOWN: m_Pause.Restore(Engine::PressResumes()); break;
     default: break;
     }
 }

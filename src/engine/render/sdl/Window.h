@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/PauseHold.h"
 
 #include <memory>
 #include <optional>
@@ -32,8 +33,8 @@ public:
     /// In pixels, which on a high-density screen are more than the desktop's units.
     Vector2Int Size() const;
     bool WasClosed() const { return m_Closed; }
-    bool IsMinimised() const { return m_Minimised; }
-    bool WantsPause() const { return m_Minimised || m_PausedByKey; }
+    bool IsMinimised() const { return m_Pause.IsMinimised(); }
+    bool WantsPause() const { return m_Pause.WantsPause(); }
 
 private:
     struct VideoSystem {
@@ -54,8 +55,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
     std::unique_ptr<void, void (*)(void*)> m_Context;
     bool m_Closed = false;
-    bool m_Minimised = false;
-    bool m_PausedByKey = false;
+    PauseHold m_Pause;
     bool m_SecondFinger = false;
     std::optional<int> m_SwapInterval;
 };

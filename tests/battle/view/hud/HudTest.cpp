@@ -6,6 +6,7 @@
 #include "battle/view/hud/PlayerPanels.h"
 #include "battle/view/hud/Taunts.h"
 #include "battle/view/hud/Walls.h"
+#include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Image.h"
@@ -224,6 +225,21 @@ TEST_F(HudTest, OpponentFaceFollowsItsHitPoints) {
     }
 }
 
+TEST_F(HudTest, ThePanelOffersOnlyTheTauntsThatThePlayerOwns) {
+    // 2194 is a reward of the season's track that this player has yet to earn.
+    Begin();
+    StonefrayUser::GetLocalUser().OnUserInventoryUpdated({{2177, 1}, {2178, 1}, {2194, 0}});
+    TauntButtonContainer* panel = Scenes::Find<TauntButtonContainer>(Search::IncludeInactive);
+    ASSERT_NE(panel, nullptr);
+    panel->UI_Toggle();
+    Step();
+    std::vector<std::string> offered;
+    for (const auto& child : panel->Owner().Children())
+        if (child->GetComponent<TauntButton>() && child->ActiveSelf())
+            offered.push_back(child->Name());
+    EXPECT_THAT(offered, testing::ElementsAre("T2177", "T2178"));
+}
+
 TEST_F(HudTest, TauntsShowOnTheirSenderSideForTwoSecondsAndAreCounted) {
     Begin();
     GameObject* mine = nullptr;
@@ -298,11 +314,14 @@ struct QuietLink : Object, IRelayLink {
 TEST_F(HudTest, ASilentOpponentIsAwaitedBehindTheOverlayUntilTheRelaySaysTheyHaveLeft) {
     QuietLink link;
     Load({.opponent = MatchSetup::Opponent::Remote});
-    const GameObject& overlay = *Scenes::Find<GameHUD>()->Owner().Find("Reconnecting");
+    const GameObject& overlay = *Scenes::Find<GameHUD>()->Owner().Find("Waiting");
+    // It is the opponent who has gone quiet: this device's own connection is fine, and never said to be reconnecting.
+    const GameObject& reconnecting = *Scenes::Find<GameHUD>()->Owner().Find("Reconnecting");
     const auto shownAfter = [&](float seconds) {
         Advance(seconds);
         // As the relay connection does in every frame.
         IRelayLink::OnServerConnectionStatusChanged(false);
+        EXPECT_FALSE(reconnecting.ActiveSelf());
         return overlay.ActiveSelf();
     };
     EXPECT_FALSE(shownAfter(2.9f));
