@@ -109,6 +109,23 @@ inline constexpr std::array SchemaSteps{
     CREATE INDEX accounts_by_standing ON accounts (standing DESC) WHERE standing > 0;
     CREATE INDEX guilds_by_standing ON guilds (score DESC) WHERE score > 0;
     )",
+    // How many hold each standing, kept as they change, so that a rank is a sum over the standings above rather than
+    // a count of the players.
+    R"(
+    CREATE TABLE standing_counts (standing INTEGER PRIMARY KEY, players INTEGER NOT NULL);
+    INSERT INTO standing_counts SELECT standing, count(*) FROM accounts WHERE standing > 0 GROUP BY standing;
+    CREATE TRIGGER standing_added AFTER INSERT ON accounts WHEN new.standing > 0 BEGIN
+        INSERT INTO standing_counts VALUES (new.standing, 1) ON CONFLICT DO UPDATE SET players = players + 1;
+    END;
+    CREATE TRIGGER standing_removed AFTER DELETE ON accounts WHEN old.standing > 0 BEGIN
+        UPDATE standing_counts SET players = players - 1 WHERE standing = old.standing;
+    END;
+    CREATE TRIGGER standing_moved AFTER UPDATE OF record ON accounts WHEN old.standing IS NOT new.standing BEGIN
+        UPDATE standing_counts SET players = players - 1 WHERE standing = old.standing AND old.standing > 0;
+        INSERT INTO standing_counts SELECT new.standing, 1 WHERE new.standing > 0
+            ON CONFLICT DO UPDATE SET players = players + 1;
+    END;
+    )",
 };
 
 } // namespace Stonefray::Server

@@ -410,9 +410,9 @@ std::vector<Standing> Store::PlayersAround(std::string_view playerId, int count)
         return {};
     const std::int64_t score = std::stoll(own[0][0]);
     const std::int64_t row = std::stoll(own[0][1]);
-    // Ranks are counted along the index, ties going to the earlier account.
+    // Those above are summed by standing, and ties, which go to the earlier account, counted along the index.
     const std::int64_t above =
-        std::stoll(m_Database.Value("SELECT count(*) FROM accounts WHERE standing > 0 AND standing > ?", score)
+        std::stoll(m_Database.Value("SELECT coalesce(sum(players), 0) FROM standing_counts WHERE standing > ?", score)
                        .value_or("0")) +
         std::stoll(
             m_Database

@@ -42,6 +42,13 @@ TEST(Store, TheBoardReadFromItsIndexIsTheWholeBoardsWindow) {
         account.suspended = index % 37 == 5;
         store.Add(account, fmt::format("device-{:040}", index));
     }
+    // Some move, some are suspended, some leave the board and some come back.
+    for (int index = 0; index < 300; index += 7) {
+        Server::Account& account = accounts[static_cast<size_t>(index)];
+        account.rating = std::uniform_int_distribution(0, 12)(random) * 100;
+        account.suspended = index % 3 == 0;
+        store.Save(account);
+    }
     const std::vector<std::string> board = WholeBoard(accounts);
     ASSERT_GT(board.size(), 200u);
 
@@ -75,6 +82,10 @@ void WriteOlderDatabase(const std::filesystem::path& folder, std::int64_t lapses
     Server::Database database(folder / "server.db");
     database.Run("DROP TABLE guild_invitations");
     database.Run("DROP TABLE invite_uses");
+    database.Run("DROP TRIGGER standing_added");
+    database.Run("DROP TRIGGER standing_removed");
+    database.Run("DROP TRIGGER standing_moved");
+    database.Run("DROP TABLE standing_counts");
     database.Run("DROP INDEX guilds_by_folded_name");
     database.Run("DROP INDEX guilds_by_standing");
     database.Run("DROP INDEX accounts_by_standing");

@@ -142,16 +142,20 @@ void ServerScaleBoard(benchmark::State& state) {
     account.rating = ratings[state.range(0)];
     server.Realm().store.Save(account);
     for (auto _ : state)
-        server.Event("AroundMeLeaderboard",
-                     {{"leaderboardShortCode", "EloLeaderboard"}, {"entryCount", 20}, {"includeFirst", 3}});
+        server.Send({{"@class", ".AroundMeLeaderboardRequest"},
+                     {"leaderboardShortCode", "EloLeaderboard"},
+                     {"entryCount", 20},
+                     {"includeFirst", 3}});
 }
 BENCHMARK(ServerScaleBoard)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void ServerScaleGuildBoard(benchmark::State& state) {
     InProcess server;
     for (auto _ : state)
-        server.Event("LeaderboardData",
-                     {{"leaderboardShortCode", "GuildScoreLeaderboard"}, {"entryCount", 20}, {"includeFirst", 3}});
+        server.Send({{"@class", ".LeaderboardDataRequest"},
+                     {"leaderboardShortCode", "GuildScoreLeaderboard"},
+                     {"entryCount", 20},
+                     {"includeFirst", 3}});
 }
 BENCHMARK(ServerScaleGuildBoard)->Unit(benchmark::kMillisecond);
 
@@ -220,7 +224,7 @@ void ServerScaleBesideAFlood(benchmark::State& state) {
         int answered = 0;
         for (int i = 0; i < count; ++i) {
             BackendRequest request =
-                state.range(0) == 0 ? BackendRequest::LogEvent("AroundMeLeaderboard")
+                state.range(0) == 0 ? BackendRequest("AroundMeLeaderboardRequest")
                                           .Set("leaderboardShortCode", "EloLeaderboard")
                                           .Set("entryCount", 20)
                 : state.range(0) == 1
