@@ -158,7 +158,8 @@ void SendGuildMessage(const Json& messagePayload, const std::string& messageType
         .Send([=](const BackendResponse& response) {
             if (!response.HasErrors())
                 return onComplete(true, "");
-            Log::Error("{}", response.Errors().dump());
+            // The player is told why, beside the line that stays in the field.
+            Log::Warning("The chat line was refused: {}", response.Errors().dump());
             const auto message = ValueAt<std::string>(response.Errors(), "message");
             onComplete(false, message.empty() ? PlayerDetails::GenericErrorMessage : message);
         });
