@@ -1,6 +1,7 @@
 #include "server/Realm.h"
 
 #include "engine/core/Files.h"
+#include "server/rules/Mine.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,8 +9,10 @@
 namespace Stonefray::Server {
 
 Realm::Realm(Options withOptions)
-    : options(std::move(withOptions)), store(options.DataDir), m_BundleFile(WantedBundleFile()),
-      m_Bundle(ConfigBundle::Load(m_BundleFile)) {}
+    : options(std::move(withOptions)), store(options.DataDir), grownMines(std::make_unique<Mine::GrownMaps>()),
+      m_BundleFile(WantedBundleFile()), m_Bundle(ConfigBundle::Load(m_BundleFile)) {}
+
+Realm::~Realm() = default;
 
 void Realm::RefreshBundle() {
     if (const auto wanted = WantedBundleFile(); std::exchange(m_BundleFile, wanted) != wanted) {

@@ -4,6 +4,7 @@
 #include "server/Options.h"
 #include "server/storage/Store.h"
 
+#include <map>
 #include <random>
 #include <set>
 
@@ -11,11 +12,15 @@ namespace Stonefray::Server {
 
 class RelayedTurns;
 class ResultChecker;
+namespace Mine {
+class GrownMaps;
+}
 
 /// What every rule may draw on: the options, the store, the tables and chance.
 class Realm {
 public:
     explicit Realm(Options withOptions);
+    ~Realm();
 
     Options options;
     Store store;
@@ -29,6 +34,9 @@ public:
     /// The matches that this run of the server has started. The relay keeps turns only in memory, so one started by
     /// an earlier run can be taken up again only from what its devices kept.
     std::set<std::string> matchesStartedHere;
+    /// By player: the time, in Unix milliseconds, from which their posts to a chat have caught up with its pace.
+    std::map<std::string, std::int64_t, std::less<>> chatPace;
+    std::unique_ptr<Mine::GrownMaps> grownMines;
 
     const GameTables& Tables() const { return m_Bundle.tables; }
     /// The same tables, to be read on other threads.

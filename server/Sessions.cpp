@@ -10,6 +10,8 @@
 #include "server/rules/Profile.h"
 #include "server/rules/Rules.h"
 
+#include <fmt/format.h>
+
 namespace Stonefray::Server {
 namespace {
 
@@ -154,8 +156,12 @@ Json Sessions::Authenticate(Session& session, const Attributes& request) {
     std::optional<Account> account = store.FindAccountOfDevice(deviceId);
     const bool newPlayer = !account;
     if (newPlayer) {
-        const std::string name = request.OptionalText("displayName");
-        account = NewAccount(m_Realm, IsValidDisplayName(name) ? name : Constants::DefaultDisplayName);
+        // A game that has no name for its player sends the default one, which the server makes the player's own, so
+        // that the boards, the friends list and the chat can tell newcomers apart until they choose a name.
+        std::string name = request.OptionalText("displayName");
+        if (!IsValidDisplayName(name) || name == Constants::DefaultDisplayName)
+            name = fmt::format("{} {}", Constants::DefaultDisplayName, 1000 + store.NextAccountNumber());
+        account = NewAccount(m_Realm, name);
         store.Add(*account, deviceId);
     }
     store.RevokeTokens(TokenPurpose::Session, account->id);
@@ -190,7 +196,7 @@ Json Sessions::RunRule(Session& session, const Json& body, const std::string& na
 
     Json scriptData = Json::object();
     if (JsonSerializer::Write(account) != JsonSerializer::Write(before)) {
-        Require(store.RememberRequest(account.id, request.Text("requestId")), "That has already been done.");
+        request.RememberOnce();
         store.Save(account);
         scriptData = Profile::Changes(m_Realm, before, account);
     }

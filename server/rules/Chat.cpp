@@ -2,7 +2,10 @@
 
 #include "data/guild/ChatMarkup.h"
 #include "engine/core/Text.h"
+#include "engine/core/TextSafety.h"
 #include "server/rules/Rules.h"
+
+#include <fmt/format.h>
 
 #include <chrono>
 
@@ -11,7 +14,11 @@ namespace {
 
 /// As many as a game's cache holds.
 constexpr int MaxMessagesPerReply = 100;
-constexpr size_t MaxTextBytes = 500;
+/// As many as the game's chat field takes.
+constexpr size_t MaxTextCharacters = 200;
+/// A player may post a few lines at once, and then one for each interval.
+constexpr int PaceBurst = 5;
+constexpr std::int64_t PaceIntervalMs = 500;
 
 std::int64_t NowMs(const Realm& realm) {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
@@ -45,6 +52,19 @@ Json AsOfNow(const Realm& realm, Json entry) {
         entry["payload"] = Json::object();
     }
     return entry;
+}
+
+/// Refuses a line that comes too soon after the player's others, and tells when the next may come. The pace moves on
+/// only for a line that is taken.
+std::int64_t RequirePace(Request& request) {
+    const std::int64_t now = NowMs(request.realm);
+    const auto pace = request.realm.chatPace.find(request.account.id);
+    const std::int64_t caughtUp = pace == request.realm.chatPace.end() ? now : std::max(pace->second, now);
+    const std::int64_t early = caughtUp - now - (PaceBurst - 1) * PaceIntervalMs;
+    if (early > 0)
+        throw Refusal(fmt::format("You are sending lines too fast. Try again in {} s.", (early + 999) / 1000),
+                      {{"retryAfterMs", early}});
+    return caughtUp + PaceIntervalMs;
 }
 
 /// Null for anyone who is not a member: they are told of no messages.
@@ -97,10 +117,17 @@ void Rules::SendGuildChat(Request& request) {
     Require(guild && guild->members.Contains(request.account.id), "You are not in a guild.");
 
     const Attributes payload(request.Object("MessagePayload", 4 << 10));
-    const std::string text = ChatMarkup::Filter(payload.Text("text", Chat::MaxTextBytes), ChatMarkup::StandardTags());
-    Require(Text::IsValidUtf8(text) && !Text::IsBlank(text), "There is nothing to send.");
+    const std::string typed = payload.Text("text", Chat::MaxTextCharacters * 4);
+    Require(Text::IsValidUtf8(typed), "That line is not valid text.");
+    Require(Text::CharacterCount(typed) <= Chat::MaxTextCharacters,
+            fmt::format("A line has at most {} characters.", Chat::MaxTextCharacters));
+    const std::string text = ChatMarkup::Filter(Text::WithoutControls(typed), ChatMarkup::StandardTags());
+    Require(!Text::IsBlank(text), "There is nothing to send.");
+    const std::int64_t paced = Chat::RequirePace(request);
+    request.RememberOnce();
     Chat::Write(request.realm, *guild, request.account.id, Chat::TextType, {{"text", text}});
     request.realm.store.Save(*guild);
+    request.realm.chatPace[request.account.id] = paced;
 }
 
 void Rules::RequestNewerMessages(Request& request) {

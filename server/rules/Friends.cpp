@@ -80,14 +80,17 @@ void Befriend(Request& request, const Account& other) {
                                          RequestStatus::Accepted));
 }
 
-/// A link that brings a player who has yet to play a match counts for its maker's invite rewards.
-void VestInvite(Request& request, const std::string& makerId) {
-    const Account& newcomer = request.account;
-    if (newcomer.wins + newcomer.losses + newcomer.draws > 0)
+/// A link counts as an invitation sent once for each player who takes it up, however often its maker shares it or the
+/// player unfriends and takes it up again; one who has yet to play a match also counts for the maker's invite rewards.
+void CountInvite(Request& request, const std::string& makerId) {
+    const Account& taker = request.account;
+    if (!request.realm.store.NoteInviteUse(makerId, taker.id))
         return;
     const Account before = request.realm.store.FindAccount(makerId).value();
     Account maker = before;
-    ++maker.invitesVested;
+    ++maker.invitesSent;
+    if (taker.wins + taker.losses + taker.draws == 0)
+        ++maker.invitesVested;
     request.realm.store.Save(maker);
     request.Tell(maker.id, NewMessage(".ScriptMessage", {{"data", Profile::Changes(request.realm, before, maker)}}));
 }
@@ -186,7 +189,6 @@ void Rules::GetFriendRequestStatus(Request& request) {
 
 void Rules::GenerateFriendInviteURL(Request& request) {
     const std::string id = request.realm.store.InviteOf(request.account.id);
-    ++request.account.invitesSent;
     request.scriptData["inviteSubject"] = "INVITE_SUBJECT";
     request.scriptData["inviteMessage"] = "INVITE_MESSAGE";
     request.scriptData["inviteUrl"] = request.reachedAt.HttpUrl("/invite?id=" + id);
@@ -199,7 +201,7 @@ void Rules::AcceptFriendUrl(Request& request) {
     if (request.realm.store.AreFriends(request.account.id, maker.id))
         return;
     Befriend(request, maker);
-    VestInvite(request, maker.id);
+    CountInvite(request, maker.id);
 }
 
 void Rules::CreateChallenge(Request& request) {

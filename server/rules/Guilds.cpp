@@ -3,6 +3,7 @@
 #include "data/guild/ChatMarkup.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Text.h"
+#include "engine/core/TextSafety.h"
 #include "server/rules/Chat.h"
 #include "server/rules/Details.h"
 #include "server/rules/Economy.h"
@@ -26,6 +27,12 @@ constexpr size_t MaxRequestTextLength = 120;
 constexpr int MaxLocation = 999;
 constexpr int MaxBadgeIndex = 255;
 constexpr int MaxSearchResults = 50;
+/// What may wait at once for each guild, and for each player, of invitations and of requests to join. Anyone may ask,
+/// so each is held in a row of its own and counted, never in the guild's record.
+constexpr int MaxPendingPerGuild = 100;
+constexpr int MaxPendingPerPlayer = 100;
+/// A request lasts as long as its line in the chat.
+constexpr std::int64_t JoinRequestLifetimeSeconds = Chat::LifetimeMs / 1000;
 
 bool HoldsMarkup(std::string_view text) {
     return text.find_first_of("<>") != std::string_view::npos;
@@ -41,6 +48,7 @@ void RequireValidDescription(const std::string& description) {
 void ReadSettings(const Request& request, GuildRecord& guild) {
     guild.desc = request.Text("Description", MaxDescriptionLength * 4);
     RequireValidDescription(guild.desc);
+    guild.desc = Text::WithoutControls(guild.desc);
     guild.invite = request.Int("InvitePolicy", GuildInvite_Open, GuildInvite_InviteOnly);
     guild.location = request.Int("Location", -1, MaxLocation);
     guild.badge = request.Read<GuildData::Metadata::Badge>("Badge");
@@ -111,12 +119,12 @@ void SetGuildOfOther(Request& request, Account account, const GuildRecord* guild
 }
 
 void AddMember(Request& request, GuildRecord& guild, const std::string& playerId, std::string_view role) {
+    Store& store = request.realm.store;
     guild.members.Set(playerId, {std::string(role), request.Now()});
-    guild.invites.Remove(playerId);
-    if (const int* pending = guild.requests.Find(playerId)) {
-        Chat::Delete(request.realm, guild, *pending);
-        guild.requests.Remove(playerId);
-    }
+    store.RemoveInvitation(Invitation::FromGuild, guild.id, playerId);
+    if (const std::optional<PendingInvitation> pending = store.FindInvitation(Invitation::ToJoin, guild.id, playerId))
+        Chat::Delete(request.realm, guild, pending->message);
+    store.RemoveInvitation(Invitation::ToJoin, guild.id, playerId);
 }
 
 void Announce(Request& request, GuildRecord& guild, std::string_view activity, std::vector<std::string> params) {
@@ -206,8 +214,8 @@ Json GuildData(Realm& realm, const GuildRecord& guild) {
 
 void JoinByInvite(Request& request, const std::string& guildId) {
     GuildRecord guild = FindGuild(request, guildId);
-    const std::int64_t* lapses = guild.invites.Find(request.account.id);
-    Require(lapses && *lapses > request.Now(), "That invitation has lapsed.");
+    Require(request.realm.store.FindInvitation(Invitation::FromGuild, guild.id, request.account.id).has_value(),
+            "That invitation has lapsed.");
     JoinSelf(request, guild);
 }
 
@@ -315,12 +323,13 @@ void Rules::GuildActionJoinRequest(Request& request) {
     GuildRecord guild = FindGuild(request, request.account.guildId);
     Require(PermissionsOf(guild.RoleOf(request.account.id)).respond_to_invite, "Your rank may not answer requests.");
     const std::string playerId = request.Text("FromPlayerId", 64);
-    const int* pending = guild.requests.Find(playerId);
-    Require(pending != nullptr, "That request has already been answered.");
+    const std::optional<PendingInvitation> pending =
+        request.realm.store.FindInvitation(Invitation::ToJoin, guild.id, playerId);
+    Require(pending.has_value(), "That request has already been answered.");
     const bool accept = request.Int("Accept", 0, 1) == 1;
 
-    Chat::Delete(request.realm, guild, *pending);
-    guild.requests.Remove(playerId);
+    Chat::Delete(request.realm, guild, pending->message);
+    request.realm.store.RemoveInvitation(Invitation::ToJoin, guild.id, playerId);
     Account asking = OtherAccount(request, playerId);
     // A player who has found another guild meanwhile is simply no longer asking.
     if (accept && asking.guildId.empty()) {
@@ -364,8 +373,22 @@ void Rules::SendGuildInvite(Request& request) {
     const Account invited = OtherAccount(request, request.Text("PlayerId", 64));
     Require(invited.guildId.empty(), "That player is already in a guild.");
     RequireRoom(guild);
-    guild.invites.Set(invited.id, request.Now() + InviteLifetimeSeconds);
-    request.realm.store.Save(guild);
+    Store& store = request.realm.store;
+    // Inviting again only renews the invitation, whose message is still in the player's inbox.
+    const bool renewed = store.FindInvitation(Invitation::FromGuild, guild.id, invited.id).has_value();
+    if (!renewed) {
+        Require(store.InvitationsOfGuild(Invitation::FromGuild, guild.id) < MaxPendingPerGuild,
+                fmt::format("Your guild has {} invitations waiting, as many as it may. Try again when some have been "
+                            "answered or have lapsed.",
+                            MaxPendingPerGuild));
+        Require(store.InvitationsOfPlayer(Invitation::FromGuild, invited.id) < MaxPendingPerPlayer,
+                "That player has too many invitations waiting. Try again later.");
+    }
+    request.RememberOnce();
+    store.SaveInvitation(Invitation::FromGuild, guild.id, invited.id,
+                         {.lapses = request.Now() + InviteLifetimeSeconds});
+    if (renewed)
+        return;
 
     // Answered in the inbox, where what the button does stays on the server.
     const Json effects{{"join", {{"kind", "join_guild"}, {"guild", guild.id}, {"text", "BUTTON_GUILD_JOIN"}}},
@@ -381,20 +404,32 @@ void Rules::SendGuildJoinRequest(Request& request) {
     GuildRecord guild = FindGuild(request, request.Text("GuildId", 64));
     Require(guild.invite == GuildInvite_InviteOnly, "That guild does not take requests.");
     RequireRoom(guild);
-    const std::string text =
-        ChatMarkup::Filter(request.Text("MessageText", MaxRequestTextLength * 4), ChatMarkup::StandardTags());
-    Require(Text::IsValidUtf8(text) && Text::ToCodePoints(text).size() <= MaxRequestTextLength,
+    const std::string typed = request.Text("MessageText", MaxRequestTextLength * 4);
+    Require(Text::IsValidUtf8(typed) && Text::CharacterCount(typed) <= MaxRequestTextLength,
             fmt::format("A request has at most {} characters.", MaxRequestTextLength));
+    const std::string text = ChatMarkup::Filter(Text::WithoutControls(typed), ChatMarkup::StandardTags());
 
     // Asking again replaces the first request.
-    if (const int* pending = guild.requests.Find(account.id))
-        Chat::Delete(request.realm, guild, *pending);
+    Store& store = request.realm.store;
+    if (const std::optional<PendingInvitation> pending = store.FindInvitation(Invitation::ToJoin, guild.id, account.id))
+        Chat::Delete(request.realm, guild, pending->message);
+    else {
+        Require(store.InvitationsOfGuild(Invitation::ToJoin, guild.id) < MaxPendingPerGuild,
+                "That guild has as many requests waiting as it can take. Try again later.");
+        Require(store.InvitationsOfPlayer(Invitation::ToJoin, account.id) < MaxPendingPerPlayer,
+                fmt::format("You have {} requests waiting, as many as you may. Try again when some have been answered "
+                            "or have lapsed.",
+                            MaxPendingPerPlayer));
+    }
+    request.RememberOnce();
     const Json payload{{"fromPlayer", account.id},
                        {"fromPlayerDisplayName", account.displayName},
                        {"fromPlayerAvatarId", account.equips.AvatarId ? account.equips.AvatarId : DefaultAvatarId},
                        {"messageText", text}};
-    guild.requests.Set(account.id, Chat::Write(request.realm, guild, account.id, Chat::JoinRequestType, payload));
-    request.realm.store.Save(guild);
+    const int message = Chat::Write(request.realm, guild, account.id, Chat::JoinRequestType, payload);
+    store.SaveInvitation(Invitation::ToJoin, guild.id, account.id,
+                         {.lapses = request.Now() + JoinRequestLifetimeSeconds, .message = message});
+    store.Save(guild);
 }
 
 } // namespace Stonefray::Server

@@ -1,86 +1,57 @@
 #include "server/rules/Request.h"
 #include "server/rules/Rules.h"
 
-// Two boards: players by rating and guilds by score. Nobody submits to them; they are read from the accounts as they
-// stand. A score of 0 is no score, and ranks count from 1 with no two alike: ties go to the earlier account.
+#include <functional>
+
+// Two boards: players by rating and guilds by score. Nobody submits to them; they are read from the accounts and the
+// guilds as they stand. A score of 0 is no score, and ranks count from 1 with no two alike: ties go to the earlier
+// account or guild.
 namespace Stonefray::Server {
 namespace {
 
 constexpr int MaxEntries = 100;
 
-struct Standing {
-    std::string id;
-    std::string name;
-    std::int64_t score = 0;
-    /// The guild's badge as JSON text; players have none.
-    std::string badge;
-};
-
-/// The players that a friends board shows this one: the player and their friends.
-std::vector<std::string> FriendCircleOf(Realm& realm, const std::string& playerId) {
-    std::vector<std::string> circle = realm.store.FriendsOf(playerId);
-    circle.insert(circle.begin(), playerId);
-    return circle;
-}
-
-std::vector<Standing> PlayerStandings(Realm& realm, const std::vector<std::string>* among) {
-    std::vector<Standing> standings;
-    for (const std::string& id : among ? *among : realm.store.PlayerIds()) {
-        const std::optional<Account> account = realm.store.FindAccount(id);
-        if (account && !account->suspended && account->rating > 0)
-            standings.push_back({account->id, account->displayName, account->rating, {}});
-    }
-    std::ranges::stable_sort(standings, std::greater{}, &Standing::score);
-    return standings;
-}
-
-/// Every guild with a score, the highest first.
-std::vector<Standing> GuildStandings(Realm& realm) {
-    constexpr int AllGuilds = 1 << 20;
-    std::vector<Standing> standings;
-    for (const GuildRecord& guild :
-         realm.store.FindGuilds({.minScore = 1, .minMembers = 0, .maxMembers = AllGuilds, .limit = AllGuilds}))
-        standings.push_back({guild.id, guild.name, guild.score, JsonSerializer::Write(guild.badge).dump()});
-    std::ranges::stable_sort(standings, std::greater{}, &Standing::score);
-    return standings;
-}
-
-std::string GuildOf(const Account& account) {
-    return account.guildId;
-}
-
-Json Entry(const Standing& standing, size_t index, bool isGuild, const std::string& country) {
+Json Entry(const Standing& standing, bool isGuild, const std::string& country) {
     if (isGuild)
         return {{"teamId", standing.id},
                 {"teamName", standing.name},
-                {"rank", index + 1},
+                {"rank", standing.rank},
                 {"country", country},
                 {"LAST-GuildScore", standing.score},
                 {"LAST-GuildBadge", standing.badge},
                 {"when", ""}};
-    return {{"userId", standing.id}, {"userName", standing.name},  {"rank", index + 1},
+    return {{"userId", standing.id}, {"userName", standing.name},  {"rank", standing.rank},
             {"country", country},    {"LAST-Elo", standing.score}, {"when", ""}};
 }
 
-/// "first" holds the top of the board, "data" the entries around the one given, which is in the middle.
-void Answer(Request& request, const std::vector<Standing>& standings, const std::string& ownId, bool isGuild) {
+Json Entries(const std::vector<Standing>& standings, bool isGuild, const std::string& country) {
+    Json entries = Json::array();
+    for (const Standing& standing : standings)
+        entries.push_back(Entry(standing, isGuild, country));
+    return entries;
+}
+
+/// "first" holds the top of the board, "data" the entries around the one given, which is in the middle. Each is read
+/// from the index of standings, so a board costs the same however many there are on it.
+void Answer(Request& request, bool isGuild, const std::function<std::vector<Standing>(int)>& top,
+            const std::function<std::vector<Standing>(int)>& around) {
     const std::string& country = request.realm.store.Settings().leaderboardCountry;
-    const auto entryCount = static_cast<size_t>(request.Clamped("entryCount", 0, MaxEntries));
-    const auto firstCount = static_cast<size_t>(request.Clamped("includeFirst", 0, MaxEntries));
-    Json first = Json::array();
-    for (size_t i = 0; i < std::min(firstCount, standings.size()); ++i)
-        first.push_back(Entry(standings[i], i, isGuild, country));
-    Json data = Json::array();
-    const auto own = std::ranges::find(standings, ownId, &Standing::id);
-    if (own != standings.end() && entryCount > 0) {
-        const auto at = static_cast<size_t>(own - standings.begin());
-        const size_t from = at - std::min(at, (entryCount - 1) / 2);
-        for (size_t i = from; i < std::min(standings.size(), from + entryCount); ++i)
-            data.push_back(Entry(standings[i], i, isGuild, country));
-    }
+    const int entryCount = request.Clamped("entryCount", 0, MaxEntries);
+    const int firstCount = request.Clamped("includeFirst", 0, MaxEntries);
     if (firstCount > 0)
-        request.response["first"] = std::move(first);
-    request.response["data"] = std::move(data);
+        request.response["first"] = Entries(top(firstCount), isGuild, country);
+    request.response["data"] = Entries(entryCount > 0 ? around(entryCount) : std::vector<Standing>(), isGuild, country);
+}
+
+/// The same answer from a whole board that is already in order.
+std::vector<Standing> Window(const std::vector<Standing>& standings, const std::string& ownId, int count) {
+    const auto own = std::ranges::find(standings, ownId, &Standing::id);
+    if (own == standings.end())
+        return {};
+    const auto at = static_cast<size_t>(own - standings.begin());
+    const size_t from = at - std::min(at, static_cast<size_t>((count - 1) / 2));
+    return {standings.begin() + static_cast<std::ptrdiff_t>(from),
+            standings.begin() + static_cast<std::ptrdiff_t>(std::min(standings.size(), from + count))};
 }
 
 void RequireBoard(const Request& request, std::string_view shortCode) {
@@ -91,14 +62,32 @@ void RequireBoard(const Request& request, std::string_view shortCode) {
 
 void Rules::AroundMeLeaderboard(Request& request) {
     RequireBoard(request, "EloLeaderboard");
-    const bool social = request.Has("social") && request.Any("social") == true;
-    const std::vector<std::string> circle = FriendCircleOf(request.realm, request.account.id);
-    Answer(request, PlayerStandings(request.realm, social ? &circle : nullptr), request.account.id, false);
+    Store& store = request.realm.store;
+    const std::string& playerId = request.account.id;
+    if (request.Has("social") && request.Any("social") == true) {
+        // A circle of friends is small, and read whole.
+        const std::vector<Standing> circle = store.FriendStandings(playerId);
+        Answer(
+            request, false,
+            [&](int count) {
+                return std::vector(circle.begin(),
+                                   circle.begin() + std::min<std::ptrdiff_t>(count, std::ssize(circle)));
+            },
+            [&](int count) { return Window(circle, playerId, count); });
+        return;
+    }
+    Answer(
+        request, false, [&](int count) { return store.TopPlayers(count); },
+        [&](int count) { return store.PlayersAround(playerId, count); });
 }
 
 void Rules::LeaderboardData(Request& request) {
     RequireBoard(request, "GuildScoreLeaderboard");
-    Answer(request, GuildStandings(request.realm), GuildOf(request.account), true);
+    Store& store = request.realm.store;
+    const std::string& guildId = request.account.guildId;
+    Answer(
+        request, true, [&](int count) { return store.TopGuilds(count); },
+        [&](int count) { return store.GuildsAround(guildId, count); });
 }
 
 } // namespace Stonefray::Server

@@ -81,7 +81,66 @@ std::optional<std::string> RefusalOf(const MineMap& map, int x, int z, int stami
     return "unreachable";
 }
 
+bool SameBlocks(const OrderedMap<int, MiningBlock>& grown, const OrderedMap<int, MiningTable::Data::Block>& table) {
+    if (grown.size() != table.size())
+        return false;
+    auto next = grown.begin();
+    for (const auto& [id, block] : table) {
+        const auto& [grownId, grownBlock] = *next++;
+        if (grownId != id || grownBlock.spawn_chance != block.spawn_chance ||
+            grownBlock.stamina_cost != block.stamina_cost)
+            return false;
+    }
+    return true;
+}
+
+/// A few thousand maps of a few kilobytes each.
+constexpr size_t MaxGrownMaps = 4096;
+
 } // namespace
+
+struct Mine::GrownMaps::Grown {
+    MiningMapDetails details;
+    MineMap map;
+};
+
+Mine::GrownMaps::GrownMaps() = default;
+Mine::GrownMaps::~GrownMaps() = default;
+
+const MineMap& Mine::GrownMaps::For(const std::string& playerId, const Account::MineRecord& mine,
+                                    const MiningTable::Data& table) {
+    auto found = m_Maps.find(playerId);
+    if (found != m_Maps.end()) {
+        MiningMapDetails& details = found->second->details;
+        const bool same = details.m_Width == mine.width && details.m_Depth == mine.depth &&
+                          details.m_BaseSeed == mine.seed && !mine.mined.empty() &&
+                          !details.m_MinedCellsArray.empty() &&
+                          details.m_MinedCellsArray.front() == mine.mined.front() &&
+                          SameBlocks(details.m_BlockTypes, table.block_types);
+        if (same) {
+            // Only the digs differ: those since, or another set after a request that was rolled back.
+            std::vector<int>& dug = details.m_MinedCellsArray;
+            if (dug.size() <= mine.mined.size() && std::equal(dug.begin(), dug.end(), mine.mined.begin())) {
+                details.m_MinedCells.insert(mine.mined.begin() + static_cast<std::ptrdiff_t>(dug.size()),
+                                            mine.mined.end());
+                dug.insert(dug.end(), mine.mined.begin() + static_cast<std::ptrdiff_t>(dug.size()), mine.mined.end());
+            } else {
+                dug = mine.mined;
+                details.m_MinedCells = {dug.begin(), dug.end()};
+            }
+            return found->second->map;
+        }
+        m_Maps.erase(found);
+    }
+    if (m_Maps.size() >= MaxGrownMaps)
+        m_Maps.clear();
+    auto grown = std::make_unique<Grown>();
+    grown->details = DetailsOf(mine, table);
+    // The map keeps reading the details where they are.
+    grown->map.OnMapChanged(grown->details);
+    ++m_Growths;
+    return m_Maps.emplace(playerId, std::move(grown)).first->second->map;
+}
 
 bool Mine::KeepCurrent(Realm& realm, Account& account, std::int64_t now) {
     if (!MineIsOpen(realm.Tables()))
@@ -138,9 +197,7 @@ void Rules::Dig(Request& request) {
     }
     Account::MineRecord& mine = account.mine;
     const MiningTable::Data& table = MineTable(request.Tables());
-    const MiningMapDetails details = DetailsOf(mine, table);
-    MineMap map;
-    map.OnMapChanged(details);
+    const MineMap& map = request.realm.grownMines->For(account.id, mine, table);
     if (const std::optional<std::string> refusal = RefusalOf(map, x, z, mine.stamina)) {
         request.scriptData["digResult"] = {{"success", false}, {"reason", *refusal}};
         return;
@@ -159,9 +216,7 @@ void Rules::NextMineLevel(Request& request) {
     Account& account = request.account;
     if (Mine::KeepCurrent(request.realm, account, request.Now()))
         return;
-    const MiningMapDetails details = DetailsOf(account.mine, MineTable(request.Tables()));
-    MineMap map;
-    map.OnMapChanged(details);
+    const MineMap& map = request.realm.grownMines->For(account.id, account.mine, MineTable(request.Tables()));
     const GridNode entry = map.CellIndexToCoords(account.mine.mined.front());
     PathFinding::PathFinderDebug debug;
     Require(PathFinding::PathFinder::GetPathToDigInCell(entry, map.LadderCell(), OpenFloor(map), debug).has_value(),

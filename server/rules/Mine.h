@@ -5,7 +5,27 @@
 
 #include "server/Realm.h"
 
+namespace Stonefray {
+class MineMap;
+}
+
 namespace Stonefray::Server::Mine {
+
+/// Each player's map as it was last grown, kept between digs: growing one takes far longer than judging a dig on
+/// it, so a map grows again only when its size, seed, entry or blocks change.
+class GrownMaps {
+public:
+    GrownMaps();
+    ~GrownMaps();
+    const MineMap& For(const std::string& playerId, const Account::MineRecord& mine, const MiningTable::Data& table);
+    /// How often a map has been grown, for the tests.
+    int Growths() const { return m_Growths; }
+
+private:
+    struct Grown;
+    std::map<std::string, std::unique_ptr<Grown>, std::less<>> m_Maps;
+    int m_Growths = 0;
+};
 
 /// Counts the stamina up to now, and makes a first map or replaces one that has expired; true if it made one.
 bool KeepCurrent(Realm& realm, Account& account, std::int64_t now);

@@ -45,6 +45,13 @@ void Attributes::Check(bool valid, std::string_view name) {
         throw Refusal(fmt::format("The request has no valid {}.", name));
 }
 
+void Request::RememberOnce() {
+    if (remembered)
+        return;
+    Require(realm.store.RememberRequest(account.id, Text("requestId")), "That has already been done.");
+    remembered = true;
+}
+
 Json NewMessage(std::string_view classTag, Json members) {
     Json message{{"@class", classTag}, {"messageId", Crypto::RandomHex(12)}};
     message.update(members);

@@ -67,6 +67,12 @@ struct Request : Attributes {
     /// Members of the response itself.
     Json response = Json::object();
     Json scriptData = Json::object();
+    /// Set once the request's id is on record.
+    bool remembered = false;
+    /// Puts the request's id on record, and refuses a copy of one that was: for a request that leaves the account as
+    /// it was and still must not take effect twice, such as a line posted to a chat. Those that change the account
+    /// are put on record in any case.
+    void RememberOnce();
     /// Posts a message that reaches the player once the request is done, or is dropped at their next login.
     void Tell(const std::string& playerId, const Json& message) { realm.store.Post(playerId, message); }
     const GameTables& Tables() const { return realm.Tables(); }

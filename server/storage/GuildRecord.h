@@ -26,18 +26,14 @@ struct GuildRecord {
     GuildData::Metadata::Badge badge;
     /// In the order that they joined.
     OrderedMap<std::string, Member> members;
-    /// By the asking player: the index of the request's message in the chat.
-    OrderedMap<std::string, int> requests;
-    /// By the invited player: when the invitation lapses, in Unix seconds.
-    OrderedMap<std::string, std::int64_t> invites;
+    /// Invitations and requests to join are kept apart from the record: see Store::FindInvitation.
     /// The sum of the members' ratings when the guild last changed, which the search filters by.
     int score = 0;
     /// The index that the room's next message takes, and the time stamp of its latest version of any message, in
     /// Unix milliseconds.
     int nextIndex = 0;
     std::int64_t lastTs = 0;
-    JSON_FIELDS(id, name, desc, invite, location, max_players, badge, members, requests, invites, score, nextIndex,
-                lastTs);
+    JSON_FIELDS(id, name, desc, invite, location, max_players, badge, members, score, nextIndex, lastTs);
 
     std::string RoleOf(std::string_view playerId) const {
         const Member* member = members.Find(playerId);

@@ -78,6 +78,54 @@ inline constexpr std::array SchemaSteps{
     R"(
     CREATE TABLE promo_events (id INTEGER PRIMARY KEY, received INTEGER NOT NULL, event TEXT NOT NULL);
     )",
+    // A guild's invitations and the requests to join it, which outsiders make, move out of its record into rows of
+    // their own, each counted against a cap. A request lasts as long as its line in the chat.
+    R"(
+    CREATE TABLE guild_invitations (guild_id TEXT NOT NULL, player_id TEXT NOT NULL, kind INTEGER NOT NULL,
+                                    expires INTEGER NOT NULL, message INTEGER NOT NULL,
+                                    PRIMARY KEY (guild_id, kind, player_id));
+    CREATE INDEX guild_invitations_by_player ON guild_invitations (player_id, kind, expires);
+    CREATE INDEX guild_invitations_by_expiry ON guild_invitations (expires);
+    INSERT OR IGNORE INTO guild_invitations
+        SELECT guilds.id, invite.key, 0, invite.value, -1 FROM guilds, json_each(guilds.record, '$.invites') AS invite;
+    INSERT OR IGNORE INTO guild_invitations
+        SELECT guilds.id, ask.key, 1, unixepoch() + 30 * 24 * 3600, ask.value
+        FROM guilds, json_each(guilds.record, '$.requests') AS ask;
+    UPDATE guilds SET record = json_remove(record, '$.invites', '$.requests');
+    )",
+    // Guild names are taken whatever their case in any script, which the server folds as it saves them; those saved
+    // before are folded when the server opens the database. An invite link counts for its maker once for each player
+    // who takes it up.
+    R"(
+    ALTER TABLE guilds ADD COLUMN folded_name TEXT NOT NULL DEFAULT '';
+    CREATE INDEX guilds_by_folded_name ON guilds (folded_name);
+    CREATE TABLE invite_uses (maker_id TEXT NOT NULL, player_id TEXT NOT NULL, PRIMARY KEY (maker_id, player_id));
+    )",
+    // The boards read standings from an index, the highest first and ties to the earlier: an account's standing is
+    // its rating, and none while it is suspended.
+    R"(
+    ALTER TABLE accounts ADD COLUMN standing INTEGER GENERATED ALWAYS AS
+        (CASE WHEN json_extract(record, '$.suspended') THEN 0 ELSE json_extract(record, '$.rating') END) VIRTUAL;
+    CREATE INDEX accounts_by_standing ON accounts (standing DESC) WHERE standing > 0;
+    CREATE INDEX guilds_by_standing ON guilds (score DESC) WHERE score > 0;
+    )",
+    // How many hold each standing, kept as they change, so that a rank is a sum over the standings above rather than
+    // a count of the players.
+    R"(
+    CREATE TABLE standing_counts (standing INTEGER PRIMARY KEY, players INTEGER NOT NULL);
+    INSERT INTO standing_counts SELECT standing, count(*) FROM accounts WHERE standing > 0 GROUP BY standing;
+    CREATE TRIGGER standing_added AFTER INSERT ON accounts WHEN new.standing > 0 BEGIN
+        INSERT INTO standing_counts VALUES (new.standing, 1) ON CONFLICT DO UPDATE SET players = players + 1;
+    END;
+    CREATE TRIGGER standing_removed AFTER DELETE ON accounts WHEN old.standing > 0 BEGIN
+        UPDATE standing_counts SET players = players - 1 WHERE standing = old.standing;
+    END;
+    CREATE TRIGGER standing_moved AFTER UPDATE OF record ON accounts WHEN old.standing IS NOT new.standing BEGIN
+        UPDATE standing_counts SET players = players - 1 WHERE standing = old.standing AND old.standing > 0;
+        INSERT INTO standing_counts SELECT new.standing, 1 WHERE new.standing > 0
+            ON CONFLICT DO UPDATE SET players = players + 1;
+    END;
+    )",
 };
 
 } // namespace Stonefray::Server

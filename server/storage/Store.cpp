@@ -1,8 +1,11 @@
 #include "server/storage/Store.h"
 
 #include "engine/core/Crypto.h"
+#include "engine/core/Text.h"
+#include "engine/core/TextSafety.h"
 #include "platform/backend/Protocol.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace Stonefray::Server {
@@ -38,6 +41,11 @@ std::string_view NameOf(TokenPurpose purpose) {
 } // namespace
 
 Store::Store(const std::filesystem::path& folder) : m_Database(folder / "server.db") {
+    // Names that were saved before they were folded.
+    Database::Transaction transaction = Begin();
+    for (const Database::Row& row : m_Database.Run("SELECT id, name FROM guilds WHERE folded_name = ''"))
+        m_Database.Run("UPDATE guilds SET folded_name = ? WHERE id = ?", Text::CaseFolded(row[1]), row[0]);
+    transaction.Commit();
     Refresh();
 }
 
@@ -75,7 +83,12 @@ std::optional<Account> Store::FindAccountOfDevice(std::string_view deviceId) {
 }
 
 void Store::Add(const Account& account, std::string_view deviceId) {
-    m_Database.Run("INSERT INTO accounts VALUES (?, ?, ?)", account.id, Crypto::Sha256Hex(deviceId), ToText(account));
+    m_Database.Run("INSERT INTO accounts (id, device_hash, record) VALUES (?, ?, ?)", account.id,
+                   Crypto::Sha256Hex(deviceId), ToText(account));
+}
+
+std::int64_t Store::NextAccountNumber() {
+    return std::stoll(m_Database.Value("SELECT coalesce(max(rowid), 0) + 1 FROM accounts").value_or("1"));
 }
 
 void Store::Save(const Account& account) {
@@ -250,17 +263,20 @@ std::optional<GuildRecord> Store::FindGuild(std::string_view guildId) {
 }
 
 bool Store::IsGuildNameTaken(std::string_view name) {
-    return m_Database.Value("SELECT id FROM guilds WHERE name = ?", name).has_value();
+    return m_Database.Value("SELECT id FROM guilds WHERE folded_name = ?", Text::CaseFolded(name)).has_value();
 }
 
 void Store::Save(const GuildRecord& guild) {
-    m_Database.Run("INSERT INTO guilds VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (id) DO UPDATE SET invite = ?3, "
+    m_Database.Run("INSERT INTO guilds (id, name, invite, location, members, score, record, folded_name) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT (id) DO UPDATE SET invite = ?3, "
                    "location = ?4, members = ?5, score = ?6, record = ?7",
                    guild.id, guild.name, std::int64_t{guild.invite}, std::int64_t{guild.location},
-                   static_cast<std::int64_t>(guild.members.size()), std::int64_t{guild.score}, ToText(guild));
+                   static_cast<std::int64_t>(guild.members.size()), std::int64_t{guild.score}, ToText(guild),
+                   Text::CaseFolded(guild.name));
 }
 
 void Store::DeleteGuild(std::string_view guildId) {
+    m_Database.Run("DELETE FROM guild_invitations WHERE guild_id = ?", guildId);
     m_Database.Run("DELETE FROM chat_messages WHERE room_id = ?", guildId);
     m_Database.Run("DELETE FROM guilds WHERE id = ?", guildId);
 }
@@ -305,6 +321,200 @@ std::vector<Json> Store::ChatMessagesAfter(std::string_view roomId, int index, i
                         roomId, std::int64_t{index}, std::int64_t{limit}))
         messages.push_back(Protocol::Decode(row[0]));
     return messages;
+}
+
+std::optional<PendingInvitation> Store::FindInvitation(Invitation kind, std::string_view guildId,
+                                                       std::string_view playerId) {
+    const std::vector<Database::Row> rows =
+        m_Database.Run("SELECT expires, message FROM guild_invitations WHERE guild_id = ? AND kind = ? AND "
+                       "player_id = ? AND expires > ?",
+                       guildId, static_cast<std::int64_t>(kind), playerId, Now());
+    if (rows.empty())
+        return std::nullopt;
+    return PendingInvitation{.lapses = std::stoll(rows[0][0]), .message = std::stoi(rows[0][1])};
+}
+
+void Store::SaveInvitation(Invitation kind, std::string_view guildId, std::string_view playerId,
+                           const PendingInvitation& invitation) {
+    m_Database.Run("REPLACE INTO guild_invitations VALUES (?, ?, ?, ?, ?)", guildId, playerId,
+                   static_cast<std::int64_t>(kind), invitation.lapses, std::int64_t{invitation.message});
+}
+
+void Store::RemoveInvitation(Invitation kind, std::string_view guildId, std::string_view playerId) {
+    m_Database.Run("DELETE FROM guild_invitations WHERE guild_id = ? AND kind = ? AND player_id = ?", guildId,
+                   static_cast<std::int64_t>(kind), playerId);
+}
+
+int Store::InvitationsOfGuild(Invitation kind, std::string_view guildId) {
+    return std::stoi(
+        m_Database
+            .Value("SELECT count(*) FROM guild_invitations WHERE guild_id = ? AND kind = ? AND expires > ?", guildId,
+                   static_cast<std::int64_t>(kind), Now())
+            .value_or("0"));
+}
+
+int Store::InvitationsOfPlayer(Invitation kind, std::string_view playerId) {
+    return std::stoi(
+        m_Database
+            .Value("SELECT count(*) FROM guild_invitations WHERE player_id = ? AND kind = ? AND expires > ?", playerId,
+                   static_cast<std::int64_t>(kind), Now())
+            .value_or("0"));
+}
+
+namespace {
+
+/// From rows of id, name, score and badge.
+std::vector<Standing> StandingsOf(std::vector<Database::Row> rows, std::int64_t firstRank) {
+    std::vector<Standing> standings;
+    for (Database::Row& row : rows)
+        standings.push_back({.id = std::move(row[0]),
+                             .name = std::move(row[1]),
+                             .score = std::stoll(row[2]),
+                             .badge = row.size() > 3 ? std::move(row[3]) : std::string(),
+                             .rank = firstRank++});
+    return standings;
+}
+
+/// The standings before one and from it, read nearest first, as one list in the board's order.
+std::vector<Standing> Around(std::vector<Database::Row> before, std::vector<Database::Row> from, std::int64_t rank) {
+    std::ranges::reverse(before);
+    const auto firstRank = rank - static_cast<std::int64_t>(before.size());
+    before.insert(before.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    return StandingsOf(std::move(before), firstRank);
+}
+
+/// Rows of the first query, and of the second for as many as the first left.
+template <class Query, class More>
+std::vector<Database::Row> Then(int count, Query query, More more) {
+    std::vector<Database::Row> rows = query(count);
+    if (std::ssize(rows) < count) {
+        std::vector<Database::Row> rest = more(count - static_cast<int>(rows.size()));
+        rows.insert(rows.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    }
+    return rows;
+}
+
+} // namespace
+
+std::vector<Standing> Store::TopPlayers(int count) {
+    return StandingsOf(m_Database.Run("SELECT id, json_extract(record, '$.displayName'), standing FROM accounts "
+                                      "WHERE standing > 0 ORDER BY standing DESC, rowid LIMIT ?",
+                                      std::int64_t{count}),
+                       1);
+}
+
+std::vector<Standing> Store::PlayersAround(std::string_view playerId, int count) {
+    const std::vector<Database::Row> own =
+        m_Database.Run("SELECT standing, rowid FROM accounts WHERE id = ? AND standing > 0", playerId);
+    if (own.empty() || count <= 0)
+        return {};
+    const std::int64_t score = std::stoll(own[0][0]);
+    const std::int64_t row = std::stoll(own[0][1]);
+    // Those above are summed by standing, and ties, which go to the earlier account, counted along the index.
+    const std::int64_t above =
+        std::stoll(m_Database.Value("SELECT coalesce(sum(players), 0) FROM standing_counts WHERE standing > ?", score)
+                       .value_or("0")) +
+        std::stoll(
+            m_Database
+                .Value("SELECT count(*) FROM accounts WHERE standing > 0 AND standing = ? AND rowid < ?", score, row)
+                .value_or("0"));
+    const int beforeCount = static_cast<int>(std::min<std::int64_t>(above, (count - 1) / 2));
+    std::vector<Database::Row> before = Then(
+        beforeCount,
+        [&](int limit) {
+            return m_Database.Run("SELECT id, json_extract(record, '$.displayName'), standing FROM accounts WHERE "
+                                  "standing > 0 AND standing = ? AND rowid < ? ORDER BY rowid DESC LIMIT ?",
+                                  score, row, std::int64_t{limit});
+        },
+        [&](int limit) {
+            return m_Database.Run("SELECT id, json_extract(record, '$.displayName'), standing FROM accounts WHERE "
+                                  "standing > 0 AND standing > ? ORDER BY standing, rowid DESC LIMIT ?",
+                                  score, std::int64_t{limit});
+        });
+    std::vector<Database::Row> from = Then(
+        count - beforeCount,
+        [&](int limit) {
+            return m_Database.Run("SELECT id, json_extract(record, '$.displayName'), standing FROM accounts WHERE "
+                                  "standing > 0 AND standing = ? AND rowid >= ? ORDER BY rowid LIMIT ?",
+                                  score, row, std::int64_t{limit});
+        },
+        [&](int limit) {
+            return m_Database.Run("SELECT id, json_extract(record, '$.displayName'), standing FROM accounts WHERE "
+                                  "standing > 0 AND standing < ? ORDER BY standing DESC, rowid LIMIT ?",
+                                  score, std::int64_t{limit});
+        });
+    return Around(std::move(before), std::move(from), above + 1);
+}
+
+std::vector<Standing> Store::FriendStandings(std::string_view playerId) {
+    // The player first, then friends by the age of the friendship: ties keep that order.
+    std::vector<Database::Row> rows =
+        m_Database.Run("SELECT id, json_extract(record, '$.displayName'), standing, 0 FROM accounts "
+                       "WHERE id = ?1 AND standing > 0 UNION ALL "
+                       "SELECT accounts.id, json_extract(accounts.record, '$.displayName'), accounts.standing, "
+                       "friends.rowid FROM friends JOIN accounts ON accounts.id = friends.friend_id "
+                       "WHERE friends.player_id = ?1 AND accounts.standing > 0",
+                       playerId);
+    std::ranges::sort(rows, [](const Database::Row& a, const Database::Row& b) {
+        return std::pair(-std::stoll(a[2]), std::stoll(a[3])) < std::pair(-std::stoll(b[2]), std::stoll(b[3]));
+    });
+    for (Database::Row& row : rows)
+        row.pop_back();
+    return StandingsOf(std::move(rows), 1);
+}
+
+std::vector<Standing> Store::TopGuilds(int count) {
+    return StandingsOf(m_Database.Run("SELECT id, name, score, json_extract(record, '$.badge') FROM guilds "
+                                      "WHERE score > 0 ORDER BY score DESC, rowid LIMIT ?",
+                                      std::int64_t{count}),
+                       1);
+}
+
+std::vector<Standing> Store::GuildsAround(std::string_view guildId, int count) {
+    const std::vector<Database::Row> own =
+        m_Database.Run("SELECT score, rowid FROM guilds WHERE id = ? AND score > 0", guildId);
+    if (own.empty() || count <= 0)
+        return {};
+    const std::int64_t score = std::stoll(own[0][0]);
+    const std::int64_t row = std::stoll(own[0][1]);
+    const std::int64_t above =
+        std::stoll(m_Database.Value("SELECT count(*) FROM guilds WHERE score > 0 AND score > ?", score).value_or("0")) +
+        std::stoll(
+            m_Database.Value("SELECT count(*) FROM guilds WHERE score > 0 AND score = ? AND rowid < ?", score, row)
+                .value_or("0"));
+    const int beforeCount = static_cast<int>(std::min<std::int64_t>(above, (count - 1) / 2));
+    std::vector<Database::Row> before = Then(
+        beforeCount,
+        [&](int limit) {
+            return m_Database.Run("SELECT id, name, score, json_extract(record, '$.badge') FROM guilds WHERE "
+                                  "score > 0 AND score = ? AND rowid < ? ORDER BY rowid DESC LIMIT ?",
+                                  score, row, std::int64_t{limit});
+        },
+        [&](int limit) {
+            return m_Database.Run("SELECT id, name, score, json_extract(record, '$.badge') FROM guilds WHERE "
+                                  "score > 0 AND score > ? ORDER BY score, rowid DESC LIMIT ?",
+                                  score, std::int64_t{limit});
+        });
+    std::vector<Database::Row> from = Then(
+        count - beforeCount,
+        [&](int limit) {
+            return m_Database.Run("SELECT id, name, score, json_extract(record, '$.badge') FROM guilds WHERE "
+                                  "score > 0 AND score = ? AND rowid >= ? ORDER BY rowid LIMIT ?",
+                                  score, row, std::int64_t{limit});
+        },
+        [&](int limit) {
+            return m_Database.Run("SELECT id, name, score, json_extract(record, '$.badge') FROM guilds WHERE "
+                                  "score > 0 AND score < ? ORDER BY score DESC, rowid LIMIT ?",
+                                  score, std::int64_t{limit});
+        });
+    return Around(std::move(before), std::move(from), above + 1);
+}
+
+bool Store::NoteInviteUse(std::string_view makerId, std::string_view playerId) {
+    return !m_Database
+                .Run("INSERT INTO invite_uses VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING maker_id", makerId,
+                     playerId)
+                .empty();
 }
 
 std::vector<std::string> Store::FriendsOf(std::string_view playerId) {
@@ -407,6 +617,7 @@ void Store::Prune() {
     m_Database.Run("DELETE FROM matches WHERE expires < ?", Now() - MatchMemorySeconds);
     m_Database.Run("DELETE FROM replays WHERE match_id NOT IN (SELECT id FROM matches)");
     m_Database.Run("DELETE FROM requests WHERE done < ?", Now() - RequestMemorySeconds);
+    m_Database.Run("DELETE FROM guild_invitations WHERE expires <= ?", Now());
 }
 
 } // namespace Stonefray::Server

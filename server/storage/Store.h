@@ -29,6 +29,26 @@ struct ChallengeRecord {
     bool Involves(std::string_view playerId) const { return playerId == issuerId || playerId == targetId; }
 };
 
+/// What a guild and a player have pending between them: the guild's invitation, or the player's request to join.
+enum class Invitation { FromGuild, ToJoin };
+
+struct PendingInvitation {
+    /// Unix seconds.
+    std::int64_t lapses = 0;
+    /// The index of a request's line in the guild's chat.
+    int message = -1;
+};
+
+/// One line of a board, and its place from 1.
+struct Standing {
+    std::string id;
+    std::string name;
+    std::int64_t score = 0;
+    /// A guild's badge as JSON text; players have none.
+    std::string badge;
+    std::int64_t rank = 0;
+};
+
 class Store {
 public:
     explicit Store(const std::filesystem::path& folder);
@@ -46,6 +66,8 @@ public:
     std::optional<Account> FindAccount(std::string_view playerId);
     std::optional<Account> FindAccountOfDevice(std::string_view deviceId);
     void Add(const Account& account, std::string_view deviceId);
+    /// Counts up from 1 with each account that is added.
+    std::int64_t NextAccountNumber();
     void Save(const Account& account);
     /// Notes that a request has changed the account. False if it already has: a game sends a request again when it
     /// cannot tell whether the first copy arrived, and the copy must not take effect twice.
@@ -126,10 +148,35 @@ public:
     /// Takes the message out of the inbox. None if that player has no such message, or has answered it already.
     std::optional<Json> TakeFromInbox(std::string_view playerId, std::string_view messageId);
 
+    /// One that has not lapsed.
+    std::optional<PendingInvitation> FindInvitation(Invitation kind, std::string_view guildId,
+                                                    std::string_view playerId);
+    /// Replaces one that there was.
+    void SaveInvitation(Invitation kind, std::string_view guildId, std::string_view playerId,
+                        const PendingInvitation& invitation);
+    void RemoveInvitation(Invitation kind, std::string_view guildId, std::string_view playerId);
+    /// Those that have not lapsed, of the guild and of the player.
+    int InvitationsOfGuild(Invitation kind, std::string_view guildId);
+    int InvitationsOfPlayer(Invitation kind, std::string_view playerId);
+
+    /// The players with a standing, the highest first.
+    std::vector<Standing> TopPlayers(int count);
+    /// Up to `count` standings about the player's, which comes after half of the others when it can. None if the
+    /// player has no standing.
+    std::vector<Standing> PlayersAround(std::string_view playerId, int count);
+    /// The player and their friends, each with their standing among them.
+    std::vector<Standing> FriendStandings(std::string_view playerId);
+    std::vector<Standing> TopGuilds(int count);
+    std::vector<Standing> GuildsAround(std::string_view guildId, int count);
+
+    /// Notes that a player has taken up the maker's invite link. False if they had before.
+    [[nodiscard]] bool NoteInviteUse(std::string_view makerId, std::string_view playerId);
+
     std::optional<GuildRecord> FindGuild(std::string_view guildId);
+    /// Whatever its case, in any script.
     bool IsGuildNameTaken(std::string_view name);
     void Save(const GuildRecord& guild);
-    /// With its chat.
+    /// With its chat and its invitations.
     void DeleteGuild(std::string_view guildId);
     /// The highest scores first.
     std::vector<GuildRecord> FindGuilds(const GuildQuery& query);

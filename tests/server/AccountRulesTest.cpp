@@ -45,7 +45,10 @@ protected:
 TEST_F(AccountRules, ANewAccountOwnsItsDeckAndWhatItWears) {
     for (const int cardId : Constants::DefaultDeck)
         EXPECT_EQ(start["inventoryUpdate"]["items"][std::to_string(cardId)], 1);
-    EXPECT_EQ(start["playerDetails"]["display_name"], "Warrior");
+    // A game that knows no name sends the default one, which the server makes this player's own.
+    EXPECT_THAT(start["playerDetails"]["display_name"].get<std::string>(), testing::MatchesRegex("Warrior [0-9]{4,}"));
+    TestClient second{server};
+    EXPECT_NE(second.LogIn()["playerDetails"]["display_name"], start["playerDetails"]["display_name"]);
     EXPECT_EQ(start["playerDecks"]["equips"]["emotes"].size(), 6);
     EXPECT_FALSE(IsRefused("EquipItems", {{"Equips", start["playerDecks"]["equips"]}}));
     EXPECT_EQ(player.LogIn(), start);

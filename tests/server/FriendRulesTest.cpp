@@ -133,10 +133,16 @@ TEST_F(FriendRules, AnInviteLinkBefriendsBothAndVestsForANewcomer) {
     EXPECT_EQ(ann.TakeMessage(".ScriptMessage")["data"]["playerDetails"]["invites_vested"], 1);
     EXPECT_EQ(EntryOf(ann, dan)["req"], 2);
     EXPECT_EQ(EntryOf(dan, ann)["req"], 2);
-    // Followed again, or by its maker, it vests nothing more.
+    // Followed again, even after unfriending, or by its maker, it counts nothing more; asking for the link again is
+    // no invitation of its own.
+    dan.Do("AcceptFriendUrl", {{"FriendRequestId", id}});
+    dan.Do("RemoveFriend", {{"PlayerId", ann.Id()}});
     dan.Do("AcceptFriendUrl", {{"FriendRequestId", id}});
     EXPECT_EQ(ErrorCode(ann.SendEvent("AcceptFriendUrl", {{"FriendRequestId", id}})), Protocol::SoftErrorCode);
-    EXPECT_EQ(ann.LogIn()["playerDetails"]["invites_vested"], 1);
+    ann.Do("GenerateFriendInviteURL");
+    const Json details = ann.LogIn()["playerDetails"];
+    EXPECT_EQ(details["invites_vested"], 1);
+    EXPECT_EQ(details["invites_sent"], 1);
 }
 
 TEST_F(FriendRules, OnlyAFriendCanBeChallenged) {

@@ -4,6 +4,9 @@
 #include "data/guild/GuildPermissions.h"
 #include "data/profile/InboxMessage.h"
 #include "foundation/JsonSerializer.h"
+#include "server/storage/Store.h"
+
+#include <fmt/format.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -256,6 +259,89 @@ TEST_F(GuildRules, JoiningFollowsThePolicyAndAnAcceptedRequestReachesBothSides) 
     EXPECT_EQ(pushed["guildData"]["meta"]["players"][other.Id()]["role"], "member");
     EXPECT_TRUE(IsRefused(leader, "GuildActionJoinRequest", {{"FromPlayerId", other.Id()}, {"Accept", 1}}))
         << "answered once";
+}
+
+// Anyone may invite or ask, so what waits is held apart from the guild and capped on both sides; each refusal says
+// why, and a slot comes free as its invitation lapses.
+TEST_F(GuildRules, InvitationsAndRequestsStopAtTheirCapsAndLapse) {
+    const std::string guildId = Found("Many Doors", Constants::GuildInvite_InviteOnly);
+    {
+        Server::Store store(server.Folder());
+        for (int index = 0; index <= 100; ++index) {
+            Server::Account account;
+            account.id = fmt::format("X{:03}", index);
+            store.Add(account, fmt::format("invited-device-{:032}", index));
+        }
+    }
+    const auto invite = [&](int index) {
+        return leader.SendEvent("SendGuildInvite", {{"GuildId", guildId}, {"PlayerId", fmt::format("X{:03}", index)}});
+    };
+    for (int index = 0; index < 100; ++index)
+        ASSERT_FALSE(invite(index).HasErrors()) << index;
+    const BackendResponse refused = invite(100);
+    ASSERT_TRUE(refused.HasErrors());
+    EXPECT_THAT(refused.Errors()["message"].get<std::string>(), testing::HasSubstr("100 invitations waiting"));
+    EXPECT_FALSE(invite(0).HasErrors()) << "inviting again renews";
+
+    // A guild that holds as many requests as it may.
+    {
+        Server::Store store(server.Folder());
+        for (int index = 0; index < 100; ++index)
+            store.SaveInvitation(Server::Invitation::ToJoin, guildId, fmt::format("X{:03}", index),
+                                 {.lapses = store.Now() + 3600});
+    }
+    const BackendResponse guildFull =
+        other.SendEvent("SendGuildJoinRequest", {{"GuildId", guildId}, {"MessageText", "Hello"}});
+    ASSERT_TRUE(guildFull.HasErrors());
+    EXPECT_THAT(guildFull.Errors()["message"].get<std::string>(), testing::HasSubstr("as many requests waiting"));
+
+    // A week on, every invitation has lapsed and the slots are free again.
+    server.Admin({"clock", std::to_string(8 * 24 * 3600)});
+    EXPECT_FALSE(invite(100).HasErrors());
+    other.Do("SendGuildJoinRequest", {{"GuildId", guildId}, {"MessageText", "Hello"}});
+    EXPECT_EQ(TakeChat(leader, "join_request")["payload"]["fromPlayer"], other.Id());
+}
+
+TEST_F(GuildRules, ANameIsTakenWhateverItsCaseInAnyScript) {
+    Found("Élite Straße");
+    server.Admin({"grant", other.Id(), "coins", "2500"});
+    for (const char* name : {"élite straße", "ÉLITE STRASSE", "élite strasse"})
+        EXPECT_TRUE(IsRefused(other, "CreateGuild", Founding(name))) << name;
+    EXPECT_FALSE(other.SendEvent("CreateGuild", Founding("Elite Strasse")).HasErrors()) << "another letter";
+}
+
+// Lines reach every member's screen: they come at a pace, steer nothing and are counted as the field counts them.
+TEST_F(GuildRules, ChatLinesComeAtAPaceCleanAndCountedInCharacters) {
+    const std::string guildId = Found("Quiet Room");
+    other.Do("JoinGuild", {{"GuildId", guildId}});
+    const auto say = [&](const std::string& text) {
+        return other.SendEvent("SendGuildChat", {{"MessagePayload", {{"text", text}}}, {"MessageType", "text"}});
+    };
+    std::string wide;
+    for (int i = 0; i < 200; ++i)
+        wide += "\u58c1";
+    EXPECT_FALSE(say(wide).HasErrors()) << "200 characters of three bytes each";
+    const BackendResponse tooLong = say(wide + "!");
+    ASSERT_TRUE(tooLong.HasErrors());
+    EXPECT_THAT(tooLong.Errors()["message"].get<std::string>(), testing::HasSubstr("200 characters"));
+
+    EXPECT_FALSE(say(std::string("a\x1b[31mb\x07"
+                                 "c\u202Ed\nnext") +
+                     '\0' + "\x7f end")
+                     .HasErrors());
+    TakeChat(leader, "text");
+    EXPECT_EQ(TakeChat(leader, "text")["payload"]["text"], "a[31mbcd\nnext end");
+
+    // A burst goes through; beyond it the next line waits, and the refusal says for how long.
+    std::optional<BackendResponse> paced;
+    for (int line = 0; line < 40 && !paced; ++line)
+        if (BackendResponse response = say(fmt::format("Line {}", line)); response.HasErrors())
+            paced = response;
+    ASSERT_TRUE(paced.has_value()) << "never refused";
+    EXPECT_THAT(paced->Errors()["message"].get<std::string>(),
+                testing::MatchesRegex("You are sending lines too fast\\. Try again in [0-9]+ s\\."));
+    server.Admin({"clock", "60"});
+    EXPECT_FALSE(say("After a pause").HasErrors());
 }
 
 TEST_F(GuildRules, AFullGuildTakesNobodyMore) {

@@ -163,7 +163,8 @@ TEST_F(Matches, TwoPlayersGetOneMatchWithTheirDecksInTheOrderSent) {
     EXPECT_NE(match["accessToken"], bobsMatch["accessToken"]);
     EXPECT_EQ(match["participants"][1]["id"], bob.Id());
     EXPECT_EQ(match["participants"][1]["participantData"]["deck"].dump(), deck.dump());
-    EXPECT_EQ(match["participants"][1]["participantData"]["displayName"], "Warrior");
+    EXPECT_THAT(match["participants"][1]["participantData"]["displayName"].get<std::string>(),
+                testing::StartsWith("Warrior "));
 
     const Json rematch =
         Meet(ann.SearchRequest("arena").Set("matchShortCode", "Rematch").Set("matchGroup", match["matchId"]));

@@ -3,6 +3,9 @@
 #include "data/mine/MineMap.h"
 #include "data/mine/MineMapText.h"
 #include "data/mine/PathFinder.h"
+#include "platform/LocalServer.h"
+#include "server/Sessions.h"
+#include "server/rules/Mine.h"
 
 #include <gtest/gtest.h>
 
@@ -270,6 +273,43 @@ TEST_F(MineRules, AnExpiredMapIsReplacedByTheNextDig) {
     EXPECT_FALSE(reply.contains("digResult"));
     ASSERT_TRUE(reply.contains("playerMiningMap"));
     EXPECT_NE(reply["playerMiningMap"]["base_seed"], seed);
+}
+
+// The server's own loop, without a connection: a dig is judged on the map as it was grown, which grows again only
+// when the map itself changes.
+TEST(MineMaps, AMapGrowsOnceForAllItsDigsAndAgainWhenItChanges) {
+    const ScratchFolder folder;
+    Server::Realm realm(
+        {.DataDir = folder.Path(), .DefaultBundle = LocalServer::Program().replace_filename("ConfigBundle.zip")});
+    const ServerAddress address{"127.0.0.1", 0};
+    Server::Listener listener{address, {}};
+    Server::Sessions sessions{realm, listener};
+    int requests = 0;
+    const auto send = [&](Json request) {
+        request["requestId"] = std::to_string(++requests);
+        sessions.OnMessage(1, request);
+    };
+    const auto dig = [&](int x, int z) {
+        send({{"@class", ".LogEventRequest"}, {"eventKey", "Dig"}, {"XCoordinate", x}, {"YCoordinate", z}});
+    };
+    sessions.OnOpened(1, address);
+    send({{"@class", ".ConnectRequest"}, {"apiKey", Protocol::DefaultApiKey}});
+    send({{"@class", ".DeviceAuthenticationRequest"}, {"deviceId", std::string(32, 'm')}});
+    send({{"@class", ".LogEventRequest"}, {"eventKey", "PlayerLogin"}, {"ClientVersion", "0.1.0"}});
+    const std::string playerId = realm.store.FindAccountOfDevice(std::string(32, 'm')).value().id;
+
+    for (int x = 25; x < 35; ++x)
+        for (int z = 0; z < 4; ++z)
+            dig(x, z);
+    EXPECT_EQ(realm.grownMines->Growths(), 1);
+    const size_t dug = realm.store.FindAccount(playerId)->mine.mined.size();
+    EXPECT_GT(dug, 1u) << "some of those digs were taken";
+
+    Server::Account account = realm.store.FindAccount(playerId).value();
+    Server::Mine::Restart(realm, account, 20, 20, 77, realm.store.Now());
+    realm.store.Save(account);
+    dig(10, 2);
+    EXPECT_EQ(realm.grownMines->Growths(), 2);
 }
 
 } // namespace

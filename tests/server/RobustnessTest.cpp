@@ -184,6 +184,42 @@ TEST(ServerRobustness, ARepeatedRequestTakesEffectOnceForAsLongAsAGameMaySendItA
     EXPECT_EQ(gemsAfter(Ask(later, purchase)), 10);
 }
 
+// A line to a guild's chat changes no account, and still must not be posted twice when a game sends it again.
+TEST(ServerRobustness, ALineSentAgainIsPostedOnce) {
+    TestServer server;
+    WebSocket socket(server.Address());
+    Ask(socket, {{"@class", ".ConnectRequest"}, {"requestId", "a"}, {"apiKey", Protocol::DefaultApiKey}});
+    const std::string playerId = Ask(
+        socket,
+        {{"@class", ".DeviceAuthenticationRequest"}, {"requestId", "b"}, {"deviceId", std::string(64, 'c')}})["userId"];
+    server.Admin({"grant", playerId, "coins", "2500"});
+    const Json founded = Ask(socket, {{"@class", ".LogEventRequest"},
+                                      {"requestId", "c"},
+                                      {"eventKey", "CreateGuild"},
+                                      {"GuildName", "Echo Hall"},
+                                      {"Description", ""},
+                                      {"Location", 1},
+                                      {"InvitePolicy", 0},
+                                      {"Badge", {{"bg", 1}, {"em", 1}, {"bkCol", 1}, {"bgCol", 1}, {"emCol", 1}}}});
+    ASSERT_FALSE(founded.contains("error")) << founded.dump();
+    const Json line{{"@class", ".LogEventRequest"},
+                    {"requestId", "line"},
+                    {"eventKey", "SendGuildChat"},
+                    {"MessageType", "text"},
+                    {"MessagePayload", {{"text", "Once only"}}}};
+    EXPECT_FALSE(Ask(socket, line).contains("error"));
+    EXPECT_TRUE(Ask(socket, line).contains("error"));
+    const Json messages = Ask(socket, {{"@class", ".LogEventRequest"},
+                                       {"requestId", "d"},
+                                       {"eventKey", "RequestNewerMessages"},
+                                       {"LastKnownMessage", -1},
+                                       {"MessageLimit", 100}})["scriptData"]["messages"];
+    EXPECT_EQ(std::ranges::count_if(
+                  messages, [](const Json& message) { return message["payload"].value("text", "") == "Once only"; }),
+              1)
+        << messages.dump();
+}
+
 TEST(ServerRobustness, ItsFilesHoldNoCredential) {
     TestServer server;
     TestClient player(server);

@@ -155,11 +155,11 @@ TEST_F(SocialBoards, TheRatingBoardRanksEveryoneAboveZeroAndFindsThePlayer) {
 }
 
 TEST_F(SocialBoards, AnotherPlayersStatisticsComposeSectionsAndDeckButNoDetails) {
-    other.LogIn();
+    const Json otherStart = other.LogIn();
     const Json stats = player.Do("GetPlayerStats", {{"PlayerId", other.Id()}});
     EXPECT_FALSE(stats.contains("playerDetails"));
     const Json& record = stats["playerStats"];
-    EXPECT_EQ(record["display_name"], "Warrior");
+    EXPECT_EQ(record["display_name"], otherStart["playerDetails"]["display_name"]);
     EXPECT_GT(record["skill_rating"].get<int>(), 0);
     EXPECT_GE(record["sections"].size(), 2);
     EXPECT_EQ(record["sections"][0]["values"]["STATS_WINS"], "0");

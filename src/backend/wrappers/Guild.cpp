@@ -2,6 +2,7 @@
 
 #include "backend/core/BackendDataCache.h"
 #include "backend/core/GameRequest.h"
+#include "backend/wrappers/PlayerDetails.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/EngineLocal.h"
@@ -165,12 +166,17 @@ bool HasAskedToJoin(const std::string& guildId) {
     return std::ranges::find(sent, guildId) != sent.end();
 }
 
-void SendGuildMessage(const Json& messagePayload, const std::string& messageType) {
+void SendGuildMessage(const Json& messagePayload, const std::string& messageType,
+                      Callback<bool, const std::string&> onComplete) {
     GameRequest("SendGuildChat", {{"MessagePayload", messagePayload}, {"MessageType", messageType}})
         .Log("Send Guild Text Chat")
-        .Send([](const BackendResponse& response) {
-            if (response.HasErrors())
-                Log::Error("{}", response.Errors().dump());
+        .Send([=](const BackendResponse& response) {
+            if (!response.HasErrors())
+                return onComplete(true, "");
+            // The player is told why, beside the line that stays in the field.
+            Log::Warning("The chat line was refused: {}", response.Errors().dump());
+            const auto message = ValueAt<std::string>(response.Errors(), "message");
+            onComplete(false, message.empty() ? PlayerDetails::GenericErrorMessage : message);
         });
 }
 

@@ -59,7 +59,9 @@ void SendGuildJoinRequest(const std::string& toGuildId, const std::string& withM
 /// This game has asked that guild to let the player in, and its members have the request in their chat.
 bool HasAskedToJoin(const std::string& guildId);
 
-void SendGuildMessage(const Json& messagePayload, const std::string& messageType);
+/// Tells whether the line was taken and, if not, the server's reason, or the generic one when it gave none.
+void SendGuildMessage(const Json& messagePayload, const std::string& messageType,
+                      Callback<bool, const std::string&> onComplete = {});
 void GetMissingMessages(const std::vector<int>& messages, int messageLimit, ChatCallback onComplete);
 void GetNewerMessages(int lastKnownMessage, int messageLimit, ChatCallback onComplete);
 std::vector<ChatData> GetMessageList(const Json& messages);

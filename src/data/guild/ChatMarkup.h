@@ -27,8 +27,8 @@ struct ChatTextTag {
 
 namespace ChatMarkup {
 
-/// Removes every opening tag that the list does not allow, and clamps the numbers of those that it restricts.
-/// Closing tags stay as typed.
+/// Removes every opening tag that the list does not allow, and clamps the numbers of those that it restricts. What
+/// stays is read by the labels as those tags and nothing else, however the text was built. Closing tags stay as typed.
 std::string Filter(std::string_view text, const std::vector<ChatTextTag>& supportedTags);
 
 /// What the server allows, and the game offers unless its content says otherwise.

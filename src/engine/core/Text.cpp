@@ -1,10 +1,12 @@
 #include "engine/core/Text.h"
+#include "engine/core/TextSafety.h"
 
 #include <utf8proc.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace Stonefray::Text {
 namespace {
@@ -208,6 +210,32 @@ size_t CharacterCount(std::string_view text) {
     for (; !text.empty(); ++count)
         TakeCodePoint(text);
     return count;
+}
+
+std::string WithoutControls(std::string_view text) {
+    const auto steers = [](char32_t c) {
+        return (c < U' ' && c != U'\n') || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+               (c >= 0x2066 && c <= 0x2069);
+    };
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const char32_t character = TakeCodePoint(text);
+        if (!steers(character))
+            result.append(rest.substr(0, rest.size() - text.size()));
+    }
+    return result;
+}
+
+std::string CaseFolded(std::string_view text) {
+    utf8proc_uint8_t* folded = nullptr;
+    const auto options = static_cast<utf8proc_option_t>(UTF8PROC_CASEFOLD | UTF8PROC_COMPOSE | UTF8PROC_STABLE);
+    if (utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &folded, options) < 0)
+        return ToLower(text);
+    std::string result(reinterpret_cast<const char*>(folded));
+    std::free(folded);
+    return result;
 }
 
 std::string_view FirstCharacters(std::string_view text, size_t count) {

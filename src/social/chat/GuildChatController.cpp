@@ -4,10 +4,13 @@
 #include "backend/core/GameSparksMessageCentre.h"
 #include "backend/wrappers/Guild.h"
 #include "data/profile/StonefrayUser.h"
+#include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/Translation.h"
 #include "platform/backend/BackendMessage.h"
 #include "social/chat/ChatItems.h"
 #include "social/chat/MessageCacher.h"
@@ -298,12 +301,35 @@ void GuildChatController::UI_Send() {
 }
 
 void GuildChatController::SendTextMessage(const std::string& text) {
-    if (text.empty())
+    // One line at a time, so that a second tap does not send it twice.
+    if (text.empty() || m_Sending)
         return;
     const std::string filtered = ChatMarkup::Filter(text, SupportedTags);
-    BackendWrapper::Guild::SendGuildMessage(Json{{"text", filtered}}, ChatMetadata::TextType);
-    if (TextInput)
+    // The server counts characters as the field does, but a clamped tag can lengthen the line.
+    if (const int limit = TextInput ? TextInput->MaxCharacters() : 0;
+        limit > 0 && Text::CharacterCount(filtered) > static_cast<size_t>(limit))
+        return ShowNotice(GetFormattedTranslation("TEXT_CHAT_TOO_LONG", limit));
+    ShowNotice("");
+    m_Sending = text;
+    BackendWrapper::Guild::SendGuildMessage(Json{{"text", filtered}}, ChatMetadata::TextType,
+                                            {this, &GuildChatController::OnSendAnswered});
+}
+
+void GuildChatController::OnSendAnswered(bool sent, const std::string& reason) {
+    const std::string line = m_Sending.value_or("");
+    m_Sending.reset();
+    if (!sent)
+        return ShowNotice(reason);
+    // What the player has typed since stays.
+    if (TextInput && TextInput->Text() == line)
         TextInput->SetText("");
+}
+
+void GuildChatController::ShowNotice(const std::string& text) {
+    if (RefusalNoticeText)
+        RefusalNoticeText->SetText(text);
+    if (RefusalNotice)
+        RefusalNotice->SetActive(!text.empty());
 }
 
 void GuildChatController::ForceScrollToBottom() {

@@ -15,6 +15,7 @@ namespace Stonefray {
 class BackendMessage;
 class BaseChatItem;
 class InputField;
+class Label;
 class MessageCacher;
 class RectTransform;
 class ScrollView;
@@ -36,7 +37,8 @@ public:
     /// Quitting may not destroy the scene, and the cache is saved as it goes.
     void OnApplicationQuit() override;
 
-    /// Sends what the player typed, through the markup filter. Their message shows when the backend sends it back.
+    /// Sends what the player typed, through the markup filter. Their message shows when the backend sends it back; the
+    /// field keeps it until the server has taken it, and shows why if it is refused.
     void SendTextMessage(const std::string& text);
     /// Sends what the input holds.
     void UI_Send();
@@ -63,6 +65,9 @@ private:
     void OnOlderLoaded(const std::optional<std::vector<ChatData>>& list);
     void InitMessageItem(const ChatData& data, bool growIn);
     void ShowLoadingIndicator(bool shown);
+    void OnSendAnswered(bool sent, const std::string& reason);
+    /// Hidden when empty.
+    void ShowNotice(const std::string& text);
     /// 0 at the bottom and 1 at the top.
     float ScrollPosition() const;
     float ContentHeight() const;
@@ -79,8 +84,10 @@ private:
     Ref<ScrollView> ScrollRect;
     Ref<RectTransform> ListContent;
     Ref<GameObject> ScrollToBottomButton, LoadMoreHint, LoadingIndicator;
-    /// Emptied once its text is sent.
+    /// Emptied once the server has taken its line; a line that it refuses stays, and the notice says why.
     Ref<InputField> TextInput;
+    Ref<GameObject> RefusalNotice;
+    Ref<Label> RefusalNoticeText;
 
     std::vector<Ref<BaseChatItem>> m_Items;
     bool m_ScrollToBottom = false, m_SnapToBottom = false;
@@ -90,10 +97,13 @@ private:
     bool m_IndicatorShown = false;
     float m_OldContentHeight = 0;
     bool m_CanLoadMore = true;
+    /// The line that waits for the server's answer, as typed.
+    std::optional<std::string> m_Sending;
 
     DESCRIBE(GuildChatController, Component, Cacher, ItemTemplates, LoadingSpinnerHeight, MinAutoScrollOffset,
              AutoScrollSpeed, LoadMoreCount, SupportedTags, ScrollRect, ListContent, ScrollToBottomButton, LoadMoreHint,
-             LoadingIndicator, TextInput, SendTextMessage, UI_Send, ForceScrollToBottom, SnapToBottom);
+             LoadingIndicator, TextInput, RefusalNotice, RefusalNoticeText, SendTextMessage, UI_Send,
+             ForceScrollToBottom, SnapToBottom);
 };
 
 } // namespace Stonefray
