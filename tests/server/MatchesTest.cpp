@@ -60,27 +60,10 @@ protected:
         return checked.TakeMessage(Protocol::MatchFoundMessage);
     }
 
-    TestServer server{{"--computer-wait", "60"}};
+    TestServer server{{"--computer-wait", "60", "--check-threads", "1"}};
     TestClient checked{server};
     TestClient other{server};
 };
-
-/// A record of a match in which nobody did anything for `turns` turns. The turns of the sides in `unreadable` cannot be
-/// read.
-Json IdleRecord(const Json& match, int turns, std::set<int> unreadable = {}) {
-    SerialisableState record{.matchId = match["matchId"].get<std::string>()};
-    for (int side = 0; side < 2; ++side) {
-        TurnStream stream;
-        for (int number = 0; number < turns; ++number)
-            stream.Add({number});
-        SerialisableState::Peer& peer =
-            record.peerDetails.emplace_back(SerialisableState::Peer{.playerIndex = side, .peerId = side + 1});
-        peer.SetTurns(stream);
-        if (unreadable.contains(side))
-            peer.turnStreamBase64 = "not turns";
-    }
-    return JsonSerializer::Write(record);
-}
 
 void Submit(TestClient& player, const Json& record) {
     player.Do("SubmitReplay", {{"Data", record}});
@@ -389,50 +372,6 @@ TEST_F(CheckedMatches, AClaimWithoutAReadableRecordPaysNothing) {
         EXPECT_LT(reply["endSkillRating"][checked.Id()], Server::Account::StartingRating);
         EXPECT_EQ(reply["playerDetails"]["win_count"], 0);
     }
-}
-
-// A side whose own record cannot be played loses the match, and cannot take the other side's win with it: the honest
-// winner is paid, whichever of them reports first.
-TEST_F(CheckedMatches, ARecordThatBreaksTheCheckForfeitsItsSender) {
-    for (const bool honestFirst : {true, false}) {
-        SCOPED_TRACE(honestFirst ? "the honest side reports first" : "the breaker reports first");
-        const Json match = Meet();
-        int breaker = 0;
-        for (const Json& participant : match["participants"])
-            if (participant["id"] == other.Id())
-                breaker = participant["peerId"].get<int>() - 1;
-        Submit(checked, IdleRecord(match, 80));
-        Submit(other, IdleRecord(match, 80, {breaker}));
-        Json honest, broken;
-        if (honestFirst)
-            honest = Report(checked, match, Result::Win);
-        broken = Report(other, match, Result::Win);
-        if (!honestFirst)
-            honest = Report(checked, match, Result::Win);
-        EXPECT_TRUE(Paid(honest)) << honest.dump();
-        EXPECT_GT(honest["playerDetails"]["win_count"], 0);
-        EXPECT_GT(honest["endSkillRating"][checked.Id()], Server::Account::StartingRating);
-        EXPECT_LT(broken["endSkillRating"][other.Id()], Server::Account::StartingRating);
-        EXPECT_FALSE(Paid(broken)) << broken.dump();
-        EXPECT_EQ(broken["playerDetails"]["win_count"], 0);
-    }
-}
-
-// A player who quits loses at once; the one who stays is told so at once, and wins the match on the turns that were
-// played up to the quit.
-TEST_F(CheckedMatches, AQuitLosesAtOnceAndTheOneWhoStaysWins) {
-    const Json match = Meet();
-    Submit(checked, IdleRecord(match, 40));
-    const Json quit = Report(checked, match, Result::Draw);
-    EXPECT_EQ(quit["playerDetails"]["lose_count"], 1);
-    EXPECT_FALSE(Paid(quit));
-    EXPECT_EQ(other.TakeMessage(Protocol::OpponentQuitMessage)["matchId"], match["matchId"]);
-
-    Submit(other, IdleRecord(match, 60));
-    const Json stayed = Report(other, match, Result::Win);
-    EXPECT_EQ(stayed["playerDetails"]["win_count"], 1);
-    EXPECT_GT(stayed["bankUpdate"]["coins"], 0);
-    EXPECT_GT(stayed["endSkillRating"][other.Id()], Server::Account::StartingRating);
 }
 
 // Where the server holds the challenge, the game's word on it counts for nothing: a friend match is never rewarded nor

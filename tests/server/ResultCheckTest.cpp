@@ -552,5 +552,47 @@ TEST_F(PeopleChecks, APersonsForgedTurnsLoseToWhatTheRelayPassedOn) {
     }
 }
 
+// Between people the check plays what the relay passed on, so a record that cannot be read takes nothing from the other
+// side: its sender's claim pays nothing, and the honest side is paid as the level end that the match was.
+TEST_F(PeopleChecks, ARecordThatCannotBeReadTakesNothingFromTheOtherSide) {
+    Meet();
+    PlayIdle();
+    Json broken = RecordOf(bob, 1, TurnsWith(0, 1500));
+    broken["peerDetails"][1]["turnStreamBase64"] = "not turns";
+    bob.client.Do("SubmitReplay", {{"Data", broken}});
+    const Json breakers = Report(bob, Result::Win);
+    ann.client.Do("SubmitReplay", {{"Data", RecordOf(ann, 0, TurnsWith(0, 1500))}});
+    const Json honest = Report(ann, Result::Lose);
+    EXPECT_EQ(PaidBy(breakers), Paid());
+    EXPECT_TRUE(PaidBy(honest).experience) << honest.dump();
+}
+
+// A player who quits loses at once and is paid nothing; the one who stays is told at once, and wins the match on the
+// turns that were played up to the quit.
+TEST_F(PeopleChecks, AQuitLosesAtOnceAndTheOneWhoStaysWins) {
+    Meet();
+    const std::string matchId = ann.match["matchId"];
+    for (Side* side : {&ann, &bob}) {
+        const int index = side == &ann ? 0 : 1;
+        const int opponent[] = {2 - index};
+        side->relay.Send(42, RelayDelivery::Reliable, UpdateFrom(matchId, index, TurnsWith(1, 40)),
+                         std::span<const int>(opponent));
+    }
+    ASSERT_TRUE(RunRelays([&] { return ann.updatesHeard > 0 && bob.updatesHeard > 0; }));
+
+    ann.client.Do("SubmitReplay", {{"Data", RecordOf(ann, 0, TurnsWith(0, 40))}});
+    const Json quit = Report(ann, Result::Draw);
+    EXPECT_EQ(quit["playerDetails"]["lose_count"], 1);
+    EXPECT_FALSE(PaidBy(quit).experience || PaidBy(quit).coins);
+    EXPECT_EQ(bob.client.TakeMessage(Protocol::OpponentQuitMessage)["matchId"], matchId);
+    ann.relay.Disconnect();
+
+    bob.client.Do("SubmitReplay", {{"Data", RecordOf(bob, 1, TurnsWith(0, 60))}});
+    const Json stayed = Report(bob, Result::Win);
+    EXPECT_TRUE(PaidBy(stayed).win) << stayed.dump();
+    EXPECT_TRUE(PaidBy(stayed).coins);
+    bob.relay.Disconnect();
+}
+
 } // namespace
 } // namespace Stonefray

@@ -6,6 +6,7 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/features/GamePlayerStats.h"
+#include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Scenes.h"
@@ -33,8 +34,9 @@ void TauntButton::SendTaunt(int tauntId) {
 
 void TauntButton::Start() {
     // The panel lists every taunt of the game; one that the player has yet to earn, say from the season's track, is
-    // not theirs to send.
-    if (StonefrayUser::GetLocalUser().GetInventoryItemCount(TauntId) <= 0)
+    // not theirs to send. A battle opened alone, with nobody signed in, offers them all, as it offers every card.
+    if (GlobalConfig::Instance()->LoadedViaBootstrap &&
+        StonefrayUser::GetLocalUser().GetInventoryItemCount(TauntId) <= 0)
         return Owner().SetActive(false);
     if (m_Emote)
         m_Emote->SetItemId(TauntId);

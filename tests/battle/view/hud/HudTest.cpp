@@ -6,6 +6,7 @@
 #include "battle/view/hud/PlayerPanels.h"
 #include "battle/view/hud/Taunts.h"
 #include "battle/view/hud/Walls.h"
+#include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scenes.h"
@@ -226,7 +227,8 @@ TEST_F(HudTest, OpponentFaceFollowsItsHitPoints) {
 }
 
 TEST_F(HudTest, ThePanelOffersOnlyTheTauntsThatThePlayerOwns) {
-    // 2194 is a reward of the season's track that this player has yet to earn.
+    // 2194 is a reward of the season's track that this player has yet to earn; a signed-in game knows what it owns.
+    GlobalConfig::Instance()->LoadedViaBootstrap = true;
     Begin();
     StonefrayUser::GetLocalUser().OnUserInventoryUpdated({{2177, 1}, {2178, 1}, {2194, 0}});
     TauntButtonContainer* panel = Scenes::Find<TauntButtonContainer>(Search::IncludeInactive);
