@@ -57,6 +57,8 @@ std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup,
     // computer would be played without its turns.
     for (const MatchParticipant& participant : setup.Participants)
         sim->SetPlayerFlags(participant.PlayerIndex(), participant.AIPersonaId().has_value(), false);
+    // Nor are the computer's moves: it plays them again here, from the match's seed and the person's turns.
+    sim->ForgetComputerTurns();
     const DecisionWatch watch;
     // The turns run out without the match being decided when the simulation stands still for this long.
     constexpr int PatienceInSteps = 50;
