@@ -59,7 +59,7 @@ void ForcePlayerCard::PerformStep() {
         Log::Error("Unable to find local player");
         return;
     }
-    me->ChangeHands([&](Hand& hand, fgRandom&) { hand.ForceCardInSlot(CardId, CardLevel, Slot); });
+    me->ForceCardInSlot(CardId, CardLevel, Slot);
     if (Ref<Dock> dock = Dock::Instance())
         dock->PopulateUI();
 }

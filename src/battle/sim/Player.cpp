@@ -169,6 +169,11 @@ void Player::DrawTurnCard(int slot) {
     m_TurnSlotSpent.at(slot) = false;
 }
 
+void Player::ForceCardInSlot(int cardId, int cardLevel, int slot) {
+    ChangeHands([&](Hand& hand, fgRandom&) { hand.ForceCardInSlot(cardId, cardLevel, slot); });
+    HandIsScripted = true;
+}
+
 void Player::TakeTurnBlock(int turnNumber) {
     if (m_TurnFormationBlocks > 0 && m_TurnFormationTurn == turnNumber) {
         if (m_TurnFormationBlocks >= BlockControl::Instance()->LargestFormation())

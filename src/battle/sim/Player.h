@@ -115,6 +115,12 @@ public:
     /// The immediate books are made the turn books again, as when a command that this device added was refused or
     /// discarded; the commands still on their way then charge and draw them again.
     void RestoreImmediateBooks();
+    /// The match's script puts a card in a slot (beyond the fourth: next) of both hands. The commands on their way were
+    /// played from the hand as it was, so from then on, where no other device plays the match, this side's cards are
+    /// played as the script deals them (`HandIsScripted`); against a person they are judged as ever.
+    void ForceCardInSlot(int cardId, int cardLevel, int slot);
+    /// The match's script has dealt this side's hand.
+    bool HandIsScripted = false;
     /// A forced card or hand changes both hands alike.
     template <typename Change>
     void ChangeHands(Change&& change) {

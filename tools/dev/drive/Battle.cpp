@@ -121,7 +121,7 @@ void Deal(Puppet& puppet, const Words& words) {
         player.SetFormationTimers(0);
     } else {
         const int slot = RoundToInt(words.Number(0));
-        player.ChangeHands([&](Hand& hand, fgRandom&) { hand.ForceCardInSlot(number, 1, slot); });
+        player.ForceCardInSlot(number, 1, slot);
     }
     Dock::Instance()->PopulateUI();
     puppet.Step();

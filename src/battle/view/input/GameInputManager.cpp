@@ -182,8 +182,11 @@ void GameInputManager::SpawnUnit(const Deck::Card& card, const BoardCell& cell, 
     Simulation& sim = *GameManager::Sim();
     const UserCommandSpawnUnit spawn(SpawningPlayer(position), card.CardId(), card.Level(), cell.m_CellX, cell.m_CellZ,
                                      markerId);
-    // A developer's testing aids play outside the rules, which they can only do where no other device plays.
-    if (GlobalConfig::Debug::InstantUnits() || GlobalConfig::Debug::AllowPlacingEnemyUnits()) {
+    // A developer's testing aids and a hand that the match's script deals play outside the rules, which they can only
+    // do where no other device plays.
+    const Ref<Player> player = Player::GetLocalPlayer();
+    if (GlobalConfig::Debug::InstantUnits() || GlobalConfig::Debug::AllowPlacingEnemyUnits() ||
+        (player && player->HandIsScripted)) {
         sim.AddScriptedCommand(spawn);
         sim.AddScriptedCommand(UserCommandDrawUnitCard(local, cardSlot));
     } else {
