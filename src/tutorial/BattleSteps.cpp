@@ -59,7 +59,7 @@ void ForcePlayerCard::PerformStep() {
         Log::Error("Unable to find local player");
         return;
     }
-    me->CurrentHand->ForceCardInSlot(CardId, CardLevel, Slot);
+    me->ForceCardInSlot(CardId, CardLevel, Slot);
     if (Ref<Dock> dock = Dock::Instance())
         dock->PopulateUI();
 }
@@ -226,11 +226,11 @@ void ForceBlockFormation::PerformStep() {
     }
     if (!player)
         return;
-    auto layout = std::make_shared<BlockLayout>();
-    layout->Configure(*cells, false);
-    player->CurrentBlockLayout = layout;
+    BlockLayout layout;
+    layout.Configure(*cells, false);
+    player->ForceFormation(layout);
     if (Ref<BlockCardScene> preview = BlockCardScene::Instance())
-        preview->SetBlockLayout(*layout);
+        preview->SetBlockLayout(layout);
 }
 
 void SetPlayerDeck::PerformStep() {
@@ -282,7 +282,7 @@ void DeployUnit::PerformStep() {
     Ref<Player> opponent = Player::GetAIPlayer();
     Ref<Simulation> sim = GameManager::Sim();
     if (opponent && sim)
-        sim->AddUserCommand(UserCommandSpawnUnit(opponent->PlayerIndex(), CardId, Level, x, z));
+        sim->AddScriptedCommand(UserCommandSpawnUnit(opponent->PlayerIndex(), CardId, Level, x, z));
 }
 
 void DeployBlock::PerformStep() {
@@ -296,7 +296,7 @@ void DeployBlock::PerformStep() {
         Log::Error("The tutorial deploys the unknown block '{0}'", BlockType);
         return;
     }
-    sim->AddUserCommand(
+    sim->AddScriptedCommand(
         UserCommandSpawnBlock(opponent->PlayerIndex(), BlockControl::GetCardIdForBlockType(type), Level, x, z));
 }
 

@@ -17,9 +17,9 @@ GameModesTable::GameMode::Features& MatchTest::Rules(std::string_view mode) {
 
 void MatchTest::Play(int playerIndex, int cardId, int x, int z, int level) {
     if (Identifiers::IsBlockCardLevelId(cardId))
-        Sim().AddUserCommand(UserCommandSpawnBlock(playerIndex, cardId, level, x, z));
+        Sim().AddScriptedCommand(UserCommandSpawnBlock(playerIndex, cardId, level, x, z));
     else
-        Sim().AddUserCommand(UserCommandSpawnUnit(playerIndex, cardId, level, x, z));
+        Sim().AddScriptedCommand(UserCommandSpawnUnit(playerIndex, cardId, level, x, z));
 }
 
 } // namespace Stonefray

@@ -31,7 +31,8 @@ public:
     void RunSeconds(int seconds) { RunFrames(seconds * Simulation::SimulationRateHtz); }
     void RunUntil(GameState state) { m_Match->RunUntil(state); }
 
-    /// Adds the command that plays a unit, spell or block, free of charge. It runs within CommandDelay frames.
+    /// Adds the command that plays a unit, spell or block, free of charge and from no hand, as a script would. It runs
+    /// within CommandDelay frames.
     static void Play(int playerIndex, int cardId, int x, int z, int level = 1);
 
     static GameManager& Game() { return *GameManager::Instance(); }

@@ -98,9 +98,9 @@ void SimFrame(benchmark::State& state) {
     const int lanes = board.NumLanes();
     for (int side : {0, 1}) {
         for (int i = 0; i < blocksPerSide; ++i)
-            UserCommandSpawnBlock(side, Timber, 1, i % lanes, RowOf(side, 1 + i / lanes)).Execute();
+            Scripted(UserCommandSpawnBlock(side, Timber, 1, i % lanes, RowOf(side, 1 + i / lanes))).Execute();
         for (int i = 0; i < unitsPerSide; ++i)
-            UserCommandSpawnUnit(side, i % 3 == 2 ? Dodo : Imp, 1, i % lanes, RowOf(side, 5)).Execute();
+            Scripted(UserCommandSpawnUnit(side, i % 3 == 2 ? Dodo : Imp, 1, i % lanes, RowOf(side, 5))).Execute();
     }
     bench.Match().RunFrames(1);
     for (const Ref<UnitBehaviour>& unit : GameManager::Sim()->Units()) {

@@ -145,6 +145,8 @@ struct MatchReport {
     std::optional<std::uint32_t> lastChecksum;
     bool desynced = false;
     int errors = 0;
+    /// Commands that the rules refused, which honest play meets only in a race with the other side's move.
+    int refusals = 0;
     /// What the console shows for the match: its first error and its desync, if any.
     std::vector<std::string> lines;
     std::optional<Outcome> outcome;
@@ -158,6 +160,8 @@ public:
         Log::OnMessage.Add(this, [this](LogType type, const std::string& message) {
             if (type >= LogType::Error)
                 ReportError(message);
+            else if (message.starts_with("Refusing a user command") && m_Report.refusals++ == 0)
+                m_Report.lines.push_back(fmt::format("seed {}: {}", m_Seed, message));
         });
     }
 
@@ -251,7 +255,7 @@ private:
 int Summarise(std::span<const MatchReport> reports, bool balance) {
     RawBinarySerialiser lastChecksums;
     std::vector<Outcome> outcomes;
-    int desyncs = 0, errors = 0;
+    int desyncs = 0, errors = 0, refusals = 0;
     for (const MatchReport& report : reports) {
         if (report.lastChecksum)
             lastChecksums.Serialise(*report.lastChecksum);
@@ -259,11 +263,12 @@ int Summarise(std::span<const MatchReport> reports, bool balance) {
             outcomes.push_back(*report.outcome);
         desyncs += report.desynced;
         errors += report.errors;
+        refusals += report.refusals;
     }
     if (balance)
         PrintBalance(outcomes);
-    fmt::print("{} matches, {} desyncs, {} errors, digest {:08X}\n", reports.size(), desyncs, errors,
-               Crypto::Crc32(lastChecksums.GetData()));
+    fmt::print("{} matches, {} desyncs, {} errors, {} refused, digest {:08X}\n", reports.size(), desyncs, errors,
+               refusals, Crypto::Crc32(lastChecksums.GetData()));
     return desyncs == 0 && errors == 0 ? 0 : 1;
 }
 

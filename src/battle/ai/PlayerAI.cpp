@@ -42,9 +42,9 @@ Fixed64 AverageAttack(const Deck& deck) {
 } // namespace
 
 void PlayerAI::Attach(Player& toPlayer) {
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-    m_Random =
-        fgRandom(static_cast<std::uint32_t>(std::chrono::floor<Ticks>(Time::WallClock().time_since_epoch()).count()));
+    // From the match and the side, so that a check of the match, which plays the computer again, sees the same moves.
+    constexpr std::uint32_t SideStep = 0x9E3779B9;
+    m_Random = fgRandom(GameManager::Instance()->SharedRandomSeed() ^ (SideStep * (toPlayer.PlayerIndex() + 1)));
     GameManager::Instance()->OnGameStateChanged.Add(this, &PlayerAI::OnGameStateChanged);
 
     IsSoftIntroAI = GameManager::Instance()->SoftComputer;
@@ -74,7 +74,10 @@ void PlayerAI::Tick(const SimulationTick& tick) {
         return;
     // A rule of the match rather than a move: it runs in every frame, caught up, replayed or paused.
     ApplyRubberBanding();
-    if (tick.m_IsReadOnly || Paused || IsSnoozing(m_MoveSnooze))
+    // Its own turns are made as it plays, so it plays on while the match is caught up, replayed or checked. Only a
+    // side whose turns are the local player's (the computer standing in for this device's player) holds them already.
+    const bool turnsAreKept = !tick.m_Simulation->IsComputerPeer(PlayerIndex());
+    if ((tick.m_IsReadOnly && turnsAreKept) || Paused || IsSnoozing(m_MoveSnooze))
         return;
     m_View->RefreshBoardView(m_DeckAverageAttack, m_Random);
     if (GlobalConfig::Debug::EnableAIBlocks())
@@ -177,7 +180,8 @@ PlayerAI::Move PlayerAI::MakePlayable(Move move, const Deck::Card& card) const {
     if (card.Details()->PlacementOptions().m_CanPlaceOnEnemySide)
         row = std::clamp(row, 0, board.TotalRows());
     else if (PlayerIndex() == 0)
-        row = std::clamp(row, 0, board.RowsPerPlayer());
+        // Its last row is RowsPerPlayer() - 1: the next is no man's land, which the rules refuse such a card.
+        row = std::clamp(row, 0, board.RowsPerPlayer() - 1);
     else
         row = std::clamp(row, board.RowsPerPlayer() + board.NoMansDepth(), board.TotalRows() - 1);
 

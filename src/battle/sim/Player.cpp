@@ -3,12 +3,15 @@
 #include "battle/ai/PlayerAI.h"
 #include "battle/sim/Battle.h"
 #include "battle/sim/GameManager.h"
+#include "battle/sim/commands/UserCommand.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/units/blocks/BlockLayout.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "foundation/MathFixed.h"
+
+#include <fmt/format.h>
 
 namespace Stonefray {
 Ref<Player> Player::GetLocalPlayer() {
@@ -64,9 +67,6 @@ void Player::Tick(const SimulationTick& tick) {
         Recharge(tick);
     if (m_IsLocalPlayer && GlobalConfig::Debug::InstantBlocks())
         FormationTimer = 0;
-    // Only this device knows of the cheat, so the shared reckoning is left alone.
-    if (m_IsLocalPlayer && GlobalConfig::Debug::InstantUnits())
-        m_mana = ClampMana(Fixed64::MaxValue);
     if (m_AI)
         m_AI->Tick(tick);
 }
@@ -89,22 +89,27 @@ Fixed64 Player::ClampMana(Fixed64 mana) {
     return MathFixed::Clamp(mana, 0, GameManager::Instance()->MaxMana);
 }
 
+Fixed64 Player::Mana() const {
+    // Only this device knows of the cheat, so the shared reckoning is left alone.
+    if (m_IsLocalPlayer && GlobalConfig::Debug::InstantUnits())
+        return ClampMana(Fixed64::MaxValue);
+    return ClampMana(m_TurnMana - m_ManaInFlight);
+}
+
 void Player::SetMana(Fixed64 mana) {
-    m_mana = m_TurnMana = ClampMana(mana);
+    m_TurnMana = ClampMana(mana);
+    m_ManaInFlight = 0;
 }
 
 void Player::GainMana(Fixed64 amount) {
-    m_mana = ClampMana(m_mana + amount);
     m_TurnMana = ClampMana(m_TurnMana + amount);
 }
 
 void Player::LimitMana(Fixed64 most) {
-    m_mana = MathFixed::Min(m_mana, most);
     m_TurnMana = MathFixed::Min(m_TurnMana, most);
 }
 
 void Player::TakeManaOf(Player& other) {
-    m_mana = ClampMana(m_mana + std::exchange(other.m_mana, 0));
     m_TurnMana = ClampMana(m_TurnMana + std::exchange(other.m_TurnMana, 0));
 }
 
@@ -122,8 +127,96 @@ void Player::ScoreDamage(int amount) {
 void Player::SetDeck(Deck newDeck) {
     CurrentDeck = std::make_shared<Deck>(std::move(newDeck));
     CurrentDeck->Shuffle(m_CardRandomSource);
+    m_TurnCardRandomSource = m_CardRandomSource;
     CurrentHand = std::make_shared<Hand>(CurrentDeck, m_CardRandomSource);
+    TurnHand = std::make_shared<Hand>(CurrentDeck, m_TurnCardRandomSource);
+    m_TurnSlotSpent = {};
     GenerateBlockLayout();
+}
+
+Fixed64 Player::TurnFormationGrace() const {
+    // The turns charge the timer up to a second after the device did; a change of the recharge rate in between, as
+    // when a rush begins or ends, moves the two apart by up to that second's recharge.
+    constexpr int FramesInFlight = (Simulation::TurnBuffer + 1) * Simulation::SimulationFramesPerTurn;
+    return MathFixed::Max(GameManager::Instance()->BrickRechargeMultiplier, 1) * FramesInFlight /
+           Simulation::SimulationRateHtz;
+}
+
+int Player::FindTurnCard(int cardId, int cardLevel) const {
+    for (int slot = 0; TurnHand && slot < Hand::NumUnitCards(); ++slot)
+        if (const Deck::Card* card = TurnHand->GetUnitCard(slot);
+            card && !m_TurnSlotSpent[slot] && card->CardId() == cardId && card->Level() == cardLevel)
+            return slot;
+    return -1;
+}
+
+bool Player::TakeSpentTurnSlot(int slot) {
+    if (slot < 0 || slot >= Hand::NumUnitCards() || !TurnHand)
+        return false;
+    if (m_TurnSlotSpent[slot])
+        return true;
+    // A card held twice was taken from the first slot that holds it, whichever of them was played.
+    const Deck::Card* card = TurnHand->GetUnitCard(slot);
+    for (int other = 0; card && other < Hand::NumUnitCards(); ++other)
+        if (const Deck::Card* twin = TurnHand->GetUnitCard(other);
+            twin && m_TurnSlotSpent[other] && twin->CardId() == card->CardId() && twin->Level() == card->Level()) {
+            std::swap(m_TurnSlotSpent[slot], m_TurnSlotSpent[other]);
+            return true;
+        }
+    return false;
+}
+
+void Player::DrawTurnCard(int slot) {
+    TurnHand->DrawUnitCard(slot, m_TurnCardRandomSource);
+    m_TurnSlotSpent.at(slot) = false;
+}
+
+void Player::ForceCardInSlot(int cardId, int cardLevel, int slot) {
+    ChangeHands([&](Hand& hand, fgRandom&) { hand.ForceCardInSlot(cardId, cardLevel, slot); });
+    HandIsScripted = true;
+}
+
+void Player::TakeTurnBlock(int turnNumber) {
+    if (m_TurnFormationBlocks > 0 && m_TurnFormationTurn == turnNumber) {
+        if (m_TurnFormationBlocks >= BlockControl::Instance()->LargestFormation())
+            throw CommandRefused("The formation has no more blocks");
+        ++m_TurnFormationBlocks;
+        return;
+    }
+    if (TurnFormationTimer > TurnFormationGrace())
+        throw CommandRefused(fmt::format("The next formation is due in {} s", TurnFormationTimer.ToFloat()));
+    m_TurnFormationTurn = turnNumber;
+    m_TurnFormationBlocks = 1;
+    // In whole seconds, as the immediate charge is.
+    const int seconds = TruncateToInt(GameManager::Instance()->BrickFormationRechargeTimeSeconds.ToFloat());
+    TurnFormationTimer = MathFixed::Max(TurnFormationTimer, 0) + seconds;
+}
+
+bool Player::MayPlaceBlock(int blockCardId) const {
+    if (blockCardId == Constants::NormalBlockId || std::ranges::count(m_ForcedBlockCards, blockCardId) > 0)
+        return true;
+    if (CurrentDeck && CurrentDeck->GetCardWithId(blockCardId))
+        return true;
+    const auto& manaBricks = GameManager::FeatureConfig().formation_mana_bricks;
+    const Ref<BlockControl> blocks = BlockControl::Instance();
+    return manaBricks && manaBricks->enabled && blocks &&
+           blockCardId == BlockControl::GetCardIdForBlockType(blocks->GetBlockType("ManaBlock"));
+}
+
+void Player::ForceFormation(const BlockLayout& layout) {
+    CurrentBlockLayout = std::make_shared<BlockLayout>(layout);
+    for (const int type : layout.AsFlatArray())
+        if (type != BlockLayout::Empty)
+            m_ForcedBlockCards.push_back(BlockControl::GetCardIdForBlockType(type));
+}
+
+void Player::RestoreImmediateBooks() {
+    m_ManaInFlight = 0;
+    FormationTimer = TurnFormationTimer;
+    if (TurnHand && CurrentHand) {
+        *CurrentHand = *TurnHand;
+        m_CardRandomSource = m_TurnCardRandomSource;
+    }
 }
 
 void Player::GenerateBlockLayout() {
@@ -152,6 +245,8 @@ void Player::Recharge(const SimulationTick& tick) {
     const GameManager& game = *tick.m_GameManager;
     FormationTimer =
         MathFixed::Clamp(FormationTimer - game.BrickRechargeMultiplier * tick.m_FixedDeltaTime, 0, FormationTimer);
+    TurnFormationTimer = MathFixed::Clamp(TurnFormationTimer - game.BrickRechargeMultiplier * tick.m_FixedDeltaTime, 0,
+                                          TurnFormationTimer);
     // A mode without a rate has no regeneration.
     if (game.ManaRegenPerSecond == 0)
         return;

@@ -4,6 +4,7 @@
 #include "battle/sim/MatchParticipant.h"
 #include "battle/sim/SimulationTick.h"
 #include "engine/core/GameObject.h"
+#include "foundation/MathFixed.h"
 #include "foundation/random/fgRandom.h"
 
 namespace Stonefray {
@@ -12,9 +13,10 @@ class BlockLayout;
 class IBinarySerialiser;
 class PlayerAI;
 
-/// One side of a match. Its hit points are part of the shared world, and so is its mana as it stands once each charge
-/// has had its turn. Mana as it is spent, hand and formation are kept right on the device that plays it, and merely
-/// approximate on the other.
+/// One side of a match. Its hit points are part of the shared world, and so is its mana as the turns have spent it.
+/// Each book of a player is kept twice: as the device that plays it spends (mana, hand, formation timer, formation),
+/// which is what is shown and what play goes by, and as every device reckons it from the turns, which is what the
+/// rules judge a command by. Honest play keeps the two a second apart at most.
 class Player : public Component {
 public:
     /// For the mana display: the number of boosting blocks, and their multiplier.
@@ -22,6 +24,8 @@ public:
     /// Raised as a developer's own side is set up: the console adds the match commands then. The battle knows
     /// nothing of the console.
     static inline thread_local Event<Player&> OnRegisterConsoleCommands;
+    /// The immediate books have been put right after a refusal: the hand that is shown may have changed.
+    Event<> OnBooksRestored;
 
     MatchParticipant Details;
     int HitPoints = 0;
@@ -29,9 +33,13 @@ public:
     int FinalSkillRating = 0;
     /// Seconds until the next formation may be placed.
     Fixed64 FormationTimer;
-    /// All three are none for a side that has not been given a deck.
+    /// The same, as the turns have charged it.
+    Fixed64 TurnFormationTimer;
+    /// All four are none for a side that has not been given a deck. The turn hand is dealt from the same deck with its
+    /// own copy of the card random source, so that it draws what the immediate hand drew, a turn later.
     std::shared_ptr<Deck> CurrentDeck;
     std::shared_ptr<Hand> CurrentHand;
+    std::shared_ptr<Hand> TurnHand;
     std::shared_ptr<BlockLayout> CurrentBlockLayout;
     /// The computer takes over or lets go in the next frame.
     bool m_IsAI = false;
@@ -59,24 +67,73 @@ public:
     /// Skins are not shared between devices: always the default.
     int GetCardSkin(int cardId) const { return 0; }
 
-    /// As this device spends it: a charge counts from the moment it is made. What is shown, and what play goes by.
-    Fixed64 Mana() const { return m_mana; }
-    int DisplayManaInt() const { return m_mana.ToInt(); }
-    /// As every device reckons it: a charge counts from its turn. It is hashed.
+    /// As this device spends it: the turn mana less the charges that this device has made and whose spawns have not
+    /// had their turn yet. What is shown, and what play goes by; whatever it allows, the spawn's turn allows too.
+    Fixed64 Mana() const;
+    int DisplayManaInt() const { return Mana().ToInt(); }
+    /// As every device reckons it: a spawn pays at its turn. It is hashed.
     Fixed64 TurnMana() const { return m_TurnMana; }
-    /// The match's rules change both reckonings alike; each stays within the match's range.
+    /// The match's rules change the turn mana, and so both reckonings alike; it stays within the match's range.
+    /// Setting it also forgets the charges on their way.
     void SetMana(Fixed64 mana);
     void GainMana(Fixed64 amount);
     void LimitMana(Fixed64 most);
     /// Takes all the other side's mana.
     void TakeManaOf(Player& other);
-    /// A command changes this device's reckoning as it is added or discarded, and every device's when its turn runs.
-    void ChargeMana(Fixed64 amount) { m_mana = ClampMana(m_mana - amount); }
-    void RefundMana(Fixed64 amount) { m_mana = ClampMana(m_mana + amount); }
-    void ChargeTurnMana(Fixed64 amount) { m_TurnMana = ClampMana(m_TurnMana - amount); }
+    /// A charge counts against the shown mana from the moment it is made, or until it is discarded.
+    void ChargeMana(Fixed64 amount) { m_ManaInFlight += amount; }
+    void RefundMana(Fixed64 amount) { m_ManaInFlight = MathFixed::Max(m_ManaInFlight - amount, 0); }
+    /// A spawn pays at its turn, on every device: the charge that was on its way is then settled.
+    void ChargeTurnMana(Fixed64 amount) {
+        m_TurnMana = ClampMana(m_TurnMana - amount);
+        RefundMana(amount);
+    }
     int FormationTimerInt() const { return FormationTimer.ToInt(); }
     void ChargeBlockTime(Fixed64 seconds) { FormationTimer += seconds; }
     void CreditBlockTime(Fixed64 seconds) { FormationTimer -= seconds; }
+    /// How far the turn timer may be from running out when a formation's first block has its turn: the recharge of
+    /// the second that a command is on its way.
+    Fixed64 TurnFormationGrace() const;
+    /// Both timers at once, as the match's script and the developer tools set them.
+    void SetFormationTimers(Fixed64 seconds) { FormationTimer = TurnFormationTimer = seconds; }
+
+    /// The slot of the turn hand that holds the card at that level and has not been played since it was drawn; -1 for
+    /// none.
+    int FindTurnCard(int cardId, int cardLevel) const;
+    /// The card in the slot has had its turn: the slot's next turn draw refills it.
+    void SpendTurnSlot(int slot) { m_TurnSlotSpent.at(slot) = true; }
+    /// Whether the slot's card has been played. Of two slots that hold the same card, the one asked about takes over
+    /// the other's mark.
+    bool TakeSpentTurnSlot(int slot);
+    /// Draws the slot of the turn hand, which must have been spent.
+    void DrawTurnCard(int slot);
+    /// A formation's blocks come in one turn; the first of them opens it, if the timer allows, and charges the timer.
+    /// Throws CommandRefused when the block is not allowed.
+    void TakeTurnBlock(int turnNumber);
+    /// Whether the player's formations can hold the block: plain ones, the deck's, the mode's mana blocks and those of
+    /// a formation that the match's script dealt.
+    bool MayPlaceBlock(int blockCardId) const;
+    /// The match's script deals the formation, whose blocks are then the player's to place.
+    void ForceFormation(const BlockLayout& layout);
+    /// The formation that the turn placed is done with.
+    void CloseTurnFormation() { m_TurnFormationBlocks = 0; }
+    /// The immediate books are made the turn books again, as when a command that this device added was refused or
+    /// discarded; the commands still on their way then charge and draw them again.
+    void RestoreImmediateBooks();
+    /// The match's script puts a card in a slot (beyond the fourth: next) of both hands. The commands on their way were
+    /// played from the hand as it was, so from then on, where no other device plays the match, this side's cards are
+    /// played as the script deals them (`HandIsScripted`); against a person they are judged as ever.
+    void ForceCardInSlot(int cardId, int cardLevel, int slot);
+    /// The match's script has dealt this side's hand.
+    bool HandIsScripted = false;
+    /// A forced card or hand changes both hands alike.
+    template <typename Change>
+    void ChangeHands(Change&& change) {
+        if (CurrentHand)
+            change(*CurrentHand, m_CardRandomSource);
+        if (TurnHand)
+            change(*TurnHand, m_TurnCardRandomSource);
+    }
 
     void TakeDamage(int amount);
     void ScoreDamage(int amount);
@@ -97,9 +154,14 @@ private:
     void Recharge(const SimulationTick& tick);
     static Fixed64 ClampMana(Fixed64 mana);
 
-    Fixed64 m_mana, m_TurnMana;
+    Fixed64 m_TurnMana, m_ManaInFlight;
     /// Apart from the simulation's, since only this side's own device draws from them.
-    fgRandom m_BlockRandomSource, m_CardRandomSource;
+    fgRandom m_BlockRandomSource, m_CardRandomSource, m_TurnCardRandomSource;
+    std::array<bool, Constants::HandSize> m_TurnSlotSpent{};
+    /// The turn in which the formation being placed was opened, and how many of its blocks have come.
+    int m_TurnFormationTurn = -1;
+    int m_TurnFormationBlocks = 0;
+    std::vector<int> m_ForcedBlockCards;
     size_t m_SpecialBlockSequence = 0;
     bool m_IsLocalPlayer = false;
     Ref<PlayerAI> m_AI;

@@ -172,6 +172,8 @@ std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup,
     // computer would be played without its turns.
     for (const MatchParticipant& participant : setup.Participants)
         sim->SetPlayerFlags(participant.PlayerIndex(), participant.AIPersonaId().has_value(), false);
+    // Nor are the computer's moves: it plays them again here, from the match's seed and the person's turns.
+    sim->ForgetComputerTurns();
     // A catch-up runs every frame in hand within one step, so the budget is asked in each frame.
     bool spent = false;
     const Object budgetListener;

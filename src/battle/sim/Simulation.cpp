@@ -22,18 +22,12 @@ constexpr float CatchUpSeconds = 100'000;
 void ExecuteInstantCommand(const UserCommand& command) {
     try {
         command.Execute();
+    } catch (const CommandRefused& refusal) {
+        // As for a player who does not exist: its turn refuses it too.
+        Log::Warning("Not executing user command: {}: {}", command.Describe(), refusal.what());
     } catch (const std::exception& error) {
         Log::Error("Error executing user command: {}", command.Describe());
         Log::Error(" {}", error.what());
-    }
-}
-
-/// A refused command is left out alike on both devices; any other exception is a fault, which the frame reports.
-void ExecuteTurnCommand(const UserCommand& command, void (UserCommand::*step)() const = &UserCommand::Execute) {
-    try {
-        (command.*step)();
-    } catch (const CommandRefused& refusal) {
-        Log::Error("Refusing a user command: {}: {}", command.Describe(), refusal.what());
     }
 }
 
@@ -102,9 +96,25 @@ bool Simulation::AddUserCommand(UserCommandPtr command) {
     }
     if (command->IsInstantUserCommand())
         ExecuteInstantCommand(*command);
-    m_PendingCommands.push_back(command);
+    const int player = command->m_PlayerIndex;
+    const bool isLocal = Player::GetLocalPlayer() && Player::GetLocalPlayer()->PlayerIndex() == player;
+    (IsComputerPeer(player) && !isLocal ? m_ComputerCommands[player] : m_PendingCommands).push_back(command);
     OnUserCommandAdded(*command);
     return true;
+}
+
+bool Simulation::AllowsScriptedCommands() const {
+    if (PlayingReplay || CheckingRecord)
+        return false;
+    const Ref<Player> local = Player::GetLocalPlayer();
+    return std::ranges::none_of(m_Peers, [&](const Peer& peer) {
+        return peer.WaitForTurns() && (!local || peer.PlayerIndex != local->PlayerIndex());
+    });
+}
+
+bool Simulation::IsComputerPeer(int playerIndex) const {
+    const Peer* peer = GetPeer(playerIndex);
+    return peer && peer->m_IsAI && !peer->m_IsSpectator;
 }
 
 void Simulation::DiscardPendingUserCommands() {
@@ -113,6 +123,36 @@ void Simulation::DiscardPendingUserCommands() {
     LogFile::MsgFormat("Discarding {0} pending UserCommands...", m_PendingCommands.size());
     for (const UserCommandPtr& command : std::exchange(m_PendingCommands, {}))
         command->OnDiscarded();
+    // Its draws have been made in the hand that is shown, and are not undone one by one.
+    if (const Ref<Player> local = Player::GetLocalPlayer())
+        RestoreImmediateBooks(local->PlayerIndex());
+}
+
+std::vector<UserCommandPtr> Simulation::CommandsInFlight(int playerIndex) const {
+    std::vector<UserCommandPtr> commands;
+    const Ref<Player> local = Player::GetLocalPlayer();
+    const bool isLocal = local && local->PlayerIndex() == playerIndex;
+    const Peer* peer = isLocal ? &m_Peers.at(playerIndex) : GetPeer(playerIndex);
+    if (!peer || (!isLocal && !IsComputerPeer(playerIndex)))
+        return commands;
+    for (int number = m_LastExecutedTurn + 1; const Turn* turn = peer->GetTurn(number); ++number)
+        std::ranges::copy(turn->m_UserCommands, std::back_inserter(commands));
+    std::ranges::copy(isLocal ? m_PendingCommands : m_ComputerCommands.at(playerIndex), std::back_inserter(commands));
+    std::erase_if(commands, [&](const UserCommandPtr& command) { return command->m_PlayerIndex != playerIndex; });
+    return commands;
+}
+
+void Simulation::RestoreImmediateBooks(int playerIndex) {
+    const Ref<Player> player = Player::GetPlayerForPlayerIndex(playerIndex);
+    if (!player)
+        return;
+    player->RestoreImmediateBooks();
+    // What is still on its way has been charged and drawn in the books just dropped, so it is charged and drawn again.
+    using enum UserCommand::Type;
+    for (const UserCommandPtr& command : CommandsInFlight(playerIndex))
+        if (command->m_Type == ChargeMana || command->m_Type == ChargeBlockTime || command->m_Type == DrawUnitCard)
+            ExecuteInstantCommand(*command);
+    player->OnBooksRestored();
 }
 
 int Simulation::TargetSimulationFrame() const {
@@ -211,15 +251,44 @@ void Simulation::ExecutePeerTurns(int turnNumber) {
         if (comparable && turn->m_SimulationCRC != localChecksum && !m_IsDesyncd)
             ReportDesync(localChecksum, turn->m_SimulationCRC);
 
-        for (const UserCommandPtr& command : turn->m_UserCommands) {
-            ExecuteTurnCommand(*command, &UserCommand::OnTurn);
-            if (m_SimulationTick.m_IsCatchingUp || !command->IsInstantUserCommand())
-                ExecuteTurnCommand(*command);
-        }
+        bool refusedOwn = false;
+        for (const UserCommandPtr& command : turn->m_UserCommands)
+            refusedOwn |= !RunTurnCommand(peer, *command);
+        m_LastExecutedTurn = turnNumber;
+        // Only the device that added a command keeps immediate books by it. While catching up the local player's are
+        // rebuilt from the turns anyway; the computer's never are, so a check puts them right as the match did.
+        const bool isComputer = IsComputerPeer(peer.PlayerIndex);
+        if (refusedOwn && (isComputer || (&peer == &LocalPeer() && !m_SimulationTick.m_IsCatchingUp)))
+            RestoreImmediateBooks(peer.PlayerIndex);
+    }
+}
+
+bool Simulation::RunTurnCommand(const Peer& sender, const UserCommand& command) {
+    try {
+        // A device speaks for its own side only; the computer's sides speak in turns of their own.
+        if (command.m_PlayerIndex != sender.PlayerIndex && !command.m_IsScripted)
+            throw CommandRefused(fmt::format("It names player {}", command.m_PlayerIndex));
+        command.OnTurn();
+        // The computer keeps its own immediate books as it plays, caught up or not. The shown mana needs no
+        // rebuilding: it is the turn mana less the charges still on their way, of which a catch-up leaves none.
+        const bool rebuildsBooks = m_SimulationTick.m_IsCatchingUp && !IsComputerPeer(sender.PlayerIndex) &&
+                                   command.m_Type != UserCommand::Type::ChargeMana;
+        if (rebuildsBooks || !command.IsInstantUserCommand())
+            command.Execute();
+        return true;
+    } catch (const CommandRefused& refusal) {
+        // Not an error of this device: the other device, or a check of the record, refuses it alike. An honest game
+        // meets one only where the other side's move lands first on what its own command needed (a theft of its
+        // mana, a fog on its cell).
+        ++m_RefusedCommands;
+        Log::Warning("Refusing a user command from player {}: {}: {}", sender.PlayerIndex, command.Describe(),
+                     refusal.what());
+        return false;
     }
 }
 
 void Simulation::GenerateNextLocalTurn(int turnNumber) {
+    GenerateComputerTurns(turnNumber);
     if (LocalSimulationFrame() >= TargetSimulationFrame()) {
         LogFile::Msg("Discarding pending UserCommands, cannot simulate now");
         DiscardPendingUserCommands();
@@ -233,6 +302,31 @@ void Simulation::GenerateNextLocalTurn(int turnNumber) {
     }
     local.AddTurn({turnNumber, SimulationStateCRC(), std::exchange(m_PendingCommands, {})});
     local.m_TimeSinceLastUpdateRecieved = 0;
+}
+
+void Simulation::GenerateComputerTurns(int turnNumber) {
+    // The computer's turns are made here, at the local one's number, on every device that runs it and in a check:
+    // they wait for nobody.
+    const Peer& local = LocalPeer();
+    for (Peer& peer : m_Peers) {
+        std::vector<UserCommandPtr> commands = std::exchange(m_ComputerCommands[peer.PlayerIndex], {});
+        if (&peer == &local || !IsComputerPeer(peer.PlayerIndex) || peer.GetTurn(turnNumber))
+            std::ranges::for_each(commands, &UserCommand::OnDiscarded);
+        else
+            peer.AddTurn({turnNumber, 0, std::move(commands)});
+    }
+}
+
+void Simulation::ForgetComputerTurns() {
+    for (Peer& peer : m_Peers) {
+        // Only a side that the computer itself plays: one that is merely not waited for may have been played by a
+        // developer's tool in its name.
+        const Ref<Player> player = Player::GetPlayerForPlayerIndex(peer.PlayerIndex);
+        if (!IsComputerPeer(peer.PlayerIndex) || !player || !player->m_IsAI)
+            continue;
+        peer.ClearTurns();
+        AddOpeningTurns(peer);
+    }
 }
 
 void Simulation::ReportDesync(std::uint32_t localChecksum, std::uint32_t peerChecksum) {

@@ -7,6 +7,7 @@
 #include "battle/sim/SimulationState.h"
 #include "battle/sim/turns/SimulationPeer.h"
 
+#include <array>
 #include <filesystem>
 
 namespace Stonefray {
@@ -58,11 +59,26 @@ public:
     void Tick(bool advanceSimulation, float timeDelta);
 
     /// The only way in for input. False, with an error logged, for a command whose fields would not survive sending.
+    /// A command of a side that the computer plays joins that side's own next turn, which is made beside the local
+    /// one; any other joins the local player's.
     bool AddUserCommand(UserCommandPtr command);
     template <std::derived_from<UserCommand> T>
     bool AddUserCommand(const T& command) {
         return AddUserCommand(std::make_shared<T>(command));
     }
+    /// For this device's own script (the tutorial, the developer console, a test): where no other device plays the
+    /// match, the command is placed as it stands, for no mana and from no hand. Otherwise it is an ordinary command,
+    /// which the rules judge on every device alike.
+    template <std::derived_from<UserCommand> T>
+    bool AddScriptedCommand(const T& command) {
+        auto scripted = std::make_shared<T>(command);
+        scripted->m_IsScripted = AllowsScriptedCommands();
+        return AddUserCommand(std::move(scripted));
+    }
+    /// No other device runs this match, and it is not a record being played.
+    bool AllowsScriptedCommands() const;
+    /// The side's turns are made here by the computer, on every device and in a check alike.
+    bool IsComputerPeer(int playerIndex) const;
     void DiscardPendingUserCommands();
 
     /// From min up to but not including max. Every draw moves the sequence that both devices share.
@@ -88,6 +104,8 @@ public:
     const std::vector<Ref<UnitBehaviour>>& Units() const { return m_State.Units(); }
     int ObjectCount() const { return m_State.ObjectCount(); }
     int PendingCommandsCount() const { return static_cast<int>(m_PendingCommands.size()); }
+    /// How many commands the rules have refused so far, of every side.
+    int RefusedCommandsCount() const { return m_RefusedCommands; }
     /// True after a desync, and after a fault in simulated code.
     bool IsDesync() const { return m_IsDesyncd; }
     /// Simulated code has thrown. No frame runs after that one, and the match is abandoned.
@@ -115,8 +133,12 @@ public:
 
     SerialisableState CaptureState(int arenaId) const;
     /// Takes over the record's turns, which the following ticks then run. False, with nothing changed, unless it
-    /// holds readable turns of players 0 and 1.
+    /// holds readable turns of players 0 and 1. The turns of a side that the computer plays are left out: the
+    /// computer makes them again as the match is run.
     bool ResumeState(const SerialisableState& state);
+    /// Drops whatever turns the sides that the computer plays hold beyond the opening ones, which the computer then
+    /// makes itself.
+    void ForgetComputerTurns();
     /// A relative name is taken from the persistent data folder.
     static bool SaveState(const SerialisableState& state, const std::filesystem::path& fileName);
     static std::optional<SerialisableState> LoadState(const std::filesystem::path& fileName);
@@ -128,7 +150,14 @@ private:
     void SetCatchingUp(bool catchingUp);
     void RunFrames(int targetFrame);
     void ExecutePeerTurns(int turnNumber);
+    /// Judges the command by the sender and the turn books, and runs it. False if it was refused.
+    bool RunTurnCommand(const Peer& sender, const UserCommand& command);
     void GenerateNextLocalTurn(int turnNumber);
+    void GenerateComputerTurns(int turnNumber);
+    /// The commands that this device added for the side and that have not had their turn yet.
+    std::vector<UserCommandPtr> CommandsInFlight(int playerIndex) const;
+    /// A command that this device added for the side was refused or discarded: its immediate books are put right.
+    void RestoreImmediateBooks(int playerIndex);
     void ReportDesync(std::uint32_t localChecksum, std::uint32_t peerChecksum);
     /// Takes the desync's path: the log, the marker, the analytics event and the dump of the state.
     void ReportFault(std::string_view what);
@@ -143,6 +172,10 @@ private:
     State m_State;
     SimulationTick m_SimulationTick;
     std::vector<UserCommandPtr> m_PendingCommands;
+    /// Those of the computer's sides, by player index.
+    std::array<std::vector<UserCommandPtr>, MaxPeers> m_ComputerCommands;
+    int m_LastExecutedTurn = -1;
+    int m_RefusedCommands = 0;
     /// By player index.
     std::vector<Peer> m_Peers;
     float m_SimulationTickAccumulator = 0;

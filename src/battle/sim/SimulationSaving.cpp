@@ -67,6 +67,7 @@ bool Simulation::ResumeState(const SerialisableState& state) {
         peer.ReserveTurns(m_TurnsToReserve);
     // Nothing else makes these, so a history that is shorter would stall the match.
     std::ranges::for_each(m_Peers, AddOpeningTurns);
+    ForgetComputerTurns();
     return true;
 }
 

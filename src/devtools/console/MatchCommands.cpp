@@ -154,10 +154,10 @@ void ForceDeckForPlayer(const std::string& line, Player* player) {
     Debug::EnableAIBlocks() = false;
     const int cardId = Text::ParseInt(Text::ToLower(words[1])).value_or(0);
     const int level = words.size() == 3 ? IntOrZero(words, 2) : 1;
-    if (player->CurrentHand) {
+    player->ChangeHands([&](Hand& hand, fgRandom&) {
         fgRandom randomSource(0);
-        player->CurrentHand->ForceUnitCard(cardId, level, randomSource);
-    }
+        hand.ForceUnitCard(cardId, level, randomSource);
+    });
     SwitchOnTestingAids();
     WarnIfOnline(words[0]);
 }
@@ -190,8 +190,7 @@ void ForcePlayerHand(const std::string& line) {
             return LogFile::MsgFormat("invalid card id in slot {0}", words[i]);
         cards.push_back(*id);
     }
-    if (player->CurrentHand)
-        player->CurrentHand->ForceHand(cards);
+    player->ChangeHands([&](Hand& hand, fgRandom&) { hand.ForceHand(cards); });
     SwitchOnTestingAids();
 }
 
@@ -199,8 +198,7 @@ void UnforcePlayerHand(const std::string&) {
     const Ref<Player> player = Player::GetLocalPlayer();
     if (!player)
         return LogFile::Msg("Error: No local player?");
-    if (player->CurrentHand)
-        player->CurrentHand->UnforceHand();
+    player->ChangeHands([](Hand& hand, fgRandom&) { hand.UnforceHand(); });
 }
 
 void DamageBlocks(const std::string& line) {
@@ -315,7 +313,7 @@ void Stress(const std::string&) {
     eachOwnedCell([&](int x, int z, int owner) {
         const int blockCardId = Random::Range(1500, 1517);
         if (FitsBlockCommand(blockCardId, 1))
-            GameManager::Sim()->AddUserCommand(UserCommandSpawnBlock(owner, blockCardId, 1, x, z));
+            GameManager::Sim()->AddScriptedCommand(UserCommandSpawnBlock(owner, blockCardId, 1, x, z));
     });
     eachOwnedCell([&](int x, int z, int owner) {
         int unitCardId = Random::Range(1000, 1032);
@@ -324,7 +322,7 @@ void Stress(const std::string&) {
         if (unitCardId == 1012)
             unitCardId = 1001;
         if (FitsUnitCommand(unitCardId, 1))
-            GameManager::Sim()->AddUserCommand(UserCommandSpawnUnit(owner, unitCardId, 1, x, z));
+            GameManager::Sim()->AddScriptedCommand(UserCommandSpawnUnit(owner, unitCardId, 1, x, z));
     });
 }
 
@@ -362,9 +360,9 @@ void SpawnBlock(const std::string& line) {
     const int level = SpawnLevel(words);
     if (type < 0 || !FitsBlockCommand(BlockControl::GetCardIdForBlockType(type), level))
         return LogFile::Msg("unknown block type");
-    GameManager::Sim()->AddUserCommand(UserCommandSpawnBlock(cell->m_OwnerPlayerIndex,
-                                                             BlockControl::GetCardIdForBlockType(type), level,
-                                                             IntOrZero(words, 2), IntOrZero(words, 3)));
+    GameManager::Sim()->AddScriptedCommand(UserCommandSpawnBlock(cell->m_OwnerPlayerIndex,
+                                                                 BlockControl::GetCardIdForBlockType(type), level,
+                                                                 IntOrZero(words, 2), IntOrZero(words, 3)));
 }
 
 void SpawnUnit(const std::string& line) {
@@ -381,7 +379,7 @@ void SpawnUnit(const std::string& line) {
     const int level = SpawnLevel(words);
     if (!cardId || !FitsUnitCommand(*cardId, level))
         return LogFile::Msg("invalid unit id");
-    GameManager::Sim()->AddUserCommand(
+    GameManager::Sim()->AddScriptedCommand(
         UserCommandSpawnUnit(cell->m_OwnerPlayerIndex, *cardId, level, IntOrZero(words, 2), IntOrZero(words, 3)));
 }
 

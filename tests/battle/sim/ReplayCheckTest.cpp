@@ -1,4 +1,5 @@
 #include "battle/sim/ReplayCheck.h"
+#include "battle/sim/commands/InstantCommands.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "devtools/RandomPlay.h"
 #include "support/MatchTest.h"
@@ -80,6 +81,61 @@ TEST_F(ReplayCheck, ARecordWithoutTheTurnsOfASideIsItsSendersFault) {
         ASSERT_TRUE(replayed.has_value());
         EXPECT_EQ(replayed->End, ReplayEnd::Fault);
         EXPECT_EQ(replayed->AtFault, atFault);
+    }
+}
+
+// The computer's moves are played again by the check itself, and forged moves in the person's turns are refused as
+// the game refused them: what either record says of the computer, or adds in the person's name, changes nothing.
+TEST_F(ReplayCheck, TheComputerIsPlayedAgainAndForgedMovesAreRefused) {
+    const Played played = PlayOut({.matchId = "c0ffee0000000005", .opponent = MatchSetup::Opponent::Computer}, 5);
+    const auto changeTurns = [](int side, std::function<void(SimulationTurn&)> change) {
+        return [side, change](SerialisableState& replay) {
+            SerialisableState::Peer& peer = replay.peerDetails.at(side);
+            TurnStream turns = peer.Turns().value();
+            std::ranges::for_each(turns.m_Turns, change);
+            peer.SetTurns(turns);
+        };
+    };
+    const auto add = [](std::function<UserCommandPtr()> command) {
+        return [command](SimulationTurn& turn) {
+            if (turn.m_TurnNumber % 30 == 10)
+                turn.m_UserCommands.push_back(command());
+        };
+    };
+    const int wall = 0;
+    const struct {
+        const char* name;
+        std::function<void(SerialisableState&)> tamper;
+        bool refused;
+    } cases[] = {
+        {"the computer's moves deleted", changeTurns(1, [](SimulationTurn& turn) { turn.m_UserCommands.clear(); }),
+         false},
+        {"the computer's turns cut short",
+         [](SerialisableState& replay) {
+             SerialisableState::Peer& peer = replay.peerDetails.at(1);
+             TurnStream turns = peer.Turns().value();
+             turns.m_Turns.resize(Simulation::TurnBuffer);
+             peer.SetTurns(turns);
+         },
+         false},
+        {"free level-15 units at the computer's wall",
+         changeTurns(0, add([] { return std::make_shared<UserCommandSpawnUnit>(0, 1000, 15, 2, 13); })), true},
+        {"units in the computer's name at the person's wall",
+         changeTurns(0, add([&] { return std::make_shared<UserCommandSpawnUnit>(1, 1000, 1, 2, wall); })), true},
+        {"draws for player 2", changeTurns(0, add([] { return std::make_shared<UserCommandDrawUnitCard>(2, 0); })),
+         true},
+    };
+    // What the honest record has refused, which a race with the computer's moves may give.
+    ASSERT_TRUE(PlayReplay(TheEngine(), played.setup, played.replay).has_value());
+    const int honestRefusals = Sim().RefusedCommandsCount();
+    for (const auto& [name, tamper, refused] : cases) {
+        SCOPED_TRACE(name);
+        SerialisableState replay = played.replay;
+        tamper(replay);
+        const std::optional<ReplayResult> replayed = PlayReplay(TheEngine(), played.setup, replay);
+        ASSERT_TRUE(replayed.has_value());
+        EXPECT_EQ(*replayed, played.result);
+        EXPECT_EQ(Sim().RefusedCommandsCount() > honestRefusals, refused);
     }
 }
 

@@ -138,9 +138,10 @@ TEST_F(SimulationTest, BadCommandsAreRefusedOrSkippedAndChangeNothing) {
     const std::array<int, 4> cases[] = {{0, Wood, 1, 0}, {2, Wood, 1, 1}, {0, 1531, 1, 1}, {0, Wood, 20, 1},
                                         {0, 1001, 1, 0}, {3, 1001, 1, 1}, {0, 1031, 1, 1}, {0, 1001, 20, 1}};
     for (const auto& [player, card, lane, level] : cases) {
+        const int refused = Sim().RefusedCommandsCount();
         Play(player, card, lane, 2, level);
         RunFrames(CommandDelay);
-        EXPECT_THAT(TakeErrors(), Not(IsEmpty())) << card;
+        EXPECT_EQ(Sim().RefusedCommandsCount(), refused + 1) << card;
         EXPECT_EQ(Sim().ObjectCount(), objects) << card;
     }
 }
@@ -296,6 +297,14 @@ TEST_F(SimulationTest, SavedTurnsReplayToTheSameChecksumsAtAnySpeed) {
 TEST_F(SimulationTest, APausedMatchIsTakenUpAgainOnlyByTheSameMatchAndOnlyUntilItEnds) {
     Begin();
     Play(0, Wood, 3, 3);
+    // A card played from the hand as a game plays it, so that the turns that are taken up again allow it too.
+    const Deck::Card card = *Side(0).TurnHand->GetUnitCard(2);
+    const int cost = card.Details()->ManaCost();
+    while (Side(0).DisplayManaInt() < cost)
+        RunFrames(1);
+    const int row = card.Details()->PlacementOptions().m_CanPlaceOnOwnSide ? 2 : Board().TotalRows() - 3;
+    Sim().AddUserCommand(UserCommandSpawnUnit(0, card.CardId(), card.Level(), 2, row));
+    Sim().AddUserCommand(UserCommandChargeMana(0, cost));
     Sim().AddUserCommand(UserCommandDrawUnitCard(0, 2));
     const int drawn = Side(0).CurrentHand->GetUnitCard(2)->CardId();
     RunSeconds(3);

@@ -73,6 +73,8 @@ public:
     struct Outcome {
         ChecksumTrace::Values ours, theirs;
         bool theyDesynced = false;
+        /// The commands that the rules refused in each world.
+        int ourRefusals = 0, theirRefusals = 0;
         /// What the other world wrote to its log.
         std::string theirLog;
     };
@@ -100,13 +102,17 @@ protected:
                 meddle();
         }
 
+        const int refusals = Sim().RefusedCommandsCount();
         RawBinarySerialiser report;
         report.Serialise(Sim().IsDesync());
+        report.Serialise(refusals);
         for (const std::uint32_t checksum : trace.Checksums())
             report.Serialise(checksum);
         report = link.Swap(report);
         Outcome outcome{trace.Checksums()};
+        outcome.ourRefusals = refusals;
         report.Deserialise(outcome.theyDesynced);
+        report.Deserialise(outcome.theirRefusals);
         for (std::uint32_t checksum = 0; report.Deserialise(checksum);)
             outcome.theirs.push_back(checksum);
         return outcome;
@@ -144,6 +150,58 @@ TEST_F(TwoWorlds, StayIdenticalOverABadConnection) {
     EXPECT_GT(Game().GetFeature<GamePlayerStats>()->GetStats(1)->BricksPlaced, 0);
     EXPECT_EQ(ChecksumTrace::FirstDifference(outcome.ours, outcome.theirs), std::nullopt);
     EXPECT_FALSE(Sim().IsDesync() || outcome.theyDesynced);
+    EXPECT_EQ(outcome.ourRefusals + outcome.theirRefusals, 0) << "honest play is never refused";
+}
+
+// A modified game adds commands to its own turns. Both games refuse them at the same turn, so they go on agreeing,
+// and the match is played to its end.
+TEST_F(TwoWorlds, ForgedCommandsAreRefusedAlikeOnBothDevices) {
+    const auto forge = [](std::function<void(Simulation&, const Player&, const Player&)> add) {
+        return [add] { add(Sim(), Side(0), Side(1)); };
+    };
+    // A card that only its own side takes, which the rules would allow there.
+    const auto handCard = [](const Player& player) {
+        for (int slot = 0;; ++slot)
+            if (const Deck::Card* card = player.TurnHand->GetUnitCard(slot % Hand::NumUnitCards());
+                slot >= Hand::NumUnitCards() || !card->Details()->PlacementOptions().m_CanPlaceOnEnemySide)
+                return *card;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> meddle;
+    } cases[] = {
+        {"twenty free level-15 units at the opponent's wall", forge([](Simulation& sim, const Player&, const Player&) {
+             for (int i = 0; i < 20; ++i)
+                 sim.AddUserCommand(UserCommandSpawnUnit(0, 1000, 15, i % Board().NumLanes(), Board().TotalRows() - 1));
+         })},
+        {"a card of the hand in the opponent's half", forge([&](Simulation& sim, const Player& me, const Player&) {
+             const Deck::Card card = handCard(me);
+             sim.AddUserCommand(UserCommandSpawnUnit(0, card.CardId(), card.Level(), 2, Board().TotalRows() - 3));
+         })},
+        {"a unit in the opponent's name", forge([&](Simulation& sim, const Player&, const Player& foe) {
+             const Deck::Card card = handCard(foe);
+             sim.AddUserCommand(UserCommandSpawnUnit(1, card.CardId(), card.Level(), 2, Board().TotalRows() - 3));
+         })},
+        {"a 15-mana charge against the opponent, and redraws of its hand",
+         forge([](Simulation& sim, const Player&, const Player&) {
+             sim.AddUserCommand(UserCommandChargeMana(1, 15));
+             for (int slot = 0; slot < Hand::NumUnitCards(); ++slot)
+                 sim.AddUserCommand(UserCommandDrawUnitCard(1, slot));
+         })},
+        {"draws for players 2 and 3", forge([](Simulation& sim, const Player&, const Player&) {
+             sim.AddUserCommand(UserCommandDrawUnitCard(2, 0));
+             sim.AddUserCommand(UserCommandDrawUnitCard(3, 1));
+         })},
+    };
+    for (const auto& [name, meddle] : cases) {
+        SCOPED_TRACE(name);
+        const Outcome outcome = PlayTogether(meddle);
+        EXPECT_EQ(ChecksumTrace::FirstDifference(outcome.ours, outcome.theirs), std::nullopt);
+        EXPECT_FALSE(Sim().IsDesync() || outcome.theyDesynced);
+        EXPECT_GT(outcome.ourRefusals, 0);
+        EXPECT_EQ(outcome.theirRefusals, outcome.ourRefusals);
+        EXPECT_GT(Game().CurrentGamestate(), GameState::GAME) << "the match is played to its end";
+    }
 }
 
 TEST_F(TwoWorlds, OneChangedHitPointIsReportedOnceOnEachSide) {

@@ -42,11 +42,11 @@ public:
     }
 
     void Cast(int card, int lane, int row) {
-        UserCommandSpawnUnit(Us(), card, 1, lane, Row(row)).Execute();
+        Scripted(UserCommandSpawnUnit(Us(), card, 1, lane, Row(row))).Execute();
         RunFrames(1);
     }
     Ref<Block> Lay(int card, int lane, int row) {
-        UserCommandSpawnBlock(Us(), card, 1, lane, Row(row)).Execute();
+        Scripted(UserCommandSpawnBlock(Us(), card, 1, lane, Row(row))).Execute();
         RunFrames(1);
         return Cell(lane, row).m_Block;
     }

@@ -26,7 +26,7 @@ public:
         return layout;
     }
     Ref<Block> Build(int side, int card, int x, int z) {
-        UserCommandSpawnBlock(side, card, 1, x, z).Execute();
+        Scripted(UserCommandSpawnBlock(side, card, 1, x, z)).Execute();
         RunFrames(1);
         return Board().GetCell(x, z)->m_Block;
     }

@@ -38,12 +38,12 @@ public:
 
     /// Each of these runs the frame in which the object arrives.
     Ref<UnitBehaviour> Place(int side, int card, int lane, int row) {
-        UserCommandSpawnUnit(side, card, 1, lane, Row(row)).Execute();
+        Scripted(UserCommandSpawnUnit(side, card, 1, lane, Row(row))).Execute();
         RunFrames(1);
         return Sim().Units().empty() ? nullptr : Sim().Units().back();
     }
     Ref<Block> Build(int side, int lane, int row) {
-        UserCommandSpawnBlock(side, Timber, 1, lane, Row(row)).Execute();
+        Scripted(UserCommandSpawnBlock(side, Timber, 1, lane, Row(row))).Execute();
         RunFrames(1);
         return Cell(lane, row).m_Block;
     }

@@ -3,12 +3,14 @@
 #include "battle/ai/PlayerAI.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/board/GameBoard.h"
+#include "battle/sim/commands/InstantCommands.h"
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/units/Unit.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/view/input/BlockButton.h"
 #include "battle/view/input/Dock.h"
 #include "battle/view/input/UnitButton.h"
+#include "data/Identifiers.h"
 #include "dev/drive/Puppet.h"
 #include "devtools/RandomPlay.h"
 #include "engine/core/Random.h"
@@ -113,10 +115,13 @@ void Deal(Puppet& puppet, const Words& words) {
         std::fill_n(cells.begin() + cells.size() / 2 - length / 2, length,
                     words.Count() > 2 ? BlockControl::GetBlockTypeFromCardId(RoundToInt(words.Number(2)))
                                       : BlockLayout::Plain);
-        player.CurrentBlockLayout->Configure(cells, false);
-        player.FormationTimer = 0;
+        BlockLayout layout;
+        layout.Configure(cells, false);
+        player.ForceFormation(layout);
+        player.SetFormationTimers(0);
     } else {
-        player.CurrentHand->ForceCardInSlot(number, 1, RoundToInt(words.Number(0)));
+        const int slot = RoundToInt(words.Number(0));
+        player.ForceCardInSlot(number, 1, slot);
     }
     Dock::Instance()->PopulateUI();
     puppet.Step();
@@ -124,6 +129,27 @@ void Deal(Puppet& puppet, const Words& words) {
 
 void SetMana(Puppet& puppet, const Words& words) {
     Player::GetLocalPlayer()->SetMana(Fixed64::FromFloat(words.Number(0)));
+    puppet.Step();
+}
+
+void CheatSpawn(Puppet& puppet, const Words& words) {
+    const Ref<Player> me = Player::GetLocalPlayer();
+    const Ref<Player> foe = Player::GetRemotePlayer();
+    if (!me || !foe || !GameManager::Sim())
+        throw std::runtime_error("there is no match");
+    constexpr int BestLevel = (1 << UserCommandSpawnUnit::CardLevelBits) - 1;
+    constexpr int MostMana = (1 << UserCommandChargeMana::AmountBits) - 1;
+    const GameBoard& board = *GameBoard::Instance();
+    const int count = words.Count() > 0 ? RoundToInt(words.Number(0)) : 1;
+    const int wallRow = board.TotalRows() - 1;
+    Simulation& sim = *GameManager::Sim();
+    for (int i = 0; i < count; ++i) {
+        const BoardCell* cell = CellAsSeen(i % board.NumLanes(), wallRow);
+        sim.AddUserCommand(UserCommandSpawnUnit(me->PlayerIndex(), Identifiers::UnitCardLevelId_Begin, BestLevel,
+                                                cell->m_CellX, cell->m_CellZ));
+    }
+    sim.AddUserCommand(UserCommandChargeMana(foe->PlayerIndex(), MostMana));
+    sim.AddUserCommand(UserCommandDrawUnitCard(foe->PlayerIndex(), 0));
     puppet.Step();
 }
 
@@ -143,10 +169,10 @@ void PlayForOpponent(Puppet& puppet, const Words& words) {
         if (!cell)
             throw std::runtime_error(fmt::format("there is no cell {},{}", lane + i, row));
         if (blocks)
-            GameManager::Sim()->AddUserCommand(
+            GameManager::Sim()->AddScriptedCommand(
                 UserCommandSpawnBlock(foe->PlayerIndex(), card, 1, cell->m_CellX, cell->m_CellZ));
         else
-            GameManager::Sim()->AddUserCommand(
+            GameManager::Sim()->AddScriptedCommand(
                 UserCommandSpawnUnit(foe->PlayerIndex(), card, 1, cell->m_CellX, cell->m_CellZ));
     }
     puppet.Step();

@@ -20,6 +20,10 @@ void SetMana(Puppet& puppet, const Words& words);
 /// them; the computer stops playing of its own accord, so that the board holds what the journey put there.
 void PlayForOpponent(Puppet& puppet, const Words& words);
 
+/// A cheat's game: adds to this device's own turns that many free units of the best level at the opponent's wall, with
+/// a charge of the opponent's mana and a draw of the opponent's hand, as a modified game would send them.
+void CheatSpawn(Puppet& puppet, const Words& words);
+
 /// Drags whatever can be afforded onto the board until the game is over.
 void PlayMatch(Puppet& puppet, const Words& words);
 /// Plays random legal moves for the local side until the game is over, and tells how it ended: "won", "lost" or

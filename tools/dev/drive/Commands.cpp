@@ -232,6 +232,7 @@ const std::map<std::string_view, void (*)(Puppet&, const Words&)> Commands{
     {"deal", Deal},
     {"mana", SetMana},
     {"foe", PlayForOpponent},
+    {"cheat-spawn", CheatSpawn},
     {"play-match", PlayMatch},
     {"disturb-relay", DisturbRelay},
     {"claim-win", ClaimWin},

@@ -2,6 +2,8 @@
 
 #include "battle/sim/Player.h"
 
+#include <fmt/format.h>
+
 namespace Stonefray {
 
 void UserCommandChargeMana::Execute() const {
@@ -14,9 +16,26 @@ void UserCommandChargeMana::OnDiscarded() const {
         player->RefundMana(m_Amount);
 }
 
+namespace {
+
+/// The side that a command names, which the sender's check has already made its own; throws if there is none.
+Player& CommandPlayer(int playerIndex) {
+    const Ref<Player> player = Player::GetPlayerForPlayerIndex(playerIndex);
+    if (!player)
+        throw CommandRefused(fmt::format("There is no player {}", playerIndex));
+    return *player;
+}
+
+} // namespace
+
+// The spawn has charged the turn reckoning already; this charge keeps only the immediate books.
 void UserCommandChargeMana::OnTurn() const {
-    if (const Ref<Player> player = Player::GetPlayerForPlayerIndex(m_PlayerIndex))
-        player->ChargeTurnMana(m_Amount);
+    CommandPlayer(m_PlayerIndex);
+}
+
+// The formation's first block has charged the turn reckoning already.
+void UserCommandChargeBlockTime::OnTurn() const {
+    CommandPlayer(m_PlayerIndex);
 }
 
 void UserCommandChargeBlockTime::Execute() const {
@@ -29,16 +48,30 @@ void UserCommandChargeBlockTime::OnDiscarded() const {
         player->CreditBlockTime(m_BlockTimeMS / 1000);
 }
 
+void UserCommandDrawUnitCard::OnTurn() const {
+    Player& player = CommandPlayer(m_PlayerIndex);
+    if (!player.TurnHand)
+        throw CommandRefused("The player has no hand");
+    // Only a card that has been played makes room for the next: no free look further into the deck.
+    if (!m_IsScripted && !player.TakeSpentTurnSlot(m_CardSlot))
+        throw CommandRefused(fmt::format("Slot {} of player {} has not been played", m_CardSlot, m_PlayerIndex));
+    player.DrawTurnCard(m_CardSlot);
+}
+
 void UserCommandDrawUnitCard::Execute() const {
-    Player& player = *Player::GetPlayerForPlayerIndex(m_PlayerIndex);
+    Player& player = CommandPlayer(m_PlayerIndex);
     if (!player.CurrentHand)
         throw CommandRefused("The player has no hand");
     const Deck::Card* drawn = player.CurrentHand->DrawUnitCard(m_CardSlot, player.CardRandomSource());
     OnExecuted(m_PlayerIndex, drawn, player.CurrentHand->GetNextUnitCard(), m_CardSlot);
 }
 
+void UserCommandDrawBlockCard::OnTurn() const {
+    CommandPlayer(m_PlayerIndex).CloseTurnFormation();
+}
+
 void UserCommandDrawBlockCard::Execute() const {
-    Player& player = *Player::GetPlayerForPlayerIndex(m_PlayerIndex);
+    Player& player = CommandPlayer(m_PlayerIndex);
     player.GenerateBlockLayout();
     OnExecuted(m_PlayerIndex, *player.CurrentBlockLayout);
 }

@@ -40,6 +40,7 @@ public:
 
     void Execute() const override;
     void OnDiscarded() const override;
+    void OnTurn() const override;
 
 private:
     void VisitFields(FieldVisitor& visitor) override { visitor.Packed(m_BlockTimeMS, NewBlockTimeBits); }
@@ -57,6 +58,7 @@ public:
         : UserCommand(Type::DrawUnitCard, playerIndex), m_CardSlot(slot) {}
 
     void Execute() const override;
+    void OnTurn() const override;
 
 private:
     void VisitFields(FieldVisitor& visitor) override { visitor.Packed(m_CardSlot, CardSlotBits); }
@@ -70,6 +72,7 @@ public:
     explicit UserCommandDrawBlockCard(int playerIndex = -1) : UserCommand(Type::DrawBlockCard, playerIndex) {}
 
     void Execute() const override;
+    void OnTurn() const override;
 };
 
 class UserCommandSelectCard : public UserCommand {

@@ -2,6 +2,7 @@
 
 #include "battle/sim/CardDetailsComponent.h"
 #include "battle/sim/GameManager.h"
+#include "battle/sim/Player.h"
 #include "battle/sim/board/GameBoard.h"
 #include "battle/units/Unit.h"
 #include "battle/units/blocks/BlockControl.h"
@@ -23,6 +24,30 @@ void UserCommandSpawn::VisitFields(FieldVisitor& visitor) {
     visitor.Whole(m_MarkerId);
 }
 
+namespace {
+
+/// The sides of the board on which a card may be placed, as the input clamps its drop: a card for one side only is
+/// refused on the other, and one for either or neither side goes anywhere but no man's land, which takes only cards
+/// for both.
+bool AllowsUnitInCell(const BoardCell& cell, int playerIndex, const UnitPlacementOptions& options) {
+    if (cell.HasAttribute(BoardCell::Attributes::DisablePlacingUnits))
+        return false;
+    if (cell.m_OwnerPlayerIndex == -1 || cell.m_Type == BoardCell::Type::NoMansLand)
+        return options.m_CanPlaceOnOwnSide && options.m_CanPlaceOnEnemySide;
+    const bool ownSide = cell.m_OwnerPlayerIndex == playerIndex;
+    return ownSide ? options.m_CanPlaceOnOwnSide || !options.m_CanPlaceOnEnemySide
+                   : options.m_CanPlaceOnEnemySide || !options.m_CanPlaceOnOwnSide;
+}
+
+} // namespace
+
+Player& UserCommandSpawn::CheckedPlayer() const {
+    const Ref<Player> player = Player::GetPlayerForPlayerIndex(m_PlayerIndex);
+    if (!player)
+        throw CommandRefused(fmt::format("There is no player {}", m_PlayerIndex));
+    return *player;
+}
+
 Deck::Card UserCommandSpawn::CheckedCard(int cardId) const {
     // Hidden cards too: who may see a card differs between the devices.
     CardDetails* details = GlobalConfig::Instance()->GetAnyCardDetails(cardId);
@@ -36,11 +61,27 @@ std::string UserCommandSpawnUnit::Describe() const {
 }
 
 void UserCommandSpawnUnit::Execute() const {
+    // The marker goes first, so that a refused command leaves none standing on the board.
     GameManager::Instance()->RemoveDeployMarker(m_PlayerIndex, m_MarkerId, 0);
     const Deck::Card card = CheckedCard(m_UnitCardId);
     const BoardCell* cell = GameBoard::Instance()->GetCell(m_CellX, m_CellZ);
     if (!cell)
         throw CommandRefused(fmt::format("No unit can be placed at {},{}", m_CellX, m_CellZ));
+    Player& player = CheckedPlayer();
+    int slot = -1;
+    const int cost = card.Details()->ManaCost();
+    if (!m_IsScripted) {
+        slot = player.FindTurnCard(m_UnitCardId, m_CardLevel);
+        if (slot < 0)
+            throw CommandRefused(
+                fmt::format("Player {} holds no card {} at level {}", m_PlayerIndex, m_UnitCardId, m_CardLevel));
+        if (player.TurnMana() < cost)
+            throw CommandRefused(fmt::format("Player {} has {} mana for a card that costs {}", m_PlayerIndex,
+                                             player.TurnMana().ToFloat(), cost));
+        if (!AllowsUnitInCell(*cell, m_PlayerIndex, card.Details()->PlacementOptions()))
+            throw CommandRefused(
+                fmt::format("Player {} cannot place that card at {},{}", m_PlayerIndex, m_CellX, m_CellZ));
+    }
     // Checked on the template, before anything is queued: a half-made unit would join the world all the same.
     const GameObject* original = GlobalConfig::Instance()->CardSceneObject(m_UnitCardId);
     if (!original || !original->GetComponentInChildren<CardDetailsComponent>() ||
@@ -49,6 +90,11 @@ void UserCommandSpawnUnit::Execute() const {
     GameObject* spawned = GameManager::Sim()->Spawn(original, cell->Position());
     if (!spawned)
         throw CommandRefused("The card has no template");
+    // The spawn pays for itself: a charge of mana that travels beside it keeps only the immediate books.
+    if (!m_IsScripted) {
+        player.ChargeTurnMana(cost);
+        player.SpendTurnSlot(slot);
+    }
 
     spawned->SetName("Unit (" + GetTranslationIfAvailable(card.CardDisplayNameTerm()) + ")");
     if (Unit* unit = spawned->GetComponent<Unit>())
@@ -70,12 +116,33 @@ std::string UserCommandSpawnBlock::Describe() const {
     return fmt::format("SpawnBlock - BlockCardId: {}", m_BlockCardId);
 }
 
+int UserCommandSpawnBlock::RuledLevel(const Player& player, int blockCardId) {
+    if (blockCardId == Constants::NormalBlockId)
+        return BlockControl::PlainBlockLevel(player.PlayerIndex());
+    const Deck::Card* owned = player.CurrentDeck ? player.CurrentDeck->GetCardWithId(blockCardId) : nullptr;
+    return owned ? owned->Level() : 1;
+}
+
 void UserCommandSpawnBlock::Execute() const {
+    // As for a unit, the marker goes before anything can refuse the block.
     GameManager::Instance()->RemoveDeployMarker(m_PlayerIndex, m_MarkerId, 0);
     const Deck::Card card = CheckedCard(m_BlockCardId);
     GameBoard& board = *GameBoard::Instance();
     const int type = BlockControl::GetBlockTypeFromCardId(m_BlockCardId);
+    if (!m_IsScripted) {
+        Player& player = CheckedPlayer();
+        if (!player.MayPlaceBlock(m_BlockCardId))
+            throw CommandRefused(fmt::format("No formation of player {} holds block {}", m_PlayerIndex, m_BlockCardId));
+        if (m_CardLevel != RuledLevel(player, m_BlockCardId))
+            throw CommandRefused(
+                fmt::format("Player {} has no block {} at level {}", m_PlayerIndex, m_BlockCardId, m_CardLevel));
+        if (!board.CanPlaceBlockInCell(board.GetCell(m_CellX, m_CellZ), m_PlayerIndex))
+            throw CommandRefused(
+                fmt::format("Player {} cannot place a block at {},{}", m_PlayerIndex, m_CellX, m_CellZ));
+        player.TakeTurnBlock(GameManager::Sim()->LocalSimulationFrame());
+    }
     const GameObject* block = board.SpawnBlock(card, type, m_CellX, m_CellZ, m_PlayerIndex);
+    // Without a new block no line can have been completed.
     if (!block)
         throw CommandRefused(fmt::format("No such block can be placed at {},{}", m_CellX, m_CellZ));
     board.CheckFullLines(m_PlayerIndex);

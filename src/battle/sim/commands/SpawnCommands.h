@@ -7,6 +7,7 @@
 namespace Stonefray {
 
 class CardDetailsComponent;
+class Player;
 class TeamComponent;
 
 /// Puts something on a cell. It may come from the other device, so it is checked before it runs; both devices skip
@@ -33,6 +34,8 @@ protected:
     void VisitFields(FieldVisitor& visitor) override;
     /// Throws if the player, the card or its level does not exist.
     Deck::Card CheckedCard(int cardId) const;
+    /// The side that plays it; throws if there is none.
+    Player& CheckedPlayer() const;
 };
 
 class UserCommandSpawnUnit : public UserCommandSpawn {
@@ -66,6 +69,9 @@ public:
 
     std::string Describe() const override;
     void Execute() const override;
+    /// The level that the rules give the player's block: plain blocks grow with their owner, the others are the
+    /// deck's.
+    static int RuledLevel(const Player& player, int blockCardId);
 
 private:
     void VisitFields(FieldVisitor& visitor) override;

@@ -6,9 +6,14 @@
 //
 // Spawn commands change the shared world, so they run when their turn comes, on both devices. The others are
 // "instant": they change only their own player's books (mana, hand, formation), which are not hashed. They run at
-// once on the device that adds them, and from their turn only when a match is rebuilt by catching up. What of them
-// the shared world does see, mana as of its turn, each runs from its turn on every device at any speed.
+// once on the device that adds them, and from their turn only when a match is rebuilt by catching up.
+//
+// Every command is also judged at its turn, on every device and in a check of the record alike, by the books that
+// the turns alone have kept (Player's turn mana, turn hand and turn formation timer): a command whose player is not
+// the side that sent it, a spawn that the turn hand does not hold at that level, that costs more mana than the turn
+// reckoning has or stands where its side may not place it, is refused everywhere at the same turn.
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -46,6 +51,10 @@ public:
 
     Type m_Type;
     int m_PlayerIndex;
+    /// Not sent. Added by this device's own script (the tutorial, the developer console, a test) where no other
+    /// device plays the match: such a command is placed as it stands, for no mana and from no hand. Read from a turn
+    /// stream, a command is never scripted.
+    bool m_IsScripted = false;
 
     virtual ~UserCommand() = default;
 
@@ -60,7 +69,8 @@ public:
     virtual std::string Describe() const;
     /// Throws CommandRefused if the shared world does not allow it.
     virtual void Execute() const {}
-    /// Its turn is running, on every device, caught up or not.
+    /// Its turn is running, on every device, caught up or not: an instant command keeps the turn books here. Throws
+    /// CommandRefused if the turn books do not allow it, and the command is then not executed either.
     virtual void OnTurn() const {}
     /// The command will never get a turn: undoes what adding it did on this device.
     virtual void OnDiscarded() const {}
@@ -87,5 +97,12 @@ private:
 };
 
 using UserCommandPtr = std::shared_ptr<const UserCommand>;
+
+/// The command as this device's own script gives it, to be run outside the rules (see `m_IsScripted`).
+template <std::derived_from<UserCommand> T>
+T Scripted(T command) {
+    command.m_IsScripted = true;
+    return command;
+}
 
 } // namespace Stonefray

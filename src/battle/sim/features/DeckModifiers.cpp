@@ -29,10 +29,10 @@ void DeckModifiers::OnPlayerAdded(Player& player) {
         return;
     if (!rules->forced_cards.empty()) {
         *player.CurrentDeck = DeckOf(rules->forced_cards);
-        player.CurrentHand->SetDeck(player.CurrentDeck, player.CardRandomSource());
+        player.ChangeHands([&](Hand& hand, fgRandom& random) { hand.SetDeck(player.CurrentDeck, random); });
     }
     if (rules->tournament_level)
-        player.CurrentHand->UseTournamentLevels();
+        player.ChangeHands([](Hand& hand, fgRandom&) { hand.UseTournamentLevels(); });
 }
 
 } // namespace Stonefray

@@ -69,6 +69,13 @@ int BlockControl::PlainBlockLevel(int playerIndex) {
     return player ? player->Profile().RawLevel() : 1;
 }
 
+int BlockControl::LargestFormation() const {
+    int most = BlockLayout::Size;
+    for (const FormationData& formation : m_formations)
+        most = std::max(most, formation.m_NumBlocks);
+    return most;
+}
+
 std::vector<FormationData> BlockControl::ParseFormations(std::string_view json) {
     FormationTable table;
     if (const JsonReport report = JsonSerializer::Parse(json, table); !report.Succeeded())

@@ -63,6 +63,9 @@ public:
     /// Reads the game mode's formations. Two built-in ones stand in for a missing or empty table.
     void LoadConfig();
     const std::vector<FormationData>& Formations() const { return m_formations; }
+    /// The most blocks that one formation places: those of the largest formation, and never fewer than a row of the
+    /// grid, which the match's script and the developer tools may deal.
+    int LargestFormation() const;
     BlockLayout::Cells GenerateRandomFormation(Player* forPlayer, const Hand* fromHand, fgRandom* randomSource) const;
     /// For developers: every formation becomes this one block. An unknown name switches that off.
     void SetTestBlock(const std::string& testBlockName);

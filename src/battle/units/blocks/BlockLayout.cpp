@@ -89,8 +89,13 @@ void BlockLayout::SpawnSingleBlock(const DeferredBlock& block) {
     const int cardId = block.Card.CardId();
     const int level = cardId == Constants::NormalBlockId ? BlockControl::PlainBlockLevel(owner) : block.Card.Level();
     const int markerId = block.Marker ? block.Marker->MarkerID() : UserCommandSpawn::NoMarker;
-    GameManager::Sim()->AddUserCommand(
-        UserCommandSpawnBlock(owner, cardId, level, block.Cell->m_CellX, block.Cell->m_CellZ, markerId));
+    const UserCommandSpawnBlock spawn(owner, cardId, level, block.Cell->m_CellX, block.Cell->m_CellZ, markerId);
+    // A developer's testing aids play outside the rules, which they can only do where no other device plays.
+    if ((owner == GameManager::s_LocalPlayerIndex && GlobalConfig::Debug::InstantBlocks()) ||
+        GlobalConfig::Debug::AllowPlacingEnemyBlocks())
+        GameManager::Sim()->AddScriptedCommand(spawn);
+    else
+        GameManager::Sim()->AddUserCommand(spawn);
 }
 
 auto BlockLayout::BlocksAround(const BoardCell& pivotCell, int playerIndex) const

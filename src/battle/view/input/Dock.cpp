@@ -15,7 +15,12 @@ void Dock::Awake() {
     UnitPlaceIndictor::ClearForcedCell();
     BlockPlaceIndictor::ClearForcedCell();
     s_Instance = this;
-    GameManager::Instance()->OnPlayersReady.Add(this, &Dock::PopulateUI);
+    GameManager::Instance()->OnPlayersReady.Add(this, [this] {
+        PopulateUI();
+        // A refused card goes back into the hand that is shown.
+        if (const Ref<Player> local = Player::GetLocalPlayer())
+            local->OnBooksRestored.Add(this, &Dock::PopulateUI);
+    });
     PlayerAI::OnPutHandToUI.Add(this, &Dock::PopulateUI);
     GameManager::Instance()->OnGameStateChanged.Add(this, &Dock::OnGameStateChanged);
 }

@@ -180,10 +180,20 @@ void GameInputManager::SpawnUnit(const Deck::Card& card, const BoardCell& cell, 
     const int local = GameManager::s_LocalPlayerIndex;
     const int cost = card.Details()->ManaCost();
     Simulation& sim = *GameManager::Sim();
-    sim.AddUserCommand(UserCommandSpawnUnit(SpawningPlayer(position), card.CardId(), card.Level(), cell.m_CellX,
-                                            cell.m_CellZ, markerId));
+    const UserCommandSpawnUnit spawn(SpawningPlayer(position), card.CardId(), card.Level(), cell.m_CellX, cell.m_CellZ,
+                                     markerId);
+    // A developer's testing aids and a hand that the match's script deals play outside the rules, which they can only
+    // do where no other device plays.
+    const Ref<Player> player = Player::GetLocalPlayer();
+    if (GlobalConfig::Debug::InstantUnits() || GlobalConfig::Debug::AllowPlacingEnemyUnits() ||
+        (player && player->HandIsScripted)) {
+        sim.AddScriptedCommand(spawn);
+        sim.AddScriptedCommand(UserCommandDrawUnitCard(local, cardSlot));
+    } else {
+        sim.AddUserCommand(spawn);
+        sim.AddUserCommand(UserCommandDrawUnitCard(local, cardSlot));
+    }
     sim.AddUserCommand(UserCommandChargeMana(local, cost));
-    sim.AddUserCommand(UserCommandDrawUnitCard(local, cardSlot));
     Instantiate(SpendMana, SpawnedObjects())->Spawn(cell.Owner().Position(), card.CardDisplayNameTerm(), -cost);
 }
 

@@ -43,6 +43,11 @@ public:
         };
         UserCommandSpawnUnit::OnUnitSpawned.Add(&Game(), record);
         UserCommandSpawnBlock::OnBlockSpawned.Add(&Game(), record);
+        // What the input places is played as a script would: these tests hold cards that no deck deals, and judge
+        // where the input puts them, not what the rules then make of them.
+        Sim().OnUserCommandAdded.Add(&Game(), [](const UserCommand& command) {
+            const_cast<UserCommand&>(command).m_IsScripted = Sim().AllowsScriptedCommands();
+        });
         Me().SetMana(10);
         // Until the dock has slid in and the camera has come to rest.
         Advance(1);
@@ -363,7 +368,7 @@ TEST_F(PlacementTest, ABlockShowsItsDamageInFourStages) {
 // The block only tells its look what happened; this is the whole way from a hit to the picture.
 TEST_F(PlacementTest, ABlockThatIsHitShowsItsDamageAndFlashes) {
     BeginAs(0);
-    UserCommandSpawnBlock(0, 1500, 1, 2, 2).Execute();
+    Scripted(UserCommandSpawnBlock(0, 1500, 1, 2, 2)).Execute();
     RunFrames(1);
     const Ref<Block> block = Board().GetCell(2, 2)->m_Block;
     const ModelRenderer& model = *block->Owner().GetComponentInChildren<ModelRenderer>();
@@ -384,7 +389,7 @@ TEST_F(PlacementTest, ABlockThatIsHitShowsItsDamageAndFlashes) {
 
 TEST_F(PlacementTest, ABlockFallsOntoTheBoardAsTheBattleGoesOn) {
     BeginAs(0);
-    UserCommandSpawnBlock(0, 1500, 1, 2, 2).Execute();
+    Scripted(UserCommandSpawnBlock(0, 1500, 1, 2, 2)).Execute();
     RunFrames(1);
     Step();
     const GameObject& look = Ref(Board().GetCell(2, 2)->m_Block)->GetComponentInChildren<BlockVisual>()->Owner();
