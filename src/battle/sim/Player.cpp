@@ -205,6 +205,7 @@ bool Player::MayPlaceBlock(int blockCardId) const {
 
 void Player::ForceFormation(const BlockLayout& layout) {
     CurrentBlockLayout = std::make_shared<BlockLayout>(layout);
+    CurrentBlockLayout->m_DealtByScript = true;
     for (const int type : layout.AsFlatArray())
         if (type != BlockLayout::Empty)
             m_ForcedBlockCards.push_back(BlockControl::GetCardIdForBlockType(type));

@@ -209,7 +209,7 @@ public:
              [](LackingContentTest& test) {
                  Play(0, Mason, 3, 3);
                  test.RunFrames(CommandDelay);
-                 EXPECT_THAT(test.TakeErrors(), Contains(HasSubstr("Refusing")));
+                 EXPECT_EQ(test.Sim().RefusedCommandsCount(), 1);
                  EXPECT_THAT(test.calls, IsEmpty()) << "nothing of it joins the world";
              }},
             {"a timed object at the root of the scene", "resources/Fading.yaml", "{AutoDestroy: {Lifetime: 1}}",

@@ -90,8 +90,10 @@ void BlockLayout::SpawnSingleBlock(const DeferredBlock& block) {
     const int level = cardId == Constants::NormalBlockId ? BlockControl::PlainBlockLevel(owner) : block.Card.Level();
     const int markerId = block.Marker ? block.Marker->MarkerID() : UserCommandSpawn::NoMarker;
     const UserCommandSpawnBlock spawn(owner, cardId, level, block.Cell->m_CellX, block.Cell->m_CellZ, markerId);
-    // A developer's testing aids play outside the rules, which they can only do where no other device plays.
-    if ((owner == GameManager::s_LocalPlayerIndex && GlobalConfig::Debug::InstantBlocks()) ||
+    // A developer's testing aids and a formation that the match's script deals play outside the rules, which they can
+    // only do where no other device plays.
+    const bool local = owner == GameManager::s_LocalPlayerIndex;
+    if ((local && (GlobalConfig::Debug::InstantBlocks() || block.DealtByScript)) ||
         GlobalConfig::Debug::AllowPlacingEnemyBlocks())
         GameManager::Sim()->AddScriptedCommand(spawn);
     else
@@ -113,7 +115,8 @@ auto BlockLayout::BlocksAround(const BoardCell& pivotCell, int playerIndex) cons
             return std::nullopt;
         }
         const Deck::Card* owned = deck ? deck->GetCardWithId(cardId) : nullptr;
-        blocks.push_back({BoardCellAt(pivotCell, index), Deck::Card(details, owned ? owned->Level() : 1), nullptr});
+        blocks.push_back(
+            {BoardCellAt(pivotCell, index), Deck::Card(details, owned ? owned->Level() : 1), nullptr, m_DealtByScript});
     }
     return blocks;
 }

@@ -42,6 +42,9 @@ public:
 
     /// The filled cells' extent, counted from the pivot.
     int m_MinX = 0, m_MaxX = 0, m_MinZ = 0, m_MaxZ = 0;
+    /// The match's script dealt it. Like the script's cards, its blocks then come as dealt, timer or not, where no
+    /// other device plays; against a person they are judged as ever.
+    bool m_DealtByScript = false;
 
     /// Rotating is half a turn.
     void Configure(const Cells& formationData, bool rotate);
@@ -62,6 +65,7 @@ private:
         Ref<BoardCell> Cell;
         Deck::Card Card;
         Ref<IBlockMarker> Marker;
+        bool DealtByScript = false;
     };
 
     static int LaneOffset(int index) { return index % Size - Pivot; }

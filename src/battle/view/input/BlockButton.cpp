@@ -52,8 +52,10 @@ void BlockButton::RotateLayout() {
     for (int z = 0; z < Size; ++z)
         for (int x = 0; x < Size; ++x)
             turned[z * Size + x] = player.CurrentBlockLayout->At(Size - 1 - z, x);
+    const bool dealtByScript = player.CurrentBlockLayout->m_DealtByScript;
     player.CurrentBlockLayout = std::make_shared<BlockLayout>();
     player.CurrentBlockLayout->Configure(turned, false);
+    player.CurrentBlockLayout->m_DealtByScript = dealtByScript;
     RefreshBlockPreview(player.PlayerIndex(), *player.CurrentBlockLayout);
     OnRotated();
 }

@@ -215,6 +215,8 @@ bool GameInputManager::TryPlaceBlocks(const Player& forPlayer, BoardCell& cell, 
 
     // A copy, so that turning or dragging the formation again cannot change the one that waits.
     auto placed = std::make_shared<BlockLayout>(layout);
+    // The one that is dragged is the picture's own copy: whether the script dealt it is the player's.
+    placed->m_DealtByScript = forPlayer.CurrentBlockLayout && forPlayer.CurrentBlockLayout->m_DealtByScript;
     const bool isDeferred = forPlayer.FormationTimer > 0;
     if (!placed->SpawnBlocks(&cell, forPlayer.PlayerIndex(), isDeferred))
         return Refuse(CannotPlaceHere, Above(cell));
