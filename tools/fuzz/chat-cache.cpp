@@ -29,7 +29,7 @@ std::filesystem::path CacheFile() {
 std::vector<std::string> Slots(const MessageCacher& cacher) {
     std::vector<std::string> slots;
     for (const std::optional<ChatData>* slot : cacher.InIndexOrder())
-        slots.push_back(*slot ? (*slot)->metadata.ToJson() + "\n" + (*slot)->payload : "");
+        slots.push_back(*slot ? (*slot)->metadata.ToJson().value_or("") + "\n" + (*slot)->payload : "");
     return slots;
 }
 
