@@ -230,9 +230,13 @@ void ResultChecker::Work(const std::filesystem::path& folder) {
         user.OnUserDecksUpdated(job.decks);
         Verdict verdict{.matchId = job.matchFound.value("matchId", "")};
         const std::chrono::nanoseconds started = ThreadCpuTime();
+        // The thread's clock is a system call, which costs as much as a few frames: it is read every so often.
+        constexpr int FramesBetweenClockReads = 16;
+        int frames = 0;
         const ReplayBudget budget{.Spent = [&](const Simulation& sim) {
             verdict.overBudget =
-                m_Abandoning || sim.ObjectCount() > m_Budget.objects || ThreadCpuTime() - started > m_Budget.cpuTime;
+                m_Abandoning || sim.ObjectCount() > m_Budget.objects ||
+                (++frames % FramesBetweenClockReads == 0 && ThreadCpuTime() - started > m_Budget.cpuTime);
             return verdict.overBudget;
         }};
         try {

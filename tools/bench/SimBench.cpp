@@ -263,11 +263,14 @@ void CheckReplay(benchmark::State& state) {
         return state.SkipWithError("the match was not decided");
     BenchMatch bench(setup, rules);
     std::optional<ReplayResult> checked;
-    // Asked as the server's check asks it, in every frame: what the thread has run for, and what the battle holds.
+    // Asked as the server asks it: what the battle holds in every frame, what the thread has run for in every 16th.
+    // for.
     int mostObjects = 0;
-    const ReplayBudget budget{.Spent = [&mostObjects](const Simulation& sim) {
+    int frames = 0;
+    const ReplayBudget budget{.Spent = [&mostObjects, &frames](const Simulation& sim) {
         timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        if (++frames % 16 == 0)
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
         mostObjects = std::max(mostObjects, sim.ObjectCount());
         return time.tv_sec < 0;
     }};

@@ -78,8 +78,10 @@ LaneWeight BoardView::GetThreatOnLane(int lane) const {
 
     float unitDefence = 0;
     float blockDefence = 0;
+    // One buffer for every cell: the AI looks at the board in every frame that it thinks.
+    GameBoard::CellOccupancy cell;
     for (const int row : RowsInFrontOf(*nearest)) {
-        const GameBoard::CellOccupancy cell = Board().GetCellOccupancy(lane, row);
+        Board().GetCellOccupancy(lane, row, cell);
         blockDefence += DefenceOf(cell.m_Block);
         for (const Unit* unit : cell.m_Units)
             if (IsOwn(*unit))
@@ -96,8 +98,9 @@ LaneWeight BoardView::GetThreatOnLane(int lane) const {
 float BoardView::GetAttackLanePriority(int lane, Fixed64 deckAverageAttack) const {
     float unitDefence = 0;
     float blockDefence = 0;
+    GameBoard::CellOccupancy cell;
     for (const int row : GetEnemyRows().Rows()) {
-        const GameBoard::CellOccupancy cell = Board().GetCellOccupancy(lane, row);
+        Board().GetCellOccupancy(lane, row, cell);
         blockDefence += DefenceOf(cell.m_Block);
         for (const Unit* unit : cell.m_Units)
             if (!IsOwn(*unit)) // A deck that cannot attack gets past nobody.
@@ -199,8 +202,9 @@ BoardView::LaneScore BoardView::GetMostPerforatedEnemyLane() const {
 int BoardView::PerforationOf(int lane) const {
     int score = 0;
     bool inRun = false;
+    GameBoard::CellOccupancy cell;
     for (int row = Board().RowsPerPlayer() - 1; row >= 0; --row) {
-        const GameBoard::CellOccupancy cell = Board().GetCellOccupancy(lane, row);
+        Board().GetCellOccupancy(lane, row, cell);
         const bool hasBlock = static_cast<bool>(cell.m_Block);
         const bool endsRun = inRun && !hasBlock;
         if (!endsRun && cell.IsOccupied())

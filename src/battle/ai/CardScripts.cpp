@@ -45,8 +45,9 @@ Move BackOfBusiestLane(const BoardView& view, double blockWorth) {
 }
 
 bool HasClearRun(const BoardView& view, const Unit& unit) {
+    GameBoard::CellOccupancy cell;
     return std::ranges::none_of(view.RowsInFrontOf(unit), [&](int row) {
-        const GameBoard::CellOccupancy cell = view.Board().GetCellOccupancy(unit.m_CurrentLane, row);
+        view.Board().GetCellOccupancy(unit.m_CurrentLane, row, cell);
         return cell.m_Block || !cell.m_Units.empty();
     });
 }
@@ -54,8 +55,9 @@ bool HasClearRun(const BoardView& view, const Unit& unit) {
 int TargetsInRow(const BoardView& view, int row) {
     constexpr int ManaBlockWorth = 1000;
     int score = 0;
+    GameBoard::CellOccupancy cell;
     for (int lane = 0; lane < view.Board().NumLanes(); ++lane) {
-        const GameBoard::CellOccupancy cell = view.Board().GetCellOccupancy(lane, row);
+        view.Board().GetCellOccupancy(lane, row, cell);
         if (cell.m_Block)
             score += cell.m_Block->CardDetails->Id() == Constants::ManaBlockId ? ManaBlockWorth : 1;
         for (const Unit* unit : cell.m_Units)
