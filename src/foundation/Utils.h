@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
+#include "foundation/JsonSerializer.h"
 
 #include <random>
 
@@ -60,6 +61,15 @@ std::pair<T1*, T2*> GetFirstComponentOfAnyInParent(const GameObject* object) {
     }
     return {};
 }
+
+/// Plain records as the backend's request data: a record becomes an object of its fields by name, a list a list and a
+/// map an object, each element converted in turn.
+namespace GSUtils {
+template <class T>
+Json ToGSData(const T& data) {
+    return JsonSerializer::Write(data);
+}
+} // namespace GSUtils
 
 } // namespace Utils
 

@@ -56,7 +56,7 @@ bool TapDragCamera::PressLandsOnMine(Vector2 screenPosition) const {
     return Surface ? Surface->IsUnder(screenPosition) : !EventSystem::IsOverUI(screenPosition);
 }
 
-Vector3 TapDragCamera::FocusOffset() const {
+Vector3 TapDragCamera::FocusPositionOffset() const {
     // The centre of the view lies straight ahead of the camera. Taken from its transform rather than from its last
     // drawn view, so that two moves in one frame agree.
     const std::optional<Vector3> focus = OnGround({Owner().Position(), Owner().Forward()});

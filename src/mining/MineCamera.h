@@ -27,7 +27,8 @@ public:
 
     Camera* GetCamera() const { return m_Camera.Get(); }
     /// From the camera to the point of the ground at the centre of the view; zero if the view misses the ground.
-    Vector3 FocusOffset() const;
+    Vector3 FocusPositionOffset() const;
+    Vector3 FocusOffset() const { return FocusPositionOffset(); }
     void SnapToFocusPosition(Vector3 targetFocusPosition);
     void MoveToFocusPosition(Vector3 targetFocusPosition);
     void ResetVelocity();

@@ -43,56 +43,67 @@ Animator* MiningAvatar::TheAnimator() {
     return m_animator.Get();
 }
 
+void MiningAvatar::Update() {
+    if (m_currentState)
+        m_currentState->Update(*this);
+}
+
 void MiningAvatar::SetCurrentState(State state) {
-    EndState();
-    m_currentState = state;
-    BeginState();
-}
-
-void MiningAvatar::EndState() {
-    if (m_currentState != State::FollowPath)
-        return;
-    Tweens::Kill(Owner(), "walk");
-    // The dust already in the air settles by itself.
-    if (m_moveParticle)
-        m_moveParticle->Stop();
-}
-
-void MiningAvatar::BeginState() {
-    switch (m_currentState) {
-    case State::Idle: SetNextAnimation(AnimTriggers::idle); break;
-    case State::Dig: SetNextAnimation(AnimTriggers::mine_dig); break;
-    case State::FollowPath: BeginWalk(); break;
+    if (m_currentState)
+        m_currentState->End(*this);
+    switch (state) {
+    case State::Idle: m_currentState = &m_idle; break;
+    case State::FollowPath: m_currentState = &m_followPath; break;
+    case State::Dig: m_currentState = &m_dig; break;
+    default:
+        Log::Warning("Unknown Miner State: {}", static_cast<int>(state));
+        state = State::Idle;
+        m_currentState = &m_idle;
+        break;
     }
+    m_currentStateEnum = state;
+    m_currentState->Begin(*this);
 }
 
 void MiningAvatar::FollowPath(std::vector<Vector3> path, Callback<> onArrive) {
-    m_path = std::move(path);
-    m_onComplete = std::move(onArrive);
+    m_followPath.SetPath(std::move(path), std::move(onArrive));
     SetCurrentState(State::FollowPath);
 }
 
-void MiningAvatar::BeginWalk() {
+void MiningAvatar::StateFollowPath::SetPath(std::vector<Vector3> path, Callback<> onComplete) {
+    m_path = std::move(path);
+    m_onComplete = std::move(onComplete);
+}
+
+void MiningAvatar::StateFollowPath::Begin(MiningAvatar& avatar) {
     if (m_path.size() < 2) {
         m_onComplete();
         return;
     }
-    SetNextAnimation(AnimTriggers::run);
-    if (m_moveParticle)
-        m_moveParticle->Play();
-    const float duration = std::min(MoveTimePerCell * static_cast<float>(m_path.size()), MaxMoveTime);
-    PlaySound(MoveSound.Get());
-    Tweens::Kill(Owner());
-    FacePosition(m_path[1]);
+    avatar.SetNextAnimation(AnimTriggers::run);
+    if (avatar.m_moveParticle)
+        avatar.m_moveParticle->Play();
+    const float duration = std::min(avatar.MoveTimePerCell * static_cast<float>(m_path.size()), avatar.MaxMoveTime);
+    PlaySound(avatar.MoveSound.Get());
+    GameObject& owner = avatar.Owner();
+    Tweens::Kill(owner);
+    avatar.FacePosition(m_path[1]);
     const std::vector<Vector3> path = m_path;
-    Tweens::Path(Owner(), path, duration,
-                 Callback<int>(this,
-                               [this, path](int reached) {
+    Tweens::Path(owner, path, duration,
+                 Callback<int>(&avatar,
+                               [&avatar, path](int reached) {
                                    if (reached + 1 < static_cast<int>(path.size()))
-                                       FacePosition(path[reached + 1]);
+                                       avatar.FacePosition(path[reached + 1]);
                                }))
         .SetId("walk")
-        .OnComplete(Callback<>(this, [this] { m_onComplete(); }));
+        .OnComplete(Callback<>(&avatar, [this] { m_onComplete(); }));
+}
+
+void MiningAvatar::StateFollowPath::End(MiningAvatar& avatar) {
+    Tweens::Kill(avatar.Owner(), "walk");
+    // The dust already in the air settles by itself.
+    if (avatar.m_moveParticle)
+        avatar.m_moveParticle->Stop();
 }
 
 void MiningAvatar::FacePosition(Vector3 eyeTarget) {

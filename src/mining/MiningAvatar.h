@@ -26,10 +26,39 @@ public:
     /// The clips of the figures that may dig; the triggers above are what the mine asks of them.
     enum class AnimNames { Idle, ThroneIdle, ThroneHit, ThroneDeath, Run, MineDig };
 
+    /// What the avatar is doing: each state starts and ends its own clips and effects.
+    class IState {
+    public:
+        virtual ~IState() = default;
+        virtual void Begin(MiningAvatar& avatar) = 0;
+        virtual void Update(MiningAvatar&) {}
+        virtual void End(MiningAvatar&) {}
+    };
+    class StateIdle : public IState {
+    public:
+        void Begin(MiningAvatar& avatar) override { avatar.SetNextAnimation(AnimTriggers::idle); }
+    };
+    class StateDig : public IState {
+    public:
+        void Begin(MiningAvatar& avatar) override { avatar.SetNextAnimation(AnimTriggers::mine_dig); }
+    };
+    class StateFollowPath : public IState {
+    public:
+        /// Only remembers the walk; entering the state takes it.
+        void SetPath(std::vector<Vector3> path, Callback<> onComplete);
+        void Begin(MiningAvatar& avatar) override;
+        void End(MiningAvatar& avatar) override;
+
+    private:
+        std::vector<Vector3> m_path;
+        Callback<> m_onComplete;
+    };
+
     void Start() override;
     void OnEnable() override;
+    void Update() override;
 
-    State CurrentState() const { return m_currentState; }
+    State CurrentState() const { return m_currentStateEnum; }
     void SetCurrentState(State state);
     /// Walks the points and calls back on the last; a path of one point is already walked.
     void FollowPath(std::vector<Vector3> path, Callback<> onArrive);
@@ -41,9 +70,6 @@ public:
     Callback<> OnDigAnimContactFrame;
 
 private:
-    void BeginState();
-    void BeginWalk();
-    void EndState();
     void ResetMoveParticle();
     Animator* TheAnimator();
 
@@ -60,9 +86,11 @@ private:
     Ref<Animator> m_animator;
     Ref<ParticleSystem> m_moveParticle;
     bool m_listening = false;
-    State m_currentState = State::Idle;
-    std::vector<Vector3> m_path;
-    Callback<> m_onComplete;
+    State m_currentStateEnum = State::Idle;
+    IState* m_currentState = nullptr;
+    StateIdle m_idle;
+    StateFollowPath m_followPath;
+    StateDig m_dig;
 
     DESCRIBE(MiningAvatar, Component, MoveParticle, MoveParticleRoot, MoveSound, Model, TurnSpeed, MoveTimePerCell,
              MaxMoveTime, OnDigContactFrame, CurrentState);

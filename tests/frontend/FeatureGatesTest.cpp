@@ -16,6 +16,7 @@
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/ScreenRegistry.h"
+#include "ui/widgets/BasicButton.h"
 
 #include <fmt/format.h>
 
@@ -219,6 +220,31 @@ TEST_F(GatesAndBadgesTest, AnOfferAtAPriceOfNothingIsAGiftButOneWithoutAPriceOrF
     EXPECT_EQ(freeCount(R"([{"offer_id": "gift"}, {"offer_id": "no_price"}])"), std::pair(std::string("1"), true));
 }
 
+TEST_F(GatesAndBadgesTest, TheShelfsDeckTabCountsTheCardsThatCanBeUpgradedNow) {
+    // Two cards at level 1, with the fragments for both upgrades and the coins for both together.
+    const CardDetails& first = *config.GetCardDetails(1001);
+    const CardDetails& second = *config.GetCardDetails(1002);
+    const auto [firstCoins, firstCards] = first.GetUpgradeCost(1);
+    const auto [secondCoins, secondCards] = second.GetUpgradeCost(1);
+    user.OnUserInventoryUpdated({{1001, 1}, {1002, 1}, {5001, firstCards}, {5002, secondCards}});
+    user.OnUserBankUpdated({{"coins", std::max(firstCoins, secondCoins)}});
+    GameObject& root = Show("/Frame: {inherits: Frontend/Frame}");
+    GameObject& tab = *Ref(root.Find("Frame/Shelf/Tabs/DeckTab"));
+    GameObject& badge = *Ref(tab.Find("Face/Badge"));
+    const auto shown = [&] {
+        return badge.ActiveSelf() ? badge.Find("Count")->GetComponent<Label>()->Text() : "hidden";
+    };
+    EXPECT_EQ(tab.GetComponent<BasicButton>()->NotificationCount(), 2);
+    EXPECT_EQ(shown(), "2");
+
+    user.OnUserInventoryDelta({{5002, -1}});
+    user.InvokeInventoryChanged();
+    EXPECT_EQ(shown(), "1") << "a card a fragment short waits";
+    user.OnUserBankUpdated({{"coins", 0}});
+    user.InvokeBankChanged();
+    EXPECT_EQ(shown(), "hidden") << "and so does one without the coins";
+}
+
 TEST_F(GatesAndBadgesTest, TheChestBadgeCountsReadySlotsAndTheSpecialChestOnceItIsDue) {
     GameObject& root = Show(R"(
 /Chests: {NotificationIconChests: {m_NotificationText: Text}}
@@ -242,6 +268,12 @@ TEST_F(GatesAndBadgesTest, TheChestBadgeCountsReadySlotsAndTheSpecialChestOnceIt
     user.OnUserInventoryUpdated({{Constants::ManaBlockInventoryId, blocksForTheSpecialChest}});
     user.InvokeInventoryChanged();
     EXPECT_EQ(count(), "3");
+
+    // Ten minutes on, slot 2 has finished unlocking, with no word from the server.
+    ServerClock::SetOffsetSeconds(ServerClock::OffsetSeconds() + 601);
+    Step();
+    EXPECT_EQ(count(), "4") << "a chest that has unlocked since is ready too";
+    ServerClock::SetOffsetSeconds(0);
 }
 
 TEST_F(GatesAndBadgesTest, TheQuestBadgeCountsTheQuestsThatWaitToBeClaimed) {

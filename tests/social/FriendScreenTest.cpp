@@ -45,7 +45,7 @@ RegisterChildScreens:
 /ErrorMessagePopup: {inherits: UI/ErrorMessagePopup}
 /FriendsScreen:
   inherits: Frontend/FriendsScreen
-  FriendScreenController: {m_RemoveFriendConfirmPopup: ../RemoveFriendConfirmPopup}
+  FriendScreenController: {m_ConfirmPopup: ../RemoveFriendConfirmPopup}
 /RemoveFriendConfirmPopup: {inherits: Frontend/RemoveFriendConfirmPopup})");
         m_root->Find("FriendsScreen")->GetComponent<MenuScreen>()->UI_Show();
         Step(30);

@@ -49,8 +49,8 @@ void Emberkeep::Start() {
 }
 
 void Emberkeep::LogMessageReceived(LogType type, const std::string& condition) {
-    if (type < LogType::Error || m_LoggedMessages.size() >= MaxReportedMessages ||
-        !m_LoggedMessages.insert(condition).second)
+    if (type < LogType::Error || LoggedMessages.size() >= MaxReportedMessages ||
+        !LoggedMessages.insert(condition).second)
         return;
     const std::string& stackTrace = Log::StackTrace();
     Guarded([&] {

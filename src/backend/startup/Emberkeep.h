@@ -26,7 +26,8 @@ private:
     void OnApplicationUnpaused();
     void LogInAgainIfLongAway();
 
-    std::set<std::string> m_LoggedMessages;
+    /// The errors already reported; the app root lives as long as the process, so each is reported once in a run.
+    std::set<std::string> LoggedMessages;
     std::optional<DateTime> m_PausedTime;
 
     DESCRIBE(Emberkeep, Component);

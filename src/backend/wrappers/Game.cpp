@@ -5,6 +5,7 @@
 #include "battle/sim/turns/SerialisableState.h"
 #include "data/profile/StonefrayUser.h"
 #include "foundation/LogFile.h"
+#include "foundation/Utils.h"
 #include "platform/backend/BackendConnection.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/ScreenRegistry.h"
@@ -72,7 +73,7 @@ void GameComplete(const std::string& matchId, Constants::Result result, const Js
 }
 
 void SubmitReplay(const SerialisableState& simState) {
-    GameRequest("SubmitReplay", {{"Data", JsonSerializer::Write(simState)}}).Log("Send SubmitReplay").Send();
+    GameRequest("SubmitReplay", {{"Data", Utils::GSUtils::ToGSData(simState)}}).Log("Send SubmitReplay").Send();
 }
 
 void GetReplay(const std::string& matchId, Callback<const SerialisableState*> onComplete) {

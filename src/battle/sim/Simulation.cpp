@@ -180,6 +180,12 @@ const Simulation::Peer* Simulation::GetPeer(int playerIndex) const {
     return playerIndex >= 0 && playerIndex < std::ssize(m_Peers) ? &m_Peers[playerIndex] : nullptr;
 }
 
+std::vector<int> Simulation::AcknowledgedTurn(int playerIndex) const {
+    const Peer* peer = GetPeer(playerIndex);
+    return peer ? std::vector<int>(peer->m_AcknowledgedTurns.begin(), peer->m_AcknowledgedTurns.end())
+                : std::vector<int>{};
+}
+
 std::uint16_t Simulation::CalcMatchIdCheck(std::string_view matchId) {
     constexpr size_t Digits = 16;
     const std::string_view tail = Text::Trim(matchId.substr(matchId.size() - std::min(matchId.size(), Digits)));

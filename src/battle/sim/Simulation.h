@@ -128,6 +128,8 @@ public:
     void SetPlayerFlags(int playerIndex, bool isBot, bool isSpectator);
     /// None for an index without a peer.
     const Peer* GetPeer(int playerIndex) const;
+    /// For each player, the last unbroken turn that this peer has said it holds; empty for an index without a peer.
+    std::vector<int> AcknowledgedTurn(int playerIndex) const;
     /// What peer updates carry to tell one match from another.
     static std::uint16_t CalcMatchIdCheck(std::string_view matchId);
 

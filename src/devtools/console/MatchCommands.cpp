@@ -13,6 +13,7 @@
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/units/combat/HealthComponent.h"
+#include "battle/view/hud/PlayerPanels.h"
 #include "data/AI_Persona.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
@@ -65,7 +66,7 @@ int& ScriptDepth() {
     return depth;
 }
 
-Routine RunScript(std::vector<std::string> lines) {
+Routine ExecCommands(std::vector<std::string> lines) {
     for (const std::string& line : lines) {
         const Words words = SplitKeepingEmpty(line);
         if (words[0] == "sim_wait") {
@@ -115,7 +116,7 @@ void Exec(const std::string& line) {
     std::vector<std::string> lines;
     for (const std::string& line : Text::SplitLines(*text))
         lines.emplace_back(Text::Trim(std::string_view(line).substr(0, line.find('#'))));
-    console->StartRoutine(RunScript(std::move(lines)));
+    console->StartRoutine(ExecCommands(std::move(lines)));
 }
 
 void FlipSwitch(bool& value, std::string_view label) {
@@ -176,10 +177,7 @@ void ForceAICard(const std::string& line) {
     ForceDeckForPlayer(line, player.Get());
 }
 
-void ForcePlayerHand(const std::string& line) {
-    const Ref<Player> player = Player::GetLocalPlayer();
-    if (!player)
-        return LogFile::Msg("Error: No local player?");
+void ForceHandForPlayer(const std::string& line, Player* player) {
     const Words words = SplitKeepingEmpty(line);
     if (words.size() < 4)
         return LogFile::Msg("usage: force_player_hand <cardId1> <cardId2> <cardId3>");
@@ -192,6 +190,13 @@ void ForcePlayerHand(const std::string& line) {
     }
     player->ChangeHands([&](Hand& hand, fgRandom&) { hand.ForceHand(cards); });
     SwitchOnTestingAids();
+}
+
+void ForcePlayerHand(const std::string& line) {
+    const Ref<Player> player = Player::GetLocalPlayer();
+    if (!player)
+        return LogFile::Msg("Error: No local player?");
+    ForceHandForPlayer(line, player.Get());
 }
 
 void UnforcePlayerHand(const std::string&) {
@@ -276,6 +281,11 @@ void SetAI(const std::string& line) {
     if (!row || !persona.LoadFromTable(*row))
         return LogFile::Msg("failed to get persona: " + std::to_string(personaId));
     opponent->AI()->SetPersona(persona);
+    // The opponent's panel names the persona that a developer has set, so that a test match shows whom it plays.
+    const std::string name = fmt::format("Dev AI [{0}]", personaId);
+    for (PlayerNameLabel* label : Scenes::FindAll<PlayerNameLabel>(Search::IncludeInactive))
+        if (label->ShowsOpponent())
+            label->ForcePlayerName(name);
 }
 
 bool HasCard(int cardId) {

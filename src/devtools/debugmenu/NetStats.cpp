@@ -82,11 +82,8 @@ void NetworkDebugWindow::Update() {
     const BackendConnection& backend = BackendConnection::Instance();
     const auto peerRows = [&](int index) {
         const Simulation::Peer* peer = simulation->GetPeer(index);
-        // For each player, the last unbroken turn that this peer has said it holds.
-        const std::vector<int> acknowledged =
-            peer ? std::vector<int>(peer->m_AcknowledgedTurns.begin(), peer->m_AcknowledgedTurns.end())
-                 : std::vector<int>{};
-        return std::pair(std::to_string(peer ? peer->TurnCount() : -1), FormatArray(acknowledged));
+        return std::pair(std::to_string(peer ? peer->TurnCount() : -1),
+                         FormatArray(simulation->AcknowledgedTurn(index)));
     };
     const auto [pending0, acknowledged0] = peerRows(0);
     const auto [pending1, acknowledged1] = peerRows(1);

@@ -242,8 +242,8 @@ void CraftingRecipeDisplayItem::RefreshUI() {
         return;
     const CraftingRecipe::Ingredient& ingredient = m_Recipe->m_Ingredients[static_cast<size_t>(m_IngredientIndex)];
     const int held = User().GetInventoryDisplayCount(ingredient.m_ItemId, true);
-    if (m_ItemIcon)
-        m_ItemIcon->SetItemId(ingredient.m_ItemId);
+    if (m_ItemIconImage)
+        m_ItemIconImage->SetItemId(ingredient.m_ItemId);
     if (m_RequireItemsCountText) {
         m_RequireItemsCountText->SetText(ToText(held, "N0") + "/" + ToText(ingredient.m_RequiredAmount, "N0"));
         m_RequireItemsCountText->SetColour(

@@ -95,12 +95,12 @@ public:
 
 private:
     Ref<Label> m_RequireItemsCountText;
-    Ref<ItemComponent> m_ItemIcon;
+    Ref<ItemComponent> m_ItemIconImage;
     std::string NormalTextColour = "White", InsufficientAmountColour = "Red";
     int m_IngredientIndex = 0;
     std::optional<CraftingRecipe> m_Recipe;
 
-    DESCRIBE(CraftingRecipeDisplayItem, Component, m_RequireItemsCountText, m_ItemIcon, NormalTextColour,
+    DESCRIBE(CraftingRecipeDisplayItem, Component, m_RequireItemsCountText, m_ItemIconImage, NormalTextColour,
              InsufficientAmountColour, m_IngredientIndex);
 };
 

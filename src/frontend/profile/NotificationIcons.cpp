@@ -105,6 +105,12 @@ void NotificationIconChests::OnEnable() {
     Recount(StonefrayUser::GetLocalUser());
 }
 
+void NotificationIconChests::Update() {
+    StonefrayUser& user = StonefrayUser::GetLocalUser();
+    if (CountReady(user) != m_shownCount)
+        Recount(user);
+}
+
 void NotificationIconChests::OnDestroy() {
     StonefrayUser& user = StonefrayUser::GetLocalUser();
     user.OnChestsChanged.RemoveAll(this);

@@ -73,12 +73,20 @@ class NotificationIconChests : public NotificationIcon {
 public:
     void Awake() override;
     void OnEnable() override;
+    /// A chest finishes unlocking, and the special chest falls due, as time passes, which no event of the profile
+    /// announces: the badge follows the clock as well, or a ready chest would wait unannounced until the next change.
+    void Update() override;
     void OnDestroy() override;
 
     static int CountReady(const StonefrayUser& user);
 
 private:
-    void Recount(StonefrayUser& user) { SetCount(CountReady(user)); }
+    void Recount(StonefrayUser& user) {
+        m_shownCount = CountReady(user);
+        SetCount(m_shownCount);
+    }
+
+    int m_shownCount = -1;
 
     DESCRIBE(NotificationIconChests, NotificationIcon);
 };

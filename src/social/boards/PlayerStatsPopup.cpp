@@ -108,7 +108,7 @@ void PlayerStatsPopup::OnStats(int requestSerial, const std::string& forPlayerId
     m_GuildId = data.guild_id;
     SetRawText(m_PlayerName, data.display_name);
     SetRawText(m_PlayerLevel, GetFormattedTranslation("STATS_LEVEL", PlayerXP::GetDisplayLevel(rawLevel)));
-    SetRawText(m_PlayerSkillLevel, ToText(data.skill_rating, "N0"));
+    SetRawText(m_PlayerSkillLevel, GetFormattedTranslation("STATS_SKILL_RATING", ToText(data.skill_rating, "N0")));
     SetSprite(m_PlayerPrestigeBadge.Get(), PlayerXP::GetPrestigeBadge(rawLevel));
 
     const StonefrayUser& user = StonefrayUser::GetLocalUser();

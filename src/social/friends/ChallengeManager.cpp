@@ -64,9 +64,9 @@ ChallengeManager::ChallengeManager() {
     Centre::OnChallengeDeclined.Add(this, &ChallengeManager::OnChallengeDeclinedMessage);
     Centre::OnChallengeWithdrawn.Add(this, &ChallengeManager::OnChallengeWithdrawnMessage);
     // A lapse, unlike the others that end a challenge, would otherwise change no state, and leave popups waiting.
-    Centre::OnChallengeLapsed.Add(this, &ChallengeManager::OnChallengeEndedMessage);
-    Centre::OnChallengeExpired.Add(this, &ChallengeManager::OnChallengeEndedMessage);
-    Centre::OnChallengeDrawn.Add(this, &ChallengeManager::OnChallengeEndedMessage);
+    Centre::OnChallengeLapsed.Add(this, &ChallengeManager::OnChallengeLapsedMessage);
+    Centre::OnChallengeExpired.Add(this, &ChallengeManager::OnChallengeExpiredMessage);
+    Centre::OnChallengeDrawn.Add(this, &ChallengeManager::OnChallengeDrawnMessage);
     Centre::OnChallengeWon.Add(this, &ChallengeManager::OnChallengeWonMessage);
     Centre::OnChallengeStarted.Add(this, &ChallengeManager::OnChallengeStartedMessage);
     BackendWrapper::Friends::OnFriendStatusChanged.Add(this, &ChallengeManager::OnFriendStatusChanged);
@@ -97,7 +97,7 @@ ChallengePtr ChallengeManager::GetIncomingChallengeFromPlayer(std::string_view p
 
 ChallengePtr ChallengeManager::CreateChallenge(const std::string& challengeShortCode,
                                                const std::string& challengePlayerId, const std::string& gameMode,
-                                               Callback<const ChallengePtr&> onCreated) {
+                                               OnChallengeCreated onCreated) {
     if (m_PendingOutgoingChallenge)
         return m_PendingOutgoingChallenge;
     auto challenge = std::make_shared<Challenge>(
@@ -117,13 +117,13 @@ ChallengePtr ChallengeManager::CreateChallenge(const std::string& challengeShort
 
 ChallengePtr ChallengeManager::CreateChallenge(const std::string& challengeShortCode,
                                                const std::string& challengePlayerId, MatchMaking::GameMode gameMode,
-                                               Callback<const ChallengePtr&> onCreated) {
+                                               OnChallengeCreated onCreated) {
     return CreateChallenge(challengeShortCode, challengePlayerId, std::string(EnumName(gameMode)),
                            std::move(onCreated));
 }
 
 void ChallengeManager::OnCreated(const ChallengePtr& challenge, const BackendResponse& response,
-                                 const Callback<const ChallengePtr&>& onCreated) {
+                                 const OnChallengeCreated& onCreated) {
     if (response.HasErrors()) {
         // Left in place, it would block every later challenge until a restart.
         if (m_PendingOutgoingChallenge == challenge)
@@ -257,6 +257,18 @@ void ChallengeManager::OnChallengeWithdrawnMessage(const BackendMessage& message
         UpdateChallengeState(incoming, State::Withdrawn);
         RemoveChallenge(id);
     }
+}
+
+void ChallengeManager::OnChallengeLapsedMessage(const BackendMessage& message) {
+    OnChallengeEndedMessage(message);
+}
+
+void ChallengeManager::OnChallengeExpiredMessage(const BackendMessage& message) {
+    OnChallengeEndedMessage(message);
+}
+
+void ChallengeManager::OnChallengeDrawnMessage(const BackendMessage& message) {
+    OnChallengeEndedMessage(message);
 }
 
 void ChallengeManager::OnChallengeEndedMessage(const BackendMessage& message) {

@@ -48,6 +48,9 @@ public:
     /// How long the friend has to answer, from the backend's clock.
     static constexpr int ChallengeHours = 1;
 
+    /// Called once the backend has created the challenge that it was given with.
+    using OnChallengeCreated = Callback<const ChallengePtr&>;
+
     static ChallengeManager& Instance();
     ChallengeManager();
 
@@ -65,10 +68,10 @@ public:
 
     /// Gives the pending outgoing challenge, which is an older one if that is still pending: then nothing is sent.
     ChallengePtr CreateChallenge(const std::string& challengeShortCode, const std::string& challengePlayerId,
-                                 const std::string& gameMode, Callback<const ChallengePtr&> onCreated = {});
+                                 const std::string& gameMode, OnChallengeCreated onCreated = {});
     /// The same, with the mode carried by its name.
     ChallengePtr CreateChallenge(const std::string& challengeShortCode, const std::string& challengePlayerId,
-                                 MatchMaking::GameMode gameMode, Callback<const ChallengePtr&> onCreated = {});
+                                 MatchMaking::GameMode gameMode, OnChallengeCreated onCreated = {});
     /// One that the backend has yet to create is withdrawn as soon as it has.
     void WithdrawChallengeRequest(ChallengePtr challenge);
     void WithdrawAllOutgoingChallengeRequests();
@@ -78,12 +81,15 @@ public:
     void RemoveChallenge(std::string_view challengeInstanceId);
 
 private:
-    void OnCreated(const ChallengePtr& challenge, const BackendResponse& response,
-                   const Callback<const ChallengePtr&>& onCreated);
+    void OnCreated(const ChallengePtr& challenge, const BackendResponse& response, const OnChallengeCreated& onCreated);
     void OnChallengeIssuedMessage(const BackendMessage& message);
     void OnChallengeAcceptedMessage(const BackendMessage& message);
     void OnChallengeDeclinedMessage(const BackendMessage& message);
     void OnChallengeWithdrawnMessage(const BackendMessage& message);
+    void OnChallengeLapsedMessage(const BackendMessage& message);
+    void OnChallengeExpiredMessage(const BackendMessage& message);
+    void OnChallengeDrawnMessage(const BackendMessage& message);
+    /// A challenge that lapsed, expired or was drawn is over, whoever holds it.
     void OnChallengeEndedMessage(const BackendMessage& message);
     void OnChallengeWonMessage(const BackendMessage& message);
     void OnChallengeStartedMessage(const BackendMessage& message);

@@ -69,11 +69,13 @@ void FriendsListEntryItem::RefreshUI() {
 
 void FriendsListEntryItem_Accepted::RefreshUI() {
     FriendsListEntryItem::RefreshUI();
-    const Ref<Sprite>& sprite = m_Friend.m_Status == FriendDetails::Status::Available ? StatusSprite_Available
-                                : m_Friend.m_Status == FriendDetails::Status::Busy    ? StatusSprite_Busy
-                                                                                      : StatusSprite_Offline;
+    if (m_statusSprites.empty())
+        m_statusSprites = {{FriendDetails::Status::Available, StatusSprite_Available.Get()},
+                           {FriendDetails::Status::Busy, StatusSprite_Busy.Get()},
+                           {FriendDetails::Status::Offline, StatusSprite_Offline.Get()}};
+    const auto sprite = m_statusSprites.find(m_Friend.m_Status);
     if (m_OnlineStateImage)
-        m_OnlineStateImage->SetSprite(sprite.Get());
+        m_OnlineStateImage->SetSprite(sprite != m_statusSprites.end() ? sprite->second : StatusSprite_Offline.Get());
     m_VersionHash = m_Friend.m_VersionHash;
     const bool isFriend = IsAcceptedFriend(PlayerId());
     for (const Ref<GameObject>& object : m_FriendOnlyObjects)
@@ -261,12 +263,16 @@ void FriendListController::AddSeparator(const std::string& term) {
         separator->SetTitle(term);
 }
 
+void FriendListController::ClearList() {
+    for (const auto& child : m_SocialItemListRoot->Children())
+        Destroy(child.get());
+}
+
 void FriendListController::Rebuild() {
     m_ListDirty = false;
     if (!m_SocialItemListRoot)
         return;
-    for (const auto& child : m_SocialItemListRoot->Children())
-        Destroy(child.get());
+    ClearList();
 
     if (m_SocialInviteFriendRewardTemplate)
         Instantiate(m_SocialInviteFriendRewardTemplate.Get(), m_SocialItemListRoot.Get());

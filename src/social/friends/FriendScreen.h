@@ -9,6 +9,8 @@
 #include "frontend/profile/NotificationIcons.h"
 #include "social/friends/ChallengeManager.h"
 
+#include <map>
+
 namespace Stonefray {
 
 class AvatarImage;
@@ -47,6 +49,8 @@ public:
 private:
     Ref<Image> m_OnlineStateImage;
     Ref<Sprite> StatusSprite_Available, StatusSprite_Busy, StatusSprite_Offline;
+    /// The three sprites by status, gathered at the first refresh.
+    std::map<BackendWrapper::FriendDetails::Status, Sprite*> m_statusSprites;
     /// The challenge and remove buttons. A guildmate who is no friend can be neither challenged nor removed, so they
     /// show only on the rows of friends.
     std::vector<Ref<GameObject>> m_FriendOnlyObjects;
@@ -128,6 +132,7 @@ public:
     void Update() override;
     void OnDestroy() override;
     void Rebuild();
+    void ClearList();
     /// The first row of that player's, or none.
     FriendsListEntryItem* GetFriendItem(std::string_view withPlayerId) const;
     /// The first row of that challenge, or none.
@@ -169,14 +174,14 @@ public:
     void Update() override;
     void ChallengeFriend(const std::string& playerId);
     void CancelChallenge();
-    RemoveFriendConfirmPopup* RemoveFriendPopup() const { return m_RemoveFriendConfirmPopup.Get(); }
+    RemoveFriendConfirmPopup* RemoveFriendPopup() const { return m_ConfirmPopup.Get(); }
 
 private:
     void OnChallengeStateChanged(const ChallengePtr& challenge, Challenge::State state);
 
     Ref<MenuScreen> m_WaitingForOpponentPopup;
     Ref<MenuScreen> m_ChallengeDeclinedPopup;
-    Ref<RemoveFriendConfirmPopup> m_RemoveFriendConfirmPopup;
+    Ref<RemoveFriendConfirmPopup> m_ConfirmPopup;
     /// Shares the player's invite link; enabled again each time the screen is.
     Ref<BasicButton> m_InviteFriendButton;
     /// The challenge that this screen waits on: the one it issued, or the one it accepted.
@@ -184,8 +189,8 @@ private:
     /// The waiting popup is due to close; a popup that is still animating ignores the first request.
     bool m_CloseWaitingPopup = false;
 
-    DESCRIBE(FriendScreenController, Component, m_WaitingForOpponentPopup, m_ChallengeDeclinedPopup,
-             m_RemoveFriendConfirmPopup, m_InviteFriendButton);
+    DESCRIBE(FriendScreenController, Component, m_WaitingForOpponentPopup, m_ChallengeDeclinedPopup, m_ConfirmPopup,
+             m_InviteFriendButton);
 };
 
 /// On the social button of the hub: 1 for unread guild chat, and one for each challenge received.
