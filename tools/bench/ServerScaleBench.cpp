@@ -256,7 +256,9 @@ void ServerScaleBesideAFlood(benchmark::State& state) {
         state.counters["flood_s"] = Milliseconds(Clock::now() - started) / 1000;
         state.counters["other_p50_ms"] = Percentile(latencies, 50);
         state.counters["other_p99_ms"] = Percentile(latencies, 99);
-        state.counters["ack_gap_max_ms"] = Percentile(seat.gaps, 100);
+        state.counters["ack_gap_max_ms"] = Percentile(seat.Gaps(), 100);
+        state.counters["ack_rtt_p99_ms"] = Percentile(seat.RoundTrips(), 99);
+        state.counters["ack_rtt_max_ms"] = Percentile(seat.RoundTrips(), 100);
     }
 }
 BENCHMARK(ServerScaleBesideAFlood)->DenseRange(0, 2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
