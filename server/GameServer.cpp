@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include "server/WebEndpoints.h"
+#include "server/net/EventThread.h"
 #include "server/rules/News.h"
 
 #include <fmt/format.h>
@@ -17,7 +18,8 @@ constexpr int FreePortAttempts = 20;
 
 } // namespace
 
-GameServer::GameServer(const Options& options) : m_Lock(options.DataDir), m_Realm(options) {
+GameServer::GameServer(const Options& options)
+    : m_Lock(options.DataDir), m_Realm(options), m_SeatTokens(options.DataDir) {
     if (options.CheckThreads > 0)
         m_Realm.checker = &m_Checker.emplace(options.DataDir / "checks", options.CheckThreads);
     m_Realm.relayed = &m_RelayedTurns;
@@ -61,8 +63,14 @@ void GameServer::Run() {
     Sessions sessions(m_Realm, *m_Listener);
     m_Listener->Every(100ms, [&] { sessions.Update(); });
     m_Listener->Every(1h, [&] { m_Realm.store.Prune(); });
-    m_Listener->Every(Relay::UpdatePeriod, [&] { m_Relay->Update(); });
-    m_Listener->WhenReadable(m_Relay->Socket(), [&] { m_Relay->Receive(); });
+    // However long a request takes, the matches at the relay keep their pace: bounding each request's work keeps it
+    // short, but a stranger's largest analytics upload still holds this thread for tens of milliseconds on a busy
+    // machine. The relay shares only the record of the turns that it passed on, and the store, which it reads on a
+    // connection of its own.
+    EventThread relay;
+    relay.Every(Relay::UpdatePeriod, [&] { m_Relay->Update(); });
+    relay.WhenReadable(m_Relay->Socket(), [&] { m_Relay->Receive(); });
+    relay.Start();
     if (m_Checker)
         m_Listener->WhenReadable(m_Checker->ReadyDescriptor(), [&] { sessions.TakeChecks(); });
     m_Listener->Run({.onOpened = std::bind_front(&Sessions::OnOpened, &sessions),
@@ -82,7 +90,9 @@ void GameServer::OpenPorts() {
     m_Relay.emplace(
         Address().host, m_Listener->Port(),
         [this](std::string_view token) {
-            const std::optional<std::string> seat = m_Realm.store.SubjectOfToken(TokenPurpose::Relay, token);
+            // The operator may have moved the clock, which tokens lapse by.
+            m_SeatTokens.Refresh();
+            const std::optional<std::string> seat = m_SeatTokens.SubjectOfToken(TokenPurpose::Relay, token);
             return seat ? std::optional(Seat::FromText(*seat)) : std::nullopt;
         },
         m_RelayedTurns);

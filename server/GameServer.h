@@ -7,7 +7,8 @@
 
 namespace Stonefray::Server {
 
-/// The backend, its web endpoints and the relay, on one thread; the checks of finished matches, on others.
+/// The backend and its web endpoints on the thread that calls Run(); the relay on a thread of its own, so that no
+/// request can make a match wait; the checks of finished matches, on others.
 class GameServer {
 public:
     /// Takes the folder and the ports, or throws with a message fit for a player.
@@ -27,6 +28,8 @@ private:
 
     FolderLock m_Lock;
     Realm m_Realm;
+    /// The relay's own connection to the store, where it looks up the seats' tokens without waiting for a request.
+    Store m_SeatTokens;
     RelayedTurns m_RelayedTurns;
     std::optional<Listener> m_Listener;
     std::optional<Relay> m_Relay;

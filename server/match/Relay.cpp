@@ -26,7 +26,7 @@ constexpr int RepeatNewsEvery = 4;
 constexpr size_t ByteAllowance = MaxFrameBytes;
 /// Makes a flood of tiny frames count.
 constexpr size_t FrameOverheadBytes = 256;
-/// Leaves time for the rest of the server, however fast packets come.
+/// Leaves time for the heartbeat, however fast packets come.
 constexpr int MaxEventsPerCall = 2000;
 /// How often the records of long-finished matches are let go.
 constexpr int PruneEvery = 1200;

@@ -35,6 +35,7 @@ void RelayedTurns::Take(const std::string& matchId, int playerIndex, ByteSpan pa
     if (!update.Read(reader) || update.m_FromPlayerIndex != playerIndex ||
         update.m_MatchIdCheck != Simulation::CalcMatchIdCheck(matchId))
         return;
+    const std::scoped_lock lock(m_Mutex);
     Match& match = m_Matches[matchId];
     match.lastHeard = now;
     Side& side = match.sides[playerIndex];
@@ -49,23 +50,31 @@ void RelayedTurns::Take(const std::string& matchId, int playerIndex, ByteSpan pa
 }
 
 void RelayedTurns::NoteLeaving(const std::string& matchId, int playerIndex) {
+    const std::scoped_lock lock(m_Mutex);
     if (const auto match = m_Matches.find(matchId);
         match != m_Matches.end() && playerIndex >= 0 && playerIndex < Simulation::MaxPeers)
         match->second.sides[playerIndex].left = true;
 }
 
 std::optional<SerialisableState::Peer> RelayedTurns::PeerOf(const std::string& matchId, int playerIndex) const {
-    const auto match = m_Matches.find(matchId);
-    if (match == m_Matches.end() || playerIndex < 0 || playerIndex >= Simulation::MaxPeers)
+    if (playerIndex < 0 || playerIndex >= Simulation::MaxPeers)
         return std::nullopt;
-    const Side& side = match->second.sides[playerIndex];
-    if (side.turns.empty())
+    // Copied, so that the relay need not wait while a long match is read.
+    std::vector<Bytes> heard;
+    {
+        const std::scoped_lock lock(m_Mutex);
+        const auto match = m_Matches.find(matchId);
+        if (match == m_Matches.end())
+            return std::nullopt;
+        heard = match->second.sides[playerIndex].turns;
+    }
+    if (heard.empty())
         return std::nullopt;
     // The opening turn is never sent: it is empty on every device.
     TurnStream turns;
     turns.Add({0});
-    for (int number = 1; number < std::ssize(side.turns) && !side.turns[number].empty(); ++number)
-        if (std::optional<SimulationTurn> turn = Decoded(side.turns[number]))
+    for (int number = 1; number < std::ssize(heard) && !heard[number].empty(); ++number)
+        if (std::optional<SimulationTurn> turn = Decoded(heard[number]))
             turns.Add(std::move(*turn));
         else
             break;
@@ -75,12 +84,19 @@ std::optional<SerialisableState::Peer> RelayedTurns::PeerOf(const std::string& m
 }
 
 bool RelayedTurns::HasLeft(const std::string& matchId, int playerIndex) const {
+    const std::scoped_lock lock(m_Mutex);
     const auto match = m_Matches.find(matchId);
     return match != m_Matches.end() && playerIndex >= 0 && playerIndex < Simulation::MaxPeers &&
            match->second.sides[playerIndex].left;
 }
 
+void RelayedTurns::Forget(const std::string& matchId) {
+    const std::scoped_lock lock(m_Mutex);
+    m_Matches.erase(matchId);
+}
+
 void RelayedTurns::ForgetOlderThan(Clock::time_point time) {
+    const std::scoped_lock lock(m_Mutex);
     std::erase_if(m_Matches, [&](const auto& entry) { return entry.second.lastHeard < time; });
 }
 

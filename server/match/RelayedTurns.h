@@ -1,7 +1,8 @@
 #pragma once
 
 // The server's own record of each match between people: the turns that the relay passed on from each side, as the
-// other side's game received them. A device can send another record afterwards, but cannot change this one.
+// other side's game received them. A device can send another record afterwards, but cannot change this one. The relay
+// writes it on its own thread while the requests read it on theirs, so every call holds its lock.
 
 #include "battle/sim/turns/SerialisableState.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -33,7 +35,7 @@ public:
     /// The side left the match before its end, so its opponent's device was not heard after that.
     bool HasLeft(const std::string& matchId, int playerIndex) const;
 
-    void Forget(const std::string& matchId) { m_Matches.erase(matchId); }
+    void Forget(const std::string& matchId);
     void ForgetOlderThan(Clock::time_point time);
 
 private:
@@ -47,6 +49,7 @@ private:
         Clock::time_point lastHeard;
     };
 
+    mutable std::mutex m_Mutex;
     std::map<std::string, Match, std::less<>> m_Matches;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The server's TCP port and its event loop. WebSocket and HTTP share the port, and everything that the server does
-// runs on the one thread that calls Run(), so nothing needs a lock. Only reading what a client sent, which may take a
-// while, is done on other threads, with nothing shared in reach.
+// with its clients runs on the one thread that calls Run(), so nothing of theirs needs a lock. Only reading what a
+// client sent, which may take a while, is done on other threads, with nothing shared in reach.
 //
 // Strangers are kept from holding what others need: a connection that has not signed in, or sent a whole HTTP
 // request, within a few seconds is closed, and there are caps on connections per address and in all. When the cap

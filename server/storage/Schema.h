@@ -126,6 +126,28 @@ inline constexpr std::array SchemaSteps{
             ON CONFLICT DO UPDATE SET players = players + 1;
     END;
     )",
+    // How many hold each standing within each block of 512 accounts, in the order they were made, so that the ties
+    // above a player, which go to the earlier accounts, are a sum over the blocks before theirs and a count within
+    // their own, rather than a count of everyone who shares their standing: most newcomers share the first one.
+    R"(
+    CREATE TABLE standing_blocks (standing INTEGER NOT NULL, block INTEGER NOT NULL, players INTEGER NOT NULL,
+                                  PRIMARY KEY (standing, block)) WITHOUT ROWID;
+    INSERT INTO standing_blocks SELECT standing, rowid >> 9, count(*) FROM accounts WHERE standing > 0
+        GROUP BY standing, rowid >> 9;
+    CREATE TRIGGER standing_block_added AFTER INSERT ON accounts WHEN new.standing > 0 BEGIN
+        INSERT INTO standing_blocks VALUES (new.standing, new.rowid >> 9, 1)
+            ON CONFLICT DO UPDATE SET players = players + 1;
+    END;
+    CREATE TRIGGER standing_block_removed AFTER DELETE ON accounts WHEN old.standing > 0 BEGIN
+        UPDATE standing_blocks SET players = players - 1 WHERE standing = old.standing AND block = old.rowid >> 9;
+    END;
+    CREATE TRIGGER standing_block_moved AFTER UPDATE OF record ON accounts WHEN old.standing IS NOT new.standing BEGIN
+        UPDATE standing_blocks SET players = players - 1
+            WHERE standing = old.standing AND block = old.rowid >> 9 AND old.standing > 0;
+        INSERT INTO standing_blocks SELECT new.standing, new.rowid >> 9, 1 WHERE new.standing > 0
+            ON CONFLICT DO UPDATE SET players = players + 1;
+    END;
+    )",
 };
 
 } // namespace Stonefray::Server

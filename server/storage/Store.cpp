@@ -11,6 +11,8 @@
 namespace Stonefray::Server {
 namespace {
 
+/// The accounts of a block in `standing_blocks` are those whose rowids agree but for these last bits.
+constexpr int StandingBlockBits = 9;
 /// A result that a game could not deliver is still paid within this time.
 constexpr std::int64_t MatchMemorySeconds = 30 * 24 * 3600;
 /// Longer than a game keeps a request to send again, by a margin for a clock that the operator or the player has
@@ -410,14 +412,21 @@ std::vector<Standing> Store::PlayersAround(std::string_view playerId, int count)
         return {};
     const std::int64_t score = std::stoll(own[0][0]);
     const std::int64_t row = std::stoll(own[0][1]);
-    // Those above are summed by standing, and ties, which go to the earlier account, counted along the index.
+    // Those above are summed by standing. Ties go to the earlier account: they are summed by block up to the
+    // player's, and counted along the index within it.
+    const std::int64_t block = row >> StandingBlockBits;
     const std::int64_t above =
         std::stoll(m_Database.Value("SELECT coalesce(sum(players), 0) FROM standing_counts WHERE standing > ?", score)
                        .value_or("0")) +
-        std::stoll(
-            m_Database
-                .Value("SELECT count(*) FROM accounts WHERE standing > 0 AND standing = ? AND rowid < ?", score, row)
-                .value_or("0"));
+        std::stoll(m_Database
+                       .Value("SELECT coalesce(sum(players), 0) FROM standing_blocks WHERE standing = ? AND block < ?",
+                              score, block)
+                       .value_or("0")) +
+        std::stoll(m_Database
+                       .Value("SELECT count(*) FROM accounts WHERE standing > 0 AND standing = ? AND rowid >= ? AND "
+                              "rowid < ?",
+                              score, block << StandingBlockBits, row)
+                       .value_or("0"));
     const int beforeCount = static_cast<int>(std::min<std::int64_t>(above, (count - 1) / 2));
     std::vector<Database::Row> before = Then(
         beforeCount,

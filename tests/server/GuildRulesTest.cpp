@@ -302,6 +302,35 @@ TEST_F(GuildRules, InvitationsAndRequestsStopAtTheirCapsAndLapse) {
     EXPECT_EQ(TakeChat(leader, "join_request")["payload"]["fromPlayer"], other.Id());
 }
 
+// Many guilds together could bury one player in invitations, or one player could ask every guild at once: a player
+// too holds at most 100 of each, however many guilds they come from or go to.
+TEST_F(GuildRules, APlayerHoldsAtMostAHundredInvitationsAndAHundredRequests) {
+    const std::string guildId = Found("Last Door", Constants::GuildInvite_InviteOnly);
+    {
+        Server::Store store(server.Folder());
+        for (int index = 0; index < 100; ++index) {
+            const std::string elsewhere = fmt::format("ELSEWHERE{:03}", index);
+            store.SaveInvitation(Server::Invitation::FromGuild, elsewhere, other.Id(), {.lapses = store.Now() + 3600});
+            store.SaveInvitation(Server::Invitation::ToJoin, elsewhere, other.Id(),
+                                 {.lapses = store.Now() + 3600, .message = index});
+        }
+    }
+    const BackendResponse invited =
+        leader.SendEvent("SendGuildInvite", {{"GuildId", guildId}, {"PlayerId", other.Id()}});
+    ASSERT_TRUE(invited.HasErrors());
+    EXPECT_THAT(invited.Errors()["message"].get<std::string>(), testing::HasSubstr("too many invitations waiting"));
+    const BackendResponse asked =
+        other.SendEvent("SendGuildJoinRequest", {{"GuildId", guildId}, {"MessageText", "Hello"}});
+    ASSERT_TRUE(asked.HasErrors());
+    EXPECT_THAT(asked.Errors()["message"].get<std::string>(), testing::HasSubstr("You have 100 requests waiting"));
+
+    // An hour on, they have all lapsed, and the player may be invited and ask again.
+    server.Admin({"clock", "3601"});
+    EXPECT_FALSE(leader.SendEvent("SendGuildInvite", {{"GuildId", guildId}, {"PlayerId", other.Id()}}).HasErrors());
+    other.Do("SendGuildJoinRequest", {{"GuildId", guildId}, {"MessageText", "Hello"}});
+    EXPECT_EQ(TakeChat(leader, "join_request")["payload"]["fromPlayer"], other.Id());
+}
+
 TEST_F(GuildRules, ANameIsTakenWhateverItsCaseInAnyScript) {
     Found("Élite Straße");
     server.Admin({"grant", other.Id(), "coins", "2500"});

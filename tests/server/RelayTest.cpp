@@ -4,6 +4,7 @@
 #include "devtools/debugmenu/NetStats.h"
 #include "platform/relay/EnetHost.h"
 #include "platform/relay/RelayClient.h"
+#include "server/storage/Database.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -139,6 +140,34 @@ TEST_F(Relay, AcknowledgesEachPacketThatItTakesAndNothingElse) {
     EXPECT_FALSE(RunUntil([&] { return ann.acknowledgements > taken; }, 2500ms));
     EXPECT_EQ(ann.acknowledgements, taken);
     EXPECT_THAT(bob.heard, UnorderedElementsAre("45 from 1, 8 bytes", "42 from 1, 300 bytes"));
+}
+
+// The requests wait here for a lock on the store that only the test gives up. Meanwhile the relay goes on: a seated
+// player hears from it many times over, and a newcomer takes a seat, whose token the relay reads for itself.
+TEST_F(Relay, GoesOnWhileTheRequestsWait) {
+    ann.Join(annsMatch);
+    ASSERT_TRUE(RunUntil([&] { return ann.acknowledgements > 0; }));
+    TestClient player(server);
+    player.LogIn();
+
+    Server::Database store(server.Folder() / "server.db");
+    std::optional<Server::Database::Transaction> holding(store);
+    std::optional<BackendResponse> answer;
+    player.connection.Send(BackendRequest::LogEvent("GetPlayerStats").Set("PlayerId", player.Id()),
+                           ResponseCallback::Unowned([&](const BackendResponse& response) { answer = response; }));
+    const int acknowledged = ann.acknowledgements;
+    bob.Join(bobsMatch);
+    ASSERT_TRUE(RunUntil([&] {
+        player.connection.Update();
+        return answer || (ann.acknowledgements >= acknowledged + 10 && !ann.heard.empty() && !bob.heard.empty());
+    }));
+    EXPECT_FALSE(answer) << "the request waits for the lock";
+    EXPECT_THAT(ann.heard, ElementsAre("ready true with 1", "joined 2"));
+    EXPECT_THAT(bob.heard, ElementsAre("ready true with 2"));
+
+    holding.reset();
+    player.WaitUntil([&] { return answer.has_value(); });
+    EXPECT_FALSE(answer->HasErrors());
 }
 
 TEST_F(Relay, AnswersSoThatAGameCountsTheLossOfTheWayThereAndBack) {

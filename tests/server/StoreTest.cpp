@@ -33,7 +33,8 @@ TEST(Store, TheBoardReadFromItsIndexIsTheWholeBoardsWindow) {
     Server::Store store(folder.Path());
     std::mt19937 random(11);
     std::vector<Server::Account> accounts;
-    for (int index = 0; index < 300; ++index) {
+    // Enough that the ties run across the blocks in which the store counts them.
+    for (int index = 0; index < 1200; ++index) {
         Server::Account& account = accounts.emplace_back();
         account.id = fmt::format("P{:03}", index);
         account.displayName = fmt::format("Player {}", index);
@@ -43,14 +44,14 @@ TEST(Store, TheBoardReadFromItsIndexIsTheWholeBoardsWindow) {
         store.Add(account, fmt::format("device-{:040}", index));
     }
     // Some move, some are suspended, some leave the board and some come back.
-    for (int index = 0; index < 300; index += 7) {
+    for (int index = 0; index < 1200; index += 7) {
         Server::Account& account = accounts[static_cast<size_t>(index)];
         account.rating = std::uniform_int_distribution(0, 12)(random) * 100;
         account.suspended = index % 3 == 0;
         store.Save(account);
     }
     const std::vector<std::string> board = WholeBoard(accounts);
-    ASSERT_GT(board.size(), 200u);
+    ASSERT_GT(board.size(), 800u);
 
     const std::vector<Standing> top = store.TopPlayers(10);
     ASSERT_EQ(top.size(), 10u);
@@ -80,6 +81,10 @@ TEST(Store, TheBoardReadFromItsIndexIsTheWholeBoardsWindow) {
 /// invitation and a request to join, and its name was saved unfolded.
 void WriteOlderDatabase(const std::filesystem::path& folder, std::int64_t lapses) {
     Server::Database database(folder / "server.db");
+    database.Run("DROP TRIGGER standing_block_added");
+    database.Run("DROP TRIGGER standing_block_removed");
+    database.Run("DROP TRIGGER standing_block_moved");
+    database.Run("DROP TABLE standing_blocks");
     database.Run("DROP TABLE guild_invitations");
     database.Run("DROP TABLE invite_uses");
     database.Run("DROP TRIGGER standing_added");

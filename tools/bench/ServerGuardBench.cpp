@@ -203,8 +203,9 @@ void ServerBesideHeavyUploads(benchmark::State& state) {
         state.counters["failed"] = failed;
         state.counters["signin_p50_ms"] = Percentile(times, 50);
         state.counters["signin_max_ms"] = Percentile(times, 100);
-        state.counters["ack_gap_p99_ms"] = Percentile(seat.gaps, 99);
-        state.counters["ack_gap_max_ms"] = Percentile(seat.gaps, 100);
+        state.counters["ack_gap_p99_ms"] = Percentile(seat.Gaps(), 99);
+        state.counters["ack_gap_max_ms"] = Percentile(seat.Gaps(), 100);
+        state.counters["ack_rtt_max_ms"] = Percentile(seat.RoundTrips(), 100);
     }
 }
 BENCHMARK(ServerBesideHeavyUploads)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

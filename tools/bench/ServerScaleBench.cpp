@@ -32,7 +32,9 @@ std::string PlayerId(int index) {
 }
 
 /// Fills a data folder with the town. The first guilds' members are the first accounts; the rest have no guild.
-void Populate(const std::filesystem::path& folder) {
+/// With `newcomers`, three accounts in five have not played and keep the rating that they started with; otherwise
+/// ratings are spread out.
+void Populate(const std::filesystem::path& folder, bool newcomers) {
     Server::Store store(folder);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> rating(1000, 3000);
@@ -43,6 +45,8 @@ void Populate(const std::filesystem::path& folder) {
         account.id = PlayerId(index);
         account.displayName = fmt::format("Warrior {}", 1000 + index);
         account.rating = rating(random);
+        if (newcomers && index % 5 < 3)
+            account.rating = Server::Account::StartingRating;
         if (index < Guilds * MembersPerGuild)
             account.guildId = fmt::format("G{:04}", index / MembersPerGuild);
         ratings.push_back(account.rating);
@@ -85,7 +89,15 @@ void Lead(const std::filesystem::path& folder, const std::string& playerId) {
 /// One town, filled once and copied for each benchmark that changes it.
 const std::filesystem::path& Town() {
     static const ScratchFolder folder;
-    static const bool filled = (Populate(folder.Path()), true);
+    static const bool filled = (Populate(folder.Path(), false), true);
+    (void)filled;
+    return folder.Path();
+}
+
+/// The same town, where 60,000 accounts share the starting rating.
+const std::filesystem::path& TiedTown() {
+    static const ScratchFolder folder;
+    static const bool filled = (Populate(folder.Path(), true), true);
     (void)filled;
     return folder.Path();
 }
@@ -94,7 +106,7 @@ const std::filesystem::path& Town() {
 /// everyone else.
 class InProcess {
 public:
-    InProcess() : m_Realm(CopyOfTown(m_Folder)) {
+    explicit InProcess(const std::filesystem::path& town = Town()) : m_Realm(CopyOfTown(town, m_Folder)) {
         m_Sessions.OnOpened(Player, m_Address);
         Send({{"@class", ".ConnectRequest"}, {"apiKey", Protocol::DefaultApiKey}});
         Send({{"@class", ".DeviceAuthenticationRequest"}, {"deviceId", std::string(32, 'b')}});
@@ -120,8 +132,8 @@ public:
 private:
     static constexpr Server::ConnectionId Player = 1;
 
-    static Server::Options CopyOfTown(const ScratchFolder& folder) {
-        std::filesystem::copy_file(Town() / "server.db", folder.Path() / "server.db");
+    static Server::Options CopyOfTown(const std::filesystem::path& town, const ScratchFolder& folder) {
+        std::filesystem::copy_file(town / "server.db", folder.Path() / "server.db");
         return {.DataDir = folder.Path(), .DefaultBundle = LocalServer::Program().replace_filename("ConfigBundle.zip")};
     }
 
@@ -148,6 +160,18 @@ void ServerScaleBoard(benchmark::State& state) {
                      {"includeFirst", 3}});
 }
 BENCHMARK(ServerScaleBoard)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+/// A rating board about a newcomer, the newest of the many who share the starting rating: every one of those ranks
+/// above them, and the board's entries about them all share it too.
+void ServerScaleBoardAmongTies(benchmark::State& state) {
+    InProcess server(TiedTown());
+    for (auto _ : state)
+        server.Send({{"@class", ".AroundMeLeaderboardRequest"},
+                     {"leaderboardShortCode", "EloLeaderboard"},
+                     {"entryCount", 20},
+                     {"includeFirst", 3}});
+}
+BENCHMARK(ServerScaleBoardAmongTies)->Unit(benchmark::kMillisecond);
 
 void ServerScaleGuildBoard(benchmark::State& state) {
     InProcess server;
@@ -256,7 +280,9 @@ void ServerScaleBesideAFlood(benchmark::State& state) {
         state.counters["flood_s"] = Milliseconds(Clock::now() - started) / 1000;
         state.counters["other_p50_ms"] = Percentile(latencies, 50);
         state.counters["other_p99_ms"] = Percentile(latencies, 99);
-        state.counters["ack_gap_max_ms"] = Percentile(seat.gaps, 100);
+        state.counters["ack_gap_max_ms"] = Percentile(seat.Gaps(), 100);
+        state.counters["ack_rtt_p99_ms"] = Percentile(seat.RoundTrips(), 99);
+        state.counters["ack_rtt_max_ms"] = Percentile(seat.RoundTrips(), 100);
     }
 }
 BENCHMARK(ServerScaleBesideAFlood)->DenseRange(0, 2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
