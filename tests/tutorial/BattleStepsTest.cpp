@@ -8,6 +8,7 @@
 #include "battle/view/input/UnitButton.h"
 #include "engine/core/Scenes.h"
 #include "support/MatchTest.h"
+#include "support/ShippedCards.h"
 #include "ui/binding/PlayerProfileDataSource.h"
 
 namespace Stonefray {
@@ -129,6 +130,26 @@ TEST_F(BattleStepsTest, ACardPutInTheHandShowsInTheDockAndAHeldSimulationWaits) 
     hold.DestroyStep();
     Advance(1);
     EXPECT_GT(Game().GameTime(), before);
+}
+
+TEST_F(BattleStepsTest, ACardFromAHandThatTheTutorialDealtIsPaidForOnceAtItsTurn) {
+    Begin({.opponent = MatchSetup::Opponent::Computer});
+    Player& me = *Player::GetLocalPlayer();
+    ForcePlayerCard dealt;
+    dealt.CardId = ShippedCards::Named("Tinker");
+    dealt.Slot = 0;
+    dealt.PerformStep();
+    Step(2);
+    me.SetMana(10);
+    const Deck::Card card = *me.CurrentHand->GetUnitCard(0);
+    ASSERT_TRUE(
+        GameInputManager::Instance()->TryPlaceUnit(&me, Board().GetCell(4, 2)->Owner().Position(), &card, nullptr, 0));
+    EXPECT_EQ(me.Mana(), 10 - card.Details()->ManaCost());
+    RunFrames(CommandDelay + 1);
+
+    // The shared reckoning has paid, and nothing is left on its way to hold the shown mana down for the match.
+    EXPECT_EQ(me.Mana(), me.TurnMana());
+    EXPECT_LT(me.TurnMana(), 10);
 }
 
 TEST_F(BattleStepsTest, ANewDeckMakesANewHandOfItsCardsAndTheClockCanBeSet) {

@@ -202,6 +202,32 @@ TEST_F(HubTutorialTest, ScreenStepsGiveBackWhatTheyFoundWhenTheirStageEnds) {
     EXPECT_TRUE(frame.IsInputEnabled());
 }
 
+TEST_F(HubTutorialTest, ALessonThatLocksTheHubIsStillDismissedByATapOnItsLine) {
+    Show(R"(
+/Frame: {inherits: UI/MainFrame}
+/Dialogue: {inherits: Tutorial/HubDialogue}
+)");
+    StageWith(std::make_unique<SetMainScreenSwipieEnabled>());
+    Tutorial& tutorial = *tutorials.back();
+    auto owned = std::make_unique<DialogueStep>();
+    owned->SourceTutorial = &tutorial;
+    owned->Text = "Cut gems upgrade what you have.";
+    owned->TapToDismiss = true;
+    tutorial.Stages.front().Steps.push_back(std::move(owned));
+    tutorial.Stages.push_back({});
+    tutorial.DoNext();
+    Step();
+    ASSERT_FALSE(MainFrameController::Instance()->IsInputEnabled());
+
+    // The first tap shows the whole line, the second dismisses it, and the hub's input comes back with the stage.
+    Tap(CentreOf("Dialogue/Box"));
+    Step();
+    Tap(CentreOf("Dialogue/Box"));
+    Step();
+    EXPECT_EQ(tutorial.CurrentStage(), 1);
+    EXPECT_TRUE(MainFrameController::Instance()->IsInputEnabled());
+}
+
 TEST_F(HubTutorialTest, TheDialogueRevealsItsLineAndTheFirstTapOnlyShowsItAll) {
     GameObject& root = Show(R"(
 /Tall: {RectTransform: {Anchor: Top, Size: [1080, 1920]}}

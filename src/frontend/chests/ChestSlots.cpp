@@ -130,8 +130,9 @@ void ChestPopup::ShowShopChest(int chestId, int atLevel) {
     SlotIndex = -1;
     Populate(chestId, atLevel);
     ChestInfoDataSource& info = ChestInfoDataSource::Instance();
-    for (DataValue<bool>* flag : {&info.CanStartUnlock, &info.CanSkipUnlockNow, &info.CanOpenNow, &info.CanBuyNow,
-                                  &info.IsAnotherChestUnlocking, &info.ShowRemainingTime, &info.IsUnlocking})
+    for (DataValue<bool>* flag :
+         {&info.CanStartUnlock, &info.CanSkipUnlockNow, &info.CanOpenNow, &info.CanBuyNow,
+          &info.IsAnotherChestUnlocking, &info.ShowRemainingTime, &info.IsUnlocking, &info.IsInSlot})
         flag->SetValue(false);
     if (auto* screen = GetComponent<MenuScreen>()) {
         screen->UI_Show();
@@ -212,6 +213,7 @@ void ChestPopup::RefreshStateUI() {
     const bool another = AnotherSlotUnlocking(user, SlotIndex);
     const State state = user.GetChestSlotState(SlotIndex);
     ChestInfoDataSource& info = ChestInfoDataSource::Instance();
+    info.IsInSlot.SetValue(true);
     info.IsAnotherChestUnlocking.SetValue(another);
     info.IsUnlocking.SetValue(state == State::Unlocking);
     info.ShowRemainingTime.SetValue(state == State::Unlocking);

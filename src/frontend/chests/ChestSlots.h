@@ -20,12 +20,14 @@ struct ChestInfoDataSource : DataSource<ChestInfoDataSource> {
     DataValue<std::string> Title, CoinAmountText, TotalUnlockTime, UnlocksInTime;
     DataValue<bool> HasGuaranteedNonCommon, IsAnotherChestUnlocking, IsUnlocking, ShowRemainingTime, CanStartUnlock,
         CanSkipUnlockNow, CanOpenNow, CanBuyNow, IsFreeToSkip;
+    /// A chest in a slot has a time to unlock; one in the shop opens as it is bought, and shows none.
+    DataValue<bool> IsInSlot;
     DataValue<float> ChanceExtraRare, ChanceExtraExotic, ChanceExtraLegendary;
 
     DESCRIBE(ChestInfoDataSource, IDataSource, ChestId, TotalCardsCount, MinRares, MinExotic, MinLegendary,
              SkipCostDiamonds, Title, CoinAmountText, TotalUnlockTime, UnlocksInTime, HasGuaranteedNonCommon,
              IsAnotherChestUnlocking, IsUnlocking, ShowRemainingTime, CanStartUnlock, CanSkipUnlockNow, CanOpenNow,
-             CanBuyNow, IsFreeToSkip, ChanceExtraRare, ChanceExtraExotic, ChanceExtraLegendary);
+             CanBuyNow, IsFreeToSkip, IsInSlot, ChanceExtraRare, ChanceExtraExotic, ChanceExtraLegendary);
 };
 
 /// A chest as the menus show it: its picture, closed or open, and an animator that takes the pose triggers.

@@ -133,7 +133,9 @@ Routine ToastManager::CountThenHide() {
         ShowProgress(count);
         co_await NextFrame();
     }
-    co_await Seconds(AnimOutDelay);
+    const Toast& shown = *m_ShowingToast;
+    const bool asks = shown.ActionPositive || shown.ActionNegative || shown.ActionInfo;
+    co_await Seconds(asks ? AnswerDelay : AnimOutDelay);
     DismissToast();
 }
 

@@ -77,6 +77,9 @@ private:
     Ref<ProgressBarFill> ProgressBar;
     Ref<Label> ProgressText;
     float AnimOutDelay = 4;
+    /// A toast that asks something (accept or decline a friend, a challenge) stays longer: gone after four seconds,
+    /// it went as the player reached for its button, and the tap fell on the screen beneath.
+    float AnswerDelay = 15;
     float SecondsToAnimateBarFill = 1.5f;
 
     std::list<Toast> m_PendingToasts;
@@ -84,8 +87,8 @@ private:
     bool m_IsHiding = false;
 
     DESCRIBE(ToastManager, Component, ToastRootCanvas, ActionButtonPositive, ActionButtonNegative, ActionButtonInfo,
-             ProgressBarRoot, ProgressBar, ProgressText, AnimOutDelay, SecondsToAnimateBarFill, DismissToast,
-             AnimCallback_AnimInComplete, AnimCallback_OnHideAnimComplete);
+             ProgressBarRoot, ProgressBar, ProgressText, AnimOutDelay, AnswerDelay, SecondsToAnimateBarFill,
+             DismissToast, AnimCallback_AnimInComplete, AnimCallback_OnHideAnimComplete);
 };
 
 } // namespace Stonefray

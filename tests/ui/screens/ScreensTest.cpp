@@ -275,7 +275,8 @@ TEST_F(ScreensTest, ToastsWaitTheirTurnAndAGroupIsQueuedOnce) {
     EXPECT_EQ(ToastText(), "");
 
     Loading().Dismiss();
-    Advance(3);
+    // A toast that asks waits for its answer well past the time at which a plain one goes.
+    Advance(8);
     EXPECT_EQ(ToastText(), "One");
     Tap(RectTransform::Of(*toasts.Owner().Find("Banner/Actions/Positive")).ScreenRect().Centre());
     EXPECT_EQ(accepted, 1);

@@ -90,10 +90,14 @@ void UserCommandSpawnUnit::Execute() const {
     GameObject* spawned = GameManager::Sim()->Spawn(original, cell->Position());
     if (!spawned)
         throw CommandRefused("The card has no template");
-    // The spawn pays for itself: a charge of mana that travels beside it keeps only the immediate books.
+    // The spawn pays for itself: a charge of mana that travels beside it keeps only the immediate books. A card that
+    // the match's script dealt is played from no hand, but it is paid for all the same, or its charge would stay on
+    // its way and hold the shown mana down for the rest of the match.
     if (!m_IsScripted) {
         player.ChargeTurnMana(cost);
         player.SpendTurnSlot(slot);
+    } else if (player.HandIsScripted) {
+        player.ChargeTurnMana(cost);
     }
 
     spawned->SetName("Unit (" + GetTranslationIfAvailable(card.CardDisplayNameTerm()) + ")");
