@@ -224,10 +224,12 @@ void ResultChecker::Work(const std::filesystem::path& folder) {
             GlobalConfig::Instance()->SetTables(*job.tables, "server");
             tablesInUse = job.tables;
         }
+        // The computer builds its deck from the person's cards, so the check is told them as the device was.
         StonefrayUser& user = StonefrayUser::GetLocalUser();
         user.PlayerId = job.localPlayerId;
         user.OnUserInventoryUpdated(job.inventory);
         user.OnUserDecksUpdated(job.decks);
+        const LocalPlayerDetails player{.Inventory = job.inventory, .CurrentDeck = user.CreateCurrentDeck()};
         Verdict verdict{.matchId = job.matchFound.value("matchId", "")};
         const std::chrono::nanoseconds started = ThreadCpuTime();
         // The thread's clock is a system call, which costs as much as a few frames: it is read every so often.
@@ -241,10 +243,12 @@ void ResultChecker::Work(const std::filesystem::path& folder) {
         }};
         try {
             // Made here: what the battle is given belongs to the engine that plays it.
-            if (const std::optional<BattleSetup> setup = SetupOf(job.matchFound, job.softComputer))
+            if (std::optional<BattleSetup> setup = SetupOf(job.matchFound, job.softComputer)) {
+                setup->LocalPlayer = player;
                 verdict.result = PlayReplay(engine, *setup, job.record, budget);
-            else
+            } else {
                 Log::Warning("Match {} cannot be set up to be checked", verdict.matchId);
+            }
         } catch (const std::exception& fault) {
             Log::Error("The check of match {} failed: {}", verdict.matchId, fault.what());
         }

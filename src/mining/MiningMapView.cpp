@@ -582,9 +582,19 @@ bool MiningMapView::HasStaminaFor(CellContent content) const {
     return m_Map && User().GetMiningStamina() >= static_cast<float>(m_Map->Model().GetRequiredStamina(content));
 }
 
-void MiningMapView::LogPathFailure(GridNode start, int cellX, int cellZ) {
-    const Vector3 at = Avatar()->Owner().Position();
-    Log::Info("Failed to get path from {},{} (pos: {},{}) to {},{}", start.x, start.z, at.x, at.z, cellX, cellZ);
+void MiningMapView::WalkBeside(MiningAvatar& avatar, int cellX, int cellZ, Callback<> onArrival) {
+    const GridNode start = AvatarCell();
+    const std::optional<PathFinding::Path> path =
+        PathFinding::PathFinder::GetPathToDigInCell(start, {cellX, cellZ}, *m_pathingMap, m_pathingDebug);
+    if (!path) {
+        const Vector3 at = avatar.Owner().Position();
+        Log::Info("Failed to get path from {},{} (pos: {},{}) to {},{}", start.x, start.z, at.x, at.z, cellX, cellZ);
+        return ShowCannotDigFeedback(cellX, cellZ, GetTranslation("TEXT_CANNOT_GET_THERE"));
+    }
+    if (m_CameraController)
+        m_CameraController->MoveToFocusPosition(GetCellWorldPosition(cellX, cellZ));
+    m_IsDigging = true;
+    avatar.FollowPath(MakePositionPath(*path), std::move(onArrival));
 }
 
 void MiningMapView::PlayerMineCell(MiningMapCell* cell, int cellX, int cellZ) {
@@ -593,29 +603,18 @@ void MiningMapView::PlayerMineCell(MiningMapCell* cell, int cellX, int cellZ) {
     MiningAvatar* avatar = Avatar();
     if (!avatar)
         return Log::Error("Failed to get avatar");
-    const GridNode start = AvatarCell();
     CellContent content = CellContent::Empty;
     if (m_Map->Model().CanMineCell(cellX, cellZ, content)) {
         if (!HasStaminaFor(content))
             return ShowCannotDigFeedback(cellX, cellZ, GetTranslation("TEXT_OUT_OF_STAMINA"));
-        const std::optional<PathFinding::Path> path =
-            PathFinding::PathFinder::GetPathToDigInCell(start, {cellX, cellZ}, *m_pathingMap, m_pathingDebug);
-        if (!path) {
-            LogPathFailure(start, cellX, cellZ);
-            return ShowCannotDigFeedback(cellX, cellZ, GetTranslation("TEXT_CANNOT_GET_THERE"));
-        }
-        if (m_CameraController)
-            m_CameraController->MoveToFocusPosition(GetCellWorldPosition(cellX, cellZ));
-        m_IsDigging = true;
         const Ref<MiningMapCell> tapped = cell;
-        avatar->FollowPath(MakePositionPath(*path),
-                           Callback<>(this, [this, tapped, cellX, cellZ] { DigOnArrival(tapped, cellX, cellZ); }));
-        return;
+        return WalkBeside(*avatar, cellX, cellZ,
+                          Callback<>(this, [this, tapped, cellX, cellZ] { DigOnArrival(tapped, cellX, cellZ); }));
     }
     if (content != CellContent::Empty)
         return ShowCannotDigFeedback(cellX, cellZ, GetTranslation("TEXT_CANNOT_MINE_HERE"));
     const std::optional<PathFinding::Path> path =
-        PathFinding::PathFinder::FindPath(start, {cellX, cellZ}, *m_pathingMap, m_pathingDebug);
+        PathFinding::PathFinder::FindPath(AvatarCell(), {cellX, cellZ}, *m_pathingMap, m_pathingDebug);
     if (!path)
         return ShowCannotDigFeedback(cellX, cellZ, GetTranslation("TEXT_CANNOT_GET_THERE"));
     if (m_CameraController)
@@ -706,27 +705,17 @@ void MiningMapView::PlayerActivatedLadder(int cellX, int cellZ) {
     MiningAvatar* avatar = Avatar();
     if (!avatar)
         return Log::Error("Failed to get avatar");
-    const GridNode start = AvatarCell();
-    const std::optional<PathFinding::Path> path =
-        PathFinding::PathFinder::GetPathToDigInCell(start, {cellX, cellZ}, *m_pathingMap, m_pathingDebug);
-    if (!path) {
-        LogPathFailure(start, cellX, cellZ);
-        return ShowCannotDigFeedback(cellX, cellZ, GetTranslation("TEXT_CANNOT_GET_THERE"));
-    }
-    if (m_CameraController)
-        m_CameraController->MoveToFocusPosition(GetCellWorldPosition(cellX, cellZ));
-    m_IsDigging = true;
-    avatar->FollowPath(MakePositionPath(*path), Callback<>(this, [this, cellX, cellZ] {
-                           MiningAvatar* arrived = Avatar();
-                           arrived->FacePosition(GetCellWorldPosition(cellX, cellZ));
-                           arrived->SetCurrentState(MiningAvatar::State::Idle);
-                           m_IsDigging = false;
-                           if (MineNextLevelPopup* popup = ScreenRegistry::Instance()->GetScreen<MineNextLevelPopup>())
-                               popup->Show(Callback<bool>(this, [this](bool yes) {
-                                   if (yes)
-                                       ClimbDown();
-                               }));
-                       }));
+    WalkBeside(*avatar, cellX, cellZ, Callback<>(this, [this, cellX, cellZ] {
+        MiningAvatar* arrived = Avatar();
+        arrived->FacePosition(GetCellWorldPosition(cellX, cellZ));
+        arrived->SetCurrentState(MiningAvatar::State::Idle);
+        m_IsDigging = false;
+        if (MineNextLevelPopup* popup = ScreenRegistry::Instance()->GetScreen<MineNextLevelPopup>())
+            popup->Show(Callback<bool>(this, [this](bool yes) {
+                if (yes)
+                    ClimbDown();
+            }));
+    }));
 }
 
 void MiningMapView::ClimbDown() {

@@ -202,7 +202,9 @@ private:
     MiningRewardIndicator* TakeIndicator() const;
     std::vector<Vector3> MakePositionPath(const PathFinding::Path& nodePath) const;
     GridNode AvatarCell();
-    void LogPathFailure(GridNode start, int cellX, int cellZ);
+    /// Walks the avatar to a free cell beside the cell, with the camera on the cell, and holds off other digs until
+    /// `onArrival` lets them go. When there is no way there the player is told so, and nothing moves.
+    void WalkBeside(MiningAvatar& avatar, int cellX, int cellZ, Callback<> onArrival);
     void VisibleChunkRange(int& startX, int& endX, int& startZ, int& endZ) const;
 
     int RevealTriggerThreshold = 10;

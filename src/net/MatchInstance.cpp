@@ -11,6 +11,7 @@
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "net/IMatchBackend.h"
+#include "net/MatchSession.h"
 #include "services/analytics/events/AppEvents.h"
 #include "services/analytics/events/CurrencyEvents.h"
 #include "services/analytics/events/MatchEvents.h"
@@ -44,7 +45,8 @@ BattleSetup MatchInstance::ToBattleSetup() const {
                       .ArenaId = EquippedArenaId,
                       .SoftComputer = SoftComputer(),
                       .Rejoined = Rejoined,
-                      .ReturnToScreenId = ReturnToScreenId};
+                      .ReturnToScreenId = ReturnToScreenId,
+                      .LocalPlayer = MatchSession::LocalPlayerOf(StonefrayUser::GetLocalUser())};
     const std::string& localId = StonefrayUser::GetLocalUser().PlayerId;
     int localSides = 0;
     for (const auto& [id, participant] : Details->m_participants) {

@@ -12,6 +12,7 @@ namespace Stonefray {
 class BackendMessage;
 class BackendResponse;
 class MatchInstance;
+class StonefrayUser;
 namespace Analytics::Events {
 struct timed_event_matchmaking;
 }

@@ -33,6 +33,22 @@ std::shared_ptr<MatchInstance> MatchSession::CurrentMatch() {
     return session && session->m_Game ? session->m_Match : nullptr;
 }
 
+LocalPlayerDetails MatchSession::LocalPlayerOf(const StonefrayUser& user) {
+    LocalPlayerDetails details{
+        .DisplayName = user.DisplayName, .IsDeveloper = user.IsDeveloper, .CurrentDeck = user.CreateCurrentDeck()};
+    for (const int id : user.GetAllInventoryItems())
+        details.Inventory.Set(id, user.GetInventoryItemCount(id));
+    return details;
+}
+
+BattleSetup MatchSession::SetupWhenAlone() {
+    StonefrayUser& user = StonefrayUser::GetLocalUser();
+    // The local profile outlives every battle, so this pointer shares nothing.
+    std::shared_ptr<PublicUserProfile> profile(std::shared_ptr<void>(), &user);
+    return BattleSetup::AgainstDefaultComputer(std::move(profile), StonefrayUser::PickRandomArena(user, 0),
+                                               LocalPlayerOf(user));
+}
+
 void MatchSession::Awake() {
     Current() = this;
     Scenes::MakePersistent(Owner());

@@ -10,7 +10,10 @@ namespace Stonefray {
 
 class GameManager;
 class MatchInstance;
+class StonefrayUser;
+struct BattleSetup;
 struct GameCompleteResponse;
+struct LocalPlayerDetails;
 struct SerialisableState;
 
 class MatchSession : public Component {
@@ -20,6 +23,10 @@ public:
     /// The match of the battle that is running; none once the player has left it, and for a battle that was started
     /// without matchmaking.
     static std::shared_ptr<MatchInstance> CurrentMatch();
+    /// What a battle is told of the local player, as the profile holds it when the battle is set up.
+    static LocalPlayerDetails LocalPlayerOf(const StonefrayUser& user);
+    /// A battle scene opened without matchmaking plays the local player against the default computer.
+    static BattleSetup SetupWhenAlone();
 
     void Awake() override;
     void OnApplicationPause(bool paused) override;

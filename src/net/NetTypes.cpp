@@ -1,6 +1,7 @@
 #include "net/NetTypes.h"
 
 #include "audio/SoundCue.h"
+#include "battle/sim/GameManagerInitialiser.h"
 #include "engine/core/Types.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@ namespace Stonefray {
 void RegisterNetTypes() {
     RegisterTypes<CancelMatchMaking, FindingOpponentStateText, MatchJoiner, MatchSession, RealTimeConnectionManager,
                   RematchButton>();
+    GameManagerInitialiser::SetSetupWhenAlone(&MatchSession::SetupWhenAlone);
 }
 
 } // namespace Stonefray

@@ -31,6 +31,11 @@ GameObject* ChildAt(GameObject* parent, int index, bool fromEnd) {
     return index >= 0 && index < parent->ChildCount() ? &parent->Child(index) : nullptr;
 }
 
+/// One end of a drag: the object itself, or one of its children by index.
+GameObject* DragEnd(const Ref<GameObject>& object, bool isChild, int childIndex, bool fromEnd) {
+    return isChild ? ChildAt(object.Get(), childIndex, fromEnd) : object.Get();
+}
+
 /// Where an element shows on the screen: a UI element's own place, anything else through the main camera.
 Vector3 ScreenPoint(GameObject& object) {
     Vector3 point = object.Position();
@@ -223,8 +228,8 @@ void DragLerp::PerformStep() {
         BoardCell* cell = board ? board->GetCell(x, z) : nullptr;
         Finish = cell ? &cell->Owner() : nullptr;
     }
-    GameObject* start = StartIsChild ? ChildAt(Start.Get(), StartChildIndex, false) : Start.Get();
-    GameObject* finish = FinishIsChild ? ChildAt(Finish.Get(), FinishChildIndex, false) : Finish.Get();
+    GameObject* start = DragEnd(Start, StartIsChild, StartChildIndex, false);
+    GameObject* finish = DragEnd(Finish, FinishIsChild, FinishChildIndex, false);
     if (!start || !finish || !PointerTemplate) {
         Log::Error("The dragging hand has no start, finish or template");
         return;
@@ -242,8 +247,8 @@ void DraggyHand::OnStatechanged(bool state) {
         m_handAnim.Stop();
         return;
     }
-    m_startTransform = StartIsChild ? ChildAt(Start.Get(), StartChildIndex, true) : Start.Get();
-    m_endTransform = FinishIsChild ? ChildAt(Finish.Get(), FinishChildIndex, true) : Finish.Get();
+    m_startTransform = DragEnd(Start, StartIsChild, StartChildIndex, true);
+    m_endTransform = DragEnd(Finish, FinishIsChild, FinishChildIndex, true);
     PlayBetweenEnds();
 }
 

@@ -37,6 +37,18 @@ TutorialTarget* FindNamedTarget(const GameObject* parent, std::string_view name)
     return nullptr;
 }
 
+/// The widget on the named target or below it; none, with the message, when there is no such widget.
+template <class Widget>
+Widget* FindTargetWidget(const GameObject* parent, std::string_view name, std::string_view kind) {
+    TutorialTarget* target = FindNamedTarget(parent, name);
+    if (!target)
+        return nullptr;
+    Widget* widget = target->Owner().GetComponentInChildren<Widget>();
+    if (!widget)
+        Log::Error("Trying to wait for {0} by target, but target or its children does not have a {0} component", kind);
+    return widget;
+}
+
 /// Stops the helper at once, so that it cannot ask again in the rest of this frame, and removes it.
 void DestroyHelper(Ref<GameObject>& helper) {
     if (helper && !helper->IsDoomed()) {
@@ -69,13 +81,8 @@ void WaitStep::DestroyStep() {
 }
 
 void WaitForButtonClick::GetTarget() {
-    TutorialTarget* target = FindNamedTarget(m_parent.Get(), TargetName);
-    if (!target)
-        return;
-    if (Button* button = target->Owner().GetComponentInChildren<Button>())
+    if (Button* button = FindTargetWidget<Button>(m_parent.Get(), TargetName, "button"))
         TargetButton = button;
-    else
-        Log::Error("Trying to wait for button by target, but target or its children does not have a button component");
 }
 
 void WaitForButtonClick::Arm() {
@@ -113,13 +120,8 @@ void WaitForChildButtonClick::PerformStep() {
 }
 
 void WaitForToggleClick::GetTarget() {
-    TutorialTarget* target = FindNamedTarget(m_parent.Get(), TargetName);
-    if (!target)
-        return;
-    if (Toggle* toggle = target->Owner().GetComponentInChildren<Toggle>())
+    if (Toggle* toggle = FindTargetWidget<Toggle>(m_parent.Get(), TargetName, "toggle"))
         TargetToggle = toggle;
-    else
-        Log::Error("Trying to wait for toggle by target, but target or its children does not have a toggle component");
 }
 
 void WaitForToggleClick::PerformStep() {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace Stonefray {
 namespace {
 
@@ -75,6 +77,30 @@ TEST(MinePaths, ADigStandsBesideTheBlockOnTheNearestSideLeftFirst) {
         EXPECT_EQ(PathFinder::GetPathToDigInCell(start, block, grid, debug), path) << name;
     }
     EXPECT_EQ(PathFinder::GetStandInCellCandidates({2, 1}, oneNearer), (std::vector<GridNode>{{1, 1}, {3, 1}}));
+}
+
+// A dig searches once for all four sides, and finds on any grid what a search to each side finds when the shortest is
+// kept and, among equals, the earlier side.
+TEST(MinePaths, OneSearchForADigFindsWhatASearchToEachSideWould) {
+    std::minstd_rand random(11);
+    const auto below = [&random](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+    for (int trial = 0; trial < 400; ++trial) {
+        MapGenerator::Map grid(9, 7);
+        for (int z = 0; z < grid.Depth(); ++z)
+            for (int x = 0; x < grid.Width(); ++x)
+                grid.SetCellOccupied(x, z, below(3) == 0);
+        const GridNode start{below(9), below(7)};
+        const GridNode block{below(9), below(7)};
+        std::optional<Path> expected;
+        for (const GridNode side : PathFinder::GetStandInCellCandidates(block, grid)) {
+            PathFinderDebug debug;
+            std::optional<Path> path = PathFinder::FindPath(start, side, grid, debug);
+            if (path && (!expected || path->size() < expected->size()))
+                expected = std::move(path);
+        }
+        PathFinderDebug debug;
+        EXPECT_EQ(PathFinder::GetPathToDigInCell(start, block, grid, debug), expected) << "trial " << trial;
+    }
 }
 
 } // namespace

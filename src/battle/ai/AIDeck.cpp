@@ -1,8 +1,8 @@
 #include "battle/ai/AIDeck.h"
 
+#include "battle/sim/BattleSetup.h"
 #include "data/AI_Persona.h"
 #include "data/GlobalConfig.h"
-#include "data/profile/StonefrayUser.h"
 #include "foundation/LogFile.h"
 #include "foundation/random/fgRandom.h"
 
@@ -25,11 +25,11 @@ Cards CardsWithIds(const std::vector<int>& ids) {
     return cards;
 }
 
-Cards GetAvailableCards() {
+Cards GetAvailableCards(const LocalPlayerDetails& player) {
     Cards all, owned;
     for (const auto& [id, card] : GlobalConfig::Instance()->GetCardDetails()) {
         all.push_back(card);
-        if (StonefrayUser::GetLocalUser().GetInventoryItemCount(id) != 0)
+        if (player.CardLevel(id) != 0)
             owned.push_back(card);
     }
     Cards available = owned.empty() ? all : owned;
@@ -54,7 +54,7 @@ void Draw(Cards& chosen, Cards pool, int count, fgRandom& random) {
     }
 }
 
-Cards ChooseCards(const AI_Persona& persona, fgRandom& random) {
+Cards ChooseCards(const AI_Persona& persona, const LocalPlayerDetails& player, fgRandom& random) {
     if (!persona.m_ForcedDeck.empty()) {
         Cards chosen;
         Draw(chosen, CardsWithIds(persona.m_ForcedDeck), DeckSize, random);
@@ -62,7 +62,7 @@ Cards ChooseCards(const AI_Persona& persona, fgRandom& random) {
     }
 
     Cards chosen = CardsWithIds(persona.m_ForcedCards);
-    Cards available = GetAvailableCards();
+    Cards available = GetAvailableCards(player);
     for (CardDetails* forced : chosen)
         std::erase(available, forced);
     const auto fillUpTo = [&](Constants::CardTypes type, int count) {
@@ -75,8 +75,8 @@ Cards ChooseCards(const AI_Persona& persona, fgRandom& random) {
     return chosen;
 }
 
-int GetAveragePlayerCardLevel() {
-    const Deck deck = StonefrayUser::GetLocalUser().CreateCurrentDeck();
+int GetAveragePlayerCardLevel(const LocalPlayerDetails& player) {
+    const Deck& deck = player.CurrentDeck;
     int sum = 0;
     for (const Deck::Card& card : deck.m_Cards)
         sum += card.Level();
@@ -85,10 +85,10 @@ int GetAveragePlayerCardLevel() {
 
 } // namespace
 
-Deck GenerateDeck(const AI_Persona& persona, bool isSoftIntroAI, fgRandom& random) {
-    const int average = GetAveragePlayerCardLevel();
+Deck GenerateDeck(const AI_Persona& persona, const LocalPlayerDetails& player, bool isSoftIntroAI, fgRandom& random) {
+    const int average = GetAveragePlayerCardLevel(player);
     Deck deck;
-    for (CardDetails* card : ChooseCards(persona, random)) {
+    for (CardDetails* card : ChooseCards(persona, player, random)) {
         const int drawn =
             random.NextInt(average - persona.m_CardLevelRange.m_min, average + persona.m_CardLevelRange.m_max);
         const int level = Clamp(drawn, 1, card->MaxLevel()) + card->MaxLevel() - HighestLevel;

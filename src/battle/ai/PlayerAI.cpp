@@ -55,7 +55,9 @@ void PlayerAI::Attach(Player& toPlayer) {
 void PlayerAI::SetPersona(const AI_Persona& persona) {
     Log::Info("AI now using persona: {}", persona.m_PersonaName);
     m_Persona = persona;
-    m_Player->SetDeck(GenerateDeck(persona, IsSoftIntroAI, m_Random));
+    const BattleSetup* setup = GameManager::Instance()->Setup();
+    m_Player->SetDeck(
+        GenerateDeck(persona, setup ? setup->LocalPlayer : LocalPlayerDetails{}, IsSoftIntroAI, m_Random));
     m_DeckAverageAttack = AverageAttack(*m_Player->CurrentDeck);
 
     m_LanePickWeightDie.Clear();

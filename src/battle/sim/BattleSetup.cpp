@@ -3,11 +3,11 @@
 #include "data/AI_Persona.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
-#include "data/profile/StonefrayUser.h"
 
 namespace Stonefray {
 
-BattleSetup BattleSetup::AgainstDefaultComputer(StonefrayUser& user) {
+BattleSetup BattleSetup::AgainstDefaultComputer(std::shared_ptr<PublicUserProfile> player, int arenaId,
+                                                LocalPlayerDetails details) {
     GlobalConfig& config = GlobalConfig::WithShippedTables();
     const int personaId = config.m_DefaultAIPersona ? config.m_DefaultAIPersona->m_PersonaId : 0;
     // Under any other id the battle would wait for a person who never comes.
@@ -15,15 +15,16 @@ BattleSetup BattleSetup::AgainstDefaultComputer(StonefrayUser& user) {
                        .persona_id = Identifiers::IsAIPersonaId(personaId) ? personaId : Identifiers::AIPersonaId_Begin,
                        .skill = 1000,
                        .avatar_id = 7004};
-    // The local profile outlives every battle, so this pointer shares nothing.
-    const std::shared_ptr<PublicUserProfile> profile(std::shared_ptr<void>(), &user);
     const std::string computerId = std::to_string(ai.persona_id);
+    std::string playerId = player->PlayerId;
     return {.MatchId = "ai_match",
             .GameMode = config.GetGameMode("arena"),
-            .ArenaId = StonefrayUser::PickRandomArena(user, 0),
-            .Participants = {{user.PlayerId, 1, profile}, {computerId, 2, PublicUserProfile::FromAIDetails(ai)}},
+            .ArenaId = arenaId,
+            .Participants = {{std::move(playerId), 1, std::move(player)},
+                             {computerId, 2, PublicUserProfile::FromAIDetails(ai)}},
             .LocalPlayerIndex = 0,
-            .SoftComputer = true};
+            .SoftComputer = true,
+            .LocalPlayer = std::move(details)};
 }
 
 const MatchParticipant* BattleSetup::ParticipantWithPlayerIndex(int playerIndex) const {

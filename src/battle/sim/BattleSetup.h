@@ -9,7 +9,18 @@
 
 namespace Stonefray {
 
-class StonefrayUser;
+/// What the battle may know of this device's own player beyond its side, copied from the profile by whoever sets the
+/// battle up, so that the battle never reads the profile itself.
+struct LocalPlayerDetails {
+    std::string DisplayName;
+    bool IsDeveloper = false;
+    /// Counts by item id, as the profile's inventory holds them: a card's count is its level, 0 if it is not owned.
+    OrderedMap<int, int> Inventory;
+    /// The deck that the player has chosen, at the levels owned.
+    Deck CurrentDeck;
+
+    int CardLevel(int cardId) const { return Inventory.ValueOr(cardId); }
+};
 
 struct BattleSetup {
     std::string MatchId;
@@ -28,9 +39,12 @@ struct BattleSetup {
     bool Rejoined = false;
     /// The front end's screen to show when the player leaves; may be empty.
     std::string ReturnToScreenId;
+    /// Nothing of it reaches the other device, which has its own.
+    LocalPlayerDetails LocalPlayer;
 
-    /// The local user against the default persona, as a battle scene that was opened without matchmaking is played.
-    static BattleSetup AgainstDefaultComputer(StonefrayUser& user);
+    /// The given player against the default persona, as a battle scene that was opened without matchmaking is played.
+    static BattleSetup AgainstDefaultComputer(std::shared_ptr<PublicUserProfile> player, int arenaId,
+                                              LocalPlayerDetails details);
 
     /// None for an index that no participant has.
     const MatchParticipant* ParticipantWithPlayerIndex(int playerIndex) const;

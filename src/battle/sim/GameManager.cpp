@@ -12,7 +12,6 @@
 #include "battle/units/blocks/BlockControl.h"
 #include "data/AI_Persona.h"
 #include "data/GlobalConfig.h"
-#include "data/profile/StonefrayUser.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"
@@ -20,16 +19,6 @@
 
 namespace Stonefray {
 namespace {
-
-/// A battle scene that was opened without matchmaking is played against the computer.
-BattleSetup TakeSetup() {
-    if (GameManagerInitialiser* carrier = GameManagerInitialiser::Get()) {
-        BattleSetup setup = std::move(carrier->Setup);
-        carrier->Destroy();
-        return setup;
-    }
-    return BattleSetup::AgainstDefaultComputer(StonefrayUser::GetLocalUser());
-}
 
 AI_Persona LoadPersona(int personaId) {
     const Ref<GlobalConfig> config = GlobalConfig::Instance();
@@ -57,8 +46,6 @@ GameModesTable::GameMode& GameManager::GameMode() {
 
 void GameManager::Awake() {
     Battle::Current().Join(*this);
-    if (StonefrayUser::GetLocalUser().IsDeveloper)
-        LogFile::Msg("Enter Game with Developer Flag set.");
     OnPlayerTakeDamage.Clear();
     OnPlayerAddedToGame.Clear();
     m_Simulation.OnSimulationCatchup.Add(this, [this](bool catchingUp) { m_isSimulationCatchingUp = catchingUp; });
@@ -67,7 +54,9 @@ void GameManager::Awake() {
     OnBattleBegins(*this);
     Battle::Current().ForgetPlayers();
 
-    m_setup = TakeSetup();
+    m_setup = GameManagerInitialiser::Take();
+    if (m_setup->LocalPlayer.IsDeveloper)
+        LogFile::Msg("Enter Game with Developer Flag set.");
     if (!CheckMatch()) {
         m_setup.reset();
         return;

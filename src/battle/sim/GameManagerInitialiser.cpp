@@ -16,6 +16,15 @@ GameManagerInitialiser* GameManagerInitialiser::Get() {
     return Scenes::Find<GameManagerInitialiser>();
 }
 
+BattleSetup GameManagerInitialiser::Take() {
+    if (GameManagerInitialiser* carrier = Get()) {
+        BattleSetup setup = std::move(carrier->Setup);
+        carrier->Destroy();
+        return setup;
+    }
+    return s_SetupWhenAlone ? s_SetupWhenAlone() : BattleSetup{};
+}
+
 void GameManagerInitialiser::Awake() {
     Scenes::MakePersistent(Owner());
 }

@@ -1,8 +1,6 @@
 #include "battle/sim/MatchDetails.h"
 
-#include "data/AI_Persona.h"
 #include "data/Identifiers.h"
-#include "data/profile/StonefrayUser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "foundation/JsonSerializer.h"
@@ -107,23 +105,6 @@ std::shared_ptr<MatchDetails> MatchDetails::Create(const Json& message) {
                                                      PublicUserProfile::FromGSData(participant.participantData)});
     if (details->m_participants.size() == 1)
         details->AddAIParticipant();
-    return details;
-}
-
-std::shared_ptr<MatchDetails> MatchDetails::CreateOfflineMatch(StonefrayUser& forUser, const AI_Persona& withPersona,
-                                                               int inArenaId, std::string gameMode) {
-    const auto details = std::make_shared<MatchDetails>();
-    details->m_matchId = OfflineMatchId;
-    details->m_data.m_gameMode = std::move(gameMode);
-    details->m_data.m_matchmakingConfig = {
-        .force_ai = true,
-        .match_short_code = "offline",
-        .match_group = "offline",
-        .ai = {.name = "Offline Bot", .persona_id = withPersona.m_PersonaId, .skill = 1000, .avatar_id = 7004}};
-    // The local profile outlives every match, so this pointer shares nothing.
-    const std::shared_ptr<PublicUserProfile> profile(std::shared_ptr<void>(), &forUser);
-    details->m_participants.Set(forUser.PlayerId, {forUser.PlayerId, 1, profile});
-    details->AddAIParticipant();
     return details;
 }
 

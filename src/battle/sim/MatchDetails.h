@@ -6,9 +6,6 @@
 
 namespace Stonefray {
 
-class AI_Persona;
-class StonefrayUser;
-
 /// The backend's settings for one search.
 struct MatchmakingConfig {
     using AIDetails = Stonefray::AIDetails;
@@ -70,8 +67,6 @@ struct MatchDetails {
 
     /// From the match-found message. A lone participant gets the computer as opponent.
     static std::shared_ptr<MatchDetails> Create(const Json& message);
-    static std::shared_ptr<MatchDetails> CreateOfflineMatch(StonefrayUser& forUser, const AI_Persona& withPersona,
-                                                            int inArenaId, std::string gameMode);
 
     /// Both devices derive it from the match id.
     std::uint32_t RandomSeed() const;

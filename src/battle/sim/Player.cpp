@@ -7,7 +7,6 @@
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/units/blocks/BlockLayout.h"
 #include "data/GlobalConfig.h"
-#include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "foundation/MathFixed.h"
 
@@ -256,7 +255,8 @@ void Player::Recharge(const SimulationTick& tick) {
 }
 
 void Player::RegisterConsoleCommands() {
-    if (m_IsLocalPlayer && StonefrayUser::GetLocalUser().IsDeveloper)
+    const BattleSetup* setup = GameManager::Instance()->Setup();
+    if (m_IsLocalPlayer && setup && setup->LocalPlayer.IsDeveloper)
         OnRegisterConsoleCommands(*this);
 }
 

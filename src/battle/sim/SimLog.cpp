@@ -1,7 +1,6 @@
 #include "battle/sim/SimLog.h"
 
 #include "battle/sim/GameManager.h"
-#include "data/profile/StonefrayUser.h"
 #include "engine/core/Files.h"
 #include "engine/core/Regex.h"
 #include "foundation/BehaviourSingleton.h"
@@ -15,7 +14,10 @@ void SimLog::Msg(std::string_view text) {
 }
 
 void SimLog::Awake() {
-    const std::string name = Regex(R"([\x00-\x20"<>|:*?\\/])").Replace(StonefrayUser::GetLocalUser().DisplayName, "_");
+    const Ref<GameManager> game = GameManager::Instance();
+    const BattleSetup* setup = game ? game->Setup() : nullptr;
+    const std::string name =
+        Regex(R"([\x00-\x20"<>|:*?\\/])").Replace(setup ? setup->LocalPlayer.DisplayName : std::string(), "_");
     m_FileStream.open(DataFolders::Persistent() / ("simLog_" + name + ".txt"), std::ios::trunc);
 }
 

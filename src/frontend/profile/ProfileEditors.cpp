@@ -38,6 +38,16 @@ int RandomColour() {
     return Random::Range(0, ItemColourTable::Instance()->NumColours());
 }
 
+/// Makes a picker set one colour of an editor's working copy and show it.
+template <class Editor, class Details>
+void PickInto(const Ref<ItemColourPickerButtonGroup>& picker, Editor& editor, Details& details, int Details::*colour) {
+    if (picker)
+        picker->OnPickColour.Add(&editor, [&editor, &details, colour](int index) {
+            details.*colour = index;
+            editor.RefreshUI();
+        });
+}
+
 } // namespace
 
 void NameValidator::OnTextUpdated(const std::string& newText) {
@@ -218,19 +228,10 @@ void EditArenaDecalDataSource::Populate() {
 
 void EditBannerPopup::Awake() {
     EditBannerDataSource::Instance().Populate();
-    const auto pick = [this](int PublicUserProfileEquips::BannerDetails::*colour) {
-        return [this, colour](int index) {
-            m_bannerDetails.*colour = index;
-            RefreshUI();
-        };
-    };
     using Banner = PublicUserProfileEquips::BannerDetails;
-    if (BackgroundColourPicker)
-        BackgroundColourPicker->OnPickColour.Add(this, pick(&Banner::BackgroundColour));
-    if (Foreground1ColourPicker)
-        Foreground1ColourPicker->OnPickColour.Add(this, pick(&Banner::ForegroundColour1));
-    if (Foreground2ColourPicker)
-        Foreground2ColourPicker->OnPickColour.Add(this, pick(&Banner::ForegroundColour2));
+    PickInto(BackgroundColourPicker, *this, m_bannerDetails, &Banner::BackgroundColour);
+    PickInto(Foreground1ColourPicker, *this, m_bannerDetails, &Banner::ForegroundColour1);
+    PickInto(Foreground2ColourPicker, *this, m_bannerDetails, &Banner::ForegroundColour2);
 }
 
 void EditBannerPopup::OnEnable() {
@@ -262,20 +263,10 @@ void EditBannerPopup::UI_Save() {
 }
 
 void EditArenaDecalPopup::Awake() {
-    EditArenaDecalDataSource& source = EditArenaDecalDataSource::Instance();
-    ColourSwatches::Populate(source.Foreground1Colours);
-    ColourSwatches::Populate(source.Foreground2Colours);
+    EditArenaDecalDataSource::Instance().Populate();
     using Decal = PublicUserProfileEquips::ArenaDecalDetails;
-    const auto pick = [this](int Decal::*colour) {
-        return [this, colour](int index) {
-            m_arenaDecalDetails.*colour = index;
-            RefreshUI();
-        };
-    };
-    if (Foreground1ColourPicker)
-        Foreground1ColourPicker->OnPickColour.Add(this, pick(&Decal::ForegroundColour1));
-    if (Foreground2ColourPicker)
-        Foreground2ColourPicker->OnPickColour.Add(this, pick(&Decal::ForegroundColour2));
+    PickInto(Foreground1ColourPicker, *this, m_arenaDecalDetails, &Decal::ForegroundColour1);
+    PickInto(Foreground2ColourPicker, *this, m_arenaDecalDetails, &Decal::ForegroundColour2);
 }
 
 void EditArenaDecalPopup::OnEnable() {

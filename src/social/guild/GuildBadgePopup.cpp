@@ -29,6 +29,14 @@ std::vector<Ref<ButtonType>> MakeButtons(GameObject* root, ButtonType* templateB
     return buttons;
 }
 
+/// Marks the button whose choice is `index`, and only that one.
+template <class ButtonType>
+void MarkSelected(const std::vector<Ref<ButtonType>>& buttons, int index, int (ButtonType::*choice)() const) {
+    for (const Ref<ButtonType>& button : buttons)
+        if (button)
+            button->SetSelected((button.Get()->*choice)() == index);
+}
+
 } // namespace
 
 void BadgeColourButton::SetColourIndex(int index) {
@@ -53,9 +61,7 @@ void BadgeColourSelector::Awake() {
 
 void BadgeColourSelector::SetSelectedColour(int index) {
     m_selected = index;
-    for (const Ref<BadgeColourButton>& button : m_buttons)
-        if (button)
-            button->SetSelected(button->ColourIndex() == index);
+    MarkSelected(m_buttons, index, &BadgeColourButton::ColourIndex);
 }
 
 void BadgeColourSelector::OnButtonClicked(int index) {
@@ -88,9 +94,7 @@ void BadgeImageSelector::Awake() {
 
 void BadgeImageSelector::SetSelectedImage(int index) {
     m_selected = index;
-    for (const Ref<BadgeImageButton>& button : m_buttons)
-        if (button)
-            button->SetSelected(button->ImageIndex() == index);
+    MarkSelected(m_buttons, index, &BadgeImageButton::ImageIndex);
 }
 
 void BadgeImageSelector::OnButtonClicked(int index) {

@@ -146,7 +146,7 @@ TEST_F(Computer, BuildsItsDeckFromWhatThePersonOwns) {
     persona.m_MagicCardsCount = {0, 0};
     persona.m_ForcedCards = {1004, 9999};
     std::vector<int> ids;
-    for (const Deck::Card& card : GenerateDeck(persona, false, m_Random).m_Cards)
+    for (const Deck::Card& card : GenerateDeck(persona, Game().Setup()->LocalPlayer, false, m_Random).m_Cards)
         ids.push_back(card.CardId());
     EXPECT_THAT(ids, testing::UnorderedElementsAre(1004, 1001, 1002, 1005, 1007, 1008, 1501, 1502, 1507));
 }

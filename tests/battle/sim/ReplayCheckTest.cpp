@@ -1,6 +1,7 @@
 #include "battle/sim/ReplayCheck.h"
 #include "battle/sim/commands/InstantCommands.h"
 #include "battle/sim/turns/SerialisableState.h"
+#include "data/profile/StonefrayUser.h"
 #include "devtools/RandomPlay.h"
 #include "support/MatchTest.h"
 
@@ -57,6 +58,22 @@ TEST_F(ReplayCheck, AReplayAgainstTheComputerGivesTheResultAndChecksumThatTheMat
         const SideFigures& local = replayed->Figures[static_cast<size_t>(setup.localPlayerIndex)];
         EXPECT_GT(local.TroopsPlaced + local.SpellsPlaced, 0) << "what the random player did is counted";
     }
+}
+
+// The computer builds its deck from the cards of the person on the device, as the battle's setup gives them: a check
+// plays the same match whatever the profile holds by then, and another person's cards make another match.
+TEST_F(ReplayCheck, TheComputersDeckComesFromThePlayerThatTheSetupNames) {
+    const Played played = PlayOut({.matchId = "c0ffee0000000007", .opponent = MatchSetup::Opponent::Computer}, 7);
+    StonefrayUser::GetLocalUser().OnUserInventoryUpdated({});
+    const std::optional<ReplayResult> replayed = PlayReplay(TheEngine(), played.setup, played.replay);
+    ASSERT_TRUE(replayed.has_value());
+    EXPECT_EQ(*replayed, played.result);
+
+    BattleSetup everyCard = played.setup;
+    everyCard.LocalPlayer = {};
+    const std::optional<ReplayResult> other = PlayReplay(TheEngine(), everyCard, played.replay);
+    ASSERT_TRUE(other.has_value());
+    EXPECT_NE(other->Checksum, played.result.Checksum);
 }
 
 // A record that lacks the turns of a side cannot be played at all, and is the fault of the side that sent it: against

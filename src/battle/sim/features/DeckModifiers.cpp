@@ -2,17 +2,15 @@
 
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
-#include "data/profile/StonefrayUser.h"
 
 namespace Stonefray {
 namespace {
 
 /// At this device's levels for both sides. Commands carry their own level, so the devices need not agree.
-Deck DeckOf(const std::vector<int>& cardIds) {
+Deck DeckOf(const std::vector<int>& cardIds, const LocalPlayerDetails& levels) {
     Deck deck;
     for (const int cardId : cardIds)
-        if (const Deck::Card card(cardId, std::max(1, StonefrayUser::GetLocalUser().GetCardLevel(cardId)));
-            card.Details())
+        if (const Deck::Card card(cardId, std::max(1, levels.CardLevel(cardId))); card.Details())
             deck.m_Cards.push_back(card);
     return deck;
 }
@@ -28,7 +26,7 @@ void DeckModifiers::OnPlayerAdded(Player& player) {
     if (!rules || !player.CurrentHand)
         return;
     if (!rules->forced_cards.empty()) {
-        *player.CurrentDeck = DeckOf(rules->forced_cards);
+        *player.CurrentDeck = DeckOf(rules->forced_cards, GameManager::Instance()->Setup()->LocalPlayer);
         player.ChangeHands([&](Hand& hand, fgRandom& random) { hand.SetDeck(player.CurrentDeck, random); });
     }
     if (rules->tournament_level)
