@@ -70,10 +70,12 @@ std::optional<SerialisableState::Peer> RelayedTurns::PeerOf(const std::string& m
     }
     if (heard.empty())
         return std::nullopt;
-    // The opening turn is never sent: it is empty on every device.
+    // The opening turns are empty on every device, which makes them up for each side before the match begins: a game
+    // need never send them, and one that puts something in them is not heard.
     TurnStream turns;
-    turns.Add({0});
-    for (int number = 1; number < std::ssize(heard) && !heard[number].empty(); ++number)
+    for (int number = 0; number < Simulation::TurnBuffer; ++number)
+        turns.Add({number});
+    for (int number = Simulation::TurnBuffer; number < std::ssize(heard) && !heard[number].empty(); ++number)
         if (std::optional<SimulationTurn> turn = Decoded(heard[number]))
             turns.Add(std::move(*turn));
         else

@@ -66,28 +66,49 @@ std::vector<std::string> Summary(const std::optional<SerialisableState::Peer>& p
 
 constexpr std::string_view MatchId = "5a1b2c3d4e5f";
 
+/// The opening turns, which every device makes up empty for each side, and the summaries of the turns after them.
+std::vector<std::string> Opening(std::vector<std::string> after = {}) {
+    std::vector<std::string> summary;
+    for (int number = 0; number < Simulation::TurnBuffer; ++number)
+        summary.push_back(fmt::format("{}:0", number));
+    summary.insert(summary.end(), after.begin(), after.end());
+    return summary;
+}
+
 // The relay keeps what a side's game sent as its own turns, first copy first, and takes nobody's word for the
-// other side's turns; an update that the other game would drop adds nothing.
+// other side's turns; an update that the other game would drop adds nothing. The opening turns are empty whatever a
+// game sends for them, or if it never sends them, as on every device.
 TEST(RelayedTurns, KeepEachSidesOwnTurnsAsTheyWereFirstPassedOn) {
     const std::string id(MatchId);
+    constexpr int T = Simulation::TurnBuffer;
     Server::RelayedTurns relayed;
-    const auto three = [](int number) { return number == 2 ? 3 : 0; };
-    relayed.Take(id, 0, UpdateFrom(MatchId, 0, TurnsWith(1, 3, three), TurnsWith(1, 5, three)));
+    const auto three = [](int number) { return number == T + 2 ? 3 : 0; };
+    relayed.Take(id, 0, UpdateFrom(MatchId, 0, TurnsWith(T, T + 3, three), TurnsWith(T, T + 5, three)));
     // Sent again with other commands, and with a gap that a later update fills.
-    relayed.Take(id, 0, UpdateFrom(MatchId, 0, TurnsWith(2, 3, [](int) { return 1; })));
-    relayed.Take(id, 0, UpdateFrom(MatchId, 0, TurnsWith(5, 6)));
-    EXPECT_THAT(Summary(relayed.PeerOf(id, 0)), ElementsAre("0:0", "1:0", "2:3", "3:0"));
-    relayed.Take(id, 0, UpdateFrom(MatchId, 0, TurnsWith(4, 4)));
-    EXPECT_THAT(Summary(relayed.PeerOf(id, 0)), ElementsAre("0:0", "1:0", "2:3", "3:0", "4:0", "5:0", "6:0"));
+    relayed.Take(id, 0, UpdateFrom(MatchId, 0, TurnsWith(T + 2, T + 3, [](int) { return 1; })));
+    relayed.Take(id, 0, UpdateFrom(MatchId, 0, TurnsWith(T + 5, T + 6)));
+    const auto after = [](int from, std::vector<int> commands) {
+        std::vector<std::string> summary;
+        for (const int count : commands)
+            summary.push_back(fmt::format("{}:{}", from++, count));
+        return summary;
+    };
+    EXPECT_THAT(Summary(relayed.PeerOf(id, 0)), Opening(after(T, {0, 0, 3, 0})));
+    relayed.Take(id, 0, UpdateFrom(MatchId, 0, TurnsWith(T + 4, T + 4)));
+    EXPECT_THAT(Summary(relayed.PeerOf(id, 0)), Opening(after(T, {0, 0, 3, 0, 0, 0, 0})));
     EXPECT_FALSE(relayed.PeerOf(id, 1)) << "what a side says of the other side's turns";
 
     // From the other seat: an update that names another sender, or another match, is not played by anyone.
-    relayed.Take(id, 1, UpdateFrom(MatchId, 0, TurnsWith(1, 3)));
-    relayed.Take(id, 1, UpdateFrom("ffff", 1, TurnsWith(1, 3)));
+    relayed.Take(id, 1, UpdateFrom(MatchId, 0, TurnsWith(1, T + 1)));
+    relayed.Take(id, 1, UpdateFrom("ffff", 1, TurnsWith(1, T + 1)));
     relayed.Take(id, 1, Bytes{1, 2, 3});
     EXPECT_FALSE(relayed.PeerOf(id, 1));
-    relayed.Take(id, 1, UpdateFrom(MatchId, 1, TurnsWith(1, 1)));
-    EXPECT_THAT(Summary(relayed.PeerOf(id, 1)), ElementsAre("0:0", "1:0"));
+    // Commands in the opening turns are not played, and a side whose opening turns were never sent has them all the
+    // same: a game stops sending them once the other side's game says that it holds them.
+    relayed.Take(id, 1, UpdateFrom(MatchId, 1, TurnsWith(2, 2, [](int) { return 2; })));
+    EXPECT_THAT(Summary(relayed.PeerOf(id, 1)), Opening());
+    relayed.Take(id, 1, UpdateFrom(MatchId, 1, TurnsWith(T, T + 1)));
+    EXPECT_THAT(Summary(relayed.PeerOf(id, 1)), Opening(after(T, {0, 0})));
 
     relayed.ForgetOlderThan(Server::RelayedTurns::Clock::now() + 1s);
     EXPECT_FALSE(relayed.PeerOf(id, 0));

@@ -151,7 +151,7 @@ std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup,
     engine.Step(0);
     const Ref<Simulation> sim = GameManager::Sim();
     if (!sim || !GameManager::Instance()->Setup()) {
-        LogFile::MsgFormat("The replay of {0} cannot be set up", setup.MatchId);
+        Log::Warning("The replay of {} cannot be set up", setup.MatchId);
         return std::nullopt;
     }
     // Caught up, as a device that resumes a match does, which runs every frame as it ran but shows none of them.
@@ -159,8 +159,8 @@ std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup,
     const DecisionWatch watch;
     if (!sim->ResumeState(record)) {
         const int side = UnreadableSide(setup, record);
-        LogFile::MsgFormat("The record of {0} lacks the turns of {1}", setup.MatchId,
-                           side == -1 ? std::string("its sides") : fmt::format("side {}", side));
+        Log::Warning("The record of {} lacks the turns of {}", setup.MatchId,
+                     side == -1 ? std::string("its sides") : fmt::format("side {}", side));
         if (side == -1)
             return std::nullopt;
         ReplayResult faulted = watch.Now();
@@ -190,27 +190,27 @@ std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup,
         const int frame = sim->LocalSimulationFrame();
         engine.Step(Time::MaxDelta);
         if (spent) {
-            LogFile::MsgFormat("The replay of {0} has spent its budget at frame {1}", setup.MatchId, frame);
+            Log::Warning("The replay of {} has spent its budget at frame {}", setup.MatchId, frame);
             return std::nullopt;
         }
         if (sim->HasFaulted()) {
             ReplayResult faulted = watch.Now();
             faulted.End = ReplayEnd::Fault;
             faulted.AtFault = SideAtFault(record, sim->LocalSimulationFrame());
-            LogFile::MsgFormat("The replay of {0} faults at frame {1}, by the commands of side {2}", setup.MatchId,
-                               faulted.Frames, faulted.AtFault);
+            Log::Warning("The replay of {} faults at frame {}, by the commands of side {}", setup.MatchId,
+                         faulted.Frames, faulted.AtFault);
             return faulted;
         }
         stillSteps = sim->LocalSimulationFrame() == frame ? stillSteps + 1 : 0;
         if (stillSteps == PatienceInSteps) {
-            LogFile::MsgFormat("The turns of {0} end at frame {1}, before its result", setup.MatchId, frame);
+            Log::Warning("The turns of {} end at frame {}, before its result", setup.MatchId, frame);
             return watch.Now();
         }
     }
     // This device's own side is never waited for: where its record ends, empty turns are made up for it, which the
     // match that was reported never had. Its turns end there.
     if (LastTurnOf(record, setup.LocalPlayerIndex) < watch.Result()->Frames / Simulation::SimulationFramesPerTurn) {
-        LogFile::MsgFormat("The turns of side {0} of {1} end before its result", setup.LocalPlayerIndex, setup.MatchId);
+        Log::Warning("The turns of side {} of {} end before its result", setup.LocalPlayerIndex, setup.MatchId);
         ReplayResult unfinished = *watch.Result();
         unfinished.End = ReplayEnd::TurnsEnd;
         unfinished.Winner = -1;
