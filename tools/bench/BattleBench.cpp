@@ -29,12 +29,12 @@ void Armies(HeadlessMatch& match) {
     const int lanes = GameBoard::Instance()->NumLanes();
     for (int side : {0, 1}) {
         for (int i = 0; i < 20; ++i)
-            UserCommandSpawnBlock(side, Blocks[(i + side * 5) % Blocks.size()], 1, i % (lanes - 1),
-                                  RowOf(side, 1 + i / (lanes - 1)))
+            Scripted(UserCommandSpawnBlock(side, Blocks[(i + side * 5) % Blocks.size()], 1, i % (lanes - 1),
+                                           RowOf(side, 1 + i / (lanes - 1))))
                 .Execute();
         for (int i = 0; i < 15; ++i)
-            UserCommandSpawnUnit(side, Figures[(i + side * 3) % Figures.size()], 1, i % lanes,
-                                 RowOf(side, 4 + i / lanes))
+            Scripted(UserCommandSpawnUnit(side, Figures[(i + side * 3) % Figures.size()], 1, i % lanes,
+                                          RowOf(side, 4 + i / lanes)))
                 .Execute();
     }
     // Spared from the first frame, and held once they have dropped in and taken their speed.
