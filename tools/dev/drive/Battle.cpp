@@ -128,6 +128,9 @@ void Deal(Puppet& puppet, const Words& words) {
 }
 
 void SetMana(Puppet& puppet, const Words& words) {
+    // A card on its way pays when its turn comes, which would take its cost from the mana set here.
+    puppet.WaitUntil([] { return Player::GetLocalPlayer()->Mana() == Player::GetLocalPlayer()->TurnMana(); },
+                     words.Patience(), "the cards played are still on their way");
     Player::GetLocalPlayer()->SetMana(Fixed64::FromFloat(words.Number(0)));
     puppet.Step();
 }
