@@ -11,6 +11,7 @@
 #include "backend/startup/LoginManager.h"
 #include "backend/startup/MaintenanceModeWatcher.h"
 #include "backend/startup/RemoteConfigManager.h"
+#include "backend/startup/RemoteConfigWidgets.h"
 #include "backend/startup/UpdateAvailablePopup.h"
 #include "backend/startup/VersionStringComponent.h"
 #include "engine/core/Types.h"
@@ -27,6 +28,7 @@ void RegisterBackendTypes() {
     RegisterTypes<BackendEnvironment, GameSparksManager, GameSparksMessageCentre>();
     RegisterTypes<Emberkeep, LoginManager, RemoteConfigManager, MaintenanceModeWatcher, FileDownloader, FileUploader>();
     RegisterTypes<UpdateAvailablePopup, AccountSuspendedPopup, DeviceIdPopup, GDPRPopup, VersionStringComponent>();
+    RegisterTypes<EnableWithRemoteConfig, FormatWithRemoteConfigValue>();
     RegisterTypes<PlatformAuthPlayGames, PlatformAuthGameCenter, GooglePlayButton>();
 }
 

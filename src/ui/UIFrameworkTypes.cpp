@@ -34,7 +34,6 @@
 #include "ui/widgets/FormattedTextValues.h"
 #include "ui/widgets/NumberInterpolator.h"
 #include "ui/widgets/ProgressBars.h"
-#include "ui/widgets/RemoteConfigWidgets.h"
 #include "ui/widgets/SceneComponents.h"
 #include "ui/widgets/ScriptEvents.h"
 #include "ui/widgets/Toggles.h"
@@ -59,9 +58,9 @@ void RegisterUIFrameworkTypes() {
     RegisterTypes<RadioButton, TabComponent, TabGroup, ToggleButtonGroupCycler, ToggleButtonImage, ToggleButtonText,
                   ToggleButtonSound, ToggleAnimation, ToggleObjectComponent>();
     RegisterTypes<ProgressBarFill, ProgressBar, ProgressBarAnimator, ProgressBarFillBinding, ProgressBarNotchComponent,
-                  ColourLibrary, ColourSetter, FormattedTextValues, FormatWithRemoteConfigValue, NumberInterpolator>();
-    RegisterTypes<EnableForPlatform, EnableIfChildrenEnabled, EnableIfOnline, EnableWithRemoteConfig,
-                  DisableButtonIfUnderage, ActivateSceneObject, MakeFirstPeer, OnEvent>();
+                  ColourLibrary, ColourSetter, FormattedTextValues, NumberInterpolator>();
+    RegisterTypes<EnableForPlatform, EnableIfChildrenEnabled, EnableIfOnline, DisableButtonIfUnderage,
+                  ActivateSceneObject, MakeFirstPeer, OnEvent>();
     RegisterTypes<AnimCallback, AnimationEvent, ScriptEventListener, ScriptEventPlayableAsset, ScriptEventTrack>();
 }
 
