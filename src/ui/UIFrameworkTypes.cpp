@@ -30,8 +30,10 @@
 #include "ui/widgets/AnimatorBindings.h"
 #include "ui/widgets/BasicButton.h"
 #include "ui/widgets/ButtonCompanions.h"
+#include "ui/widgets/CardBorderSetter.h"
 #include "ui/widgets/Enablers.h"
 #include "ui/widgets/FormattedTextValues.h"
+#include "ui/widgets/ItemComponent.h"
 #include "ui/widgets/NumberInterpolator.h"
 #include "ui/widgets/ProgressBars.h"
 #include "ui/widgets/SceneComponents.h"
@@ -61,6 +63,7 @@ void RegisterUIFrameworkTypes() {
                   ColourLibrary, ColourSetter, FormattedTextValues, NumberInterpolator>();
     RegisterTypes<EnableForPlatform, EnableIfChildrenEnabled, EnableIfOnline, DisableButtonIfUnderage,
                   ActivateSceneObject, MakeFirstPeer, OnEvent>();
+    RegisterTypes<ItemComponent, CardBorderSetter, CardBorderSettingsAsset>();
     RegisterTypes<AnimCallback, AnimationEvent, ScriptEventListener, ScriptEventPlayableAsset, ScriptEventTrack>();
 }
 

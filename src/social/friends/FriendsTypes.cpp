@@ -5,7 +5,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/HubTypes.h"
-#include "frontend/profile/ItemComponent.h"
 #include "social/friends/ChallengeManager.h"
 #include "social/friends/FriendScreen.h"
 #include "social/friends/FriendsList.h"
@@ -15,6 +14,7 @@
 #include "social/guild/SocialScreen.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/widgets/BasicButton.h"
+#include "ui/widgets/ItemComponent.h"
 
 namespace Stonefray {
 
