@@ -8,15 +8,16 @@
 #include "backend/startup/Emberkeep.h"
 #include "backend/startup/FileDownloader.h"
 #include "backend/startup/FileUploader.h"
+#include "backend/startup/GDPRPopup.h"
 #include "backend/startup/LoginManager.h"
 #include "backend/startup/MaintenanceModeWatcher.h"
 #include "backend/startup/RemoteConfigManager.h"
+#include "backend/startup/RemoteConfigWidgets.h"
 #include "backend/startup/UpdateAvailablePopup.h"
 #include "backend/startup/VersionStringComponent.h"
 #include "engine/core/Types.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
-#include "frontend/settings/GDPRPopup.h"
 #include "platform/backend/BackendSdk.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/widgets/BasicButton.h"
@@ -27,6 +28,7 @@ void RegisterBackendTypes() {
     RegisterTypes<BackendEnvironment, GameSparksManager, GameSparksMessageCentre>();
     RegisterTypes<Emberkeep, LoginManager, RemoteConfigManager, MaintenanceModeWatcher, FileDownloader, FileUploader>();
     RegisterTypes<UpdateAvailablePopup, AccountSuspendedPopup, DeviceIdPopup, GDPRPopup, VersionStringComponent>();
+    RegisterTypes<EnableWithRemoteConfig, FormatWithRemoteConfigValue>();
     RegisterTypes<PlatformAuthPlayGames, PlatformAuthGameCenter, GooglePlayButton>();
 }
 

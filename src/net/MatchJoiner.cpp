@@ -1,18 +1,18 @@
 #include "net/MatchJoiner.h"
 
 #include "audio/SoundCue.h"
+#include "backend/wrappers/Tutorial.h"
 #include "foundation/LogFile.h"
 #include "net/MatchInstance.h"
 #include "net/RealTimeConnectionManager.h"
 #include "services/OnboardingTracker.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MainFrameController.h"
 
 namespace Stonefray {
 
 bool MatchJoiner::ForceTutorialGameMode() {
-    const TutorialManager* tutorials = TutorialManager::Instance();
+    const ITutorialRecord* tutorials = ITutorialRecord::Current;
     return tutorials && !tutorials->IsComplete("game_tutorial_0_combined") && !tutorials->IsComplete("game_tutorial_2");
 }
 

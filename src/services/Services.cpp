@@ -1,5 +1,6 @@
 #include "services/Services.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Types.h"
 #include "foundation/ReleaseAssert.h"
@@ -18,10 +19,27 @@
 #include "services/RatingPopup.h"
 #include "services/analytics/GameAnalyticsManager.h"
 #include "services/analytics/Submitters.h"
+#include "services/analytics/events/UiEvents.h"
 #include "services/analytics/library/AnalyticsSettings.h"
 #include "services/analytics/library/EventEmitter.h"
+#include "ui/screens/MainFrameController.h"
+#include "ui/screens/Shelf.h"
 
 namespace Stonefray {
+
+namespace {
+
+void CountXPTap() {
+    using Analytics::Events::ui_interact_topbar;
+    ui_interact_topbar::Submit(ui_interact_topbar::location::xp);
+}
+
+void CountShelfTap(int section) {
+    using Analytics::Events::ui_interact_shelf;
+    ui_interact_shelf::Submit(static_cast<ui_interact_shelf::location>(section));
+}
+
+} // namespace
 
 void RegisterServiceTypes() {
     RegisterTypes<Quillmark::Analytics::EventEmitter, Analytics::FacebookAnalyticsService,
@@ -34,6 +52,11 @@ void RegisterServiceTypes() {
                   CrossPromo::ClickableLink, CrossPromoOnEnable, VideoPlayer>();
     // Here rather than at start-up, so that every engine that knows the game's types also makes the offer.
     ReleaseAssert::SetOffer(&OfferErrorReport);
+    // The frame around the screens counts nothing itself.
+    Engine::HookEveryThread([] {
+        MainFrameController::OnXPTapped.Add(&CountXPTap);
+        ShelfController::OnSectionTapped.Add(&CountShelfTap);
+    });
 }
 
 void StartServices() {

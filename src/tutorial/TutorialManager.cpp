@@ -85,6 +85,7 @@ void TutorialManager::UpdateCurrentFromRemoteConfig() {
 void TutorialManager::Awake() {
     if (!ClaimPersistentInstance(*this))
         return;
+    ITutorialRecord::Current = this;
     SkipAll = !Emberkeep::LoadedViaBootstrap();
     Backend::OnTutorialStateUpdated.Add(this, [this](const Json& records) { LoadRecords(records); });
     RemoteConfigManager::OnFetchResult.Add(this, [this](const RemoteConfigManager::FetchResult& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/wrappers/Tutorial.h"
 #include "engine/core/Component.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Json.h"
@@ -13,7 +14,7 @@ namespace Stonefray {
 
 /// Knows which tutorials the player has finished, and the experiment track of this installation. The backend keeps
 /// the record and sends it whole with the responses that carry it.
-class TutorialManager : public Component {
+class TutorialManager : public Component, public ITutorialRecord {
 public:
     struct CompletionState {
         /// The version of the game in which it was finished.
@@ -26,9 +27,10 @@ public:
 
     bool SkipAll = false;
 
-    bool IsComplete(std::string_view tutorialName) const { return SkipAll || m_completed.Contains(tutorialName); }
-    /// Only a completion is reported to the backend.
-    void SetComplete(const std::string& tutorialName, bool complete);
+    bool IsComplete(std::string_view tutorialName) const override {
+        return SkipAll || m_completed.Contains(tutorialName);
+    }
+    void SetComplete(const std::string& tutorialName, bool complete) override;
     /// Local only: the backend's copy comes back with its next record.
     void ResetAll() { m_completed = {}; }
     /// Replaces the records with the backend's. A record that cannot be read is reported and keeps the old set, so

@@ -30,11 +30,12 @@
 #include "ui/widgets/AnimatorBindings.h"
 #include "ui/widgets/BasicButton.h"
 #include "ui/widgets/ButtonCompanions.h"
+#include "ui/widgets/CardBorderSetter.h"
 #include "ui/widgets/Enablers.h"
 #include "ui/widgets/FormattedTextValues.h"
+#include "ui/widgets/ItemComponent.h"
 #include "ui/widgets/NumberInterpolator.h"
 #include "ui/widgets/ProgressBars.h"
-#include "ui/widgets/RemoteConfigWidgets.h"
 #include "ui/widgets/SceneComponents.h"
 #include "ui/widgets/ScriptEvents.h"
 #include "ui/widgets/Toggles.h"
@@ -59,9 +60,10 @@ void RegisterUIFrameworkTypes() {
     RegisterTypes<RadioButton, TabComponent, TabGroup, ToggleButtonGroupCycler, ToggleButtonImage, ToggleButtonText,
                   ToggleButtonSound, ToggleAnimation, ToggleObjectComponent>();
     RegisterTypes<ProgressBarFill, ProgressBar, ProgressBarAnimator, ProgressBarFillBinding, ProgressBarNotchComponent,
-                  ColourLibrary, ColourSetter, FormattedTextValues, FormatWithRemoteConfigValue, NumberInterpolator>();
-    RegisterTypes<EnableForPlatform, EnableIfChildrenEnabled, EnableIfOnline, EnableWithRemoteConfig,
-                  DisableButtonIfUnderage, ActivateSceneObject, MakeFirstPeer, OnEvent>();
+                  ColourLibrary, ColourSetter, FormattedTextValues, NumberInterpolator>();
+    RegisterTypes<EnableForPlatform, EnableIfChildrenEnabled, EnableIfOnline, DisableButtonIfUnderage,
+                  ActivateSceneObject, MakeFirstPeer, OnEvent>();
+    RegisterTypes<ItemComponent, CardBorderSetter, CardBorderSettingsAsset>();
     RegisterTypes<AnimCallback, AnimationEvent, ScriptEventListener, ScriptEventPlayableAsset, ScriptEventTrack>();
 }
 

@@ -7,11 +7,11 @@
 #include "frontend/chests/ChestRewards.h"
 #include "frontend/chests/ChestSlots.h"
 #include "frontend/chests/RewardChest.h"
-#include "frontend/profile/ItemComponent.h"
 #include "frontend/rewards/RewardSequencer.h"
 #include "support/ScriptedBackend.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
+#include "ui/widgets/ItemComponent.h"
 
 namespace Stonefray {
 namespace {

@@ -8,12 +8,12 @@
 #include "frontend/cards/CardVisuals.h"
 #include "frontend/cards/DeckSlots.h"
 #include "frontend/inventory/Inventory.h"
-#include "frontend/profile/ItemComponent.h"
 #include "support/ScriptedBackend.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/screens/StandardPopups.h"
 #include "ui/widgets/BasicButton.h"
+#include "ui/widgets/ItemComponent.h"
 
 #include <gmock/gmock.h>
 

@@ -5,8 +5,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "frontend/profile/CosmeticViews.h"
-#include "frontend/profile/ItemComponent.h"
 #include "support/UITest.h"
+#include "ui/widgets/ItemComponent.h"
 
 namespace Stonefray {
 namespace {

@@ -11,6 +11,8 @@
 #include "services/analytics/library/EditorConnection.h"
 #include "services/analytics/library/EventFiles.h"
 #include "support/EngineTest.h"
+#include "ui/screens/MainFrameController.h"
+#include "ui/screens/Shelf.h"
 
 #include <thread>
 
@@ -144,6 +146,17 @@ TEST_F(AnalyticsTest, EventsBuiltAsTheGameBuildsThemPassValidation) {
     EXPECT_EQ(snapshot["chest_states"][2].dump(), R"({"slot_index":2,"chest_id":4001,"state":"ready_to_open"})");
     EXPECT_EQ(lines.at(4)["data"]["reward_items"].dump(), R"([{"id":"5001","count":2}])");
     EXPECT_THAT(lines.back().dump(), HasSubstr(R"("location":"top_bar","element":"gems")"));
+}
+
+TEST_F(AnalyticsTest, CountsTheTapsOnTheFrameAroundTheScreens) {
+    GameObject& frame = Spawn("{MainFrameController: {}, ShelfController: {}}");
+    AnalyticsService::Initialise();
+    frame.GetComponent<MainFrameController>()->UI_OnXPPressed();
+    frame.GetComponent<ShelfController>()->UI_OnButtonClicked(1);
+    const std::vector<Json> lines = Written();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_THAT(lines.at(lines.size() - 2).dump(), HasSubstr(R"("location":"top_bar","element":"xp")"));
+    EXPECT_THAT(lines.back().dump(), HasSubstr(R"("location":"shelf","element":"deck")"));
 }
 
 TEST_F(AnalyticsTest, ForwardsAFewKindsToTheOutsideServicesThatExist) {

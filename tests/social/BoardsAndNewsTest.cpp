@@ -1,7 +1,7 @@
+#include "backend/wrappers/NewsData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "platform/services/OutsideService.h"
-#include "social/NewsData.h"
 #include "social/boards/Leaderboard.h"
 #include "social/boards/PlayerStatsPopup.h"
 #include "social/news/InboxPopup.h"

@@ -18,8 +18,6 @@
 #include "platform/backend/Protocol.h"
 #include "platform/services/SocialNetwork.h"
 #include "services/analytics/events/SocialEvents.h"
-#include "social/friends/ChallengeManager.h"
-#include "social/friends/FriendsList.h"
 
 namespace Stonefray {
 
@@ -91,9 +89,7 @@ void GameSparksManager::ListenToFriends() {
     forward(Messages::OnFriendRemovedMessage, Friends::OnFriendRemoved);
     forward(Messages::OnAcceptFriendRequestMessage, Friends::OnFriendRequestAccepted);
     forward(Messages::OnFriendRequestRejectedMessage, Friends::OnFriendRequestRejected);
-    // Both hear their messages only from their creation on, and a friend or a challenge may write at any time.
-    FriendsList::Instance();
-    ChallengeManager::Instance();
+    OnMessagesWired();
 }
 
 void GameSparksManager::StartGameSparks() {

@@ -38,6 +38,8 @@ public:
     static inline thread_local Event<> OnRewardPushed;
     /// A line for the console, raised for developers' accounts only.
     static inline thread_local Event<const std::string&> OnConsoleCommand;
+    /// Raised once the backend's messages are wired, for those who must hear every one of them from the start.
+    static inline thread_local Event<> OnMessagesWired;
 
     static GameSparksManager* Instance();
 

@@ -1,13 +1,13 @@
 #include "backend/startup/LoginJobs.h"
 
 #include "backend/wrappers/Game.h"
+#include "backend/wrappers/Tutorial.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "foundation/LogFile.h"
 #include "net/MatchInstance.h"
 #include "net/MatchMaking.h"
 #include "net/RealTimeConnectionManager.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/screens/LoadingScreen.h"
 
 namespace Stonefray {
@@ -30,8 +30,7 @@ void ForgetMatchThatCannotBeRejoined(StonefrayUser& user) {
 
 void LoadingJob_Scene::Begin() {
     SetStateText(LoadingScreenText::Text_Loading);
-    if (TutorialManager* tutorials = TutorialManager::Instance();
-        tutorials && !tutorials->IsComplete(ForcedTutorialId)) {
+    if (ITutorialRecord* tutorials = ITutorialRecord::Current; tutorials && !tutorials->IsComplete(ForcedTutorialId)) {
         LogFile::Msg("Starting forced tutorial game");
         // At once, so that a match that cannot be joined does not trap the player at every start.
         tutorials->SetComplete(ForcedTutorialId, true);

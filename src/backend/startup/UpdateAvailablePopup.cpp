@@ -1,18 +1,13 @@
 #include "backend/startup/UpdateAvailablePopup.h"
 
 #include "backend/core/Backend.h"
-#include "engine/core/EngineLocal.h"
 #include "ui/screens/MenuScreen.h"
+#include "ui/screens/UIInputController.h"
 
 namespace Stonefray {
 
-bool UpdateAvailablePopup::IsShowing() {
-    const UpdateAvailablePopup* shown = EngineLocal<Ref<UpdateAvailablePopup>>();
-    return shown && shown->m_Popup->IsShowing();
-}
-
 void UpdateAvailablePopup::Show(std::string updateUrl) {
-    EngineLocal<Ref<UpdateAvailablePopup>>() = this;
+    UIInputController::AnswerOverLoading(*m_Popup);
     m_UpdateUrl = std::move(updateUrl);
     m_Popup->ShowWhenFree();
 }

@@ -9,8 +9,6 @@ class MenuScreen;
 /// Sends the player to the store for a version that the backend requires.
 class UpdateAvailablePopup : public Component {
 public:
-    static bool IsShowing();
-
     void Show(std::string updateUrl);
     void UI_OnUpdate();
 

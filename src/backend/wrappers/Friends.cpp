@@ -3,7 +3,6 @@
 #include "backend/core/GameRequest.h"
 #include "backend/wrappers/PlayerDetails.h"
 #include "foundation/Translation.h"
-#include "social/friends/FriendsList.h"
 #include "ui/screens/ToastManager.h"
 
 namespace Stonefray::BackendWrapper::Friends {
@@ -85,27 +84,13 @@ void RejectFriendRequest(const std::string& friendPlayerId, RefusalCallback onCo
             if (Backend::Instance().CheckError(response, "RejectFriendRequest"))
                 return;
             ApplyQuietly(response);
-            FriendsList::Instance().RemovePendingFriend(friendPlayerId);
+            OnFriendRequestRefused(friendPlayerId);
             onComplete(std::nullopt);
         });
 }
 
 void RemoveFriend(const std::string& friendPlayerId, Callback<> onComplete) {
     GameRequest("RemoveFriend", {{"PlayerId", friendPlayerId}}).Log("RemoveFriend").Apply(onComplete);
-}
-
-void GetFriendRequestStatus(const std::string& friendPlayerId, Callback<FriendDetails::RequestStatus> onComplete) {
-    using Status = FriendDetails::RequestStatus;
-    if (FriendsList::Instance().PlayerIdIsFriend(friendPlayerId))
-        return onComplete(Status::Accepted);
-    GameRequest("GetFriendRequestStatus", {{"friendId", friendPlayerId}})
-        .Log("GetFriendRequestStatus")
-        .Send([=](const BackendResponse& response) {
-            if (response.HasErrors())
-                Log::Error("{}", MessageOf(response));
-            onComplete(response.HasErrors() ? Status::None
-                                            : ValueAt<Status>(response.ScriptData(), "friendStatusResult"));
-        });
 }
 
 void HandleAcceptFriendResult(const Json& section, PlayerUpdate& update) {

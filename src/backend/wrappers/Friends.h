@@ -8,6 +8,8 @@ namespace Stonefray::BackendWrapper::Friends {
 inline thread_local Event<const FriendDetails&> OnFriendStatusChanged, OnFriendRemoved, OnFriendAdded;
 inline thread_local Event<const FriendDetails&> OnFriendRequestAccepted, OnFriendRequestReceived,
     OnFriendRequestRejected;
+/// Raised with the player's id once the backend has taken this player's refusal of their request.
+inline thread_local Event<const std::string&> OnFriendRequestRefused;
 
 /// Why the backend would not do it; none if it did.
 using RefusalCallback = Callback<const std::optional<std::string>&>;
@@ -21,8 +23,6 @@ void SendFriendRequest(const std::string& friendPlayerId, RefusalCallback onComp
 void AcceptFriendRequest(const std::string& friendId, Callback<> onComplete);
 void RejectFriendRequest(const std::string& friendPlayerId, RefusalCallback onComplete);
 void RemoveFriend(const std::string& friendPlayerId, Callback<> onComplete);
-/// Answers at once for anyone on the friends list. An error is answered as None.
-void GetFriendRequestStatus(const std::string& friendPlayerId, Callback<FriendDetails::RequestStatus> onComplete);
 
 void HandleAcceptFriendResult(const Json& section, PlayerUpdate& update);
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/core/Replies.h"
+#include "data/guild/ChatData.h"
 #include "data/guild/GuildData.h"
-#include "social/ChatData.h"
 
 namespace Stonefray {
 class BackendMessage;

@@ -8,7 +8,6 @@
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Text.h"
 #include "foundation/LogFile.h"
-#include "frontend/seasons/SeasonChallenges.h"
 #include "net/IMatchBackend.h"
 #include "platform/backend/BackendConnection.h"
 #include "services/analytics/events/AppEvents.h"
@@ -45,7 +44,7 @@ void Finish(const Attempt& attempt, const Json& scriptData, BundleUpdateResult r
     attempt.onComplete(result == BundleUpdateResult::Downloaded);
     Backend::OnLoginComplete();
     IMatchBackend::OnLoginComplete();
-    RefreshSeasonAfterLogin();
+    OnTakenIn();
 }
 
 void Refuse(const Attempt& attempt, const BackendResponse& response) {

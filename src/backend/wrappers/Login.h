@@ -4,6 +4,9 @@
 
 namespace Stonefray::BackendWrapper::Login {
 
+/// Raised last when a login has been taken in, after the backend and the match have heard of it.
+inline thread_local Event<> OnTakenIn;
+
 /// Logs in, brings the config bundle up to date and replaces the profile. `onComplete` is told whether a new bundle
 /// was downloaded. For a suspended account neither callback runs.
 void SendLogin(const std::string& reason, Callback<> onFailed = {}, Callback<bool> onComplete = {});

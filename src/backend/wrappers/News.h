@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/core/Replies.h"
-#include "social/NewsData.h"
+#include "backend/wrappers/NewsData.h"
 
 namespace Stonefray::BackendWrapper::News {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/core/Replies.h"
+#include "backend/wrappers/PurchaseError.h"
 #include "data/tables/OffersTable.h"
-#include "frontend/shop/PurchaseError.h"
 
 /// The shop's offers, bought with coins and gems.
 namespace Stonefray::BackendWrapper::Purchasing {

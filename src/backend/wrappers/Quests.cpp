@@ -2,7 +2,6 @@
 
 #include "backend/core/GameRequest.h"
 #include "data/profile/StonefrayUser.h"
-#include "frontend/seasons/SeasonPassData.h"
 
 namespace Stonefray::BackendWrapper::Quests {
 
@@ -39,7 +38,7 @@ void HandleQuestsUpdated(const Json& section, PlayerUpdate& update) {
 void HandleSeasonPassPendingRewards(const Json& section, PlayerUpdate& update) {
     update.User.OnSeasonPassPendingRewards(update.IsLogin, section);
     if (update.User.Season.HasUnseenCosmetics)
-        SeasonPassDataSource::Instance().HasUnseenCosmetics.SetValue(true);
+        OnUnseenCosmetics();
 }
 
 void HandleSeasonPassCompletedChallenges(const Json& section, PlayerUpdate& update) {

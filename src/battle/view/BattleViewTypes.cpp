@@ -45,8 +45,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/ObjectPooler.h"
-#include "frontend/profile/ItemComponent.h"
 #include "ui/binding/DataSourceTypes.h"
+#include "ui/widgets/ItemComponent.h"
 
 namespace Stonefray {
 

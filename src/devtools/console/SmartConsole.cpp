@@ -2,6 +2,7 @@
 
 #include "backend/core/GameSparksManager.h"
 #include "battle/sim/Player.h"
+#include "battle/view/input/BlockCardScene.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "devtools/console/MatchCommands.h"
@@ -37,7 +38,6 @@ struct SmartConsole::State {
     int flippy = 0;
     bool blink = false;
     bool first = true;
-    bool ignoreLogging = false;
 };
 
 SmartConsole::State& SmartConsole::Shared() {
@@ -67,10 +67,6 @@ SmartConsole::Command* SmartConsole::AutoCompleteDictionary::LowerBound(std::str
 SmartConsole::Command* SmartConsole::AutoCompleteDictionary::AutoCompleteLookup(std::string_view text) const {
     Command* above = UpperBound(text);
     return above ? above : LowerBound(text);
-}
-
-bool& SmartConsole::IgnoreLoggging() {
-    return Shared().ignoreLogging;
 }
 
 void SmartConsole::ExecuteLine(std::string_view inputLine, bool addToHistory) {
@@ -228,7 +224,8 @@ Ref<SmartConsole> SmartConsole::Instance() {
 
 void SmartConsole::MirrorLog(std::string_view message) {
     State& state = Shared();
-    if (state.ignoreLogging || (state.logging && !state.logging->m_value))
+    // The formation's preview logs as it renders, which is of no interest here.
+    if (BlockCardScene::IsRendering() || (state.logging && !state.logging->m_value))
         return;
     // Cut by characters, not bytes, so that no piece ends inside one.
     while (!message.empty()) {

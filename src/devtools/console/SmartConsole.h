@@ -67,9 +67,6 @@ public:
     /// The log mirror cuts longer messages into lines of this many characters.
     static constexpr size_t k_mirrorLineLength = 60;
 
-    /// While set, the log mirror drops every message: the formation preview sets it around its own render.
-    static bool& IgnoreLoggging();
-
     static void ExecuteLine(std::string_view inputLine, bool addToHistory);
     static void WriteLine(std::string_view message);
     static void Print(std::string_view message) { WriteLine(message); }

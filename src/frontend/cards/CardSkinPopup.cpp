@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/SceneObjects.h"
-#include "frontend/cards/CardBorderSetter.h"
 #include "frontend/cards/CardInfoPopup.h"
 #include "ui/scroll/Carousel.h"
+#include "ui/widgets/CardBorderSetter.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Stonefray {

@@ -9,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "frontend/HubTypes.h"
-#include "frontend/cards/CardBorderSetter.h"
 #include "frontend/cards/CardInfoPopup.h"
 #include "frontend/cards/CardPopups.h"
 #include "frontend/cards/CardSelectScreenManager.h"
@@ -22,6 +21,7 @@
 #include "ui/screens/MenuScreen.h"
 #include "ui/scroll/Carousel.h"
 #include "ui/widgets/BasicButton.h"
+#include "ui/widgets/CardBorderSetter.h"
 #include "ui/widgets/effects/AttentionAnimations.h"
 
 namespace Stonefray {

@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
-#include "frontend/cards/CardBorderSetter.h"
 #include "frontend/cards/CardInfoPopup.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/widgets/BasicButton.h"
+#include "ui/widgets/CardBorderSetter.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Stonefray {

@@ -11,16 +11,16 @@
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
 #include "foundation/Translation.h"
-#include "frontend/cards/CardBorderSetter.h"
 #include "frontend/cards/CardVisuals.h"
 #include "frontend/chests/ChestRewardIcons.h"
 #include "frontend/chests/ChestRewards.h"
 #include "frontend/chests/ChestSlots.h"
-#include "frontend/profile/ItemComponent.h"
 #include "services/analytics/events/CurrencyEvents.h"
 #include "services/analytics/events/RewardEvents.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
+#include "ui/widgets/CardBorderSetter.h"
+#include "ui/widgets/ItemComponent.h"
 #include "ui/widgets/Widgets.h"
 
 #include <algorithm>

@@ -4,17 +4,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/HubTypes.h"
-#include "frontend/cards/CardBorderSetter.h"
 #include "frontend/cards/CardVisuals.h"
 #include "frontend/chests/ChestInfo.h"
 #include "frontend/chests/ChestOpening.h"
 #include "frontend/chests/ChestRewardIcons.h"
 #include "frontend/chests/ChestSlots.h"
 #include "frontend/chests/RewardChest.h"
-#include "frontend/profile/ItemComponent.h"
 #include "ui/binding/DataSourceTypes.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/widgets/BasicButton.h"
+#include "ui/widgets/CardBorderSetter.h"
+#include "ui/widgets/ItemComponent.h"
 
 namespace Stonefray {
 

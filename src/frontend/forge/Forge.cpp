@@ -18,7 +18,6 @@
 #include "frontend/cards/CardVisuals.h"
 #include "frontend/cards/DeckSlots.h"
 #include "frontend/inventory/Inventory.h"
-#include "frontend/profile/ItemComponent.h"
 #include "services/analytics/events/RewardEvents.h"
 #include "services/analytics/events/UiEvents.h"
 #include "ui/screens/MainFrameController.h"
@@ -27,6 +26,7 @@
 #include "ui/widgets/AnimCallback.h"
 #include "ui/widgets/BasicButton.h"
 #include "ui/widgets/Colours.h"
+#include "ui/widgets/ItemComponent.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Stonefray {

@@ -10,11 +10,11 @@
 #include "frontend/cards/DeckSlots.h"
 #include "frontend/forge/Forge.h"
 #include "frontend/inventory/Inventory.h"
-#include "frontend/profile/ItemComponent.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/widgets/AnimCallback.h"
 #include "ui/widgets/BasicButton.h"
 #include "ui/widgets/Colours.h"
+#include "ui/widgets/ItemComponent.h"
 
 namespace Stonefray {
 

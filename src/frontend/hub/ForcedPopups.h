@@ -2,6 +2,7 @@
 
 // Popups that come to the player unasked: chests to open, and whatever the backend has placed by name.
 
+#include "backend/wrappers/Popups.h"
 #include "engine/core/GameObject.h"
 
 namespace Stonefray {
@@ -36,14 +37,6 @@ private:
     bool m_showingScreen = false;
 
     DESCRIBE(ForcedPopupList, Component, Popups, ShowOnScreen);
-};
-
-/// The content of a popup that the backend places.
-class IForcedPopupComponent : public Component {
-public:
-    virtual void Configure(const ForcedPopupMetadata& popup) = 0;
-
-    DESCRIBE(IForcedPopupComponent, Component);
 };
 
 /// Shows what the backend has for a placement. A popup whose screen this build lacks is skipped until the next launch.

@@ -10,9 +10,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/SceneObjects.h"
-#include "frontend/profile/ItemComponent.h"
 #include "services/analytics/events/UiEvents.h"
 #include "ui/widgets/Colours.h"
+#include "ui/widgets/ItemComponent.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Stonefray {

@@ -13,12 +13,12 @@
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
 #include "frontend/profile/CosmeticViews.h"
-#include "frontend/profile/ItemComponent.h"
 #include "services/analytics/events/AppEvents.h"
 #include "services/analytics/events/UiEvents.h"
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/widgets/BasicButton.h"
+#include "ui/widgets/ItemComponent.h"
 #include "ui/widgets/Widgets.h"
 
 #include <numeric>

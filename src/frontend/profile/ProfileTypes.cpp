@@ -14,7 +14,6 @@
 #include "frontend/profile/ArenaViews.h"
 #include "frontend/profile/CosmeticViews.h"
 #include "frontend/profile/FeatureGates.h"
-#include "frontend/profile/ItemComponent.h"
 #include "frontend/profile/LocalPlayerProfileDataSource.h"
 #include "frontend/profile/NotificationIcons.h"
 #include "frontend/profile/PlayerExpBar.h"
@@ -24,6 +23,7 @@
 #include "net/MatchInstance.h"
 #include "ui/binding/DataSourceTypes.h"
 #include "ui/widgets/BasicButton.h"
+#include "ui/widgets/ItemComponent.h"
 #include "ui/widgets/ProgressBars.h"
 
 namespace Stonefray {
@@ -36,7 +36,7 @@ void PublishArena(int arenaId) {
 } // namespace
 
 void RegisterProfileTypes() {
-    RegisterTypes<ItemComponent, AvatarImage, TitleComponent, BannerComponent, BannerDataComponent, ArenaDecalComponent,
+    RegisterTypes<AvatarImage, TitleComponent, BannerComponent, BannerDataComponent, ArenaDecalComponent,
                   ArenaDecalDataComponent, ItemColourPickerButton, ItemColourPickerButtonGroup, EquipCosmeticItem,
                   AvatarModelController, AvatarTurntableInput, AvatarAssetLinks>();
     RegisterTypes<HomeArena, ArenaInfoPopup, NewArenaPopup, PlayerArenaXPText, ArenaUnlockedCards, ArenaImage,

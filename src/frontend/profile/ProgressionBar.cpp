@@ -19,10 +19,10 @@
 #include "frontend/cards/CardVisuals.h"
 #include "frontend/chests/ChestInfo.h"
 #include "frontend/chests/ChestSlots.h"
-#include "frontend/profile/ItemComponent.h"
 #include "frontend/rewards/RewardSequencer.h"
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/ScreenRegistry.h"
+#include "ui/widgets/ItemComponent.h"
 #include "ui/widgets/ProgressBars.h"
 #include "ui/widgets/Widgets.h"
 

@@ -1,3 +1,6 @@
+#include "backend/wrappers/Login.h"
+#include "backend/wrappers/Quests.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Types.h"
 #include "engine/render/Sprite.h"
@@ -12,6 +15,14 @@
 
 namespace Stonefray {
 
+namespace {
+
+void MarkUnseenCosmetics() {
+    SeasonPassDataSource::Instance().HasUnseenCosmetics.SetValue(true);
+}
+
+} // namespace
+
 void RegisterSeasonTypes() {
     RegisterTypes<SaveCosmeticItemEquips, SeasonTimeLeft, ScrollToCurrentTier, InspectRewardIndex,
                   RefreshSeasonPassUpsellDataSource, SeasonPassPurchase, SelectInspectWeek, SeasonRewardItemPreview,
@@ -23,6 +34,10 @@ void RegisterSeasonTypes() {
                         InspectingItemDataSource, SeasonPassUpsellDataSource, CurrentChallengesDataSource,
                         DailyChallengesDataSource, InspectWeekChallengesDataSource,
                         ChallengeCompleteSequenceDataSource>();
+    Engine::HookEveryThread([] {
+        BackendWrapper::Login::OnTakenIn.Add(&RefreshSeasonAfterLogin);
+        BackendWrapper::Quests::OnUnseenCosmetics.Add(&MarkUnseenCosmetics);
+    });
 }
 
 } // namespace Stonefray

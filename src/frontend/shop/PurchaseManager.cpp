@@ -16,15 +16,6 @@ namespace Purchasing {
 using ErrorType = PurchaseError::ErrorType;
 using ShopCategories::ItemCategory;
 
-std::string PurchaseError::GetErrorTypeString(ErrorType type) {
-    switch (type) {
-    case ErrorType::AlreadyPurchasing: return GetTranslationIfAvailable("ERROR_PURCHASE_ALREADY_IN_PURCHASE");
-    case ErrorType::CannotAfford: return GetTranslationIfAvailable("ERROR_PURCHASE_CANNOT_AFFORD");
-    case ErrorType::Other: return GetTranslationIfAvailable("ERROR_PURCHASE_SOMETHING_WENT_WRONG");
-    default: return "";
-    }
-}
-
 namespace {
 
 bool SameButForCase(std::string_view a, std::string_view b) {

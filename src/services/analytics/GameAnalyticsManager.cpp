@@ -1,9 +1,9 @@
 #include "services/analytics/GameAnalyticsManager.h"
 
+#include "backend/wrappers/Tutorial.h"
 #include "battle/sim/GameManager.h"
 #include "data/profile/StonefrayUser.h"
 #include "services/analytics/events/TutorialEvents.h"
-#include "tutorial/TutorialManager.h"
 
 namespace Stonefray {
 
@@ -35,7 +35,7 @@ void GameAnalyticsManager::OnBattleEnded() {
 }
 
 bool GameAnalyticsManager::ShouldTrigger() const {
-    const TutorialManager* tutorials = TutorialManager::Instance();
+    const ITutorialRecord* tutorials = ITutorialRecord::Current;
     return tutorials && m_currentBattleCount < TrackedPostTutorialGames &&
            std::ranges::any_of(FinalTutorialName, [&](const std::string& name) { return tutorials->IsComplete(name); });
 }

@@ -9,11 +9,11 @@
 #include "foundation/JsonWrapper.h"
 #include "foundation/StringUtils.h"
 #include "foundation/Translation.h"
-#include "frontend/profile/ItemComponent.h"
 #include "social/boards/PlayerStatsPopup.h"
 #include "social/friends/ViewProfileButton.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/widgets/BasicButton.h"
+#include "ui/widgets/ItemComponent.h"
 
 namespace Stonefray {
 namespace {

@@ -4,10 +4,10 @@
 // the right may answer. The chat hands each its message, and a newer version of it later; a row never talks to the
 // cache.
 
+#include "data/guild/ChatData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "foundation/JsonFields.h"
-#include "social/ChatData.h"
 
 namespace Stonefray {
 

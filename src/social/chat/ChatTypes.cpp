@@ -5,12 +5,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "frontend/HubTypes.h"
-#include "frontend/profile/ItemComponent.h"
 #include "social/chat/ChatItems.h"
 #include "social/chat/GuildChatController.h"
 #include "social/chat/MessageCacher.h"
 #include "social/friends/ViewProfileButton.h"
 #include "ui/widgets/BasicButton.h"
+#include "ui/widgets/ItemComponent.h"
 
 namespace Stonefray {
 

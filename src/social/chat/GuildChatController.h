@@ -5,10 +5,10 @@
 // The panel sends the player's text, loads older messages when the list is pulled down, follows new messages down
 // while the player is near the bottom, and clears the unread mark while it is on screen.
 
+#include "data/guild/ChatData.h"
 #include "data/guild/ChatMarkup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
-#include "social/ChatData.h"
 
 namespace Stonefray {
 

@@ -9,8 +9,8 @@
 // A room's file holds two lines a slot, oldest first: the metadata as compact JSON, and the payload as received. An
 // empty slot is two empty lines.
 
+#include "data/guild/ChatData.h"
 #include "engine/core/GameObject.h"
-#include "social/ChatData.h"
 
 #include <filesystem>
 #include <optional>

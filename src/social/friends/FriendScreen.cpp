@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/Translation.h"
-#include "frontend/profile/ItemComponent.h"
 #include "services/analytics/events/SocialEvents.h"
 #include "social/boards/PlayerStatsPopup.h"
 #include "social/friends/FriendsList.h"
@@ -16,6 +15,7 @@
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/widgets/BasicButton.h"
+#include "ui/widgets/ItemComponent.h"
 
 namespace Stonefray {
 

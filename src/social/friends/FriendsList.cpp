@@ -34,6 +34,7 @@ FriendsList::FriendsList() {
     Friends::OnFriendRequestReceived.Add(this, &FriendsList::OnFriendRequestReceived);
     Friends::OnFriendRequestRejected.Add(this, &FriendsList::OnFriendRequestRejected);
     Friends::OnFriendAdded.Add(this, &FriendsList::OnFriendAdded);
+    Friends::OnFriendRequestRefused.Add(this, &FriendsList::RemovePendingFriend);
 }
 
 void FriendsList::Refresh() {

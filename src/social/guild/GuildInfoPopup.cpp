@@ -10,7 +10,6 @@
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
 #include "foundation/Translation.h"
-#include "frontend/profile/ItemComponent.h"
 #include "frontend/profile/ProfileEditors.h"
 #include "social/boards/PlayerStatsPopup.h"
 #include "social/guild/EditGuildPopup.h"
@@ -19,6 +18,7 @@
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/screens/StandardPopups.h"
 #include "ui/widgets/BasicButton.h"
+#include "ui/widgets/ItemComponent.h"
 #include "ui/widgets/Widgets.h"
 
 #include <algorithm>

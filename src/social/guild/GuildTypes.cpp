@@ -5,7 +5,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/HubTypes.h"
-#include "frontend/profile/ItemComponent.h"
 #include "frontend/profile/ProfileEditors.h"
 #include "social/guild/EditGuildPopup.h"
 #include "social/guild/GuildBadge.h"
@@ -16,6 +15,7 @@
 #include "social/guild/SocialScreen.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/widgets/BasicButton.h"
+#include "ui/widgets/ItemComponent.h"
 
 namespace Stonefray {
 

@@ -5,8 +5,8 @@
 // scene and across scene loads; without one those sections are not even read. What it holds is shared by every
 // instance.
 
+#include "backend/wrappers/NewsData.h"
 #include "engine/core/GameObject.h"
-#include "social/NewsData.h"
 
 namespace Stonefray {
 

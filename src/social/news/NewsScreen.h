@@ -3,9 +3,9 @@
 // The news screen: a list of articles with a footer of links, or one article's details in its place. It rebuilds
 // whenever the news changes, and keeps an open article open if the new list still has it.
 
+#include "backend/wrappers/NewsData.h"
 #include "engine/core/GameObject.h"
 #include "frontend/profile/NotificationIcons.h"
-#include "social/NewsData.h"
 
 namespace Stonefray {
 

@@ -5,7 +5,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/SceneObjects.h"
-#include "services/analytics/events/UiEvents.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/screens/StandardPopups.h"
 
@@ -165,8 +164,7 @@ void MainFrameController::SetInputOverride(bool inputEnabled, bool showProcessin
 }
 
 void MainFrameController::UI_OnXPPressed() {
-    using Analytics::Events::ui_interact_topbar;
-    ui_interact_topbar::Submit(ui_interact_topbar::location::xp);
+    OnXPTapped();
 }
 
 } // namespace Stonefray

@@ -61,6 +61,8 @@ public:
     bool IsInputEnabled() const { return !GlobalInputBlocker || !GlobalInputBlocker->ActiveSelf(); }
 
     void UI_OnXPPressed();
+    /// Raised when the player taps the experience in the top bar, for whoever keeps count of taps.
+    static inline thread_local Event<> OnXPTapped;
 
 private:
     void OnMenuScreenShown(MenuScreen& screen);

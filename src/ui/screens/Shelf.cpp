@@ -1,7 +1,6 @@
 #include "ui/screens/Shelf.h"
 
 #include "engine/ui/Label.h"
-#include "services/analytics/events/UiEvents.h"
 #include "ui/scroll/Swipie.h"
 
 namespace Stonefray {
@@ -63,8 +62,7 @@ void ShelfController::MoveMarker(float position) {
 }
 
 void ShelfController::UI_OnButtonClicked(int section) {
-    using Analytics::Events::ui_interact_shelf;
-    ui_interact_shelf::Submit(static_cast<ui_interact_shelf::location>(section));
+    OnSectionTapped(section);
 }
 
 } // namespace Stonefray

@@ -31,6 +31,8 @@ public:
     void HighlightButton(float position);
     /// Reports which section was asked for: 0 store, 1 deck, 2 main, 3 loot, 4 guild.
     void UI_OnButtonClicked(int section);
+    /// Raised with the section that the player asked for, for whoever keeps count of taps.
+    static inline thread_local Event<int> OnSectionTapped;
 
 private:
     void MoveMarker(float position);

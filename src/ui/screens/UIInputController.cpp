@@ -1,9 +1,10 @@
 #include "ui/screens/UIInputController.h"
 
-#include "backend/startup/UpdateAvailablePopup.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/BehaviourSingleton.h"
 #include "ui/screens/LoadingScreen.h"
+#include "ui/screens/MenuScreen.h"
 #include "ui/screens/StandardPopups.h"
 
 namespace Stonefray {
@@ -12,10 +13,23 @@ UIInputController* UIInputController::Instance() {
     return &BehaviourSingleton<UIInputController>::GetSingletonInstance();
 }
 
+namespace {
+
+struct AnsweredOverLoading {
+    Ref<MenuScreen> popup;
+};
+
+} // namespace
+
+void UIInputController::AnswerOverLoading(MenuScreen& popup) {
+    EngineLocal<AnsweredOverLoading>().popup = &popup;
+}
+
 bool UIInputController::InputEnabled() const {
     const LoadingScreen* loading = LoadingScreen::Existing();
+    const MenuScreen* answered = EngineLocal<AnsweredOverLoading>().popup;
     return m_InputEnabled && (!loading || !loading->IsShowing() || ConnectionErrorPopup::IsShowing() ||
-                              UpdateAvailablePopup::IsShowing());
+                              (answered && answered->IsShowing()));
 }
 
 void UIInputController::Update() {

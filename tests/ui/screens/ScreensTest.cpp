@@ -9,6 +9,7 @@
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/screens/StandardPopups.h"
 #include "ui/screens/ToastManager.h"
+#include "ui/screens/UIInputController.h"
 #include "ui/widgets/BasicButton.h"
 
 namespace Stonefray {
@@ -252,9 +253,17 @@ TEST_F(ScreensTest, TheLoadingScreenStaysIfItIsNeededAgainWhileItLeaves) {
     }
 }
 
-TEST_F(ScreensTest, UnderTheLoadingScreenOnlyTheConnectionErrorOpensTheGate) {
+TEST_F(ScreensTest, UnderTheLoadingScreenOnlyThePopupsToAnswerThereOpenTheGate) {
     Loading().ShowLoadingScreen(false);
     Step();
+    EXPECT_FALSE(EventSystem::Current().Enabled());
+    UIInputController::AnswerOverLoading(Named("Popup"));
+    Step();
+    EXPECT_FALSE(EventSystem::Current().Enabled()) << "not before it shows";
+    Open("Popup");
+    EXPECT_TRUE(EventSystem::Current().Enabled());
+    Named("Popup").UI_Close();
+    Settle();
     EXPECT_FALSE(EventSystem::Current().Enabled());
     Popup<ConnectionErrorPopup>().Show("Lost", {});
     Step();

@@ -10,9 +10,9 @@
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Scenes.h"
-#include "frontend/profile/ItemComponent.h"
 #include "net/RealTimeConnectionManager.h"
 #include "net/packets/SmallPackets.h"
+#include "ui/widgets/ItemComponent.h"
 
 namespace Stonefray {
 

@@ -25,7 +25,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "frontend/cards/CardBorderSetter.h"
+#include "ui/widgets/CardBorderSetter.h"
 #include "ui/widgets/ProgressBars.h"
 
 namespace Stonefray {
@@ -36,7 +36,6 @@ void RegisterBattleInputTypes() {
                   FormationManaBrick>();
     RegisterTypes<Dock, UnitButton, BlockButton, NextCardAnimator, CardTransitionLine, DeselectAllCards>();
     RegisterTypes<ManaBarController, PlayerManaBoostDisplay, CostIndicator, BlockTimeToCastIndicator, CostTextStyler>();
-    RegisterTypes<CardBorderSetter, CardBorderSettingsAsset>();
     RegisterTypes<GenericIndicatorBehaviour, SpendManaIndicatorBehaviour, UIHurtFlash, ShowOverWall>();
 }
 

@@ -1,7 +1,7 @@
 #include "battle/view/input/BlockCardScene.h"
 
 #include "battle/view/input/BlockFormation.h"
-#include "devtools/console/SmartConsole.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -32,6 +32,22 @@ Ref<BlockCardScene> BlockCardScene::Instance() {
     return s_Instance;
 }
 
+namespace {
+
+struct PreviewRendering {
+    bool is = false;
+};
+
+PreviewRendering& Rendering() {
+    return EngineLocal<PreviewRendering>();
+}
+
+} // namespace
+
+bool BlockCardScene::IsRendering() {
+    return Rendering().is;
+}
+
 void BlockCardScene::Start() {
     m_Camera->Owner().SetActive(false);
 }
@@ -39,11 +55,10 @@ void BlockCardScene::Start() {
 void BlockCardScene::LateUpdate() {
     if (!std::exchange(m_SceneDirty, false))
         return;
-    // What the off-screen picture logs is of no interest in the developer console.
     struct Restore {
-        bool wasIgnoring;
-        ~Restore() { SmartConsole::IgnoreLoggging() = wasIgnoring; }
-    } restore{std::exchange(SmartConsole::IgnoreLoggging(), true)};
+        bool wasRendering;
+        ~Restore() { Rendering().is = wasRendering; }
+    } restore{std::exchange(Rendering().is, true)};
     m_Camera->Render();
 }
 

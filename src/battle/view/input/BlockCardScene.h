@@ -21,6 +21,8 @@ public:
     void LateUpdate() override;
 
     void SetBlockLayout(const BlockLayout& layout);
+    /// While the preview renders. What it logs then is of no interest in the developer console.
+    static bool IsRendering();
 
 private:
     Ref<Camera> m_Camera;

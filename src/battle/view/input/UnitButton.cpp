@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "frontend/cards/CardBorderSetter.h"
+#include "ui/widgets/CardBorderSetter.h"
 #include "ui/widgets/Widgets.h"
 
 namespace Stonefray {

@@ -1,4 +1,4 @@
-#include "social/ChatData.h"
+#include "data/guild/ChatData.h"
 
 #include "engine/core/JsonLimits.h"
 #include "foundation/JsonSerializer.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/RemoteConfigWidgets.h"
+#include "backend/startup/RemoteConfigWidgets.h"
 
 #include "engine/core/Lint.h"
 #include "engine/ui/Label.h"

@@ -1,4 +1,4 @@
-#include "social/NewsData.h"
+#include "backend/wrappers/NewsData.h"
 
 #include "backend/core/Backend.h"
 #include "backend/core/BackendData.h"

@@ -1,4 +1,4 @@
-#include "frontend/profile/ItemComponent.h"
+#include "ui/widgets/ItemComponent.h"
 
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"

@@ -1,4 +1,4 @@
-#include "frontend/cards/CardBorderSetter.h"
+#include "ui/widgets/CardBorderSetter.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "frontend/settings/GDPRPopup.h"
+#include "backend/startup/GDPRPopup.h"
 
 #include "engine/core/Preferences.h"
 #include "platform/services/Browser.h"
