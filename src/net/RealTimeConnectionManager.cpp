@@ -164,6 +164,8 @@ void RealTimeConnectionManager::SendPeerUpdate(const PeerUpdate& update, int toP
 }
 
 void RealTimeConnectionManager::OnPacketReceived(const RelayPacket& message) {
+    // Whatever the relay passes on shows that it still holds this connection, even when its acknowledgements are lost.
+    m_TimeSinceLastServerAck = 0;
     const int size = static_cast<int>(message.Payload.size());
     ++m_Stats.PacketsIn;
     m_Stats.BytesIn += size;

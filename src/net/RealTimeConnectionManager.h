@@ -1,8 +1,8 @@
 #pragma once
 
 // The device's connection to the relay of its match, kept across scenes. The relay acknowledges every packet that it
-// receives, and this sends one at least five times a second: when the acknowledgements stop this reconnects, and in
-// the end gives up. A match against the computer is joined in the same way, but opens no connection.
+// receives, and this sends one at least five times a second: when nothing more comes from the relay this reconnects,
+// and in the end gives up. A match against the computer is joined in the same way, but opens no connection.
 
 #include "battle/sim/turns/IRelayLink.h"
 #include "engine/core/Component.h"
@@ -27,10 +27,15 @@ public:
 
     /// Players' peer ids start at 1.
     static constexpr int InvalidNetworkPeerId = 0;
-    static constexpr int MaxReconnectAttempts = 15;
-    static constexpr float ReconnectThresholdSeconds = 0.9f;
+    /// Each attempt may take up to five seconds, so the game gives up after about 40 s: before the relay, which keeps
+    /// a dropped player's seat for 45 s, tells the opponent that this player has left.
+    static constexpr int MaxReconnectAttempts = 7;
+    /// Silence from the relay that ends a connection. On a poor network much of what we send or hear is lost: at 40%
+    /// loss each way only a third of the relay's acknowledgements come back, and a second without one is common. Four
+    /// seconds without a word, when the opponent's updates come through the relay as well, is not.
+    static constexpr float ReconnectThresholdSeconds = 4;
     /// The player is not troubled with fewer attempts than this.
-    static constexpr int ConnectionsIssuesAttemptsThreshold = 3;
+    static constexpr int ConnectionsIssuesAttemptsThreshold = 2;
     static constexpr int KeepAliveHtz = 5;
 
     /// After every connect, reconnects included.
@@ -66,6 +71,7 @@ public:
     int ActivePeerCount() const override;
     bool IsPeerActive(int peerId) const override;
     const Statistics& Stats() const { return m_Stats; }
+    /// Since anything last came from the relay: an acknowledgement, or a packet that it passed on.
     float TimeSinceLastServerAck() const { return m_TimeSinceLastServerAck; }
     /// Since the relay last accepted this device.
     int ReconnectCount() const { return m_ReconnectCount; }

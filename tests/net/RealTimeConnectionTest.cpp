@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <random>
+
 namespace Stonefray {
 namespace {
 
@@ -83,11 +85,12 @@ TEST_F(RelayLink, GivingUpAnswersAPendingJoinOnceAndALaterJoinStartsAfresh) {
     std::vector<bool> answers;
     manager.JoinMatch(match, {this, [&](bool joined) { answers.push_back(joined); }});
 
-    // Each acknowledgement that is then missed for a second costs one attempt; the relay never says that it is ready.
+    // Each acknowledgement that is then followed by a long silence costs one attempt; the relay never says that it
+    // is ready.
     for (int attempt = 0; attempt <= RealTimeConnectionManager::MaxReconnectAttempts; ++attempt) {
         ASSERT_TRUE(manager.IsActive()) << "after " << attempt << " attempts";
         Receive(ServerAckPacket(), RelayProtocol::ServerPeerId);
-        Advance(1);
+        Advance(RealTimeConnectionManager::ReconnectThresholdSeconds + 1);
     }
     EXPECT_EQ(manager.ReconnectCount(), RealTimeConnectionManager::MaxReconnectAttempts + 1);
     ASSERT_TRUE(StepUntil([&] { return !manager.IsActive(); }, 1));
@@ -102,6 +105,36 @@ TEST_F(RelayLink, GivingUpAnswersAPendingJoinOnceAndALaterJoinStartsAfresh) {
     manager.CloseConnections("test");
     EXPECT_THAT(answers, testing::ElementsAre(false));
     IRelayLink::OnConnectionLost.RemoveAll(this);
+}
+
+// At 40% loss each way, about a third of what we send is acknowledged and a third of what the opponent sends reaches
+// us, and runs of a second or two without either are common. The connection is kept through three minutes of that,
+// and given up only once the relay has been silent for long.
+TEST_F(RelayLink, APoorNetworkKeepsItsConnection) {
+    const MatchInstance match = MatchWithoutRelay();
+    RealTimeConnectionManager& manager = RealTimeConnectionManager::Instance();
+    manager.JoinMatch(match, {this, [](bool) {}});
+    Receive(ServerAckPacket(), RelayProtocol::ServerPeerId);
+    std::mt19937 random(34);
+    std::bernoulli_distribution heard(0.36);
+    int longestSilence = 0;
+    for (int silence = 0, send = 0; send < 180 * RealTimeConnectionManager::KeepAliveHtz; ++send) {
+        const bool acknowledged = heard(random);
+        const bool fromOpponent = heard(random);
+        if (acknowledged)
+            Receive(ServerAckPacket(), RelayProtocol::ServerPeerId);
+        if (fromOpponent)
+            Receive(KeepAlivePacket(), 2);
+        silence = acknowledged || fromOpponent ? 0 : silence + 1;
+        longestSilence = std::max(longestSilence, silence);
+        Advance(1.0f / RealTimeConnectionManager::KeepAliveHtz);
+    }
+    ASSERT_GE(longestSilence, 5) << "the losses should leave a silence of a second at least";
+    EXPECT_EQ(manager.TotalReconnectCount(), 0);
+
+    Advance(RealTimeConnectionManager::ReconnectThresholdSeconds + 1);
+    EXPECT_EQ(manager.TotalReconnectCount(), 1) << "a relay that says nothing at all is given up on";
+    manager.CloseConnections("test");
 }
 
 } // namespace

@@ -10,10 +10,12 @@ namespace {
 
 using namespace RelayProtocol;
 
-/// Two round trips and a lost datagram or two. After that a fresh attempt is quicker than ENet's doubling pauses.
-constexpr std::chrono::milliseconds ConnectLimit{2500};
-/// The owner reconnects much sooner, but only from a relay that has acknowledged it at least once.
-constexpr std::chrono::seconds SilenceLimit{3};
+/// Two round trips, with room for ENet to resend each step of the handshake twice: on a poor network, with 600 ms
+/// round trips and 40% loss each way, a shorter attempt usually fails, and a fresh one starts the handshake again.
+/// After that a fresh attempt is quicker than ENet's doubling pauses.
+constexpr std::chrono::milliseconds ConnectLimit{5000};
+/// The owner reconnects sooner, but only from a relay that has acknowledged it at least once.
+constexpr std::chrono::seconds SilenceLimit{6};
 
 } // namespace
 

@@ -12,7 +12,10 @@
 #include "services/analytics/library/AnalyticsService.h"
 #include "tutorial/TutorialManager.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 namespace Stonefray {
@@ -27,7 +30,7 @@ void ReportDroppedEvents() {
 
 } // namespace
 
-Puppet::Puppet(const std::vector<std::string>& settings) {
+Puppet::Puppet(const std::vector<std::string>& settings) : m_Director(getppid()) {
     // The hub's gated buildings and the profile's avatar buttons carry a deprecated behaviour, which reports itself
     // every time it wakes. That is expected of it, and no journey should have to say so.
     AllowError("Deprecated behaviour 'BuildingUnlock'");
@@ -106,6 +109,10 @@ std::string Puppet::DescribeFailure(std::string_view reason) {
 }
 
 void Puppet::Step() {
+    // A director that is killed in the middle of a long command cannot close the channel for us, and the command
+    // would play on for nobody. An orphan is adopted by another process, so its parent changes.
+    if (getppid() != m_Director)
+        std::_Exit(EXIT_FAILURE);
     using namespace std::chrono;
     // After a slow frame this catches up, as the game's own loop does, so that two clients keep the same time.
     constexpr auto LongestLag = 250ms;

@@ -57,6 +57,8 @@ private:
     FrameDigests m_Digests;
     Vector2 m_Finger;
     std::chrono::steady_clock::time_point m_NextFrame;
+    /// The process that directs this one.
+    int m_Director = 0;
     std::optional<App> m_App;
     std::optional<Display> m_Display;
 };
