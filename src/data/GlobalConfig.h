@@ -114,6 +114,9 @@ public:
     static bool HasInstance();
     /// For tests, tools and a scene opened alone: loads content/tables, unless there are tables already.
     static GlobalConfig& WithShippedTables();
+    /// The one JSON reader and writer of the tables, the overrides of the remote configuration and the backend's
+    /// records: it has the Fixed64 converter.
+    static const JsonSerializer::Serializer& Serializer() { return m_serializer; }
     /// The login calls this once the bundle is up to date.
     static void RefreshDataSources() { Instance()->OnRefreshDataSources(); }
 
@@ -184,6 +187,9 @@ private:
     };
 
     const Currency* FindCurrency(std::string_view currencyId) const;
+
+    /// The game's serializer, which every table is loaded with.
+    static constexpr const JsonSerializer::Serializer& m_serializer = JsonSerializer::Game;
 
     std::string m_BuildNumber;
     std::vector<Rarity> m_RaritySettings;

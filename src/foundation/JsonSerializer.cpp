@@ -91,6 +91,10 @@ bool JsonReader::Read(const Json& json, std::string& value) {
 }
 
 bool JsonReader::Read(const Json& json, Fixed64& value) {
+    if (!m_Fixed64Converter) {
+        report.errors.push_back(fmt::format("{}: no converter for a Fixed64", m_Path.empty() ? "/" : m_Path));
+        return false;
+    }
     if (!json.is_number_integer())
         return Fail("an integer in thousandths", json);
     value = Fixed64(json.get<std::int64_t>()) / 1000;

@@ -4,7 +4,8 @@
 //
 // Reading is lenient and goes on after a fault. An absent or null key leaves its member as it was, and a key that
 // the record lacks is ignored. An entry of a list or a map that cannot be read is left out. Maps keyed by int have
-// decimal text keys, enumerations are numbers, and Fixed64 is an integer in thousandths (read only).
+// decimal text keys, and enumerations are numbers. A Fixed64 is an integer in thousandths (read only), through a
+// converter that only the game's own serializer has: see JsonSerializer::Serializer.
 
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
@@ -42,6 +43,8 @@ std::string_view TakeJsonKey(std::string_view& keys);
 /// Every Read answers false if anything at or below that value was faulty.
 class JsonReader {
 public:
+    explicit JsonReader(bool fixed64Converter) : m_Fixed64Converter(fixed64Converter) {}
+
     JsonReport report;
 
     bool Read(const Json& json, bool& value);
@@ -125,6 +128,7 @@ private:
     bool Fail(std::string_view expected, const Json& found);
 
     std::string m_Path;
+    bool m_Fixed64Converter;
 };
 
 /// A template over the JSON type, so that only the files that write need its definition.
@@ -167,17 +171,43 @@ std::shared_ptr<const Json> ParseJson(std::string_view text);
 
 namespace JsonSerializer {
 
+/// A reader and writer with the converters it was made with. Without the Fixed64 converter, a Fixed64 member is a
+/// value that it cannot read, as with any other of the wrong kind.
+struct Serializer {
+    bool fixed64Converter = false;
+
+    template <class T>
+    JsonReport Read(const Json& json, T& value) const {
+        Detail::JsonReader reader(fixed64Converter);
+        reader.Read(json, value);
+        return std::move(reader.report);
+    }
+
+    /// Throws std::runtime_error, and leaves the value alone, if the text is not JSON.
+    template <class T>
+    JsonReport Parse(std::string_view text, T& value) const {
+        return Read(*Detail::ParseJson(text), value);
+    }
+
+    /// Keys come in the order of their declaration; an empty optional member is left out.
+    template <class T, class J = Json>
+    J Write(const T& value) const {
+        return Detail::WriteJson<J>(value);
+    }
+};
+
+/// The game's own: the tables, the overrides of the remote configuration and the backend's records are read with it,
+/// and GlobalConfig shares it.
+inline constexpr Serializer Game{.fixed64Converter = true};
+
 template <class T>
 JsonReport Read(const Json& json, T& value) {
-    Detail::JsonReader reader;
-    reader.Read(json, value);
-    return std::move(reader.report);
+    return Game.Read(json, value);
 }
 
-/// Throws std::runtime_error, and leaves the value alone, if the text is not JSON.
 template <class T>
 JsonReport Parse(std::string_view text, T& value) {
-    return Read(*Detail::ParseJson(text), value);
+    return Game.Parse(text, value);
 }
 
 /// A new value with whatever could be read; for data from the backend, where a fault means "use the default".
@@ -188,10 +218,9 @@ T ReadOrDefault(const Json& json) {
     return value;
 }
 
-/// Keys come in the order of their declaration; an empty optional member is left out.
 template <class T, class J = Json>
 J Write(const T& value) {
-    return Detail::WriteJson<J>(value);
+    return Game.Write<T, J>(value);
 }
 
 } // namespace JsonSerializer

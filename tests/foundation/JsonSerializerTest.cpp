@@ -74,5 +74,18 @@ TEST_F(JsonWrapperTest, ReadsANewRecordAndRefusesAValueOfTheWrongKind) {
     EXPECT_THROW(JsonWrapper::Deserialize<Note>("not json"), std::runtime_error);
 }
 
+struct Priced {
+    Fixed64 cost;
+    JSON_FIELDS(cost);
+};
+
+TEST_F(JsonWrapperTest, ItsSharedSerializerHasNoneOfTheGamesConverters) {
+    EXPECT_EQ(JsonWrapper::Deserialize<Priced>(R"({"cost": 1500})"), std::nullopt);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to deserialize Priced: /cost: no converter for a Fixed64"));
+    Priced priced;
+    EXPECT_TRUE(JsonSerializer::Game.Parse(R"({"cost": 1500})", priced).Succeeded());
+    EXPECT_EQ(priced.cost, Fixed64(3) / 2);
+}
+
 } // namespace
 } // namespace Stonefray

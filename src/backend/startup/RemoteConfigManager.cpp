@@ -1,5 +1,6 @@
 #include "backend/startup/RemoteConfigManager.h"
 
+#include "data/GlobalConfig.h"
 #include "data/tables/DataTable.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
@@ -90,7 +91,7 @@ void RemoteConfigManager::LoadOverrides() {
         return;
     Overrides overrides;
     try {
-        RequireSuccess(JsonSerializer::Parse(*text, overrides));
+        RequireSuccess(GlobalConfig::Serializer().Parse(*text, overrides));
     } catch (const std::runtime_error& failure) {
         LogFile::MsgFormat("Failed to load remote config overrides: '{0}'", failure.what());
     }
