@@ -62,13 +62,59 @@ std::pair<T1*, T2*> GetFirstComponentOfAnyInParent(const GameObject* object) {
     return {};
 }
 
-/// Plain records as the backend's request data: a record becomes an object of its fields by name, a list a list and a
-/// map an object, each element converted in turn.
+/// Plain records as the backend's request data: a record becomes an object of its fields by name, in the order that
+/// it declares them. A field that is a list becomes a list and one that is a map an object, each element converted in
+/// turn; any other field keeps its value, an empty one as null.
 namespace GSUtils {
-template <class T>
-Json ToGSData(const T& data) {
-    return JsonSerializer::Write(data);
+
+template <class T, class J = Json>
+J ToGSData(const T& data);
+
+template <class T, class J = Json>
+J ListToGSData(const T& list) {
+    J entries = J::array();
+    for (const auto& element : list)
+        entries.push_back(ToGSData<std::decay_t<decltype(element)>, J>(element));
+    return entries;
 }
+
+/// Keys as text, numbers in decimal.
+template <class T, class J = Json>
+J DictToGSData(const T& dictionary) {
+    J entries = J::object();
+    for (const auto& [key, value] : dictionary) {
+        J converted = ToGSData<std::decay_t<decltype(value)>, J>(value);
+        if constexpr (requires { std::to_string(key); })
+            entries[std::to_string(key)] = std::move(converted);
+        else
+            entries[key] = std::move(converted);
+    }
+    return entries;
+}
+
+template <class T, class J>
+J ToGSData(const T& data) {
+    if constexpr (JsonRecord<T>) {
+        J entries = J::object();
+        std::string_view keys = T::JsonKeys;
+        const auto addField = [&](const auto& field) {
+            using Field = std::decay_t<decltype(field)>;
+            const std::string key(Detail::TakeJsonKey(keys));
+            if constexpr (requires { field.Keys(); })
+                entries[key] = DictToGSData<Field, J>(field);
+            else if constexpr (!std::is_same_v<Field, std::string> && !std::is_same_v<Field, J> &&
+                               std::ranges::range<Field>)
+                entries[key] = ListToGSData<Field, J>(field);
+            else
+                entries[key] = JsonSerializer::Write<Field, J>(field);
+        };
+        std::apply([&](const auto&... fields) { (addField(fields), ...); }, data.JsonFields());
+        return entries;
+    } else {
+        return JsonSerializer::Write<T, J>(data);
+    }
+}
+
 } // namespace GSUtils
 
 } // namespace Utils

@@ -1,9 +1,12 @@
 #include "foundation/StringUtils.h"
 #include "foundation/TimeUtil.h"
+#include "foundation/Utils.h"
 #include "foundation/random/WeightedDie.h"
 #include "foundation/random/XorShift.h"
 #include "foundation/random/fgRandom.h"
 #include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 #include <random>
 
@@ -78,6 +81,28 @@ TEST_F(Helpers, TheTruncatingFormatCutsTowardsZero) {
     const FormatArgument values[] = {-2.999, 9.99f, 1234};
     EXPECT_EQ(FormatList("{0:T2} {1:T0} {2:N0}", values, TruncateFormatProvider::Format), "-2.99 9 1,234");
     EXPECT_THROW(TruncateFormatProvider::Format(1.5, "Tx"), FormatError);
+}
+
+struct Sighting {
+    int at = 0;
+    JSON_FIELDS(at);
+};
+
+struct Report {
+    int a = 3;
+    std::string s = "text";
+    std::vector<Sighting> seen{{1}, {2}};
+    OrderedMap<std::string, Sighting> d;
+    std::optional<int> nothing;
+    JSON_FIELDS(a, s, seen, d, nothing);
+};
+
+TEST(GSData, ARecordIsItsFieldsWithListsAndMapsConvertedElementByElement) {
+    Report report;
+    report.d.Set("z", {7});
+    report.d.Set("b", {8});
+    EXPECT_EQ(Utils::GSUtils::ToGSData(report).dump(),
+              R"({"a":3,"s":"text","seen":[{"at":1},{"at":2}],"d":{"z":{"at":7},"b":{"at":8}},"nothing":null})");
 }
 
 } // namespace
