@@ -46,7 +46,7 @@ int DealCards(Request& request, int chestId, Rarity rarity, int count) {
 void Open(Request& request, int chestId) {
     const ChestContents contents = request.Tables().GetChestContents(chestId);
     const int level = LevelOf(request.account, request.Tables());
-    const IntRange coins = contents.CurrencyRewardRange(Constants::CoinId, level);
+    const ChestContents::LeveledRange::Value coins = contents.CurrencyRewardRange(Constants::CoinId, level);
     GrantCurrency(request.account, Constants::CoinId, request.realm.RandomInt(coins.min, coins.max));
 
     int cardsLeft = contents.TotalCardCount(level);

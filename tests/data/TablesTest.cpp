@@ -134,13 +134,13 @@ TEST(Chests, ContentsGrowWithTheLevelUpToTheEndOfTheCycle) {
                                        .gold_scale = 2};
     const ChestContents chest(&row, levels);
     for (const int level : {5, 80}) {
-        EXPECT_EQ(chest.CurrencyRewardRange("coins", level), (IntRange{81, 99}));
+        EXPECT_EQ(chest.CurrencyRewardRange("coins", level), (ChestContents::LeveledRange::Value{81, 99}));
         EXPECT_EQ(chest.TotalCardCount(level), 12);
         EXPECT_EQ(chest.MinCardsOfRarity(level, Rarity::Rare), 1);
         EXPECT_EQ(chest.ChanceExtraCardOfRarity(level, Rarity::Rare), 0.5f);
     }
     EXPECT_EQ(chest.GetCardChance(1, Rarity::Rare), 0) << "no rare card is in the pool yet";
-    EXPECT_EQ(chest.CurrencyRewardRange("gems", 5), IntRange{});
+    EXPECT_EQ(chest.CurrencyRewardRange("gems", 5), ChestContents::LeveledRange::Value{});
     EXPECT_EQ(ChestContents::GetCardChance(12, 6, 0, 2), 0);
     EXPECT_EQ(ChestContents(nullptr, levels).TotalCardCount(5), 0);
 }

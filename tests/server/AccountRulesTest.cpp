@@ -110,7 +110,7 @@ TEST_F(AccountRules, OneChestUnlocksAtATimeAndGemsSkipTheWait) {
     EXPECT_EQ(skipped["bankUpdate"]["gems"], 50 - tables.ChestTable.CostToOpenNow(Chest, seconds));
     EXPECT_EQ(skipped["chestReward"]["chest_id"], Chest);
     EXPECT_EQ(CardsIn(start, skipped), tables.GetChestContents(Chest).TotalCardCount(1));
-    const IntRange coins = tables.GetChestContents(Chest).CurrencyRewardRange("coins", 1);
+    const ChestContents::LeveledRange::Value coins = tables.GetChestContents(Chest).CurrencyRewardRange("coins", 1);
     EXPECT_THAT(skipped["bankUpdate"]["coins"].get<int>() - 100,
                 testing::AllOf(testing::Ge(coins.min), testing::Le(coins.max)));
     EXPECT_TRUE(IsRefused("OpenSlotChest", {{"SlotIndex", 1}}));

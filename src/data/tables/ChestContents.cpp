@@ -15,7 +15,8 @@ float ChestContents::ScalingLevel(int atLevel) const {
     return static_cast<float>(std::min(atLevel, m_levels->PrestigeLevel()));
 }
 
-IntRange ChestContents::CurrencyRewardRange(std::string_view currencyCode, int atLevel) const {
+ChestContents::LeveledRange::Value ChestContents::CurrencyRewardRange(std::string_view currencyCode,
+                                                                      int atLevel) const {
     if (currencyCode != Constants::CoinId)
         return {};
     const int hours = m_data.time_minutes / 60;

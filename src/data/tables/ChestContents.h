@@ -12,9 +12,11 @@ public:
     /// A chest without a row holds nothing. The experience table must outlive this.
     ChestContents(const ChestTable::ChestDetails* data, const ExpTable& levels);
 
+    using LeveledRange = ChestTable::ChestDetails::LeveledRange;
+
     bool FreeToSkip() const { return m_data.free_to_skip; }
     /// Only "coins" has a range. It grows with the chest's whole hours.
-    IntRange CurrencyRewardRange(std::string_view currencyCode, int atLevel) const;
+    LeveledRange::Value CurrencyRewardRange(std::string_view currencyCode, int atLevel) const;
     int TotalCardCount(int atLevel) const;
 
     /// The expected number of cards of a rarity: the whole part is guaranteed, the fraction is the chance of one more.

@@ -8,6 +8,14 @@ namespace Stonefray {
 class ChestTable {
 public:
     struct ChestDetails {
+        /// What a chest gives of something at a player's level.
+        struct LeveledRange {
+            struct Value {
+                int min = 0, max = 0;
+                bool operator==(const Value&) const = default;
+            };
+        };
+
         std::string chest_name;
         int chest_id = 0;
         int time_minutes = 0;

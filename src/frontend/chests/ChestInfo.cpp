@@ -46,7 +46,8 @@ void BrickChestInfoPopup::Awake() {
 
 void BrickChestInfoPopup::OnEnable() {
     if (const std::optional<ChestDetails> chest = GlobalConfig::Instance()->GetChestDetails(Constants::RewardChestId)) {
-        const IntRange coins = chest->CurrencyRewardRange(Constants::CoinId, StonefrayUser::GetLocalUser().RawLevel());
+        const ChestDetails::LeveledRange::Value coins =
+            chest->CurrencyRewardRange(Constants::CoinId, StonefrayUser::GetLocalUser().RawLevel());
         SetRawText(CoinsText, Format(m_baseCoinsText, StringUtils::GetRangeFormat(coins.min, coins.max, "")));
     }
     SetRawText(GemsText, Format(m_baseGemsText, 0));

@@ -192,7 +192,7 @@ void ChestPopup::Populate(int chestId, int atLevel) {
     ChestInfoDataSource& info = ChestInfoDataSource::Instance();
     info.Title.SetValue(GetTranslation(details->NameTerm()));
     info.ChestId.SetValue(details->Id());
-    const IntRange coins = details->CurrencyRewardRange(Constants::CoinId, atLevel);
+    const ChestDetails::LeveledRange::Value coins = details->CurrencyRewardRange(Constants::CoinId, atLevel);
     info.CoinAmountText.SetValue(coins.min == coins.max ? Format("{0}", coins.min)
                                                         : Format("{0} - {1}", coins.min, coins.max));
     info.TotalCardsCount.SetValue(details->TotalCardCount(atLevel));
