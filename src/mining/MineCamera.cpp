@@ -18,16 +18,6 @@ bool IsZero(Vector3 vector) {
     return vector.x == 0 && vector.y == 0 && vector.z == 0;
 }
 
-/// Where a ray meets the ground plane, if it goes towards it.
-std::optional<Vector3> OnGround(const Ray& ray) {
-    if (ray.direction.y == 0)
-        return std::nullopt;
-    const float distance = -ray.origin.y / ray.direction.y;
-    if (distance < 0)
-        return std::nullopt;
-    return ray.At(distance);
-}
-
 int FingersDown(std::span<const Touch> touches) {
     int down = 0;
     for (const Touch& touch : touches)
@@ -42,14 +32,19 @@ void TapDragCamera::Awake() {
     m_TargetPosition = Owner().Position();
 }
 
+std::optional<Vector3> TapDragCamera::OnInputPlane(const Ray& ray) const {
+    const std::optional<float> distance = m_InputPlane.Raycast(ray);
+    return distance ? std::optional(ray.At(*distance)) : std::nullopt;
+}
+
 std::optional<Vector3> TapDragCamera::PointOnGround(Vector2 screenPosition) const {
     if (Surface) {
         const std::optional<Ray> ray = Surface->RayThrough(screenPosition);
-        return ray ? OnGround(*ray) : std::nullopt;
+        return ray ? OnInputPlane(*ray) : std::nullopt;
     }
     if (!m_Camera)
         return std::nullopt;
-    return OnGround(m_Camera->ScreenPointToRay(screenPosition));
+    return OnInputPlane(m_Camera->ScreenPointToRay(screenPosition));
 }
 
 bool TapDragCamera::PressLandsOnMine(Vector2 screenPosition) const {
@@ -59,7 +54,7 @@ bool TapDragCamera::PressLandsOnMine(Vector2 screenPosition) const {
 Vector3 TapDragCamera::FocusPositionOffset() const {
     // The centre of the view lies straight ahead of the camera. Taken from its transform rather than from its last
     // drawn view, so that two moves in one frame agree.
-    const std::optional<Vector3> focus = OnGround({Owner().Position(), Owner().Forward()});
+    const std::optional<Vector3> focus = OnInputPlane({Owner().Position(), Owner().Forward()});
     return focus ? *focus - Owner().Position() : Vector3(0);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/render/View.h"
 
 #include <optional>
 #include <span>
@@ -55,12 +56,15 @@ private:
     void ClampTarget();
     void UpdateCameraVelocity();
     void UpdateMoveToTarget();
+    std::optional<Vector3> OnInputPlane(const Ray& ray) const;
     std::optional<Vector3> PointOnGround(Vector2 screenPosition) const;
     bool PressLandsOnMine(Vector2 screenPosition) const;
 
     /// The picture that shows the camera's view; without one the camera draws on the screen.
     Ref<MineSurface> Surface;
     Ref<Camera> m_Camera;
+    /// The ground, which a drag moves along under the finger.
+    Plane m_InputPlane{.normal = {0, 1, 0}, .distance = 0};
     bool m_WasMouseDown = false;
     /// A press that began on the interface over the mine is not a drag of the mine.
     bool m_PressOnInterface = false;

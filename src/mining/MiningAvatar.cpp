@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "ui/widgets/AnimCallback.h"
+#include "ui/widgets/ItemComponent.h"
 
 namespace Stonefray {
 
@@ -29,10 +30,10 @@ void MiningAvatar::ResetMoveParticle() {
     m_moveParticle->Clear();
 }
 
-Animator* MiningAvatar::TheAnimator() {
+Animator* MiningAvatar::Animator() {
     if (!m_animator) {
-        GameObject& root = Model ? *Model : Owner();
-        m_animator = root.GetComponentInChildren<Animator>();
+        GameObject& root = AvatarItemComponent ? AvatarItemComponent->Owner() : Owner();
+        m_animator = root.GetComponentInChildren<class Animator>();
     }
     if (!m_listening) {
         if (AnimCallback* callbacks = Owner().GetComponentInChildren<AnimCallback>()) {
@@ -114,7 +115,7 @@ void MiningAvatar::FacePosition(Vector3 eyeTarget) {
 }
 
 void MiningAvatar::SetNextAnimation(AnimTriggers trigger) {
-    Animator* animator = TheAnimator();
+    class Animator* animator = Animator();
     if (!animator)
         return;
     for (const char* name : {"idle", "mine_dig", "run"})

@@ -3,6 +3,7 @@
 // The player's digger. It stands on a cell's centre, walks a path of centres, turns to face what it digs, and plays
 // its idle, run and dig clips. The dig clip loops, and fires "contact_frame" at each strike of the pick: the dig flow
 // times the hit and the break of the block by it, so a dig clip without that event would never finish a dig.
+// The figure is an item view, so that the digger can wear any figure; which one is not the mine's choice.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -14,6 +15,7 @@ namespace Stonefray {
 
 class AnimCallback;
 class Animator;
+class ItemComponent;
 class ParticleSystem;
 class SoundCue;
 
@@ -65,25 +67,28 @@ public:
     void FacePosition(Vector3 eyeTarget);
     void SetNextAnimation(AnimTriggers trigger);
     void OnDigContactFrame();
+    /// The animator of the figure that AvatarItemComponent shows, found on first use; from then on the dig clip's
+    /// strikes reach OnDigContactFrame.
+    class Animator* Animator();
 
     /// Called at every strike of the dig clip; the dig flow changes it as the dig goes on.
     Callback<> OnDigAnimContactFrame;
 
 private:
     void ResetMoveParticle();
-    Animator* TheAnimator();
 
     /// Dust kicked up while walking: a template, made once under MoveParticleRoot.
     Ref<ParticleSystem> MoveParticle;
     Ref<GameObject> MoveParticleRoot;
     Ref<SoundCue> MoveSound;
-    Ref<GameObject> Model;
+    /// Shows the figure; its own object if unset.
+    Ref<ItemComponent> AvatarItemComponent;
     /// Seconds for a turn.
     float TurnSpeed = 0.15f;
     float MoveTimePerCell = 0.18f;
     float MaxMoveTime = 1.6f;
 
-    Ref<Animator> m_animator;
+    Ref<class Animator> m_animator;
     Ref<ParticleSystem> m_moveParticle;
     bool m_listening = false;
     State m_currentStateEnum = State::Idle;
@@ -92,8 +97,8 @@ private:
     StateFollowPath m_followPath;
     StateDig m_dig;
 
-    DESCRIBE(MiningAvatar, Component, MoveParticle, MoveParticleRoot, MoveSound, Model, TurnSpeed, MoveTimePerCell,
-             MaxMoveTime, OnDigContactFrame, CurrentState);
+    DESCRIBE(MiningAvatar, Component, MoveParticle, MoveParticleRoot, MoveSound, AvatarItemComponent, TurnSpeed,
+             MoveTimePerCell, MaxMoveTime, OnDigContactFrame, CurrentState);
 };
 
 } // namespace Stonefray

@@ -60,8 +60,10 @@ std::optional<Vector3> MineSurface::GroundAtMiddle() const {
 
 void MiningInputController::Awake() {
     m_TapDragCamera = GetComponent<TapDragCamera>();
-    if (m_TapDragCamera)
+    if (m_TapDragCamera) {
         m_TapDragCamera->OnDragged.Add(this, &MiningInputController::OnCameraDragged);
+        m_Camera = m_TapDragCamera->GetCamera();
+    }
 }
 
 void MiningInputController::Start() {
@@ -85,7 +87,11 @@ void MiningInputController::SetCameraClampCoordinates() {
 }
 
 GameObject* MiningInputController::GetTouchedObject(Vector2 screenPos) const {
-    const std::optional<Ray> ray = Surface ? Surface->RayAt(screenPos) : std::nullopt;
+    std::optional<Ray> ray;
+    if (Surface)
+        ray = Surface->RayAt(screenPos);
+    else if (m_Camera && !EventSystem::IsOverUI(screenPos))
+        ray = m_Camera->ScreenPointToRay(screenPos);
     if (!ray)
         return nullptr;
     const std::optional<RaycastHit> hit = Raycast(*ray, 1000, LayerMask::Everything());

@@ -55,12 +55,15 @@ public:
     void SetCameraClampCoordinates();
     void Refresh() { SetCameraClampCoordinates(); }
     void OnCameraDragged() { m_MouseDownObject = {}; }
+    /// The object that a ray into the mine meets first; none where the interface lies over the point. The ray goes
+    /// through the picture of the mine, or without one from the dragged camera straight through the screen.
     GameObject* GetTouchedObject(Vector2 screenPos) const;
 
 private:
     Ref<MiningMapView> MapView;
     Ref<MineSurface> Surface;
     Ref<TapDragCamera> m_TapDragCamera;
+    Ref<Camera> m_Camera;
     Ref<GameObject> m_MouseDownObject;
     bool m_TouchDown = false;
 

@@ -24,6 +24,7 @@
 #include "mining/MiningMapView.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/widgets/BasicButton.h"
+#include "ui/widgets/ItemComponent.h"
 #include "ui/widgets/ProgressBars.h"
 
 namespace Stonefray {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <optional>
+
 namespace Stonefray {
 
 struct Ray {
@@ -10,6 +12,22 @@ struct Ray {
     Vector3 direction{0, 0, 1};
 
     Vector3 At(float distance) const { return origin + direction * distance; }
+};
+
+/// The points p with dot(normal, p) + distance = 0.
+struct Plane {
+    /// Of length 1.
+    Vector3 normal{0, 1, 0};
+    float distance = 0;
+
+    /// Where the ray meets it, as a distance along the ray; none if the ray runs beside it or away from it.
+    std::optional<float> Raycast(const Ray& ray) const {
+        const float towards = glm::dot(normal, ray.direction);
+        if (towards == 0)
+            return std::nullopt;
+        const float along = -(glm::dot(normal, ray.origin) + distance) / towards;
+        return along < 0 ? std::nullopt : std::optional(along);
+    }
 };
 
 /// How a camera sees the world at one moment.
