@@ -13,7 +13,7 @@ namespace Stonefray {
 
 void RegisterDevToolTypes() {
     RegisterTypes<SmartConsole, DebugEnabler, DebugMenu, ShowNetStats, NetworkDebugWindow, ErrorTester, SendQuestTest,
-                  InputDebugHelper>();
+                  InputDebugHelper, ScreenshotHotkey, TestCompression>();
 }
 
 } // namespace Stonefray

@@ -5,6 +5,7 @@
 #include "devtools/debugmenu/TestComponents.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "support/EngineTest.h"
 #include "support/UITest.h"
 
@@ -133,6 +134,14 @@ TEST_F(InputDebugHelperTest, AClickWithControlHeldListsWhatLiesUnderThePointerTo
     Input::Feed::KeyUp(Key::Control);
     Tap(CentreOf("Panel/Button"));
     EXPECT_THAT(hits(), testing::ElementsAre("Panel")) << "a click without Control leaves the list as it was";
+
+    Input::Feed::KeyDown(Key::Control);
+    EventSystem::Current().SetEnabled(false);
+    Tap(CentreOf("Panel/Button"));
+    EXPECT_THAT(hits(), testing::ElementsAre("Panel")) << "the UI's input is off";
+    EventSystem::Current().SetEnabled(true);
+    Tap(CentreOf("Panel/Button"));
+    EXPECT_THAT(hits(), testing::ElementsAre("Button", "Panel"));
 }
 
 } // namespace

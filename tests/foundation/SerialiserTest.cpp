@@ -76,6 +76,35 @@ TEST(Serialisers, BitsArePackedFromTheLowEndWithoutPadding) {
     ExpectSample(received);
 }
 
+TEST(Serialisers, BitsCarriedInsideRawBytesReadBackAsTheyWereWritten) {
+    BitBuffer bits;
+    for (int i = 0; i < 4; ++i) {
+        bits.Serialise(i % 2 == 0);
+        bits.Serialise(static_cast<std::uint8_t>(0xF0 + i));
+        bits.Serialise(static_cast<std::uint16_t>(0xBEEF - i));
+        bits.Serialise(static_cast<std::uint32_t>(0xDEADBEEF + i));
+        bits.Serialise(static_cast<std::uint32_t>(i * 5), 5);
+    }
+    RawBinarySerialiser raw;
+    raw.Serialise(bits.GetSizedData());
+    RawBinarySerialiser carried(raw.GetData());
+    Bytes payload;
+    ASSERT_TRUE(carried.Deserialise(payload));
+
+    BitBuffer received(payload);
+    for (int i = 0; i < 4; ++i) {
+        bool flag = false;
+        std::uint8_t byte = 0;
+        std::uint16_t word = 0;
+        std::uint32_t wide = 0, narrow = 0;
+        ASSERT_TRUE(received.Deserialise(flag) && received.Deserialise(byte) && received.Deserialise(word) &&
+                    received.Deserialise(wide) && received.Deserialise(narrow, 5));
+        EXPECT_EQ(std::tuple(flag, byte, word, wide, narrow),
+                  std::tuple(i % 2 == 0, 0xF0 + i, 0xBEEF - i, 0xDEADBEEFu + i, static_cast<std::uint32_t>(i * 5)))
+            << i;
+    }
+}
+
 TEST(Serialisers, AFullBlockIsSentWithOneZeroAndThenDoubles) {
     BitBuffer bits;
     for (int i = 0; i < 1024; ++i)

@@ -9,6 +9,10 @@ namespace Stonefray {
 void InputDebugHelper::Update() {
     if (!Input::PointerPressed() || !Input::KeyHeld(Key::Control))
         return;
+    if (!m_eventSystem)
+        m_eventSystem = &EventSystem::Current();
+    if (!m_eventSystem->IsActiveAndEnabled())
+        return;
     m_Hits.clear();
     const Vector2 pointer = Input::PointerPosition();
     for (GameObject* hit : EventSystem::Raycast(pointer))

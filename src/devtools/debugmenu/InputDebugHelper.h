@@ -1,7 +1,8 @@
 #pragma once
 
 // For a developer looking for what takes a touch: with the left Control key held, a left click lists the UI objects
-// under the pointer, topmost first, and writes their paths to the log, where the console shows them.
+// under the pointer, topmost first, and writes their paths to the log, where the console shows them. It asks the
+// UI's event system, so while that is off, and with it the UI's input, a click finds nothing.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace Stonefray {
+
+class EventSystem;
 
 class InputDebugHelper : public Component {
 public:
@@ -23,6 +26,8 @@ public:
 
 private:
     std::vector<Ref<GameObject>> m_Hits;
+    /// Found on the first such click, and kept.
+    Ref<EventSystem> m_eventSystem;
 
     DESCRIBE(InputDebugHelper, Component, Usage, HitCount);
 };

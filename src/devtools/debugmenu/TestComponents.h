@@ -26,4 +26,18 @@ public:
     DESCRIBE(SendQuestTest, Component, SendQuestEvent);
 };
 
+/// Markers that a developer may leave on an object while trying something out; neither does anything in the game.
+class ScreenshotHotkey : public Component {
+    DESCRIBE(ScreenshotHotkey, Component);
+};
+
+class TestCompression : public Component {
+    DESCRIBE(TestCompression, Component);
+};
+
+namespace ScreenshotUtils {
+/// Nothing: the driver's --shots takes the pictures of a desktop game.
+inline void TakeScreenshot() {}
+} // namespace ScreenshotUtils
+
 } // namespace Stonefray
