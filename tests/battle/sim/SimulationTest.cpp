@@ -146,6 +146,20 @@ TEST_F(SimulationTest, BadCommandsAreRefusedOrSkippedAndChangeNothing) {
     }
 }
 
+TEST_F(SimulationTest, ARefusedSpawnStillTakesItsMarkerOffTheBoard) {
+    Begin();
+    std::vector<int> markers;
+    Game().OnRemoveDeployMarker.Add(this, [&](int id, float) { markers.push_back(id); });
+    const int refused = Sim().RefusedCommandsCount();
+    // Neither lane is on the board.
+    Sim().AddScriptedCommand(UserCommandSpawnUnit(0, 1001, 1, 20, 2, 4));
+    Sim().AddScriptedCommand(UserCommandSpawnBlock(0, Wood, 1, 20, 2, 5));
+    RunFrames(CommandDelay);
+    TakeErrors();
+    EXPECT_EQ(Sim().RefusedCommandsCount(), refused + 2);
+    EXPECT_THAT(markers, ElementsAre(4, 5));
+}
+
 /// A fault that one device alone met would part the worlds in silence, so none is passed over.
 TEST_F(SimulationTest, AFaultInSimulatedCodeStopsTheFramesAndAbandonsTheMatchAsADesync) {
     for (const std::string phase : {"awake", "start", "update", "late", "destroy"}) {

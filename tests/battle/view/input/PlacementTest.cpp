@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/models/ModelRenderer.h"
+#include "engine/ui/Graphic.h"
 #include "support/MatchTest.h"
 #include "support/ShippedCards.h"
 
@@ -227,6 +228,25 @@ TEST_F(PlacementTest, DragsAreHeldInsideThePlayersOwnHalfOnEitherSide) {
     HoldFormation({{0, 0}, {1, 0}, {0, 1}});
     Drag(Formation(), 0, 3);
     EXPECT_THAT(Spawned(), ElementsAre(Coord{6, 8}, Coord{1, 8}, Coord{0, 9}, Coord{1, 9}));
+}
+
+TEST_F(PlacementTest, ACardThatCannotBeUsedGreysEveryLayerOfItsFace) {
+    BeginAs(0);
+    Hold(Tinker);
+    const auto greys = [] {
+        std::vector<float> amounts;
+        for (const Graphic* graphic :
+             Slot(0).Owner().Find("Lift/Face/Art")->GetComponentsInChildren<Graphic>(Search::IncludeInactive))
+            amounts.push_back(graphic->Desaturate());
+        return amounts;
+    };
+    Me().SetMana(0);
+    Step(2);
+    ASSERT_GT(greys().size(), 1u);
+    EXPECT_THAT(greys(), testing::Each(1));
+    Me().SetMana(10);
+    Step(2);
+    EXPECT_THAT(greys(), testing::Each(0));
 }
 
 TEST_F(PlacementTest, EveryCardHasAPreviewThatStaysOutOfTheSimulation) {
