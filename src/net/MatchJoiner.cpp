@@ -1,10 +1,10 @@
 #include "net/MatchJoiner.h"
 
 #include "audio/SoundCue.h"
-#include "backend/wrappers/Tutorial.h"
 #include "foundation/LogFile.h"
 #include "net/MatchInstance.h"
 #include "net/RealTimeConnectionManager.h"
+#include "services/ITutorialRecord.h"
 #include "services/OnboardingTracker.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MainFrameController.h"
