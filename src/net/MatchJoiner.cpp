@@ -33,7 +33,7 @@ void MatchJoiner::FindOpponent(MatchMaking::GameMode gameMode) {
     const std::string modeName(EnumName(gameMode));
     LogFile::Msg("Searching in game mode " + modeName);
     const auto onFound = [this, gameMode](const std::shared_ptr<MatchInstance>& match) {
-        OnboardingTracker::Instance().OnFoundMatch(gameMode, match->Details->IsVsAI());
+        OnboardingTracker::Instance().OnFoundMatch(gameMode == MatchMaking::GameMode::arena, match->Details->IsVsAI());
         PlaySound(m_FoundSound);
         match->ReturnToScreenId = ReturnToScreenId;
         ConnectToMatch(match);

@@ -1,7 +1,8 @@
-// Who handles what: the sections of a reply, and what the profile wants sent.
+// Who handles what: the sections of a reply, what the profile wants sent, and what the layers below ask for.
 
 #include "backend/core/Backend.h"
 
+#include "backend/core/GameSparksManager.h"
 #include "backend/core/GameSparksMessageCentre.h"
 #include "backend/wrappers/Chests.h"
 #include "backend/wrappers/Deck.h"
@@ -17,12 +18,33 @@
 #include "backend/wrappers/Purchasing.h"
 #include "backend/wrappers/Quests.h"
 #include "data/profile/StonefrayUser.h"
+#include "engine/core/EngineLocal.h"
 #include "platform/services/AppServices.h"
+#include "services/FirebaseManager.h"
+#include "services/IServicesBackend.h"
 #include "services/analytics/events/CurrencyEvents.h"
 
 namespace Stonefray {
 
 using namespace BackendWrapper;
+
+namespace {
+
+class ServicesBackend : public Object, public IServicesBackend {
+public:
+    bool IsLoggedIn() const override {
+        const GameSparksManager* session = GameSparksManager::Instance();
+        return session && session->IsLoggedIn();
+    }
+    void RegisterPushToken(const std::string& token, Callback<const std::optional<std::string>&> onComplete) override {
+        Backend::Instance().RegisterFirebasePush(token, std::move(onComplete));
+    }
+    void AcceptFriendInvite(const std::string& inviteId, Callback<bool, const std::string&> onComplete) override {
+        Friends::AcceptFriendUrl(inviteId, std::move(onComplete));
+    }
+};
+
+} // namespace
 
 void Backend::RegisterSections() {
     m_UpdateHandlers = {
@@ -71,6 +93,12 @@ void Backend::ServeProfile() {
     outbox.LevelReached.Add(this,
                             [](int level) { Analytics::Events::earn_player_level("player_level", level).Submit(); });
     outbox.PlayerIdentified.Add(this, [](const std::string& id) { AppServices::Instance().SetUserId(id); });
+}
+
+void Backend::ServeLayersBelow() {
+    IServicesBackend::Current = &EngineLocal<ServicesBackend>();
+    GameSparksMessageCentre::OnGenericPushMessage.Add(
+        this, [](const BackendMessage& message) { FirebaseManager::DeliverPushMessage(message.Data()); });
 }
 
 } // namespace Stonefray
