@@ -2,8 +2,10 @@
 
 #include "backend/core/Backend.h"
 
+#include "backend/core/GameRequest.h"
 #include "backend/core/GameSparksManager.h"
 #include "backend/core/GameSparksMessageCentre.h"
+#include "backend/startup/RemoteConfigManager.h"
 #include "backend/wrappers/Chests.h"
 #include "backend/wrappers/Deck.h"
 #include "backend/wrappers/Friends.h"
@@ -17,8 +19,11 @@
 #include "backend/wrappers/Popups.h"
 #include "backend/wrappers/Purchasing.h"
 #include "backend/wrappers/Quests.h"
+#include "battle/sim/MatchDetails.h"
+#include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/EngineLocal.h"
+#include "net/IMatchmakingBackend.h"
 #include "platform/services/AppServices.h"
 #include "services/FirebaseManager.h"
 #include "services/IServicesBackend.h"
@@ -41,6 +46,46 @@ public:
     }
     void AcceptFriendInvite(const std::string& inviteId, Callback<bool, const std::string&> onComplete) override {
         Friends::AcceptFriendUrl(inviteId, std::move(onComplete));
+    }
+};
+
+class MatchmakingBackend : public Object, public IMatchmakingBackend {
+public:
+    static constexpr char TicketRequest[] = "MatchmakingRequest";
+
+    void RequestConfig(const std::string& gameMode, ResponseCallback onReply) override {
+        const std::string versionHash = std::to_string(GlobalConfig::Instance()->Version.VersionHash());
+        GameRequest("GetMatchmakingConfig", {{"VersionHash", versionHash}, {"GameMode", gameMode}})
+            .Log(" Requesting MatchMaking config...")
+            .Send(std::move(onReply));
+    }
+    void HandInTicket(const MatchmakingConfig& config, const Json& participantData, const Json& matchData,
+                      ResponseCallback onReply) override {
+        GameRequest::Stock(TicketRequest, {{"skill", config.skill_rating},
+                                           {"matchShortCode", config.match_short_code},
+                                           {"matchGroup", config.match_group},
+                                           {"participantData", participantData},
+                                           {"matchData", matchData}})
+            .Log(" Doing matchmaking request")
+            .Send(std::move(onReply));
+    }
+    void WithdrawTicket(const MatchmakingConfig& config) override {
+        GameRequest::Stock(
+            TicketRequest,
+            {{"matchShortCode", config.match_short_code}, {"matchGroup", config.match_group}, {"action", "cancel"}})
+            .Send();
+    }
+    bool CheckError(const BackendResponse& response, std::string_view requestType) override {
+        return Backend::Instance().CheckError(response, requestType);
+    }
+    void HandlePlayerUpdates(const Json& scriptData) override {
+        Backend::Instance().HandlePlayerUpdates(scriptData, false);
+    }
+    void SetPollingEnabled(bool enabled) override { GameSparksMessageCentre::SetPollingEnabled(enabled); }
+    std::optional<int> SoftComputerCutoff() const override {
+        if (!RemoteConfigManager::Instance())
+            return std::nullopt;
+        return RemoteConfigManager::GetIntValue(RemoteConfigManager::Value::soft_ai_cutoff);
     }
 };
 
@@ -97,6 +142,11 @@ void Backend::ServeProfile() {
 
 void Backend::ServeLayersBelow() {
     IServicesBackend::Current = &EngineLocal<ServicesBackend>();
+    IMatchmakingBackend::Current = &EngineLocal<MatchmakingBackend>();
+    GameSparksMessageCentre::OnMatchFoundMessage.Add(
+        this, [](const BackendMessage& message) { IMatchmakingBackend::OnMatchFound(message); });
+    GameSparksMessageCentre::OnMatchNotFoundMessage.Add(
+        this, [](const BackendMessage& message) { IMatchmakingBackend::OnMatchNotFound(message); });
     GameSparksMessageCentre::OnGenericPushMessage.Add(
         this, [](const BackendMessage& message) { FirebaseManager::DeliverPushMessage(message.Data()); });
 }
