@@ -29,8 +29,6 @@ public:
     virtual void HandlePlayerUpdates(const Json& scriptData) = 0;
     /// The backend also asks for messages while a ticket is out, because the live channel may miss one.
     virtual void SetPollingEnabled(bool enabled) = 0;
-    /// Below this skill rating the computer plays softly; none without the operators' values.
-    virtual std::optional<int> SoftComputerCutoff() const = 0;
 };
 
 } // namespace Stonefray

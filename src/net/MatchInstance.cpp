@@ -10,7 +10,7 @@
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "net/IMatchBackend.h"
-#include "net/IMatchmakingBackend.h"
+#include "net/IOperatorValues.h"
 #include "net/MatchSession.h"
 #include "services/analytics/events/AppEvents.h"
 #include "services/analytics/events/CurrencyEvents.h"
@@ -31,9 +31,8 @@ MatchInstance::MatchInstance(std::shared_ptr<MatchDetails> details) : Details(st
 MatchInstance::~MatchInstance() = default;
 
 bool MatchInstance::SoftComputer() const {
-    const IMatchmakingBackend* backend = IMatchmakingBackend::Current;
-    const std::optional<int> cutoff = backend ? backend->SoftComputerCutoff() : std::nullopt;
-    return !cutoff || StonefrayUser::GetLocalUser().SkillRating < static_cast<float>(*cutoff);
+    const IOperatorValues* values = IOperatorValues::Current;
+    return !values || StonefrayUser::GetLocalUser().SkillRating < static_cast<float>(values->SoftComputerCutoff());
 }
 
 BattleSetup MatchInstance::ToBattleSetup() const {

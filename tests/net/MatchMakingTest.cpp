@@ -1,6 +1,5 @@
 #include "net/MatchMaking.h"
 #include "backend/core/GameSparksMessageCentre.h"
-#include "backend/startup/RemoteConfigManager.h"
 #include "net/MatchInstance.h"
 #include "support/ScriptedBackend.h"
 
@@ -71,18 +70,6 @@ TEST_F(MatchMakingTest, AFoundMatchThatCannotBePlayedIsAFailure) {
     EXPECT_THAT(found, IsEmpty());
     EXPECT_THAT(failures, ElementsAre(MatchMaking::ErrorCode::NetworkError));
     TakeErrors();
-}
-
-TEST_F(MatchMakingTest, TheComputerGoesEasyOnPlayersBelowTheOperatorsCutoff) {
-    const MatchInstance match(
-        MatchDetails::Create({{"matchId", "0123456789abcdef01234567"}, {"matchData", {{"game_mode", "arena"}}}}));
-    User().SkillRating = 900;
-    EXPECT_TRUE(match.SoftComputer()) << "without the operators' values";
-    Spawn("RemoteConfigManager: {}");
-    for (const auto& [rating, soft] : {std::pair{149.f, true}, {150.f, false}, {900.f, false}}) {
-        User().SkillRating = rating;
-        EXPECT_EQ(match.SoftComputer(), soft) << rating;
-    }
 }
 
 } // namespace

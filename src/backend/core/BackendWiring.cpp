@@ -5,7 +5,6 @@
 #include "backend/core/GameRequest.h"
 #include "backend/core/GameSparksManager.h"
 #include "backend/core/GameSparksMessageCentre.h"
-#include "backend/startup/RemoteConfigManager.h"
 #include "backend/wrappers/Chests.h"
 #include "backend/wrappers/Deck.h"
 #include "backend/wrappers/Friends.h"
@@ -82,11 +81,6 @@ public:
         Backend::Instance().HandlePlayerUpdates(scriptData, false);
     }
     void SetPollingEnabled(bool enabled) override { GameSparksMessageCentre::SetPollingEnabled(enabled); }
-    std::optional<int> SoftComputerCutoff() const override {
-        if (!RemoteConfigManager::Instance())
-            return std::nullopt;
-        return RemoteConfigManager::GetIntValue(RemoteConfigManager::Value::soft_ai_cutoff);
-    }
 };
 
 } // namespace
