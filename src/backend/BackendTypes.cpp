@@ -6,7 +6,6 @@
 #include "backend/core/GameSparksMessageCentre.h"
 #include "backend/startup/DeviceIdPopup.h"
 #include "backend/startup/Emberkeep.h"
-#include "backend/startup/FileDownloader.h"
 #include "backend/startup/FileUploader.h"
 #include "backend/startup/GDPRPopup.h"
 #include "backend/startup/LoginManager.h"
@@ -26,7 +25,7 @@ namespace Stonefray {
 
 void RegisterBackendTypes() {
     RegisterTypes<BackendEnvironment, GameSparksManager, GameSparksMessageCentre>();
-    RegisterTypes<Emberkeep, LoginManager, RemoteConfigManager, MaintenanceModeWatcher, FileDownloader, FileUploader>();
+    RegisterTypes<Emberkeep, LoginManager, RemoteConfigManager, MaintenanceModeWatcher, FileUploader>();
     RegisterTypes<UpdateAvailablePopup, AccountSuspendedPopup, DeviceIdPopup, GDPRPopup, VersionStringComponent>();
     RegisterTypes<EnableWithRemoteConfig, FormatWithRemoteConfigValue>();
     RegisterTypes<PlatformAuthPlayGames, PlatformAuthGameCenter, GooglePlayButton>();

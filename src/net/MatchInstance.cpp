@@ -1,6 +1,5 @@
 #include "net/MatchInstance.h"
 
-#include "backend/startup/RemoteConfigManager.h"
 #include "battle/sim/CardDetailsComponent.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
@@ -11,6 +10,7 @@
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "net/IMatchBackend.h"
+#include "net/IOperatorValues.h"
 #include "net/MatchSession.h"
 #include "services/analytics/events/AppEvents.h"
 #include "services/analytics/events/CurrencyEvents.h"
@@ -31,8 +31,8 @@ MatchInstance::MatchInstance(std::shared_ptr<MatchDetails> details) : Details(st
 MatchInstance::~MatchInstance() = default;
 
 bool MatchInstance::SoftComputer() const {
-    const int cutoff = RemoteConfigManager::GetIntValue(RemoteConfigManager::Value::soft_ai_cutoff);
-    return !RemoteConfigManager::Instance() || StonefrayUser::GetLocalUser().SkillRating < static_cast<float>(cutoff);
+    const IOperatorValues* values = IOperatorValues::Current;
+    return !values || StonefrayUser::GetLocalUser().SkillRating < static_cast<float>(values->SoftComputerCutoff());
 }
 
 BattleSetup MatchInstance::ToBattleSetup() const {

@@ -1,10 +1,10 @@
 #include "net/MatchJoiner.h"
 
 #include "audio/SoundCue.h"
-#include "backend/wrappers/Tutorial.h"
 #include "foundation/LogFile.h"
 #include "net/MatchInstance.h"
 #include "net/RealTimeConnectionManager.h"
+#include "services/ITutorialRecord.h"
 #include "services/OnboardingTracker.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MainFrameController.h"
@@ -33,7 +33,7 @@ void MatchJoiner::FindOpponent(MatchMaking::GameMode gameMode) {
     const std::string modeName(EnumName(gameMode));
     LogFile::Msg("Searching in game mode " + modeName);
     const auto onFound = [this, gameMode](const std::shared_ptr<MatchInstance>& match) {
-        OnboardingTracker::Instance().OnFoundMatch(gameMode, match->Details->IsVsAI());
+        OnboardingTracker::Instance().OnFoundMatch(gameMode == MatchMaking::GameMode::arena, match->Details->IsVsAI());
         PlaySound(m_FoundSound);
         match->ReturnToScreenId = ReturnToScreenId;
         ConnectToMatch(match);

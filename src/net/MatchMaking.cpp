@@ -1,11 +1,10 @@
 #include "net/MatchMaking.h"
 
-#include "backend/core/GameRequest.h"
-#include "backend/core/GameSparksMessageCentre.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/EngineLocal.h"
 #include "foundation/LogFile.h"
+#include "net/IMatchmakingBackend.h"
 #include "net/MatchInstance.h"
 #include "services/analytics/Service.h"
 #include "services/analytics/events/MatchEvents.h"
@@ -16,14 +15,17 @@ namespace {
 using Analytics::Events::matchmaking;
 using Analytics::Events::timed_event_matchmaking;
 
-constexpr char TicketRequest[] = "MatchmakingRequest";
-
 int ArenaFor(const std::string& gameMode, int forcedArenaId) {
     const auto mode = GlobalConfig::Instance()->GetGameMode(gameMode);
     if (!mode || mode->Game().force_arena_id == 0)
         return forcedArenaId;
     LogFile::MsgFormat("GameMode ({0}) forcing arena {1}", gameMode, mode->Game().force_arena_id);
     return mode->Game().force_arena_id;
+}
+
+void SetPolling(bool enabled) {
+    if (IMatchmakingBackend* backend = IMatchmakingBackend::Current)
+        backend->SetPollingEnabled(enabled);
 }
 
 } // namespace
@@ -33,8 +35,8 @@ MatchMaking& MatchMaking::Instance() {
 }
 
 MatchMaking::MatchMaking() {
-    GameSparksMessageCentre::OnMatchFoundMessage.Add(this, &MatchMaking::OnMatchFoundMessage);
-    GameSparksMessageCentre::OnMatchNotFoundMessage.Add(this, &MatchMaking::OnMatchNotFoundMessage);
+    IMatchmakingBackend::OnMatchFound.Add(this, &MatchMaking::OnMatchFoundMessage);
+    IMatchmakingBackend::OnMatchNotFound.Add(this, &MatchMaking::OnMatchNotFoundMessage);
 }
 
 MatchMaking::~MatchMaking() = default;
@@ -55,6 +57,11 @@ Json MatchMaking::SharedParticipantData(const StonefrayUser& forUser) {
 void MatchMaking::FindMatch(int forcedArenaId, const std::string& gameMode, const Challenge& challenge,
                             MatchFound onMatchFound, MatchMakingFailure onFailure) {
     LogFile::Msg("Finding Match...");
+    IMatchmakingBackend* backend = IMatchmakingBackend::Current;
+    if (!backend) {
+        Log::Warning("No backend to find a match through");
+        return onFailure(ErrorCode::NetworkError);
+    }
     const MatchData matchData{.m_gameMode = gameMode,
                               .m_challengeId = challenge.ChallengeId,
                               .m_challengeShortCode = challenge.ChallengeShortCode,
@@ -64,40 +71,38 @@ void MatchMaking::FindMatch(int forcedArenaId, const std::string& gameMode, cons
     m_matchMakingAnalytic =
         std::make_unique<timed_event_matchmaking>(Analytics::Service::BeginTimedEvent<timed_event_matchmaking>());
 
-    const std::string versionHash = std::to_string(GlobalConfig::Instance()->Version.VersionHash());
-    GameRequest("GetMatchmakingConfig", {{"VersionHash", versionHash}, {"GameMode", gameMode}})
-        .Log(" Requesting MatchMaking config...")
-        .Send(ResponseCallback(this, std::bind_front(&MatchMaking::OnConfigReply, this, m_Search.id, matchData)));
+    backend->RequestConfig(
+        gameMode, ResponseCallback(this, std::bind_front(&MatchMaking::OnConfigReply, this, m_Search.id, matchData)));
 }
 
 void MatchMaking::FindMatchWithConfig(MatchData matchData, const MatchmakingConfig& config, MatchFound onMatchFound,
                                       MatchMakingFailure onFailure) {
+    IMatchmakingBackend* backend = IMatchmakingBackend::Current;
+    if (!backend) {
+        Log::Warning("No backend to find a match through");
+        return onFailure(ErrorCode::NetworkError);
+    }
     m_Search = {++m_SearchesBegun, std::move(onMatchFound), std::move(onFailure), config};
     // The match comes back with this data, and its computer opponent and its rematch are made from the config.
     matchData.m_matchmakingConfig = config;
-    GameRequest::Stock(TicketRequest, {{"skill", config.skill_rating},
-                                       {"matchShortCode", config.match_short_code},
-                                       {"matchGroup", config.match_group},
-                                       {"participantData", SharedParticipantData(StonefrayUser::GetLocalUser())},
-                                       {"matchData", matchData.ToGSData()}})
-        .Log(" Doing matchmaking request")
-        .Send(ResponseCallback(this, std::bind_front(&MatchMaking::OnTicketReply, this, m_Search.id)));
+    backend->HandInTicket(config, SharedParticipantData(StonefrayUser::GetLocalUser()), matchData.ToGSData(),
+                          ResponseCallback(this, std::bind_front(&MatchMaking::OnTicketReply, this, m_Search.id)));
 }
 
 void MatchMaking::CancelMatchMaking() {
-    if (const std::optional<MatchmakingConfig> config = EndSearch().config)
-        GameRequest::Stock(
-            TicketRequest,
-            {{"matchShortCode", config->match_short_code}, {"matchGroup", config->match_group}, {"action", "cancel"}})
-            .Send();
+    if (const std::optional<MatchmakingConfig> config = EndSearch().config; config && IMatchmakingBackend::Current)
+        IMatchmakingBackend::Current->WithdrawTicket(*config);
 }
 
 void MatchMaking::OnConfigReply(int searchId, MatchData matchData, const BackendResponse& response) {
     if (searchId != m_Search.id)
         return LogFile::Msg("Got matchmakig config, but matchmaking was cancelled, abandoning now.");
-    if (Backend::Instance().CheckError(response, "GetMatchmakingConfig"))
+    if (IMatchmakingBackend* backend = IMatchmakingBackend::Current;
+        !backend || backend->CheckError(response, "GetMatchmakingConfig"))
         return EndSearch().onFailure(ErrorCode::NetworkError);
-    auto config = MatchmakingConfig::FromGSData(BackendData::At(response.ScriptData(), "matchmakingConfig"));
+    const Json& scriptData = response.ScriptData();
+    const auto found = scriptData.find("matchmakingConfig");
+    auto config = MatchmakingConfig::FromGSData(found != scriptData.end() ? *found : Json());
     if (!config) {
         LogFile::Msg("failed to parse matchmakingConfig");
         return EndSearch().onFailure(ErrorCode::NetworkError);
@@ -112,7 +117,7 @@ void MatchMaking::OnTicketReply(int searchId, const BackendResponse& response) {
     if (searchId != m_Search.id)
         return;
     if (!response.HasErrors())
-        return GameSparksMessageCentre::SetPollingEnabled(true);
+        return SetPolling(true);
     Log::Warning("Failed to request matchmaking");
     EndSearch().onFailure(ErrorCode::NetworkError);
 }
@@ -124,7 +129,8 @@ void MatchMaking::OnMatchFoundMessage(const BackendMessage& message) {
     matchmaking().Submit(matchmaking::event_type::found_opponent, 0);
     if (const auto timed = std::exchange(m_matchMakingAnalytic, nullptr))
         timed->Submit();
-    Backend::Instance().HandlePlayerUpdates(message.ScriptData(), false);
+    if (IMatchmakingBackend* backend = IMatchmakingBackend::Current)
+        backend->HandlePlayerUpdates(message.ScriptData());
     LogFile::MsgFormat(" MatchId: '{0}'", match->Details->m_matchId);
 
     if (!match->GameMode) {
@@ -143,7 +149,7 @@ void MatchMaking::OnMatchNotFoundMessage(const BackendMessage& message) {
 }
 
 MatchMaking::Search MatchMaking::EndSearch() {
-    GameSparksMessageCentre::SetPollingEnabled(false);
+    SetPolling(false);
     return std::exchange(m_Search, {});
 }
 

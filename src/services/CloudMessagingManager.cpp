@@ -1,12 +1,10 @@
 #include "services/CloudMessagingManager.h"
 
-#include "backend/core/Backend.h"
-#include "backend/core/GameSparksManager.h"
-#include "backend/startup/LoginManager.h"
 #include "engine/core/Time.h"
 #include "foundation/LogFile.h"
 #include "foundation/PersistentInstance.h"
 #include "services/DeepLinkHandler.h"
+#include "services/IServicesBackend.h"
 #include "services/NotificationManager.h"
 
 namespace Stonefray {
@@ -53,7 +51,7 @@ void CloudMessagingManager::OnNotificationPermissionChanged(bool hasPermission) 
     services.OnTokenReceived.Add(this, &CloudMessagingManager::OnTokenReceived);
     services.OnMessageReceived.Add(this, &CloudMessagingManager::OnMessageReceived);
     // Each login registers the token again, once its loading is done.
-    LoginManager::OnLoadComplete.Add(this, &CloudMessagingManager::RegisterGSPush);
+    IServicesBackend::OnLoadComplete.Add(this, &CloudMessagingManager::RegisterGSPush);
     services.SetTokenRegistrationOnInit(true);
 }
 
@@ -62,16 +60,17 @@ void CloudMessagingManager::OnTokenReceived(const std::string& token) {
     if (token != m_pushToken)
         m_pushRegistered = false;
     m_pushToken = token;
-    if (const GameSparksManager* session = GameSparksManager::Instance(); session && session->IsLoggedIn())
+    if (const IServicesBackend* backend = IServicesBackend::Current; backend && backend->IsLoggedIn())
         RegisterGSPush();
 }
 
 void CloudMessagingManager::RegisterGSPush() {
-    if (m_registrationPending || m_pushToken.empty())
+    IServicesBackend* backend = IServicesBackend::Current;
+    if (m_registrationPending || m_pushToken.empty() || !backend)
         return;
     m_registrationPending = true;
     m_pendingToken = m_pushToken;
-    Backend::Instance().RegisterFirebasePush(m_pendingToken, {this, &CloudMessagingManager::OnRegistered});
+    backend->RegisterPushToken(m_pendingToken, {this, &CloudMessagingManager::OnRegistered});
 }
 
 void CloudMessagingManager::OnRegistered(const std::optional<std::string>& error) {

@@ -4,13 +4,13 @@
 // downloads its video and queues it; a placement plays the oldest queued one into a picture, a set number of times,
 // opens its page when tapped, and moves to the next through a transition animation.
 
-#include "backend/startup/FileDownloader.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/AuthoredEvent.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "services/CrossPromoSDK.h"
+#include "services/FileDownloader.h"
 #include "services/FrameVideo.h"
 
 #include <deque>

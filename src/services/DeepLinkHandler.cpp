@@ -1,11 +1,10 @@
 #include "services/DeepLinkHandler.h"
 
-#include "backend/core/GameSparksManager.h"
-#include "backend/wrappers/Friends.h"
 #include "battle/sim/GameManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Text.h"
 #include "foundation/LogFile.h"
+#include "services/IServicesBackend.h"
 #include "services/analytics/events/SocialEvents.h"
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/MenuScreen.h"
@@ -15,8 +14,8 @@ namespace Stonefray {
 namespace {
 
 bool IsLoggedIn() {
-    const GameSparksManager* session = GameSparksManager::Instance();
-    return session && session->IsLoggedIn();
+    const IServicesBackend* backend = IServicesBackend::Current;
+    return backend && backend->IsLoggedIn();
 }
 
 bool IsSchemeCharacter(char c, bool first) {
@@ -153,14 +152,14 @@ void DeepLinkHandler::HandleFriendInvite() {
     link->Handled = true;
     if (!id)
         return;
-    BackendWrapper::Friends::AcceptFriendUrl(*id,
-                                             {this, [this](bool accepted, const std::string& message) {
-                                                  if (accepted)
-                                                      Analytics::Events::friend_accept().Submit(
-                                                          Analytics::Events::friend_accept::source_location::open_url);
-                                                  else
-                                                      m_refusal = message;
-                                              }});
+    IServicesBackend::Current->AcceptFriendInvite(
+        *id,
+        {this, [this](bool accepted, const std::string& message) {
+             if (accepted)
+                 Analytics::Events::friend_accept().Submit(Analytics::Events::friend_accept::source_location::open_url);
+             else
+                 m_refusal = message;
+         }});
 }
 
 void DeepLinkHandler::HandleScreenLink() {

@@ -1,6 +1,5 @@
 #include "services/FirebaseManager.h"
 
-#include "backend/core/GameSparksMessageCentre.h"
 #include "engine/core/Json.h"
 #include "foundation/Handover.h"
 #include "foundation/PersistentInstance.h"
@@ -25,8 +24,7 @@ FirebaseManager::Result ResultOf(Status status) {
     }
 }
 
-AppServices::PushMessage PushMessageOf(const BackendMessage& message) {
-    const Json& data = message.Data();
+AppServices::PushMessage PushMessageOf(const Json& data) {
     AppServices::PushMessage push{.From = data.value("from", ""),
                                   .HasNotification = data.value("notification", false),
                                   .NotificationOpened = data.value("opened", false)};
@@ -40,10 +38,12 @@ AppServices::PushMessage PushMessageOf(const BackendMessage& message) {
 } // namespace
 
 void FirebaseManager::Awake() {
-    if (!ClaimPersistentInstance(*this))
-        return;
-    GameSparksMessageCentre::OnGenericPushMessage.Add(
-        this, [](const BackendMessage& message) { AppServices::Instance().DeliverMessage(PushMessageOf(message)); });
+    ClaimPersistentInstance(*this);
+}
+
+void FirebaseManager::DeliverPushMessage(const Json& data) {
+    if (Instance())
+        AppServices::Instance().DeliverMessage(PushMessageOf(data));
 }
 
 void FirebaseManager::Update() {

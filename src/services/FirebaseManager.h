@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Json.h"
 #include "foundation/Error.h"
 #include "platform/services/AppServices.h"
 
@@ -29,6 +30,10 @@ public:
 
     static FirebaseManager* Instance() { return EngineLocal<Ref<FirebaseManager>>(); }
     static bool Initialised() { return Instance() && Instance()->IsInitialised(); }
+
+    /// A message that the operator has pushed through the backend, as the push service would; none reaches the app
+    /// services without a manager.
+    static void DeliverPushMessage(const Json& data);
 
     void Init() { StartRoutine(CheckDependencies()); }
     bool IsInitialised() const { return m_IsInitialised; }

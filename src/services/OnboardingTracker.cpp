@@ -38,10 +38,10 @@ void OnboardingTracker::OnAuthSuccess(std::string_view type) {
     SetHasPriorLogin();
 }
 
-void OnboardingTracker::OnFoundMatch(MatchMaking::GameMode gameMode, bool vsAI) {
+void OnboardingTracker::OnFoundMatch(bool arena, bool vsAI) {
     const EventParameters parameters{{"vs_ai", vsAI ? 1 : 0}};
     AppServices::Instance().LogEvent("game_begin", parameters);
-    if (gameMode == MatchMaking::GameMode::arena && StonefrayUser::GetLocalUser().TotalGameCount() == 0)
+    if (arena && StonefrayUser::GetLocalUser().TotalGameCount() == 0)
         AppServices::Instance().LogEvent("first_game_begin", parameters);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "net/MatchMaking.h"
 
 namespace Stonefray {
 
@@ -16,7 +15,8 @@ public:
 
     /// `type` is "social" or "device".
     void OnAuthSuccess(std::string_view type);
-    void OnFoundMatch(MatchMaking::GameMode gameMode, bool vsAI);
+    /// `arena` for a match of the ranked mode, whose first one is counted apart.
+    void OnFoundMatch(bool arena, bool vsAI);
     void OnGDPRAccepted();
     void OnLoadingStep(std::string_view stepName, bool complete);
 

@@ -3,8 +3,8 @@
 // Asks the player to rate the game, when the backend places the popup (a forced popup whose record names this
 // screen). Enough stars send the player to the store page; fewer offer a word with the support desk instead.
 
-#include "backend/wrappers/Popups.h"
 #include "engine/ui/Label.h"
+#include "services/IForcedPopupComponent.h"
 #include "ui/screens/MenuScreen.h"
 
 namespace Stonefray {

@@ -11,6 +11,7 @@
 #include "services/CrossPromo.h"
 #include "services/DeepLinkHandler.h"
 #include "services/ErrorReport.h"
+#include "services/FileDownloader.h"
 #include "services/FirebaseManager.h"
 #include "services/HelpshiftManager.h"
 #include "services/NotificationPrompts.h"
@@ -44,7 +45,7 @@ void CountShelfTap(int section) {
 void RegisterServiceTypes() {
     RegisterTypes<Quillmark::Analytics::EventEmitter, Analytics::FacebookAnalyticsService,
                   Analytics::AppsFlyerAnalyticsService, AttributionConfig, AttributionSystem, FirebaseManager,
-                  GameAnalyticsManager, OnboardingTracker>();
+                  GameAnalyticsManager, OnboardingTracker, FileDownloader>();
     RegisterTypes<CloudMessagingManager, DeepLinkHandler, NotificationPreferencesPopup, NotificationOptInPopup,
                   NotificationEnabler, EnabledBasedOnNotificationPermission, HelpshiftManager, OpenHelpshift>();
     RegisterTypes<RatingPopup, RatingStarLayoutComponent, RatingStarComponent, SystemRatingPopup>();

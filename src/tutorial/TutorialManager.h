@@ -1,11 +1,11 @@
 #pragma once
 
-#include "backend/wrappers/Tutorial.h"
 #include "engine/core/Component.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
 #include "foundation/JsonFields.h"
+#include "services/ITutorialRecord.h"
 #include "tutorial/Tutorial.h"
 
 #include <optional>

@@ -182,8 +182,8 @@ TEST_F(AnalyticsTest, OnboardingStepsAreToldOncePerInstallOrLostIfTheServicesAre
     Spawn("FirebaseManager: {}").GetComponent<FirebaseManager>()->Init();
     for (const char* step : {"early", "Scene", "scene"})
         OnboardingTracker::Instance().OnLoadingStep(step, false);
-    OnboardingTracker::Instance().OnFoundMatch(MatchMaking::GameMode::friendly, true);
-    OnboardingTracker::Instance().OnFoundMatch(MatchMaking::GameMode::arena, false);
+    OnboardingTracker::Instance().OnFoundMatch(false, true);
+    OnboardingTracker::Instance().OnFoundMatch(true, false);
     EXPECT_THAT(calls,
                 ElementsAre("app_services log_event app_open", "app_services log_event load_scene_begin",
                             "app_services log_event game_begin vs_ai=1", "app_services log_event game_begin vs_ai=0",

@@ -1,7 +1,8 @@
-#include "backend/startup/LoginManager.h"
+#include "backend/core/GameSparksMessageCentre.h"
 #include "platform/services/AppServices.h"
 #include "services/CloudMessagingManager.h"
 #include "services/FirebaseManager.h"
+#include "services/IServicesBackend.h"
 #include "support/ScriptedBackend.h"
 
 #include <gmock/gmock.h>
@@ -30,14 +31,14 @@ TEST_F(PushTest, ATokenThatComesDuringARegistrationIsSentOnceThatEnds) {
     StartAppServices();
     services.DeliverPending();
     EXPECT_TRUE(sent.empty()) << "not before the login has loaded";
-    LoginManager::OnLoadComplete();
+    IServicesBackend::OnLoadComplete();
     ASSERT_EQ(sent.size(), 1u);
     const std::string first = sent[0].request.Body()["pushId"];
     EXPECT_THAT(first, testing::StartsWith("desktop-"));
     EXPECT_EQ(sent[0].request.Body()["deviceOS"], "FCM");
 
     services.OnTokenReceived("second-token");
-    LoginManager::OnLoadComplete();
+    IServicesBackend::OnLoadComplete();
     EXPECT_EQ(sent.size(), 1u) << "one registration at a time";
     Succeed();
     EXPECT_FALSE(manager.IsPushRegistered()) << "the reply was for the older token";
@@ -59,6 +60,17 @@ TEST_F(PushTest, EachMessageIsHandledOnceHoweverManyLoginsThereHaveBeen) {
     Advance(0.1f);
     services.DeliverMessage({.From = "operator", .Data = {}});
     EXPECT_EQ(messagesHandled, 1) << "nothing listens once the manager has gone";
+}
+
+TEST_F(PushTest, WhatTheOperatorPushesThroughTheBackendReachesTheAppServicesOnceTheyHaveAManager) {
+    StartAppServices();
+    services.DeliverPending();
+    const BackendMessage pushed(Json{{"@class", ".ScriptMessage_GenericPush"}, {"data", {{"from", "operator"}}}});
+    GameSparksMessageCentre::OnGenericPushMessage(pushed);
+    EXPECT_EQ(messagesHandled, 0);
+    Spawn("FirebaseManager: {}");
+    GameSparksMessageCentre::OnGenericPushMessage(pushed);
+    EXPECT_EQ(messagesHandled, 1);
 }
 
 } // namespace

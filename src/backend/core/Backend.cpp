@@ -59,6 +59,7 @@ Backend& Backend::Instance() {
 Backend::Backend() {
     RegisterSections();
     ServeProfile();
+    ServeLayersBelow();
 }
 
 void Backend::SetUpdateHandler(std::string dataName, UpdateHandler handler) {

@@ -67,6 +67,8 @@ public:
 private:
     void RegisterSections();
     void ServeProfile();
+    /// Enters what the network and the services ask of the backend, and hands them their messages.
+    void ServeLayersBelow();
     void ReadInstallVersion(const Json& rootData);
 
     OrderedMap<std::string, UpdateHandler> m_UpdateHandlers;

@@ -1,7 +1,9 @@
-// Who handles what: the sections of a reply, and what the profile wants sent.
+// Who handles what: the sections of a reply, what the profile wants sent, and what the layers below ask for.
 
 #include "backend/core/Backend.h"
 
+#include "backend/core/GameRequest.h"
+#include "backend/core/GameSparksManager.h"
 #include "backend/core/GameSparksMessageCentre.h"
 #include "backend/wrappers/Chests.h"
 #include "backend/wrappers/Deck.h"
@@ -16,13 +18,72 @@
 #include "backend/wrappers/Popups.h"
 #include "backend/wrappers/Purchasing.h"
 #include "backend/wrappers/Quests.h"
+#include "battle/sim/MatchDetails.h"
+#include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
+#include "engine/core/EngineLocal.h"
+#include "net/IMatchmakingBackend.h"
 #include "platform/services/AppServices.h"
+#include "services/FirebaseManager.h"
+#include "services/IServicesBackend.h"
 #include "services/analytics/events/CurrencyEvents.h"
 
 namespace Stonefray {
 
 using namespace BackendWrapper;
+
+namespace {
+
+class ServicesBackend : public Object, public IServicesBackend {
+public:
+    bool IsLoggedIn() const override {
+        const GameSparksManager* session = GameSparksManager::Instance();
+        return session && session->IsLoggedIn();
+    }
+    void RegisterPushToken(const std::string& token, Callback<const std::optional<std::string>&> onComplete) override {
+        Backend::Instance().RegisterFirebasePush(token, std::move(onComplete));
+    }
+    void AcceptFriendInvite(const std::string& inviteId, Callback<bool, const std::string&> onComplete) override {
+        Friends::AcceptFriendUrl(inviteId, std::move(onComplete));
+    }
+};
+
+class MatchmakingBackend : public Object, public IMatchmakingBackend {
+public:
+    static constexpr char TicketRequest[] = "MatchmakingRequest";
+
+    void RequestConfig(const std::string& gameMode, ResponseCallback onReply) override {
+        const std::string versionHash = std::to_string(GlobalConfig::Instance()->Version.VersionHash());
+        GameRequest("GetMatchmakingConfig", {{"VersionHash", versionHash}, {"GameMode", gameMode}})
+            .Log(" Requesting MatchMaking config...")
+            .Send(std::move(onReply));
+    }
+    void HandInTicket(const MatchmakingConfig& config, const Json& participantData, const Json& matchData,
+                      ResponseCallback onReply) override {
+        GameRequest::Stock(TicketRequest, {{"skill", config.skill_rating},
+                                           {"matchShortCode", config.match_short_code},
+                                           {"matchGroup", config.match_group},
+                                           {"participantData", participantData},
+                                           {"matchData", matchData}})
+            .Log(" Doing matchmaking request")
+            .Send(std::move(onReply));
+    }
+    void WithdrawTicket(const MatchmakingConfig& config) override {
+        GameRequest::Stock(
+            TicketRequest,
+            {{"matchShortCode", config.match_short_code}, {"matchGroup", config.match_group}, {"action", "cancel"}})
+            .Send();
+    }
+    bool CheckError(const BackendResponse& response, std::string_view requestType) override {
+        return Backend::Instance().CheckError(response, requestType);
+    }
+    void HandlePlayerUpdates(const Json& scriptData) override {
+        Backend::Instance().HandlePlayerUpdates(scriptData, false);
+    }
+    void SetPollingEnabled(bool enabled) override { GameSparksMessageCentre::SetPollingEnabled(enabled); }
+};
+
+} // namespace
 
 void Backend::RegisterSections() {
     m_UpdateHandlers = {
@@ -71,6 +132,17 @@ void Backend::ServeProfile() {
     outbox.LevelReached.Add(this,
                             [](int level) { Analytics::Events::earn_player_level("player_level", level).Submit(); });
     outbox.PlayerIdentified.Add(this, [](const std::string& id) { AppServices::Instance().SetUserId(id); });
+}
+
+void Backend::ServeLayersBelow() {
+    IServicesBackend::Current = &EngineLocal<ServicesBackend>();
+    IMatchmakingBackend::Current = &EngineLocal<MatchmakingBackend>();
+    GameSparksMessageCentre::OnMatchFoundMessage.Add(
+        this, [](const BackendMessage& message) { IMatchmakingBackend::OnMatchFound(message); });
+    GameSparksMessageCentre::OnMatchNotFoundMessage.Add(
+        this, [](const BackendMessage& message) { IMatchmakingBackend::OnMatchNotFound(message); });
+    GameSparksMessageCentre::OnGenericPushMessage.Add(
+        this, [](const BackendMessage& message) { FirebaseManager::DeliverPushMessage(message.Data()); });
 }
 
 } // namespace Stonefray

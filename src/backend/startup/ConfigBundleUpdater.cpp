@@ -1,12 +1,12 @@
 #include "backend/startup/ConfigBundleUpdater.h"
 
 #include "backend/core/GameRequest.h"
-#include "backend/startup/FileDownloader.h"
 #include "data/GlobalConfig.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Files.h"
 #include "foundation/LogFile.h"
 #include "platform/services/AppServices.h"
+#include "services/FileDownloader.h"
 #include "ui/screens/LoadingScreen.h"
 
 namespace Stonefray::ConfigBundleUpdater {

@@ -4,6 +4,7 @@
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"
+#include "services/IServicesBackend.h"
 #include "services/OnboardingTracker.h"
 #include "services/analytics/Service.h"
 #include "ui/screens/LoadingScreen.h"
@@ -59,7 +60,7 @@ void LoginManager::Finish() {
     using enum timed_event_load_game::load_type;
     LogFile::Msg("Finished loading");
     Destroy(&Owner());
-    OnLoadComplete();
+    IServicesBackend::OnLoadComplete();
     StonefrayUser& user = StonefrayUser::GetLocalUser();
     m_LoadGameAnalytic->Submit(user.GetApplicationLaunchCount() == 0 ? first_time : second_plus);
     user.IncrementApplicationLaunchCount();

@@ -10,8 +10,6 @@ namespace Stonefray {
 /// dismissal loads the login scene again, and with it a new loader.
 class LoginManager : public Component {
 public:
-    static inline thread_local Event<> OnLoadComplete;
-
     void Awake() override;
     void Update() override;
 

@@ -1,13 +1,13 @@
 #include "backend/startup/LoginJobs.h"
 
 #include "backend/wrappers/Game.h"
-#include "backend/wrappers/Tutorial.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "foundation/LogFile.h"
 #include "net/MatchInstance.h"
 #include "net/MatchMaking.h"
 #include "net/RealTimeConnectionManager.h"
+#include "services/ITutorialRecord.h"
 #include "ui/screens/LoadingScreen.h"
 
 namespace Stonefray {

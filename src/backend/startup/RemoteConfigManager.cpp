@@ -80,6 +80,7 @@ bool RemoteConfigManager::GetBoolValue(Value key) {
 void RemoteConfigManager::Awake() {
     if (!ClaimPersistentInstance(*this))
         return;
+    IOperatorValues::Current = this;
     FirebaseManager::OnInitialiseResult.Add(this, &RemoteConfigManager::OnServicesReady);
     LoadOverrides();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/OrderedMap.h"
+#include "net/IOperatorValues.h"
 #include "platform/services/RemoteConfigService.h"
 #include "services/FirebaseManager.h"
 
@@ -9,7 +10,7 @@ namespace Stonefray {
 
 /// The few values that operators can change without a new build. A developer's forceRemoteConfig.json comes first,
 /// then what the service last gave, then the built-in default. The getters work without a manager too.
-class RemoteConfigManager : public Component {
+class RemoteConfigManager : public Component, public IOperatorValues {
 public:
     /// Spelled as the service's keys.
     enum class Value {
@@ -51,6 +52,8 @@ public:
 
     void Awake() override;
     void Update() override;
+
+    int SoftComputerCutoff() const override { return GetIntValue(Value::soft_ai_cutoff); }
 
 private:
     /// What each source says, the one that counts most first.

@@ -2,11 +2,11 @@
 
 #include "backend/core/Backend.h"
 #include "backend/core/BackendData.h"
-#include "backend/startup/FileDownloader.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "foundation/StringUtils.h"
+#include "services/FileDownloader.h"
 
 namespace Stonefray {
 

@@ -1,21 +1,6 @@
 #pragma once
 
 #include "backend/core/Replies.h"
-#include "engine/core/Component.h"
-
-namespace Stonefray {
-
-struct ForcedPopupMetadata;
-
-/// The content of a popup that the backend places.
-class IForcedPopupComponent : public Component {
-public:
-    virtual void Configure(const ForcedPopupMetadata& popup) = 0;
-
-    DESCRIBE(IForcedPopupComponent, Component);
-};
-
-} // namespace Stonefray
 
 namespace Stonefray::BackendWrapper::Popups {
 

@@ -3,6 +3,7 @@
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Scenes.h"
+#include "services/IForcedPopupComponent.h"
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/ScreenRegistry.h"
 

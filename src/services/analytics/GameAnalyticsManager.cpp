@@ -1,8 +1,8 @@
 #include "services/analytics/GameAnalyticsManager.h"
 
-#include "backend/wrappers/Tutorial.h"
 #include "battle/sim/GameManager.h"
 #include "data/profile/StonefrayUser.h"
+#include "services/ITutorialRecord.h"
 #include "services/analytics/events/TutorialEvents.h"
 
 namespace Stonefray {

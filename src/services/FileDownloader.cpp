@@ -1,4 +1,4 @@
-#include "backend/startup/FileDownloader.h"
+#include "services/FileDownloader.h"
 
 #include "engine/core/Crypto.h"
 #include "engine/core/Files.h"
