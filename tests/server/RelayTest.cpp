@@ -236,6 +236,25 @@ TEST_F(Relay, TheLossyNetworkLetsGoOfTheSocketsOfGamesThatHaveGone) {
     EXPECT_TRUE(Eventually([&] { return OpenDescriptors() <= before + 1; })) << OpenDescriptors() - before;
 }
 
+// On a network slow enough that the connection is made only after more than half of an attempt's time, the attempt
+// still waits for its welcome rather than give up on it and begin again from nothing, as every attempt would.
+TEST_F(Relay, AConnectionMadeLateInItsAttemptIsStillWelcomed) {
+    LossyForwarder network({.delay = 1500ms});
+    network.Start(annsMatch["port"]);
+    Json match = annsMatch;
+    match["host"] = "127.0.0.1";
+    match["port"] = network.Port();
+    Device device;
+    device.Join(match);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            device.Update();
+            return !device.heard.empty();
+        },
+        30s));
+    EXPECT_EQ(device.heard.front(), "ready true with 1");
+}
+
 TEST_F(Relay, AnnouncesALeavingButNotAReconnect) {
     SeatBoth();
     bob.relay.Disconnect();
