@@ -109,6 +109,7 @@ void Relay::Admit(ConnectionId id, std::string_view token) {
             return Drop(id);
         Drop(held->second.connection);
     } else {
+        m_Turns.NoteJoining(seat->matchId, seat->peerId - 1);
         Announce(seat->matchId, Frame::PeerJoined, seat->peerId);
     }
     room[seat->peerId] = {id};

@@ -49,11 +49,22 @@ void RelayedTurns::Take(const std::string& matchId, int playerIndex, ByteSpan pa
     }
 }
 
+void RelayedTurns::NoteJoining(const std::string& matchId, int playerIndex, Clock::time_point now) {
+    if (playerIndex < 0 || playerIndex >= Simulation::MaxPeers)
+        return;
+    const std::scoped_lock lock(m_Mutex);
+    Match& match = m_Matches[matchId];
+    match.lastHeard = now;
+    match.sides[playerIndex].seated = true;
+}
+
 void RelayedTurns::NoteLeaving(const std::string& matchId, int playerIndex) {
     const std::scoped_lock lock(m_Mutex);
     if (const auto match = m_Matches.find(matchId);
-        match != m_Matches.end() && playerIndex >= 0 && playerIndex < Simulation::MaxPeers)
+        match != m_Matches.end() && playerIndex >= 0 && playerIndex < Simulation::MaxPeers) {
         match->second.sides[playerIndex].left = true;
+        match->second.sides[playerIndex].seated = false;
+    }
 }
 
 std::optional<SerialisableState::Peer> RelayedTurns::PeerOf(const std::string& matchId, int playerIndex) const {
@@ -90,6 +101,13 @@ bool RelayedTurns::HasLeft(const std::string& matchId, int playerIndex) const {
     const auto match = m_Matches.find(matchId);
     return match != m_Matches.end() && playerIndex >= 0 && playerIndex < Simulation::MaxPeers &&
            match->second.sides[playerIndex].left;
+}
+
+bool RelayedTurns::IsSeated(const std::string& matchId, int playerIndex) const {
+    const std::scoped_lock lock(m_Mutex);
+    const auto match = m_Matches.find(matchId);
+    return match != m_Matches.end() && playerIndex >= 0 && playerIndex < Simulation::MaxPeers &&
+           match->second.sides[playerIndex].seated;
 }
 
 void RelayedTurns::Forget(const std::string& matchId) {

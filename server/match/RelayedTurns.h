@@ -26,6 +26,8 @@ public:
     /// Takes the sender's own turns from the payload of a peer update that the relay passes on, and nothing that it
     /// claims of the other side. A turn that it holds already is kept as it was first passed on.
     void Take(const std::string& matchId, int playerIndex, ByteSpan payload, Clock::time_point now = Clock::now());
+    /// It has taken its seat, at first or again after leaving.
+    void NoteJoining(const std::string& matchId, int playerIndex, Clock::time_point now = Clock::now());
     /// Its seat is free: it has left the match, or given up reconnecting.
     void NoteLeaving(const std::string& matchId, int playerIndex);
 
@@ -34,6 +36,9 @@ public:
     std::optional<SerialisableState::Peer> PeerOf(const std::string& matchId, int playerIndex) const;
     /// The side left the match before its end, so its opponent's device was not heard after that.
     bool HasLeft(const std::string& matchId, int playerIndex) const;
+    /// The relay holds the side's seat, for its connection or for its return: only while it holds both can it hear
+    /// more of either side's turns.
+    bool IsSeated(const std::string& matchId, int playerIndex) const;
 
     void Forget(const std::string& matchId);
     void ForgetOlderThan(Clock::time_point time);
@@ -43,6 +48,7 @@ private:
         /// Each turn as it was written in the update, by turn number; empty for one not yet heard.
         std::vector<Bytes> turns;
         bool left = false;
+        bool seated = false;
     };
     struct Match {
         std::array<Side, 2> sides;

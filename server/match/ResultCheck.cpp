@@ -230,7 +230,7 @@ void ResultChecker::Work(const std::filesystem::path& folder) {
         user.OnUserInventoryUpdated(job.inventory);
         user.OnUserDecksUpdated(job.decks);
         const LocalPlayerDetails player{.Inventory = job.inventory, .CurrentDeck = user.CreateCurrentDeck()};
-        Verdict verdict{.matchId = job.matchFound.value("matchId", "")};
+        Verdict verdict{.matchId = job.matchFound.value("matchId", ""), .provisional = job.provisional};
         const std::chrono::nanoseconds started = ThreadCpuTime();
         // The thread's clock is a system call, which costs as much as a few frames: it is read every so often.
         constexpr int FramesBetweenClockReads = 16;

@@ -57,6 +57,8 @@ public:
         OrderedMap<int, int> inventory;
         /// As the section "playerDecks".
         Json decks;
+        /// The record may still grow: a side's turns that end before the result then prove nothing yet.
+        bool provisional = false;
     };
     struct Verdict {
         std::string matchId;
@@ -64,6 +66,8 @@ public:
         std::optional<ReplayResult> result;
         /// It ended for spending its budget.
         bool overBudget = false;
+        /// As the job was.
+        bool provisional = false;
     };
     /// What one check may spend. A match that is honestly played takes a small part of each.
     struct Budget {

@@ -93,6 +93,35 @@ bool IsCheckable(const Realm& realm, const MatchRecord& match) {
     return realm.checker && match.check == Check::Waiting && match.mode != Constants::GameMode_Tutorial;
 }
 
+/// The records that the devices of a match sent and that read, by player id.
+std::map<std::string, SerialisableState> RecordsOf(Realm& realm, const MatchRecord& match) {
+    std::map<std::string, SerialisableState> records;
+    for (const auto& [playerId, replay] : realm.store.ReplaysOf(match.id))
+        if (SerialisableState record; JsonSerializer::Read(replay, record).Succeeded())
+            records.emplace(playerId, std::move(record));
+    return records;
+}
+
+/// Whether what a match is checked on may still grow, so that a check of it now could find a side's turns ending
+/// before a result that the match goes on to reach. Against the computer it is the player's record, whole once sent.
+/// Between people, the relay hears more of them only while it seats both sides, or while one side waits for the
+/// other to join; once one side has left, the other goes on in its own device's record until that arrives. A quit
+/// ends the match for both. Whatever a side does, the match is over once even the longest one would have ended: a side
+/// that holds its seat holds nothing up for longer.
+bool RecordMayGrow(Realm& realm, const MatchRecord& match, const std::map<std::string, SerialisableState>& records) {
+    if (match.participants.size() != 2 || !realm.relayed || realm.store.Now() >= match.expires ||
+        std::ranges::any_of(match.participants,
+                            [](const Participant& side) { return side.outcome == Outcome::Abandoned; }))
+        return false;
+    const RelayedTurns& relayed = *realm.relayed;
+    return std::ranges::any_of(match.participants, [&](const Participant& side) {
+        const int index = side.peerId - 1;
+        return relayed.IsSeated(match.id, index) &&
+               (relayed.IsSeated(match.id, 1 - index) || !relayed.HasLeft(match.id, 1 - index) ||
+                !records.contains(side.playerId));
+    });
+}
+
 /// Whether a report has to wait for the check of its match. A match that has nothing to be checked on is marked as
 /// one that cannot be played, so that no claim on it is proven.
 bool AwaitsCheck(Request& request, MatchRecord& match, Constants::Result result) {
@@ -100,13 +129,15 @@ bool AwaitsCheck(Request& request, MatchRecord& match, Constants::Result result)
     Realm& realm = request.realm;
     if (result == Constants::Result::Draw || !IsCheckable(realm, match))
         return false;
-    // Every check ends within its budget, so a wait for one that is queued or under way ends too. A game gives up on
-    // its report after ten seconds and sends it again later, to wait again.
+    // Every check ends within its budget, so a wait for one that is queued or under way ends too; so does a wait for
+    // the end of a match, which has a time by which it must have ended. A game gives up on its report after ten
+    // seconds and sends it again later, to wait again.
     if (realm.checker->IsChecking(match.id))
         return true;
     if (request.deferrals == 0 && realm.options.ReplayWait.count() > 0)
         return true;
-    // A device that keeps its own record back cannot keep the check from being made on the relay's.
+    // A device that keeps its own record back cannot keep the check from being made on the relay's, and one that
+    // claims early cannot have it made on the beginning of the match.
     switch (CheckOnceRecorded(realm, match, request.account, true)) {
     case CheckStart::Begun:
     case CheckStart::Busy: return true;
@@ -290,13 +321,14 @@ void Rules::GameComplete(Request& request) {
 CheckStart CheckOnceRecorded(Realm& realm, const MatchRecord& match, const Account& reporter, bool evenIfIncomplete) {
     if (!IsCheckable(realm, match) || realm.checker->IsChecking(match.id))
         return CheckStart::Begun;
-    std::map<std::string, SerialisableState> records;
-    for (const auto& [playerId, replay] : realm.store.ReplaysOf(match.id))
-        if (SerialisableState record; JsonSerializer::Read(replay, record).Succeeded())
-            records.emplace(playerId, std::move(record));
+    const std::map<std::string, SerialisableState> records = RecordsOf(realm, match);
     const bool complete = std::ranges::all_of(
         match.participants, [&](const MatchRecord::Participant& player) { return records.contains(player.playerId); });
-    if (!complete && !evenIfIncomplete)
+    // Once every record is in, the match is checked at once, for now if the relay may hear more of it; a claim has it
+    // checked on what there is only once nothing more can come, and in the meantime waits rather than have it played
+    // over and over.
+    const bool mayGrow = RecordMayGrow(realm, match, records);
+    if (evenIfIncomplete ? mayGrow : !complete)
         return CheckStart::Begun;
     std::optional<SerialisableState> combined =
         realm.relayed ? CombinedRecord(match, records, *realm.relayed) : std::nullopt;
@@ -311,7 +343,8 @@ CheckStart CheckOnceRecorded(Realm& realm, const MatchRecord& match, const Accou
                            .softComputer = match.participants.size() == 1 &&
                                            person.rating < SoftComputerCutoff(realm.store.Settings()),
                            .record = std::move(*combined),
-                           .tables = realm.SharedTables()};
+                           .tables = realm.SharedTables(),
+                           .provisional = mayGrow};
     if (first) {
         job.localPlayerId = first->id;
         for (const auto& [id, count] : first->inventory)
@@ -327,6 +360,14 @@ void RecordCheck(Realm& realm, const ResultChecker::Verdict& verdict) {
     if (!match)
         return;
     const std::optional<ReplayResult>& result = verdict.result;
+    // Turns that end before the result, in a record that may still grow, prove nothing yet: the match waits for
+    // another check. Every other verdict stands, since no turn that comes later changes what was played before it.
+    if (verdict.provisional && CheckOf(result) == Check::Unfinished) {
+        Log::Info("Match {} played again up to frame {}, where the turns heard so far end: it is checked again once "
+                  "they are all in",
+                  match->id, result->Frames);
+        return;
+    }
     match->check = CheckOf(result);
     // A side that breaks the match forfeits it to the other.
     match->winner = match->check == Check::Forfeited ? 1 - result->AtFault

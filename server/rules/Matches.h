@@ -38,7 +38,8 @@ MatchRecord RequireOwnMatch(const Request& request, const std::string& matchId);
 std::optional<MatchRecord> UnfinishedMatch(Realm& realm, const Account& account);
 /// What became of asking for a match to be played again.
 enum class CheckStart {
-    /// It is queued or under way, or needs none; or, unless asked at once, it waits for the others' records.
+    /// It is queued or under way, or needs none; or, unless asked at once, it waits for the others' records; or,
+    /// asked at once, it waits for the end of a match that may still be going on.
     Begun,
     /// Every check thread is busy and the queue is full: nothing is begun.
     Busy,
@@ -46,8 +47,8 @@ enum class CheckStart {
     /// the relay passed on from a side.
     Unrecorded,
 };
-/// Has the match played again once every person in it has sent a record; with `evenIfIncomplete`, at once, on what
-/// there is.
+/// Has the match played again once every person in it has sent a record, if only for now while it may still be going
+/// on; with `evenIfIncomplete`, on what there is, once nothing more of the match can come.
 CheckStart CheckOnceRecorded(Realm& realm, const MatchRecord& match, const Account& reporter,
                              bool evenIfIncomplete = false);
 /// Keeps what playing the match again decided, so that its reports are paid on it.

@@ -63,7 +63,8 @@ void RealTimeConnectionManager::Update() {
     if (frameSeconds < StallSeconds)
         m_TimeSinceLastServerAck += frameSeconds;
     OnServerConnectionStatusChanged(m_ReconnectCount > ConnectionsIssuesAttemptsThreshold);
-    if (m_ReconnectCount > MaxReconnectAttempts)
+    if (m_ReconnectCount > MaxReconnectAttempts ||
+        (m_ReconnectCount > 0 && Time::Realtime() - m_ReconnectingSince > ReconnectLimitSeconds))
         return GiveUp();
     CheckConnection();
     KeepAlive();
@@ -238,6 +239,8 @@ void RealTimeConnectionManager::CheckConnection() {
     if (m_TimeSinceLastServerAck > ReconnectThresholdSeconds && isSettled) {
         Reconnect();
         ++m_TotalReconnectCount;
+        if (m_ReconnectCount == 0)
+            m_ReconnectingSince = Time::Realtime();
         LogFile::MsgFormat("Reconnecting {0}", ++m_ReconnectCount);
     }
 }

@@ -27,9 +27,11 @@ public:
 
     /// Players' peer ids start at 1.
     static constexpr int InvalidNetworkPeerId = 0;
-    /// Each attempt may take up to five seconds, so the game gives up after about 40 s: before the relay, which keeps
-    /// a dropped player's seat for 45 s, tells the opponent that this player has left.
+    /// An attempt takes up to five seconds, or ten if its connection is made late, so the game gives up after this
+    /// many or after ReconnectLimitSeconds, whichever comes first: with the silence that led to the first, within 40 s,
+    /// before the relay, which keeps a dropped player's seat for 45 s, tells the opponent that this player has left.
     static constexpr int MaxReconnectAttempts = 7;
+    static constexpr double ReconnectLimitSeconds = 36;
     /// Silence from the relay that ends a connection. On a poor network much of what we send or hear is lost: at 40%
     /// loss each way only a third of the relay's acknowledgements come back, and a second without one is common. Four
     /// seconds without a word, when the opponent's updates come through the relay as well, is not.
@@ -93,6 +95,8 @@ private:
     float m_TimeSinceLastServerAck = 0;
     float m_KeepAliveCountdown = 0;
     int m_ReconnectCount = 0;
+    /// The real time of the first of these attempts.
+    double m_ReconnectingSince = 0;
     int m_TotalReconnectCount = 0;
     bool m_IsConnectedToServer = false;
     bool m_IsActive = false;

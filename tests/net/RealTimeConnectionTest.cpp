@@ -107,6 +107,29 @@ TEST_F(RelayLink, GivingUpAnswersAPendingJoinOnceAndALaterJoinStartsAfresh) {
     IRelayLink::OnConnectionLost.RemoveAll(this);
 }
 
+// However long each attempt takes, the game gives up before the relay, which keeps the seat of a player who has
+// dropped for 45 s, tells the opponent that this player has left: were it to come back after that, the two games
+// would no longer play the same match.
+TEST_F(RelayLink, AGameGivesUpReconnectingBeforeTheRelayFreesItsSeat) {
+    const MatchInstance match = MatchWithoutRelay();
+    RealTimeConnectionManager& manager = RealTimeConnectionManager::Instance();
+    std::vector<bool> answers;
+    manager.JoinMatch(match, {this, [&](bool joined) { answers.push_back(joined); }});
+    Receive(ServerAckPacket(), RelayProtocol::ServerPeerId);
+    Advance(RealTimeConnectionManager::ReconnectThresholdSeconds + 0.5f);
+    ASSERT_EQ(manager.ReconnectCount(), 1);
+    // The attempt drags on: something comes from the relay now and then, but it never takes the game back.
+    float seconds = RealTimeConnectionManager::ReconnectThresholdSeconds + 0.5f;
+    for (; manager.IsActive() && seconds < 60; seconds += 2) {
+        Receive(ServerAckPacket(), RelayProtocol::ServerPeerId);
+        Advance(2);
+    }
+    EXPECT_FALSE(manager.IsActive());
+    EXPECT_LE(seconds, 42);
+    EXPECT_EQ(manager.ReconnectCount(), 1);
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+}
+
 // At 40% loss each way, about a third of what we send is acknowledged and a third of what the opponent sends reaches
 // us, and runs of a second or two without either are common. The connection is kept through three minutes of that,
 // and given up only once the relay has been silent for long.

@@ -1,5 +1,6 @@
 #include "support/TestServer.h"
 
+#include "dev/Loopback.h"
 #include "dev/LossyForwarder.h"
 #include "devtools/debugmenu/NetStats.h"
 #include "platform/relay/EnetHost.h"
@@ -10,8 +11,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <netinet/in.h>
 #include <random>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace Stonefray {
@@ -207,6 +210,49 @@ TEST_F(Relay, AnswersSoThatAGameCountsTheLossOfTheWayThereAndBack) {
         EXPECT_GE(measured, lowest);
         EXPECT_LE(measured, highest);
     }
+}
+
+/// The descriptors that this process has open.
+int OpenDescriptors() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+// Each game that reconnects does so from a new port, for which the forwarder opens a socket towards the relay; once
+// that game has gone quiet, its socket is closed again, so that a long soak does not run out of them.
+TEST_F(Relay, TheLossyNetworkLetsGoOfTheSocketsOfGamesThatHaveGone) {
+    const int before = OpenDescriptors();
+    LossyForwarder network({.forgetGameAfter = 100ms});
+    network.Start(annsMatch["port"]);
+    constexpr int Games = 40;
+    const sockaddr_in forwarder = Loopback(network.Port());
+    for (int game = 0; game < Games; ++game) {
+        const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        ASSERT_GE(socket, 0);
+        const std::uint8_t noise[] = {1, 2, 3};
+        sendto(socket, noise, sizeof noise, 0, reinterpret_cast<const sockaddr*>(&forwarder), sizeof forwarder);
+        close(socket);
+    }
+    EXPECT_TRUE(Eventually([&] { return network.Counts().forwarded == Games; }));
+    EXPECT_TRUE(Eventually([&] { return OpenDescriptors() <= before + 1; })) << OpenDescriptors() - before;
+}
+
+// On a network slow enough that the connection is made only after more than half of an attempt's time, the attempt
+// still waits for its welcome rather than give up on it and begin again from nothing, as every attempt would.
+TEST_F(Relay, AConnectionMadeLateInItsAttemptIsStillWelcomed) {
+    LossyForwarder network({.delay = 1500ms});
+    network.Start(annsMatch["port"]);
+    Json match = annsMatch;
+    match["host"] = "127.0.0.1";
+    match["port"] = network.Port();
+    Device device;
+    device.Join(match);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            device.Update();
+            return !device.heard.empty();
+        },
+        30s));
+    EXPECT_EQ(device.heard.front(), "ready true with 1");
 }
 
 TEST_F(Relay, AnnouncesALeavingButNotAReconnect) {

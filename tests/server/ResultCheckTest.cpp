@@ -459,6 +459,9 @@ TEST_F(CheckedResults, WhatPaysIsCountedByTheCheckNotTheReport) {
 /// Two people in a match through the real relay, whose games send only what the test gives them.
 class PeopleChecks : public testing::Test {
 protected:
+    explicit PeopleChecks(std::vector<std::string> options = {"--computer-wait", "60", "--check-threads", "1"})
+        : server(std::move(options)) {}
+
     struct Side : Object {
         explicit Side(const TestServer& server) : client(server) { client.LogIn(); }
 
@@ -533,14 +536,27 @@ protected:
             .ScriptData();
     }
 
-    TestServer server{{"--computer-wait", "60", "--check-threads", "1"}};
+    /// Sends, through the relay, each side's turns as its own.
+    void SendTurns(const TurnStream& anns, const TurnStream& bobs) {
+        const std::string matchId = ann.match["matchId"];
+        for (Side* side : {&ann, &bob}) {
+            const int index = side == &ann ? 0 : 1;
+            const int opponent[] = {2 - index};
+            side->updatesHeard = 0;
+            side->relay.Send(42, RelayDelivery::Reliable, UpdateFrom(matchId, index, index == 0 ? anns : bobs),
+                             std::span<const int>(opponent));
+        }
+        ASSERT_TRUE(RunRelays([&] { return ann.updatesHeard > 0 && bob.updatesHeard > 0; }));
+    }
+
+    TestServer server;
     Side ann{server};
     Side bob{server};
 };
 
-// Both games played idly through the relay, to a level end. Bob then sends a record in which his own turns put free
-// level-15 units on the board, and claims the win, before Ann reports or after her: the check plays what the relay
-// passed on, so his claim pays nothing, and Ann's honest report is paid as the level end that it was.
+// Both games played idly through the relay, to a level end, and left it. Bob then sends a record in which his own turns
+// put free level-15 units on the board, and claims the win, before Ann reports or after her: the check plays what the
+// relay passed on, so his claim pays nothing, and Ann's honest report is paid as the level end that it was.
 TEST_F(PeopleChecks, APersonsForgedTurnsLoseToWhatTheRelayPassedOn) {
     TurnStream forged;
     for (int number = 0; number <= 1500; ++number) {
@@ -554,6 +570,8 @@ TEST_F(PeopleChecks, APersonsForgedTurnsLoseToWhatTheRelayPassedOn) {
         SCOPED_TRACE(forgerFirst ? "reported first" : "reported second");
         Meet();
         PlayIdle();
+        ann.relay.Leave();
+        bob.relay.Leave();
         Json honest;
         if (!forgerFirst) {
             ann.client.Do("SubmitReplay", {{"Data", RecordOf(ann, 0, TurnsWith(0, 1500))}});
@@ -568,8 +586,6 @@ TEST_F(PeopleChecks, APersonsForgedTurnsLoseToWhatTheRelayPassedOn) {
         EXPECT_EQ(PaidBy(forgers), Paid());
         EXPECT_FALSE(PaidBy(honest).win);
         EXPECT_TRUE(PaidBy(honest).experience) << "the honest side is paid for the match that it played";
-        ann.relay.Disconnect();
-        bob.relay.Disconnect();
     }
 }
 
@@ -612,6 +628,96 @@ TEST_F(PeopleChecks, AQuitLosesAtOnceAndTheOneWhoStaysWins) {
     const Json stayed = Report(bob, Result::Win);
     EXPECT_TRUE(PaidBy(stayed).win) << stayed.dump();
     EXPECT_TRUE(PaidBy(stayed).coins);
+    bob.relay.Disconnect();
+}
+
+/// Two people whose claims are answered at once, or as soon as a check decides them.
+class EarlyClaims : public PeopleChecks {
+protected:
+    EarlyClaims() : PeopleChecks({"--computer-wait", "60", "--check-threads", "1", "--replay-wait", "0"}) {}
+
+    /// Sends a claim without waiting for its answer, and waits until the server has taken it up: a request that the
+    /// same device sends after it is answered only after it.
+    void ClaimEarly(Side& side, std::optional<Json>& answer) {
+        side.client.connection.Send(
+            BackendRequest::LogEvent("GameComplete")
+                .Set("MatchId", side.match["matchId"])
+                .Set("Result", static_cast<int>(Result::Win))
+                .Set("PlayerState", {{"health", 3}, {"opponentHealth", 0}}),
+            {&side, [&answer](const BackendResponse& arrived) { answer = arrived.ScriptData(); }});
+        side.client.Do("GetCurrentMatch");
+    }
+
+    /// Keeps both seats while it waits for the answer.
+    Json AnswerTo(const std::optional<Json>& answer) {
+        EXPECT_TRUE(RunRelays([&] {
+            bob.client.connection.Update();
+            return answer.has_value();
+        }));
+        return answer.value_or(Json::object());
+    }
+
+    /// Ann's side of a match in which she plays every card of her deck, each second, wherever her side allows; the
+    /// rules refuse what she does not hold or cannot pay for.
+    static TurnStream AnnsWinningTurns(int first, int last) {
+        TurnStream turns;
+        for (int number = first; number <= last; ++number) {
+            SimulationTurn turn{number};
+            if (number % Simulation::SimulationRateHtz == 0)
+                for (int i = 0; i < std::ssize(Constants::DefaultDeck); ++i)
+                    turn.m_UserCommands.push_back(std::make_shared<UserCommandSpawnUnit>(
+                        0, Constants::DefaultDeck[i], 1, 2 + (number + i) % 6, 2 + i % 3));
+            turns.Add(std::move(turn));
+        }
+        return turns;
+    }
+};
+
+// Bob, who is losing, claims a win a few seconds into the match, and the server hears the rest of the match only
+// afterwards; or Ann's device sends its record while her last turns are still on their way through the relay. A
+// check on the turns heard so far finds them ending before the result, which proves nothing yet: once the match is
+// over, Ann's honest claim is paid the win that the whole match gives, and Bob's pays nothing.
+TEST_F(EarlyClaims, AClaimOnAMatchThatIsStillGoingOnWaitsForItsEnd) {
+    constexpr int Early = 40;
+    constexpr int Last = TurnStream::MaxTurnsInAMatch - 1;
+    const TurnStream anns = AnnsWinningTurns(0, Last);
+    int annsWins = 0;
+    for (const bool annRecordsEarly : {false, true}) {
+        SCOPED_TRACE(annRecordsEarly ? "Ann's record before her last turns" : "Bob's claim before the end");
+        Meet();
+        SendTurns(AnnsWinningTurns(1, Early), TurnsWith(1, Early));
+        bob.client.Do("SubmitReplay", {{"Data", RecordOf(bob, 1, TurnsWith(0, Early))}});
+        std::optional<Json> bobs;
+        if (annRecordsEarly)
+            ann.client.Do("SubmitReplay", {{"Data", RecordOf(ann, 0, anns)}});
+        else
+            ClaimEarly(bob, bobs);
+
+        SendTurns(AnnsWinningTurns(Early + 1, Last), TurnsWith(Early + 1, Last));
+        ann.relay.Leave();
+        bob.relay.Leave();
+        ann.client.Do("SubmitReplay", {{"Data", RecordOf(ann, 0, anns)}});
+        const Json annsAnswer = Report(ann, Result::Win);
+        EXPECT_EQ(annsAnswer["playerDetails"].value("win_count", 0), ++annsWins) << annsAnswer.dump();
+        EXPECT_TRUE(PaidBy(annsAnswer).coins);
+        if (!annRecordsEarly) {
+            EXPECT_EQ(PaidBy(AnswerTo(bobs)), Paid());
+        }
+    }
+}
+
+// A side that claims early and then holds its seat without playing cannot keep the match unsettled: once even the
+// longest match would have ended, the claim is checked on what was played, and pays nothing.
+TEST_F(EarlyClaims, ASideThatHoldsItsSeatHoldsTheClaimsUpOnlyUntilTheMatchMustHaveEnded) {
+    Meet();
+    SendTurns(TurnsWith(1, 40), TurnsWith(1, 40));
+    bob.client.Do("SubmitReplay", {{"Data", RecordOf(bob, 1, TurnsWith(0, 40))}});
+    std::optional<Json> bobs;
+    ClaimEarly(bob, bobs);
+    server.Admin({"clock", "3600"});
+    EXPECT_EQ(PaidBy(AnswerTo(bobs)), Paid());
+    EXPECT_EQ(bob.client.LogIn()["playerDetails"]["lose_count"], 1);
+    ann.relay.Disconnect();
     bob.relay.Disconnect();
 }
 

@@ -19,6 +19,10 @@ public:
         std::uint32_t seed = 1;
         /// It stops forwarding after this long, whatever happens to the process that runs it.
         std::chrono::seconds lifetime{std::chrono::hours(6)};
+        /// A game's socket towards the relay is closed once neither side has used it for this long: a game that
+        /// reconnects does so from a new port, and the relay has long dropped a connection that was silent for this
+        /// long.
+        std::chrono::milliseconds forgetGameAfter{std::chrono::minutes(1)};
     };
     struct Tally {
         std::uint64_t forwarded = 0, dropped = 0;
@@ -42,12 +46,26 @@ public:
     }
 
 private:
+    /// A UDP socket on loopback, closed with it.
+    class Socket {
+    public:
+        /// On a free port.
+        Socket();
+        Socket(const Socket&) = delete;
+        Socket& operator=(const Socket&) = delete;
+        ~Socket();
+        int Descriptor() const { return m_Descriptor; }
+
+    private:
+        int m_Descriptor = -1;
+    };
+
     void Run(std::uint16_t relayPort);
 
     Options m_Options;
     std::atomic<double> m_Loss;
     std::atomic<std::chrono::milliseconds::rep> m_Delay;
-    int m_Socket = -1;
+    Socket m_Socket;
     std::uint16_t m_Port = 0;
     std::atomic<bool> m_Stopping = false;
     std::atomic<std::uint64_t> m_Forwarded = 0, m_Dropped = 0;

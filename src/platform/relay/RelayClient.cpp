@@ -12,7 +12,9 @@ using namespace RelayProtocol;
 
 /// Two round trips, with room for ENet to resend each step of the handshake twice: on a poor network, with 600 ms
 /// round trips and 40% loss each way, a shorter attempt usually fails, and a fresh one starts the handshake again.
-/// After that a fresh attempt is quicker than ENet's doubling pauses.
+/// After that a fresh attempt is quicker than ENet's doubling pauses. An attempt whose connection is made has as long
+/// again from then for its welcome: one made late in its time would otherwise be given up while its hello and its
+/// welcome are still being resent, and the next attempt would begin from nothing.
 constexpr std::chrono::milliseconds ConnectLimit{5000};
 /// The owner reconnects sooner, but only from a relay that has acknowledged it at least once.
 constexpr std::chrono::seconds SilenceLimit{6};
@@ -65,7 +67,10 @@ void RelayClient::Update() {
     // Any callback may disconnect.
     while (const auto event = m_Host ? m_Host->Poll() : std::nullopt) {
         switch (event->type) {
-        case EnetHost::Event::Type::Connected: SendHello(); break;
+        case EnetHost::Event::Type::Connected:
+            m_Deadline = std::chrono::steady_clock::now() + ConnectLimit;
+            SendHello();
+            break;
         case EnetHost::Event::Type::Disconnected: Fail(); break;
         case EnetHost::Event::Type::Received: Guarded([&] { Receive(event->frame); }); break;
         }
