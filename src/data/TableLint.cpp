@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/cards/CardSkins.h"
+#include "data/cards/Deck.h"
 #include "data/profile/AICosmetics.h"
 #include "engine/core/Content.h"
 #include "engine/core/Files.h"
@@ -284,6 +285,12 @@ private:
         }
         if (card.HasStat("minion_id"))
             RequireCards({{card.GetStatAtLevel("minion_id", 1).ToInt()}});
+        // Every troop reads these two, and a missing stat reads as 0 without a word; what its attacks read is checked
+        // with its prefab.
+        if (card.CardType() == CardDetails::CardTypeUnit) {
+            Require(card.HasStat(Deck::Card::HitpointStat), "a troop needs the stat hit_points, or it has no health");
+            Require(card.HasStat("move_speed"), "a troop needs the stat move_speed, or it never moves");
+        }
 
         if (!IsNamedBlock(card.Id())) {
             // A card that no row names is shown where its row would go.

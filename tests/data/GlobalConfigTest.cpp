@@ -49,6 +49,7 @@ TEST_F(GlobalConfigTest, TheLintPassesTheShippedTablesAndFindsWhatIsBrokenInThem
     ASSERT_EQ(unused.size(), 3u);
     const auto at = [&](size_t i, std::string_view mistake) { return fmt::format("{}: {}", unused[i], mistake); };
 
+    const Json troopStats{{"attack", {{"stat_values", {28000}}}}, {"attack_cooldown", {{"stat_values", {1100}}}}};
     const std::tuple<const char*, const char*, Json, std::string> cases[]{
         {"Card", "/cards/2/card_id", 1032, "needs an id from 1000 to 1031"},
         {"Card", "/cards/0/cost", 16, "Card_Table.json:4: 1001: the cost"},
@@ -59,6 +60,9 @@ TEST_F(GlobalConfigTest, TheLintPassesTheShippedTablesAndFindsWhatIsBrokenInThem
         {"Card", "/cards/5/card_id", unused[1], at(1, "it has no Prefab")},
         {"Card", "/cards/0/stats/attack/stat_values", Json::array({42000, 44000}), "attack has 2 values for 15 levels"},
         {"Card", "/cards/0/stats/move_speed/stat_values", Json(std::vector(16, 1200)), "has 16 values for 15 levels"},
+        // A troop's own stats, which would otherwise read as 0.
+        {"Card", "/cards/0/stats", troopStats, "Card_Table.json:4: 1001: a troop needs the stat hit_points"},
+        {"Card", "/cards/0/stats", troopStats, "Card_Table.json:4: 1001: a troop needs the stat move_speed"},
         // A card that no row names is shown where its row would go.
         {"Exp", "/card_unlocks/2", Json::array({1006}), "Exp_Table.json:3: card_unlocks: no level unlocks card 1003"},
         {"Exp", "/card_pools/2/0", Json::array({1006}), "Exp_Table.json:19: card_pools: no level puts card 1003"},

@@ -2,6 +2,7 @@
 
 #include "app/GameTypes.h"
 #include "dev/KitGallery.h"
+#include "devtools/JourneyLint.h"
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -68,6 +69,7 @@ int RunLint(const std::vector<fs::path>& extraContent) {
         CheckUnplaced(lint);
         lint.RequireDescribedHandlers(Content::DefaultRoot().parent_path() / "src");
         ScreenLint::RequireScreensNamedInCode(lint, Content::DefaultRoot().parent_path() / "src");
+        RequireEveryCardDealt(lint, Content::DefaultRoot().parent_path() / "tests/journeys/every-card.journey");
     }
 
     for (const std::string& error : lint.Errors())

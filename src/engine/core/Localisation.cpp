@@ -15,13 +15,16 @@ struct Table {
             Guarded([&] { Add(*Content::FindDocument(Folder, file)); });
     }
 
+    // Both places are named, since the files are read in an order that says nothing of which one is new.
     void Add(const ContentNode& document) {
         for (const ContentNode& entry : document.Entries())
-            if (!texts.emplace(entry.Key(), &entry.Text()).second)
-                Log::Error("{}: another file already has the term {}", entry.Location(), entry.Key());
+            if (const auto [found, added] = texts.emplace(entry.Key(), &entry); !added)
+                Log::Error(
+                    "{}: the term {} is given again, after {}: give a term once, or one of the two a name of its own",
+                    entry.Location(), entry.Key(), found->second->Location());
     }
 
-    std::unordered_map<std::string_view, const std::string*> texts;
+    std::unordered_map<std::string_view, const ContentNode*> texts;
 };
 
 } // namespace
@@ -29,7 +32,7 @@ struct Table {
 const std::string* Find(std::string_view term) {
     const auto& texts = EngineLocal<Table>().texts;
     const auto found = texts.find(term);
-    return found == texts.end() ? nullptr : found->second;
+    return found == texts.end() ? nullptr : &found->second->Text();
 }
 
 } // namespace Stonefray::Localisation

@@ -75,6 +75,20 @@ TEST_F(InlineSprites, ASpriteThatATextShowsMustExist) {
     EXPECT_THAT(errors, Not(Contains(HasSubstr("Icons/Coin'"))));
 }
 
+class TermsGivenTwice : public EngineTest {};
+
+TEST_F(TermsGivenTwice, ATermGivenInTwoFilesIsShownAtBoth) {
+    AddContent("texts/en/TestA.yaml", "TEST_TWICE: one\n");
+    AddContent("texts/en/TestB.yaml", "TEST_ONCE: two\nTEST_TWICE: three\n");
+    Lint lint;
+    lint.Run();
+    TakeErrors();
+    // Whichever file is read first, the mistake names both places, so that the one just written is among them.
+    EXPECT_THAT(lint.Errors(), Contains(AllOf(HasSubstr("the term TEST_TWICE is given again"),
+                                              HasSubstr("TestA.yaml:1"), HasSubstr("TestB.yaml:2"))));
+    EXPECT_THAT(lint.Errors(), Not(Contains(HasSubstr("TEST_ONCE"))));
+}
+
 class LabelOutlines : public EngineTest {};
 
 TEST_F(LabelOutlines, ALabelOutlinedInTheColourOfItsLettersIsRefused) {
