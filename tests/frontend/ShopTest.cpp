@@ -16,6 +16,7 @@
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/screens/StandardPopups.h"
+#include "ui/widgets/BasicButton.h"
 
 namespace Stonefray {
 namespace {
@@ -89,6 +90,11 @@ TEST_F(ShopTest, AnEntryThatCannotBeBoughtSaysWhyAndSendsNothing) {
     ASSERT_EQ(EntryNames(), (std::vector<std::string>{"daily_deal_0", "daily_deal_1", "coins_small"}));
     EXPECT_EQ(Ref(Entry("daily_deal_1")->Owner().Find("Buy/Face/Label")->GetComponent<Label>())->Text(),
               GetTranslation("TEXT_PURCHASED"));
+    // Only the entry that waits for its cooldown looks spent.
+    for (const auto& [offerId, spent] :
+         {std::pair{"daily_deal_1", true}, {"daily_deal_0", false}, {"coins_small", false}})
+        EXPECT_EQ(Ref(Entry(offerId)->Owner().Find("Buy")->GetComponent<BasicButton>())->InputEnabled(), !spent)
+            << offerId;
 
     const std::tuple<const char*, std::string> cases[] = {
         {"coins_small", GetTranslation("ERROR_PURCHASE_CANNOT_AFFORD")},

@@ -71,10 +71,14 @@ void ShopItem::PopulateUI() {
     const std::string* icon = m_item->Offer->GetMeta("icon");
     const std::string* valueText = m_item->Offer->GetMeta("value_text");
     SetVisual(icon ? *icon : "", valueText ? *valueText : "");
-    const std::string cost = OnCooldown() ? GetTranslationIfAvailable("TEXT_PURCHASED") : m_item->CostString();
+    const bool bought = OnCooldown();
+    const std::string cost = bought ? GetTranslationIfAvailable("TEXT_PURCHASED") : m_item->CostString();
     SetRawText(CostString, cost);
-    if (CostStringButton)
+    if (CostStringButton) {
         CostStringButton->SetText(cost);
+        // A tap does nothing until the cooldown ends, so the button looks as spent as it is.
+        CostStringButton->SetInputEnabled(!bought);
+    }
     const std::string previous = m_item->PrevCostString();
     if (PrevCostStringRoot)
         PrevCostStringRoot->SetActive(!previous.empty());
