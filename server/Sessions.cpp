@@ -51,6 +51,10 @@ void Sessions::Handle(ConnectionId id, const Json& body, int deferrals) {
         response.update(Answer(session, body, deferrals));
     } catch (const Deferral& deferral) {
         const auto wait = std::chrono::duration_cast<std::chrono::steady_clock::duration>(m_Realm.options.ReplayWait);
+        // A game that gave up waiting sends its report again, and waits for the answer to that one only: a connection
+        // keeps one report waiting on a match, however many it sends.
+        std::erase_if(m_Deferred,
+                      [&](const Deferred& waiting) { return waiting.id == id && waiting.matchId == deferral.matchId; });
         m_Deferred.push_back({id, body, deferral.matchId, std::chrono::steady_clock::now() + wait, deferrals});
         return;
     } catch (const Refusal& refusal) {

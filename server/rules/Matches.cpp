@@ -224,8 +224,10 @@ void Rules::VoidMatch(Request& request) {
 void Rules::SubmitReplay(Request& request) {
     const Json& replay = request.Object("Data", Protocol::MaxMessageBytes);
     const MatchRecord match = RequireOwnMatch(request, Attributes(replay).Text("matchId"));
-    request.realm.store.SaveReplay(match.id, request.account.id, replay);
-    CheckOnceRecorded(request.realm, match, request.account);
+    // A record sent again changes nothing, and must not have the match played again: while the match may still be
+    // going on, a check of it is only for now, and a device could otherwise keep the checks busy with it.
+    if (request.realm.store.SaveReplay(match.id, request.account.id, replay))
+        CheckOnceRecorded(request.realm, match, request.account);
 }
 
 void Rules::GetReplay(Request& request) {

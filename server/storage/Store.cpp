@@ -136,10 +136,12 @@ void Store::Save(const MatchRecord& match) {
                    match.expires, ToText(match));
 }
 
-void Store::SaveReplay(std::string_view matchId, std::string_view playerId, const Json& replay) {
+bool Store::SaveReplay(std::string_view matchId, std::string_view playerId, const Json& replay) {
     const std::string record = Protocol::Encode(replay);
     m_Database.Run("UPDATE matches SET replay = ? WHERE id = ? AND replay IS NULL", record, matchId);
-    m_Database.Run("INSERT OR IGNORE INTO replays VALUES (?, ?, ?)", matchId, playerId, record);
+    return !m_Database
+                .Run("INSERT OR IGNORE INTO replays VALUES (?, ?, ?) RETURNING player_id", matchId, playerId, record)
+                .empty();
 }
 
 Json Store::FindReplay(std::string_view matchId) {

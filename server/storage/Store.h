@@ -82,8 +82,8 @@ public:
     std::vector<std::string> MatchIds();
     std::optional<MatchRecord> FindMatch(std::string_view matchId);
     void Save(const MatchRecord& match);
-    /// A player's record of the match. The first that each player sends stays.
-    void SaveReplay(std::string_view matchId, std::string_view playerId, const Json& replay);
+    /// A player's record of the match. The first that each player sends stays: false for any later one.
+    bool SaveReplay(std::string_view matchId, std::string_view playerId, const Json& replay);
     /// The first record that arrived, or null if there is none.
     Json FindReplay(std::string_view matchId);
     /// Each record, by the player who sent it.

@@ -706,6 +706,41 @@ TEST_F(EarlyClaims, AClaimOnAMatchThatIsStillGoingOnWaitsForItsEnd) {
     }
 }
 
+// A game that sends its claim over and over while the match goes on, and its record with each, keeps one claim
+// waiting, which is answered once the match is over: the earlier copies are never answered, where they would all have
+// been answered with the last one, before it.
+TEST_F(EarlyClaims, AClaimSentOverAndOverWaitsOnlyOnce) {
+    constexpr int Early = 40;
+    constexpr int Last = TurnStream::MaxTurnsInAMatch - 1;
+    Meet();
+    SendTurns(AnnsWinningTurns(1, Early), TurnsWith(1, Early));
+    ann.client.Do("SubmitReplay", {{"Data", RecordOf(ann, 0, AnnsWinningTurns(0, Last))}});
+    const Json bobsRecord = RecordOf(bob, 1, TurnsWith(0, Early));
+    bob.client.Do("SubmitReplay", {{"Data", bobsRecord}});
+    int answers = 0;
+    std::optional<Json> last;
+    for (int copy = 0; copy < 20; ++copy) {
+        bob.client.connection.Send(BackendRequest::LogEvent("GameComplete")
+                                       .Set("MatchId", bob.match["matchId"])
+                                       .Set("Result", static_cast<int>(Result::Win))
+                                       .Set("PlayerState", {{"health", 3}, {"opponentHealth", 0}}),
+                                   {&bob, [&answers, &last, copy](const BackendResponse& arrived) {
+                                        ++answers;
+                                        if (copy == 19)
+                                            last = arrived.ScriptData();
+                                    }});
+        bob.client.Do("SubmitReplay", {{"Data", bobsRecord}});
+    }
+    bob.client.Do("GetCurrentMatch");
+
+    SendTurns(AnnsWinningTurns(Early + 1, Last), TurnsWith(Early + 1, Last));
+    ann.relay.Leave();
+    bob.relay.Leave();
+    EXPECT_TRUE(PaidBy(Report(ann, Result::Win)).win);
+    EXPECT_EQ(PaidBy(AnswerTo(last)), Paid());
+    EXPECT_EQ(answers, 1);
+}
+
 // A side that claims early and then holds its seat without playing cannot keep the match unsettled: once even the
 // longest match would have ended, the claim is checked on what was played, and pays nothing.
 TEST_F(EarlyClaims, ASideThatHoldsItsSeatHoldsTheClaimsUpOnlyUntilTheMatchMustHaveEnded) {
