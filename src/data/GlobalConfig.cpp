@@ -5,6 +5,7 @@
 #include "data/ServerClock.h"
 #include "data/TauntAssetTable.h"
 #include "data/UnlockableItemsConfig.h"
+#include "data/cards/CardDetails.h"
 #include "data/cards/CardPropertiesAsset.h"
 #include "data/cards/CardSkins.h"
 #include "data/profile/StonefrayUser.h"
@@ -90,6 +91,10 @@ const GlobalConfig::CardDetailsMap& GlobalConfig::GetCardDetails() {
                 m_VisibleCardDetails->Set(id, GetAnyCardDetails(id));
     }
     return *m_VisibleCardDetails;
+}
+
+CardDetails* GlobalConfig::GetCardDetails(int withId) {
+    return GetCardDetails().ValueOr(withId);
 }
 
 CardDetails* GlobalConfig::GetAnyCardDetails(int withId) {

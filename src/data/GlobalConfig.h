@@ -8,7 +8,6 @@
 #include "data/CraftingRecipe.h"
 #include "data/DebugParams.h"
 #include "data/GameVersion.h"
-#include "data/cards/CardDetails.h"
 #include "data/guild/GuildPermissions.h"
 #include "data/tables/GameTables.h"
 #include "engine/core/EngineLocal.h"
@@ -19,9 +18,12 @@
 namespace Stonefray {
 
 class AI_Persona;
+class CardDetails;
+class CardPropertiesAsset;
 class CardSkinAsset;
 class CardSkinConfig;
 class GameObject;
+class Sprite;
 class TauntAsset;
 class TauntAssetTable;
 class UnlockableItemsConfig;
@@ -128,7 +130,7 @@ public:
 
     /// The cards that this player may see. The map remembers whether they were a developer when it was built.
     const CardDetailsMap& GetCardDetails();
-    CardDetails* GetCardDetails(int withId) { return GetCardDetails().ValueOr(withId); }
+    CardDetails* GetCardDetails(int withId);
     /// Hidden cards too: what an opponent brings to a match must exist on both devices.
     CardDetails* GetAnyCardDetails(int withId);
     void SetDevCardDetails(int withId, std::unique_ptr<CardDetails> details);

@@ -2,6 +2,7 @@
 
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/cards/CardDetails.h"
 #include "data/cards/CardSkins.h"
 #include "data/cards/Deck.h"
 #include "data/profile/AICosmetics.h"

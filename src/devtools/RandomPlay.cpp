@@ -6,6 +6,7 @@
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/units/blocks/BlockLayout.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 
 namespace Stonefray {
 namespace {

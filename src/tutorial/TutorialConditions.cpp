@@ -6,6 +6,7 @@
 #include "data/cards/CardDetails.h"
 #include "data/cards/Deck.h"
 #include "data/profile/Quests.h"
+#include "data/profile/StonefrayUser.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/profile/StonefrayUser.h"
+#include "data/profile/ChestSlotState.h"
 #include "frontend/cards/CardInfoPopup.h"
 #include "frontend/chests/ChestSlots.h"
 #include "tutorial/Tutorial.h"
@@ -8,7 +8,9 @@
 
 namespace Stonefray {
 
-DESCRIBE_ENUM(StonefrayUser::ChestSlotState, Empty, Locked, Unlocking, ReadyToOpen);
+class StonefrayUser;
+
+DESCRIBE_ENUM(ChestSlotState, Empty, Locked, Unlocking, ReadyToOpen);
 
 /// Every listed tutorial is complete; an empty list holds.
 class TutorialCompleteCondition : public TutorialCondition {
@@ -103,7 +105,7 @@ public:
 class ChestStateCondition : public TutorialCondition {
 public:
     int ChestSlot = 0;
-    StonefrayUser::ChestSlotState State = StonefrayUser::ChestSlotState::Unlocking;
+    ChestSlotState State = ChestSlotState::Unlocking;
 
     bool IsSatisfiedRaw() const override;
 
@@ -117,7 +119,7 @@ public:
     DESCRIBE_NESTED_ENUM(Check, Equal, GreaterEqual, LessEqual);
 
     int ChestsInStateCount = 0;
-    StonefrayUser::ChestSlotState State = StonefrayUser::ChestSlotState::Unlocking;
+    ChestSlotState State = ChestSlotState::Unlocking;
     Check CheckType = Check::Equal;
 
     bool IsSatisfiedRaw() const override;

@@ -6,6 +6,7 @@
 #include "data/PlayerXP.h"
 #include "data/SeasonRewardDisplay.h"
 #include "data/TableLint.h"
+#include "data/cards/CardDetails.h"
 #include "data/cards/CardStatPropertiesAsset.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Content.h"

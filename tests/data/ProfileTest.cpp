@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "data/OfferUtils.h"
 #include "data/ServerClock.h"
+#include "data/cards/CardDetails.h"
 #include "data/cards/CardSkins.h"
 #include "engine/core/Preferences.h"
 #include "support/EngineTest.h"

@@ -1,4 +1,5 @@
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "data/cards/CardStatPropertiesAsset.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Content.h"

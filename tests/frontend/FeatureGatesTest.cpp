@@ -4,6 +4,7 @@
 #include "data/GlobalConfig.h"
 #include "data/PlayerXP.h"
 #include "data/ServerClock.h"
+#include "data/cards/CardDetails.h"
 #include "data/profile/Quests.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"

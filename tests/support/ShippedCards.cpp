@@ -1,6 +1,7 @@
 #include "support/ShippedCards.h"
 
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "engine/core/Localisation.h"
 
 #include <gtest/gtest.h>

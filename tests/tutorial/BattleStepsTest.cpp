@@ -6,6 +6,7 @@
 #include "battle/view/input/Dock.h"
 #include "battle/view/input/GameInputManager.h"
 #include "battle/view/input/UnitButton.h"
+#include "data/cards/CardDetails.h"
 #include "engine/core/Scenes.h"
 #include "support/MatchTest.h"
 #include "support/ShippedCards.h"

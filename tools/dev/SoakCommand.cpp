@@ -5,6 +5,7 @@
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "data/profile/StonefrayUser.h"
 #include "devtools/ChecksumTrace.h"
 #include "devtools/HeadlessMatch.h"

@@ -7,6 +7,7 @@
 #include "battle/sim/Player.h"
 #include "battle/sim/features/GamePlayerStats.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "net/MatchInstance.h"
 
 namespace Stonefray::BackendWrapper::Game {

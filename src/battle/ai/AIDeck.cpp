@@ -3,6 +3,7 @@
 #include "battle/sim/BattleSetup.h"
 #include "data/AI_Persona.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "foundation/LogFile.h"
 #include "foundation/random/fgRandom.h"
 

@@ -3,6 +3,7 @@
 #include "battle/sim/GameManager.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/blocks/Block.h"
+#include "data/cards/CardDetails.h"
 #include "foundation/random/fgRandom.h"
 
 #include <algorithm>

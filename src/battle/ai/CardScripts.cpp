@@ -4,6 +4,7 @@
 #include "battle/units/Unit.h"
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
+#include "data/cards/CardDetails.h"
 #include "foundation/random/fgRandom.h"
 
 namespace Stonefray {

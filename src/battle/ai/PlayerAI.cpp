@@ -7,6 +7,7 @@
 #include "battle/units/Unit.h"
 #include "battle/units/blocks/BlockLayout.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "foundation/MathFixed.h"
 
 namespace Stonefray {

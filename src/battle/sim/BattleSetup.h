@@ -5,6 +5,7 @@
 // developer tools and a check of a finished match.
 
 #include "battle/sim/MatchParticipant.h"
+#include "data/cards/Deck.h"
 #include "data/tables/GameModesTable.h"
 
 namespace Stonefray {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/cards/CardDetails.h"
 #include "data/cards/Deck.h"
 #include "engine/core/GameObject.h"
 

@@ -12,6 +12,8 @@
 #include "battle/units/blocks/BlockControl.h"
 #include "data/AI_Persona.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
+#include "data/profile/PublicUserProfile.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"

@@ -5,6 +5,7 @@
 #include "battle/sim/turns/SerialisableState.h"
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/blocks/Block.h"
+#include "data/cards/CardDetails.h"
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"

@@ -1,6 +1,7 @@
 #include "battle/sim/Hand.h"
 
 #include "data/Identifiers.h"
+#include "data/cards/CardDetails.h"
 #include "engine/core/Log.h"
 #include "foundation/random/fgRandom.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Constants.h"
 #include "data/cards/Deck.h"
 
 #include <array>

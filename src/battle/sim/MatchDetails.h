@@ -3,6 +3,7 @@
 // A match as matchmaking delivers it: what was asked for, where the relay is, and who plays.
 
 #include "battle/sim/MatchParticipant.h"
+#include "data/profile/PublicUserProfile.h"
 
 namespace Stonefray {
 

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "data/profile/PublicUserProfile.h"
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Stonefray {
+
+class PublicUserProfile;
 
 /// One side of a match, as the battle is given it: who plays, under which relay id, with which profile and deck.
 struct MatchParticipant {

@@ -7,12 +7,17 @@
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/units/blocks/BlockLayout.h"
 #include "data/GlobalConfig.h"
+#include "data/profile/PublicUserProfile.h"
 #include "engine/core/Scenes.h"
 #include "foundation/MathFixed.h"
 
 #include <fmt/format.h>
 
 namespace Stonefray {
+int Player::StartingSkillRating() const {
+    return FloorToInt(Profile().SkillRating);
+}
+
 Ref<Player> Player::GetLocalPlayer() {
     return Battle::Current().LocalPlayer();
 }

@@ -3,6 +3,7 @@
 #include "battle/sim/Hand.h"
 #include "battle/sim/MatchParticipant.h"
 #include "battle/sim/SimulationTick.h"
+#include "data/Constants.h"
 #include "engine/core/GameObject.h"
 #include "foundation/MathFixed.h"
 #include "foundation/random/fgRandom.h"
@@ -63,7 +64,7 @@ public:
     const std::string& PlayerId() const { return Details.m_PlayerId; }
     PublicUserProfile& Profile() const { return *Details.m_Profile; }
     bool IsLocalPlayer() const { return m_IsLocalPlayer; }
-    int StartingSkillRating() const { return FloorToInt(Profile().SkillRating); }
+    int StartingSkillRating() const;
     /// Skins are not shared between devices: always the default.
     int GetCardSkin(int cardId) const { return 0; }
 

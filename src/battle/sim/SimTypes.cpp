@@ -15,6 +15,7 @@
 #include "battle/sim/features/SuddenDeath.h"
 #include "battle/sim/look/Look.h"
 #include "battle/sim/look/SimSound.h"
+#include "data/cards/CardDetails.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Types.h"
 

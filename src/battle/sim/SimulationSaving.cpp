@@ -4,6 +4,7 @@
 #include "battle/sim/Simulation.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "data/GlobalConfig.h"
+#include "data/profile/PublicUserProfile.h"
 #include "engine/core/Files.h"
 #include "foundation/JsonSerializer.h"
 #include "foundation/LogFile.h"

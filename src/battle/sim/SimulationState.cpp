@@ -5,6 +5,7 @@
 #include "battle/sim/board/FixedCollider.h"
 #include "battle/sim/look/LookQueue.h"
 #include "battle/units/UnitBehaviour.h"
+#include "data/cards/CardDetails.h"
 #include "foundation/LogFile.h"
 #include "foundation/serialisers/StringSerialiser.h"
 

@@ -1,6 +1,7 @@
 #include "data/cards/Deck.h"
 
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Log.h"
 #include "foundation/random/fgRandom.h"
@@ -14,6 +15,18 @@ Deck::Card::Card(CardDetails* details, int level) : m_Details(details), m_Level(
 Deck::Card::Card(int cardId, int level) : Card(GlobalConfig::Instance()->GetAnyCardDetails(cardId), level) {}
 
 Deck::Card::Card(int cardId) : Card(cardId, StonefrayUser::GetLocalUser().GetCardLevel(cardId)) {}
+
+int Deck::Card::CardId() const {
+    return m_Details->Id();
+}
+
+int Deck::Card::FragmentId() const {
+    return m_Details->CardFragmentId();
+}
+
+std::string Deck::Card::CardDisplayNameTerm() const {
+    return m_Details->DisplayNameTerm();
+}
 
 void Deck::Card::SetLevel(int level) {
     m_Level = level;

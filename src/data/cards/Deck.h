@@ -1,9 +1,14 @@
 #pragma once
 
-#include "data/cards/CardDetails.h"
+#include "engine/core/Object.h"
+#include "foundation/Fixed64.h"
+
+#include <string>
+#include <vector>
 
 namespace Stonefray {
 
+class CardDetails;
 class fgRandom;
 
 /// The cards that a player brings to a match, in the order in which the hand draws them.
@@ -25,9 +30,9 @@ struct Deck {
 
         /// None if the card's id is unknown; whatever needs the details then throws.
         Ref<CardDetails> Details() const { return m_Details; }
-        int CardId() const { return m_Details->Id(); }
-        int FragmentId() const { return m_Details->CardFragmentId(); }
-        std::string CardDisplayNameTerm() const { return m_Details->DisplayNameTerm(); }
+        int CardId() const;
+        int FragmentId() const;
+        std::string CardDisplayNameTerm() const;
 
         int Level() const { return m_Level; }
         void SetLevel(int level);

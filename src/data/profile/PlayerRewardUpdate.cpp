@@ -2,6 +2,7 @@
 
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/cards/CardDetails.h"
 
 namespace Stonefray {
 

@@ -8,6 +8,7 @@
 // that a listener never sees half of one.
 
 #include "data/guild/GuildPermissions.h"
+#include "data/profile/ChestSlotState.h"
 #include "data/profile/ForcedPopupMetadata.h"
 #include "data/profile/InboxMessage.h"
 #include "data/profile/MiningMapDetails.h"
@@ -41,7 +42,7 @@ struct ProfileOutbox {
 class StonefrayUser : public PublicUserProfile {
 public:
     enum class CannotAffordUpgradeReason { CanUpgrade, Currency, Gems, NotOwned, Cards, MaxLevel };
-    enum class ChestSlotState { Empty, Locked, Unlocking, ReadyToOpen };
+    using ChestSlotState = Stonefray::ChestSlotState;
     enum class TauntDeckType { PreGame, Game, PostGame };
     using CompletedChallenge = Stonefray::CompletedChallenge;
     using MiningBlock = Stonefray::MiningBlock;

@@ -1,6 +1,7 @@
 #include "frontend/cards/CardInfoPopup.h"
 
 #include "backend/core/Backend.h"
+#include "data/cards/CardDetails.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"

@@ -1,6 +1,7 @@
 #include "frontend/cards/CardInfoWidgets.h"
 
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

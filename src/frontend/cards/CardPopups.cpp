@@ -1,6 +1,7 @@
 #include "frontend/cards/CardPopups.h"
 
 #include "audio/SoundCue.h"
+#include "data/cards/CardDetails.h"
 #include "data/cards/CardStatPropertiesAsset.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/ui/Label.h"

@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/PlayerXP.h"
+#include "data/cards/CardDetails.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Lint.h"

@@ -8,6 +8,7 @@ namespace Stonefray {
 class Canvas;
 class ScalePunchChildren;
 class ScrollView;
+class Sprite;
 class StonefrayUser;
 
 enum class ShowCardFilterType { TroopsAndMagic, Bricks };

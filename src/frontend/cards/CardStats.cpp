@@ -1,6 +1,7 @@
 #include "frontend/cards/CardStats.h"
 
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "data/cards/CardStatPropertiesAsset.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

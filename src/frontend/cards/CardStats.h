@@ -7,6 +7,7 @@
 
 namespace Stonefray {
 
+class CardStatPropertiesAsset;
 class Graphic;
 class Image;
 class Label;

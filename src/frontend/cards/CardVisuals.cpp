@@ -2,6 +2,7 @@
 
 #include "data/GlobalConfig.h"
 #include "data/PlayerXP.h"
+#include "data/cards/CardDetails.h"
 #include "data/cards/CardSkins.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/EngineLocal.h"

@@ -10,6 +10,7 @@ class CardBorderSetter;
 class Graphic;
 class Image;
 class Label;
+class Sprite;
 class StonefrayUser;
 
 namespace CardUtils {

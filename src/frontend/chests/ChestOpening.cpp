@@ -4,6 +4,7 @@
 #include "data/Constants.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/cards/CardDetails.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"

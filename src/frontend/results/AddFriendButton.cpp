@@ -3,6 +3,7 @@
 #include "backend/wrappers/Friends.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "data/profile/PublicUserProfile.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Log.h"
 #include "foundation/SceneObjects.h"

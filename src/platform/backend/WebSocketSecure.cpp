@@ -1,7 +1,4 @@
-#include "platform/backend/WebSocketSession.h"
-
-#include <boost/asio/ssl.hpp>
-#include <boost/beast/websocket/ssl.hpp>
+#include "platform/backend/WebSocketSecureStream.h"
 
 namespace Stonefray {
 namespace {
@@ -21,13 +18,16 @@ asio::ssl::context VerifyingContext(const std::string& host) {
 /// The stream holds the context by reference, so the two live and die together.
 struct SecureConnection {
     asio::ssl::context tls;
-    beast::websocket::stream<asio::ssl::stream<beast::tcp_stream>, false> stream;
+    WebSocketSession::SecureStream stream;
 
     SecureConnection(asio::io_context& context, const std::string& host)
         : tls(VerifyingContext(host)), stream(context, tls) {}
 };
 
 } // namespace
+
+template asio::awaitable<void> WebSocketSession::WriteOutbox(WebSocket::Worker& worker,
+                                                             WebSocketSession::SecureStream& stream);
 
 boost::asio::awaitable<void> WebSocket::Worker::RunSecure() {
     SecureConnection& connection = Keep(std::make_shared<SecureConnection>(m_Context, m_Address.host));

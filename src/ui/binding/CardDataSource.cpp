@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/ItemColourTable.h"
+#include "data/cards/CardDetails.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"

@@ -5,6 +5,7 @@
 #include "battle/view/input/Dock.h"
 #include "battle/view/input/UnitButton.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "foundation/serialisers/RawBinarySerialiser.h"

@@ -4,6 +4,7 @@
 #include "battle/units/blocks/BlockControl.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/cards/CardDetails.h"
 #include "support/MatchTest.h"
 
 namespace Stonefray {

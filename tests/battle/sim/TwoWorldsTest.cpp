@@ -4,6 +4,7 @@
 #include "battle/sim/ReplayCheck.h"
 #include "battle/sim/features/GamePlayerStats.h"
 #include "battle/sim/turns/SerialisableState.h"
+#include "data/cards/CardDetails.h"
 #include "devtools/ChecksumTrace.h"
 #include "devtools/RandomPlay.h"
 #include "engine/core/Text.h"

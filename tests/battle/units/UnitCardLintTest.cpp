@@ -1,6 +1,7 @@
 #include "battle/units/UnitCardLint.h"
 
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "engine/core/Content.h"
 #include "engine/core/Files.h"
 #include "engine/core/Lint.h"

@@ -12,6 +12,7 @@
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Scenes.h"

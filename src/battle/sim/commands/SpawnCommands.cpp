@@ -9,6 +9,7 @@
 #include "battle/units/combat/TeamComponent.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/cards/CardDetails.h"
 #include "foundation/Translation.h"
 
 namespace Stonefray {

@@ -5,6 +5,7 @@
 #include "battle/sim/board/GameBoard.h"
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/units/blocks/Block.h"
+#include "data/profile/PublicUserProfile.h"
 
 namespace Stonefray {
 namespace {

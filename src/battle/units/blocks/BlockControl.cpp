@@ -6,6 +6,7 @@
 #include "battle/units/Effects.h"
 #include "battle/units/blocks/Block.h"
 #include "data/GlobalConfig.h"
+#include "data/profile/PublicUserProfile.h"
 #include "engine/core/Content.h"
 #include "engine/core/Files.h"
 #include "engine/core/Lint.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/units/blocks/BlockLayout.h"
+#include "data/Constants.h"
 #include "data/cards/Deck.h"
 #include "engine/core/GameObject.h"
 

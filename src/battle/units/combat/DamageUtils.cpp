@@ -1,5 +1,6 @@
 #include "battle/units/combat/DamageUtils.h"
 
+#include "data/cards/CardDetails.h"
 #include "foundation/MathFixed.h"
 
 namespace Stonefray::DamageUtils {

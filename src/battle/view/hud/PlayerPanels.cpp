@@ -2,6 +2,7 @@
 
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "data/profile/PublicUserProfile.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

@@ -3,6 +3,7 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/view/input/BaseDeployButton.h"
+#include "data/cards/CardDetails.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
 #include "ui/widgets/ProgressBars.h"

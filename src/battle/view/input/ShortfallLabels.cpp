@@ -2,6 +2,7 @@
 
 #include "battle/sim/Player.h"
 #include "battle/view/input/BoardPointing.h"
+#include "data/cards/CardDetails.h"
 #include "engine/ui/Label.h"
 #include "ui/widgets/Widgets.h"
 

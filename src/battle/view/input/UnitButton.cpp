@@ -5,6 +5,7 @@
 #include "battle/view/input/NextCardAnimator.h"
 #include "battle/view/input/UnitPlaceIndictor.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/CardDetails.h"
 #include "data/cards/CardSkins.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"

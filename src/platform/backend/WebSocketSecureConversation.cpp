@@ -1,0 +1,7 @@
+#include "platform/backend/WebSocketSecureStream.h"
+
+namespace Stonefray::WebSocketSession {
+
+template asio::awaitable<void> Converse(WebSocket::Worker& worker, SecureStream& stream);
+
+} // namespace Stonefray::WebSocketSession
