@@ -33,7 +33,7 @@ protected:
   /Server: {ShowServerDrivenPopup: main}
 # Started only by the test that wants a lesson under way.
 /Lesson:
-  Tutorial: {Id: lesson, Stages: [{Name: wait, Steps: [{type: WaitStep, SourceTutorial: nearest, Seconds: 3}]}]})");
+  Tutorial: {Id: lesson, Stages: [{Name: wait, Steps: [{type: WaitStep, Seconds: 60}]}]})");
     }
 
     void Launch() {
@@ -99,7 +99,9 @@ TEST_F(ForcedPopupsTest, ALessonUnderWayHoldsThePopupsUntilItEnds) {
     Advance(1);
     EXPECT_FALSE(MainFrameController::Instance()->IsScreenShowing("Popup"));
     EXPECT_EQ(ShowCount("first"), 0);
-    ASSERT_TRUE(StepUntil([&] { return !lesson.IsRunning(); }, 5));
+    // Its one stage done, the lesson ends.
+    lesson.DoNext();
+    ASSERT_FALSE(lesson.IsRunning());
     Advance(0.6f);
     EXPECT_TRUE(MainFrameController::Instance()->IsScreenShowing("Popup"));
     EXPECT_EQ(ShowCount("first"), 1);

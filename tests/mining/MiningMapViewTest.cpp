@@ -315,7 +315,7 @@ TEST_F(MiningMapViewTest, TheStandingDiggerCoversNoneOfTheBlockBeyond) {
     const Vector3 at = Avatar().Owner().Position();
     const float blockFoot = Ref(Camera::Main())->WorldToScreenPoint(at + Vector3(0, 0, View().CellSize() / 2)).y;
     Avatar().SetCurrentState(MiningAvatar::State::Idle);
-    for (const Vector3 facing : {Vector3(0, 0, 1), Vector3(1, 0, 0), Vector3(0, 0, -1), Vector3(-1, 0, 0)}) {
+    for (const Vector3& facing : {Vector3(0, 0, 1), Vector3(1, 0, 0), Vector3(0, 0, -1), Vector3(-1, 0, 0)}) {
         Avatar().FacePosition(at + facing);
         float highest = -1e9f;
         for (int frame = 0; frame < 90; ++frame) {
