@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/chests/ChestOpening.h"
 #include "frontend/chests/ChestRewards.h"
 #include "frontend/chests/ChestSlots.h"
@@ -210,6 +211,32 @@ TEST_F(ChestsTest, AForgingStoneShowsItsOwnPictureAndReachesTheSummaryByName) {
     EXPECT_EQ(stone.ItemId.GetTypedValue(), 2008);
     EXPECT_EQ(stone.NumAwarded.GetTypedValue(), 3);
     EXPECT_EQ(stone.Name.GetTypedValue(), "Rough Emerald");
+
+    // A card's "+1" and the stone's "+3" are written alike, beneath their pictures.
+    ASSERT_TRUE(StepUntil([&] { return !OpeningScreen().IsAnimating(); }));
+    Step(4);
+    struct Count {
+        Rect tile, count;
+        float size;
+    };
+    const auto countIn = [&](std::string_view list) -> std::optional<Count> {
+        const GameObject& panel = *Opening().Owner().Find("Body/States/Summary/Show/Panel/" + std::string(list));
+        for (const auto& tile : panel.Children())
+            if (tile->IsActive())
+                if (const GameObject* count = tile->Find("Count"))
+                    return Count{Ref(tile->GetComponent<RectTransform>())->ScreenRect(),
+                                 Ref(count->GetComponent<RectTransform>())->ScreenRect(),
+                                 Ref(count->GetComponent<Label>())->FontSize()};
+        return std::nullopt;
+    };
+    const std::optional<Count> card = countIn("Cards"), item = countIn("Items");
+    ASSERT_TRUE(card && item);
+    EXPECT_EQ(item->size, card->size);
+    for (const Count& each : {*card, *item}) {
+        EXPECT_FLOAT_EQ(each.count.y, each.tile.y) << "along the foot of its tile";
+        EXPECT_FLOAT_EQ(each.count.width, each.tile.width) << "across the whole tile";
+    }
+    EXPECT_FLOAT_EQ(item->count.height, card->count.height);
     Close();
 }
 

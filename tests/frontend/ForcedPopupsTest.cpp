@@ -2,6 +2,7 @@
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "support/UITest.h"
+#include "tutorial/Tutorial.h"
 #include "tutorial/TutorialConditions.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MainFrameController.h"
@@ -29,7 +30,10 @@ protected:
   /Screens/Popup: {inherits: UI/Popup}
 /Forced:
   ForcedPopupList: [./Server]
-  /Server: {ShowServerDrivenPopup: main})");
+  /Server: {ShowServerDrivenPopup: main}
+# Started only by the test that wants a lesson under way.
+/Lesson:
+  Tutorial: {Id: lesson, Stages: [{Name: wait, Steps: [{type: WaitStep, Seconds: 60}]}]})");
     }
 
     void Launch() {
@@ -81,6 +85,26 @@ TEST_F(ForcedPopupsTest, ALessonWaitingForThePopupsWaitsThroughTheGapBetweenTwoO
     Popup().UI_Close();
     Advance(2);
     EXPECT_FALSE(running());
+}
+
+// Once a lesson has said "tap your chest", a popup that turns up must not take that tap: it waits for the lesson.
+TEST_F(ForcedPopupsTest, ALessonUnderWayHoldsThePopupsUntilItEnds) {
+    StonefrayUser::GetLocalUser().Popups = {Record("first", "Popup")};
+    Scenes::LoadNow("scn_Forced");
+    Tutorial& lesson = *Scenes::Find<Tutorial>();
+    lesson.DoNext();
+    ASSERT_TRUE(lesson.IsRunning());
+    Step();
+    LoadingScreen::Instance()->Dismiss();
+    Advance(1);
+    EXPECT_FALSE(MainFrameController::Instance()->IsScreenShowing("Popup"));
+    EXPECT_EQ(ShowCount("first"), 0);
+    // Its one stage done, the lesson ends.
+    lesson.DoNext();
+    ASSERT_FALSE(lesson.IsRunning());
+    Advance(0.6f);
+    EXPECT_TRUE(MainFrameController::Instance()->IsScreenShowing("Popup"));
+    EXPECT_EQ(ShowCount("first"), 1);
 }
 
 } // namespace

@@ -83,6 +83,33 @@ ResultsRewardPanel: {ArenaXPTemplate: res:Test/Entry, SkillRatingWinTemplate: re
     EXPECT_EQ(panel.Children()[0]->Find("Amount")->GetComponent<Label>()->Text(), "+1,200");
 }
 
+// A friendly match pays nothing: its results keep neither an empty band for rewards nor a table of no reasons, and
+// a match that pays shows both.
+TEST_F(ResultsPanelsTest, AMatchThatPaysNothingShowsNoRewardsAndNoExperienceTable) {
+    AddContent("resources/Test/Entry.yaml", "/Amount: {Label: {}}\n");
+    GameObject& results = Spawn(R"(
+/Rewards:
+  /Earned: {ResultsRewardPanel: {CoinTemplate: res:Test/Entry, Band: ..}}
+/Experience:
+  ResultsXPTable: {Items: [{Desc: D0, Value: V0}], TotalText: Total}
+  /D0: {Label: {}}
+  /V0: {Label: {}}
+  /Total: {Label: {}}
+)");
+    BackendWrapper::Game::OnGameCompleteResponse(GameCompleteResponse{});
+    Step();
+    EXPECT_FALSE(Shown(results, "Rewards"));
+    EXPECT_FALSE(Shown(results, "Experience"));
+
+    GameCompleteResponse paid{.Reward = {.m_Currencies = {{"coins", 20}}}};
+    paid.PlayerXPRewards.Set("match", 10);
+    BackendWrapper::Game::OnGameCompleteResponse(paid);
+    Step();
+    EXPECT_TRUE(Shown(results, "Rewards"));
+    EXPECT_TRUE(Shown(results, "Experience"));
+    EXPECT_EQ(Text(results, "Experience/Total"), "+10 XP");
+}
+
 } // namespace
 } // namespace Stonefray
 

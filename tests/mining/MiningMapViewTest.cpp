@@ -280,27 +280,50 @@ TEST_F(MiningMapViewTest, TheDiggerKicksUpDustOnlyWhileItWalks) {
     EXPECT_FALSE(dust->IsEmitting());
 }
 
+/// How high on the screen the digger's figure reaches, in pixels.
+float HighestPointOnScreen(const MiningAvatar& avatar) {
+    const Camera& camera = *Ref(Camera::Main());
+    float highest = -1e9f;
+    for (const ModelRenderer* part : avatar.Owner().GetComponentsInChildren<ModelRenderer>()) {
+        if (!part->m_Model)
+            continue;
+        for (const Mesh::Part& shape : part->m_Model->Geometry(Fineness::Normal).Parts())
+            for (const Mesh::Point& point : shape.points)
+                highest = std::max(highest, camera.WorldToScreenPoint(part->Owner().TransformPoint(point.position)).y);
+    }
+    return highest;
+}
+
 // The digger stands below a block that it digs upwards, and the camera must still see the middle of that block's top,
 // where its emblem is, over the digger's head all through the swing of its pick.
 TEST_F(MiningMapViewTest, TheDiggerLeavesTheTopOfTheBlockBeyondItInSight) {
-    const Camera& camera = *Ref(Camera::Main());
     const Vector3 at = Avatar().Owner().Position();
-    const float blockTop = camera.WorldToScreenPoint(at + Vector3(0, 0.62f, 1)).y;
+    const float blockTop = Ref(Camera::Main())->WorldToScreenPoint(at + Vector3(0, 0.62f, 1)).y;
     Avatar().FacePosition(at + Vector3(0, 0, 1));
     Avatar().SetCurrentState(MiningAvatar::State::Dig);
     float highest = -1e9f;
     for (int frame = 0; frame < 60; ++frame) {
         Step();
-        for (const ModelRenderer* part : Avatar().Owner().GetComponentsInChildren<ModelRenderer>()) {
-            if (!part->m_Model)
-                continue;
-            for (const Mesh::Part& shape : part->m_Model->Geometry(Fineness::Normal).Parts())
-                for (const Mesh::Point& point : shape.points)
-                    highest =
-                        std::max(highest, camera.WorldToScreenPoint(part->Owner().TransformPoint(point.position)).y);
-        }
+        highest = std::max(highest, HighestPointOnScreen(Avatar()));
     }
     EXPECT_LT(highest, blockTop);
+}
+
+// Standing, whichever way it faces, the digger stays inside its own cell on the screen: its helmet ends below the
+// foot of the block beyond, which it would otherwise cover.
+TEST_F(MiningMapViewTest, TheStandingDiggerCoversNoneOfTheBlockBeyond) {
+    const Vector3 at = Avatar().Owner().Position();
+    const float blockFoot = Ref(Camera::Main())->WorldToScreenPoint(at + Vector3(0, 0, View().CellSize() / 2)).y;
+    Avatar().SetCurrentState(MiningAvatar::State::Idle);
+    for (const Vector3& facing : {Vector3(0, 0, 1), Vector3(1, 0, 0), Vector3(0, 0, -1), Vector3(-1, 0, 0)}) {
+        Avatar().FacePosition(at + facing);
+        float highest = -1e9f;
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            highest = std::max(highest, HighestPointOnScreen(Avatar()));
+        }
+        EXPECT_LT(highest, blockFoot) << "facing " << facing.x << ", " << facing.z;
+    }
 }
 
 TEST_F(MiningMapViewTest, TheFogMovesWithTheCameraAsItZooms) {

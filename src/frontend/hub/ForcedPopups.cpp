@@ -4,6 +4,7 @@
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Scenes.h"
 #include "services/IForcedPopupComponent.h"
+#include "tutorial/Tutorial.h"
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/ScreenRegistry.h"
 
@@ -47,7 +48,9 @@ MenuScreen* Present(ForcedPopupMetadata popup, std::string_view placement) {
 } // namespace
 
 bool ForcedPopupList::CanStartSequence() const {
-    return IsOnTop(ShowOnScreen);
+    // A lesson that has begun has the player's finger: its "tap your chest" must take the tap, not a popup that
+    // arrives over it. The lessons in turn wait for a running sequence.
+    return IsOnTop(ShowOnScreen) && std::ranges::none_of(Scenes::FindAll<Tutorial>(), &Tutorial::IsRunning);
 }
 
 void ForcedPopupList::Update() {

@@ -183,18 +183,23 @@ void ResultsSummaryPanel::AddStat(std::string_view title, int localValue, int re
 }
 
 void ResultsRewardPanel::OnGameCompleteResponse(const GameCompleteResponse& response) {
-    Populate(response.Reward);
+    const bool paid = Populate(response.Reward);
+    // A match that paid nothing, a friendly one say, leaves no empty band where its rewards would be.
+    ActivateSceneObject(Band, paid || ResultsChestSlotsFull::MissedAChest(response));
 }
 
-void ResultsRewardPanel::Populate(const PlayerRewardUpdate& reward) {
+bool ResultsRewardPanel::Populate(const PlayerRewardUpdate& reward) {
     DestroyAllChildren(&Owner());
-    AddGeneric(ArenaXPTemplate, reward.ArenaXP, false);
     const int rating = FloorToInt(reward.m_SkillRating);
-    AddGeneric(rating > 0 ? SkillRatingWinTemplate.Get() : SkillRatingLoseTemplate.Get(), rating, true);
-    AddGeneric(CoinTemplate, reward.GetCurrencyCount(Constants::CoinId), true);
-    AddGeneric(ManaBrickTemplate, reward.GetItemCount(Constants::ManaBlockInventoryId), true);
-    AddGeneric(StandardBrickTemplate, reward.GetItemCount(Constants::NormalBlockInventoryId), true);
-    AddChest(reward.m_ChestId);
+    const GameObject* added[] = {
+        AddGeneric(ArenaXPTemplate, reward.ArenaXP, false),
+        AddGeneric(rating > 0 ? SkillRatingWinTemplate.Get() : SkillRatingLoseTemplate.Get(), rating, true),
+        AddGeneric(CoinTemplate, reward.GetCurrencyCount(Constants::CoinId), true),
+        AddGeneric(ManaBrickTemplate, reward.GetItemCount(Constants::ManaBlockInventoryId), true),
+        AddGeneric(StandardBrickTemplate, reward.GetItemCount(Constants::NormalBlockInventoryId), true),
+        AddChest(reward.m_ChestId),
+    };
+    return std::ranges::any_of(added, [](const GameObject* item) { return item != nullptr; });
 }
 
 GameObject* ResultsRewardPanel::AddGeneric(GameObject* itemTemplate, int count, bool setCountOnText) {
@@ -289,6 +294,8 @@ void ResultsXPTable::Populate(const GameCompleteResponse* response) {
             if (label)
                 label->Owner().SetActive(false);
     SetRawText(TotalText, Format("+{0} XP", total));
+    // A table without a single reason would only say "+0 XP" under empty rows.
+    Owner().SetActive(!response->PlayerXPRewards.empty());
 }
 
 } // namespace Stonefray

@@ -112,7 +112,8 @@ private:
 class ResultsRewardPanel : public ResultsDisplayBase {
 public:
     void OnGameCompleteResponse(const GameCompleteResponse& response) override;
-    void Populate(const PlayerRewardUpdate& reward);
+    /// Whether it showed anything.
+    bool Populate(const PlayerRewardUpdate& reward);
     GameObject* AddGeneric(GameObject* itemTemplate, int count, bool setCountOnText);
     GameObject* AddChest(int chestId);
 
@@ -120,9 +121,11 @@ private:
     Ref<GameObject> ArenaXPTemplate, SkillRatingWinTemplate, SkillRatingLoseTemplate, CoinTemplate, ManaBrickTemplate,
         StandardBrickTemplate;
     Ref<ResultsRewardChestItem> ChestTemplate;
+    /// The row that holds the rewards, shown only when there is a reward or a missed chest to show in it.
+    Ref<GameObject> Band;
 
     DESCRIBE(ResultsRewardPanel, ResultsDisplayBase, ArenaXPTemplate, SkillRatingWinTemplate, SkillRatingLoseTemplate,
-             CoinTemplate, ManaBrickTemplate, StandardBrickTemplate, ChestTemplate);
+             CoinTemplate, ManaBrickTemplate, StandardBrickTemplate, ChestTemplate, Band);
 };
 
 /// The cards that the player's level unlocks. Deprecated: the level-up popup lists them.

@@ -14,6 +14,8 @@
 #include "battle/view/input/UnitPlaceIndictor.h"
 #include "data/GlobalConfig.h"
 #include "engine/core/Lint.h"
+#include "engine/core/Scenes.h"
+#include "engine/render/Camera.h"
 #include "foundation/SceneObjects.h"
 
 #include <algorithm>
@@ -31,8 +33,27 @@ bool Refuse(const Ref<GenericIndicatorBehaviour>& reason, Vector3 position) {
     return false;
 }
 
+/// Over the cell, or over the mana popup that rises from its row, so that the two never cover each other.
 Vector3 Above(const BoardCell& cell) {
-    return cell.Owner().Position() + Vector3{0, 1.5f, 0};
+    // Canvas pixels at the popups' scale of 0.022: the mana popup's amount ends 91 px above its foot, the refusal's
+    // two lines reach 28 px below its middle, and 10 px keep them apart through the refusal's pop.
+    constexpr float ClearanceOverManaPopup = (91 + 28 + 10) * 0.022f;
+    // Both are as wide as two cells and more.
+    constexpr float PopupHalfWidth = 1.4f;
+    const Vector3 over = cell.Owner().Position();
+    const Vector3 up = Camera::Main() ? Camera::Main()->Owner().Rotation() * Vector3{0, 1, 0} : Vector3{0, 1, 0};
+    std::optional<Vector3> highest;
+    for (const SpendManaIndicatorBehaviour* popup : Scenes::FindAll<SpendManaIndicatorBehaviour>()) {
+        const Vector3 at = popup->Owner().Position();
+        if (std::abs(at.x - over.x) < PopupHalfWidth && std::abs(at.z - over.z) < 0.5f &&
+            (!highest || at.y > highest->y))
+            highest = at;
+    }
+    if (!highest)
+        return over + Vector3{0, 1.5f, 0};
+    Vector3 above = *highest + up * ClearanceOverManaPopup;
+    above.x = over.x;
+    return above;
 }
 
 bool AllowsCard(const BoardCell& cell, const UnitPlacementOptions& options) {

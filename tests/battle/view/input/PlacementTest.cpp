@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "support/MatchTest.h"
 #include "support/ShippedCards.h"
 
@@ -164,6 +165,38 @@ TEST_F(PlacementTest, ARefusedCellCostsNothingAndSaysWhy) {
     EXPECT_EQ(MarkerCount(), 0u);
     EXPECT_TRUE(TryCard(Comet, 4, 6));
     EXPECT_TRUE(TryCard(Mason, 2, 2));
+    Sim().DiscardPendingUserCommands();
+}
+
+// "Can't place here!" over a cell where a card has just been played stands above that card's "Storm Sage -4", and
+// both rise together until the mana popup goes.
+TEST_F(PlacementTest, ARefusalStandsClearOfTheManaPopupOnItsCell) {
+    BeginAs(0);
+    ASSERT_TRUE(TryCard(Sage, 3, 2));
+    Advance(0.3f);
+    EXPECT_FALSE(TryCard(Mason, 3, 2));
+    const auto rectOf = [](const GameObject& object) {
+        return Ref(object.GetComponent<RectTransform>())->ScreenRect();
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    int checked = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        Step();
+        const auto spent = Scenes::FindAll<SpendManaIndicatorBehaviour>();
+        const auto refusals = Scenes::FindAll<GenericIndicatorBehaviour>();
+        const auto refusal =
+            std::ranges::find(refusals, std::string("CannotPlaceHere"),
+                              [](const GenericIndicatorBehaviour* popup) { return popup->Owner().Name(); });
+        if (spent.empty() || refusal == refusals.end())
+            break;
+        for (const char* part : {"Amount", "Name"})
+            EXPECT_FALSE(overlap(rectOf((*refusal)->Owner()), rectOf(*spent.front()->Owner().Find(part))))
+                << part << " at frame " << frame;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
     Sim().DiscardPendingUserCommands();
 }
 
