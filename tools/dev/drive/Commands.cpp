@@ -57,14 +57,18 @@ void Pinch(Puppet& puppet, const Words& words) {
     puppet.Wait(2 * Puppet::FrameTime);
 }
 
+void Stroke(Puppet& puppet, Key key) {
+    Input::Feed::KeyDown(key);
+    puppet.Step();
+    Input::Feed::KeyUp(key);
+    puppet.Step();
+}
+
 void PressKey(Puppet& puppet, const Words& words) {
     const std::optional<Key> key = Input::KeyNamed(words[0]);
     if (!key)
         throw std::invalid_argument("there is no such key");
-    Input::Feed::KeyDown(*key);
-    puppet.Step();
-    Input::Feed::KeyUp(*key);
-    puppet.Step();
+    Stroke(puppet, *key);
 }
 
 void Type(Puppet& puppet, const Words& words) {
@@ -118,7 +122,9 @@ void Monkey(Puppet& puppet, const Words& words) {
 }
 
 /// Taps whatever closes, confirms, cancels or leaves, front-most kinds first, and then the hub's home tab, until the
-/// target can be pressed: the way a lost player gets back.
+/// target can be pressed: the way a lost player gets back. Only the screen's controls count, not a piece of the world
+/// that shares a name, such as the back of the hero card on the hub. Where none of those shows, the back key answers a
+/// question that has no cross, such as the one about reminders on leaving the mine, by its "no".
 void BackTo(Puppet& puppet, const Words& words) {
     constexpr std::array<std::pair<const char*, bool>, 9> ways{{{"Close", false},
                                                                 {"OK", false},
@@ -134,11 +140,15 @@ void BackTo(Puppet& puppet, const Words& words) {
         [&] {
             if (reachable())
                 return true;
+            bool tapped = false;
             for (const auto& [way, isText] : ways)
-                if (const std::optional<Vector2> at = Sight::Locate(way, isText, true)) {
+                if (const std::optional<Vector2> at = Sight::LocateControl(way, isText)) {
                     puppet.Tap(*at);
+                    tapped = true;
                     break;
                 }
+            if (!tapped)
+                Stroke(puppet, Key::Escape);
             puppet.Wait(0.3f);
             return reachable();
         },
