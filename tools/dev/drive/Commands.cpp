@@ -127,7 +127,7 @@ void Monkey(Puppet& puppet, const Words& words) {
 /// that shares a name, such as the back of the hero card on the hub. Where none of those shows, the back key answers a
 /// question that has no cross, such as the one about reminders on leaving the mine, by its "no".
 void BackTo(Puppet& puppet, const Words& words) {
-    constexpr std::array<std::pair<const char*, bool>, 10> ways{{{"Close", false},
+    constexpr std::array<std::pair<const char*, bool>, 11> ways{{{"Close", false},
                                                                  {"OK", false},
                                                                  {"OK", true},
                                                                  {"Cancel", false},
@@ -135,6 +135,7 @@ void BackTo(Puppet& puppet, const Words& words) {
                                                                  {"Leave", false},
                                                                  {"Continue", false},
                                                                  {"Hud/Skip", false},
+                                                                 {"ChestRewardPopup/Tap", false},
                                                                  {"Home", true},
                                                                  {"Back", false}}};
     // A popup that an answer from the server brings, such as a season's reward, may still come over the target, so it
