@@ -281,15 +281,22 @@ int RunSoak(const SoakOptions& options) {
     // One display can only be drawn from one thread.
     const int jobs = options.pictures ? 1 : std::clamp(options.jobs, 1, options.matches);
     std::vector<MatchReport> reports(options.matches);
+    std::vector<bool> finished(options.matches);
     std::atomic<int> next = 0;
     std::mutex console;
+    int printed = 0;
     const auto play = [&] {
         Soak soak(options.pictures, options.balance);
         for (int match; (match = next++) < options.matches;) {
-            MatchReport& report = reports[match] = soak.Run(options.firstSeed + match);
+            MatchReport report = soak.Run(options.firstSeed + match);
             const std::scoped_lock lock(console);
-            for (const std::string& line : report.lines)
-                fmt::print("{}\n", line);
+            reports[match] = std::move(report);
+            finished[match] = true;
+            // In the order of the seeds, whichever thread is first to finish, so that the output is the same for any
+            // number of threads: a match is shown once all before it are.
+            for (; printed < options.matches && finished[printed]; ++printed)
+                for (const std::string& line : reports[printed].lines)
+                    fmt::print("{}\n", line);
         }
     };
     {

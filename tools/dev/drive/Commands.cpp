@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/ScrollView.h"
+#include "platform/NetworkActivity.h"
 #include "platform/services/ShareSheet.h"
 
 namespace Stonefray {
@@ -57,14 +58,18 @@ void Pinch(Puppet& puppet, const Words& words) {
     puppet.Wait(2 * Puppet::FrameTime);
 }
 
+void Stroke(Puppet& puppet, Key key) {
+    Input::Feed::KeyDown(key);
+    puppet.Step();
+    Input::Feed::KeyUp(key);
+    puppet.Step();
+}
+
 void PressKey(Puppet& puppet, const Words& words) {
     const std::optional<Key> key = Input::KeyNamed(words[0]);
     if (!key)
         throw std::invalid_argument("there is no such key");
-    Input::Feed::KeyDown(*key);
-    puppet.Step();
-    Input::Feed::KeyUp(*key);
-    puppet.Step();
+    Stroke(puppet, *key);
 }
 
 void Type(Puppet& puppet, const Words& words) {
@@ -118,27 +123,40 @@ void Monkey(Puppet& puppet, const Words& words) {
 }
 
 /// Taps whatever closes, confirms, cancels or leaves, front-most kinds first, and then the hub's home tab, until the
-/// target can be pressed: the way a lost player gets back.
+/// target can be pressed: the way a lost player gets back. Only the screen's controls count, not a piece of the world
+/// that shares a name, such as the back of the hero card on the hub. Where none of those shows, the back key answers a
+/// question that has no cross, such as the one about reminders on leaving the mine, by its "no".
 void BackTo(Puppet& puppet, const Words& words) {
-    constexpr std::array<std::pair<const char*, bool>, 9> ways{{{"Close", false},
-                                                                {"OK", false},
-                                                                {"OK", true},
-                                                                {"Cancel", false},
-                                                                {"Cancel", true},
-                                                                {"Leave", false},
-                                                                {"Continue", false},
-                                                                {"Home", true},
-                                                                {"Back", false}}};
-    const auto reachable = [&] { return Sight::Locate(words[0], words.IsQuoted(0), true).has_value(); };
+    constexpr std::array<std::pair<const char*, bool>, 11> ways{{{"Close", false},
+                                                                 {"OK", false},
+                                                                 {"OK", true},
+                                                                 {"Cancel", false},
+                                                                 {"Cancel", true},
+                                                                 {"Leave", false},
+                                                                 {"Continue", false},
+                                                                 {"Hud/Skip", false},
+                                                                 {"ChestRewardPopup/Tap", false},
+                                                                 {"Home", true},
+                                                                 {"Back", false}}};
+    // A popup that an answer from the server brings, such as a season's reward, may still come over the target, so it
+    // is only reached once the game awaits nothing from the network.
+    const auto pressable = [&] { return Sight::Locate(words[0], words.IsQuoted(0), true).has_value(); };
+    const auto reachable = [&] { return !NetworkActivity::Any() && pressable(); };
     puppet.WaitUntil(
         [&] {
             if (reachable())
                 return true;
+            if (pressable())
+                return false;
+            bool tapped = false;
             for (const auto& [way, isText] : ways)
-                if (const std::optional<Vector2> at = Sight::Locate(way, isText, true)) {
+                if (const std::optional<Vector2> at = Sight::LocateControl(way, isText)) {
                     puppet.Tap(*at);
+                    tapped = true;
                     break;
                 }
+            if (!tapped)
+                Stroke(puppet, Key::Escape);
             puppet.Wait(0.3f);
             return reachable();
         },

@@ -85,7 +85,9 @@ bool IsNamed(const GameObject& object, std::string_view path) {
     return false;
 }
 
-std::optional<Vector2> Locate(const std::string& target, bool isText, bool pressable) {
+namespace {
+
+std::optional<Vector2> LocateAmong(const std::string& target, bool isText, bool pressable, bool controlsOnly) {
     if (Vector2 point; !isText && std::sscanf(target.c_str(), "@%f,%f", &point.x, &point.y) == 2) {
         const Vector2 share = point / Vector2(Screen::DefaultSize);
         return Vector2{share.x, 1 - share.y} * Vector2(Screen::Size());
@@ -97,6 +99,8 @@ std::optional<Vector2> Locate(const std::string& target, bool isText, bool press
     const bool indexed = bracket != std::string::npos;
     int toSkip = indexed ? std::stoi(target.substr(bracket + 1)) : 0;
     for (GameObject* object : Candidates(target.substr(0, bracket), isText)) {
+        if (controlsOnly && !object->GetComponent<RectTransform>())
+            continue;
         const std::optional<Vector2> place = PlaceOf(*object);
         if (!place || toSkip-- > 0)
             continue;
@@ -106,6 +110,16 @@ std::optional<Vector2> Locate(const std::string& target, bool isText, bool press
             break;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Vector2> Locate(const std::string& target, bool isText, bool pressable) {
+    return LocateAmong(target, isText, pressable, false);
+}
+
+std::optional<Vector2> LocateControl(const std::string& target, bool isText) {
+    return LocateAmong(target, isText, true, true);
 }
 
 GameObject* Find(const std::string& target, bool isText) {
