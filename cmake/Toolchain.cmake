@@ -49,6 +49,13 @@ set(COMMON_HEADERS
     <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
 
+# The programs that a program runs, such as the server that the tests start: they are built before it is linked.
+# Unlike add_dependencies this holds back only the link, so that its files compile while the programs are built.
+function(runs_programs target)
+    list(TRANSFORM ARGN PREPEND ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/ OUTPUT_VARIABLE programs)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${programs})
+endfunction()
+
 # Adds every source file under the given folders to a target.
 function(add_folders target)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)

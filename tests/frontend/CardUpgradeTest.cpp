@@ -1,3 +1,4 @@
+#include "data/profile/StonefrayUser.h"
 #include "frontend/cards/CardInfoPopup.h"
 #include "support/ScriptedBackend.h"
 

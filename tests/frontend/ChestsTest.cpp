@@ -1,4 +1,5 @@
 #include "data/ServerClock.h"
+#include "data/profile/StonefrayUser.h"
 #include "engine/core/DateTime.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

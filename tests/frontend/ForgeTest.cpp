@@ -1,7 +1,9 @@
 #include "frontend/forge/Forge.h"
 
 #include "data/Constants.h"
+#include "data/GlobalConfig.h"
 #include "data/profile/PlayerRewardUpdate.h"
+#include "data/profile/StonefrayUser.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frontend/cards/CardInfoPopup.h"

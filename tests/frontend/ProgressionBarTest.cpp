@@ -1,7 +1,6 @@
 #include "frontend/profile/ProgressionBar.h"
 
 #include "data/GlobalConfig.h"
-#include "data/profile/StonefrayUser.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/ProgressBars.h"
 

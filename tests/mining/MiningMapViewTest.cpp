@@ -1,7 +1,6 @@
 #include "mining/MiningMapView.h"
 
 #include "data/ServerClock.h"
-#include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"

@@ -156,6 +156,8 @@ int StonefrayUser::GetInventoryDisplayCount(int itemId, bool showDisplayCount) c
     return GetInventoryItemCount(itemId) - (showDisplayCount ? m_PendingReward->GetItemCount(itemId) : 0);
 }
 
+void StonefrayUser::OnUserAvailableOffersUpdated(const AvailableOffersTable& table) { m_AvailableOffers = table; }
+
 TimeSpan StonefrayUser::GetTimeUntilOfferExpires(const std::string& offerId) const {
     const AvailableOfferRow* offer = GetOfferState(offerId);
     if (!offer || offer->expires == 0)
@@ -173,6 +175,10 @@ void StonefrayUser::OnUserPreferencesUpdated(const Json& prefs) {
         else if (int number = 0; value.is_number_integer() && JsonSerializer::Read(value, number).Succeeded())
             SetPreference(name, number);
     }
+}
+
+void StonefrayUser::SetPreference(const std::string& name, Preference value) {
+    m_preferences.Set(name, std::move(value));
 }
 
 bool StonefrayUser::GetPreference(std::string_view name, bool defaultValue) const {

@@ -120,13 +120,13 @@ public:
     void OnUserGuildDataUpdated(const GuildData& guild);
     void OnInboxItemsUpdated(const std::vector<InboxMessage>& messages);
     void OnNewInboxMessage(const InboxMessage& message);
-    void OnUserAvailableOffersUpdated(const AvailableOffersTable& table) { m_AvailableOffers = table; }
+    void OnUserAvailableOffersUpdated(const AvailableOffersTable& table);
     void OnWeeklyChallengeProgressUpdated(bool isLogin, WeeklyChallengeIdentifier id, int progress);
     void OnWeeklyChallengesStateUpdated(bool isLogin) { InvokeWeeklyChallangeStateChanged(); }
     void OnSeasonPassPendingRewards(bool isLogin, const Json& section);
     void OnCompletedChallengesUpdate(bool isLogin, const Json& section);
     void OnUserBankUpdated(const OrderedMap<std::string, int>& currencies);
-    void OnEquippedSkinsUpdated(const OrderedMap<int, int>& skins) { EquippedSkins = skins; }
+    void OnEquippedSkinsUpdated(const OrderedMap<int, int>& skins);
     void OnUserPreferencesUpdated(const Json& prefs);
     /// Takes the pushed message's data, which holds "metadata".
     void OnChatMessage(const Json& messageData);
@@ -208,7 +208,7 @@ public:
     std::vector<int> GetOwnedSkins(int card);
     int GetEquippedSkinForCard(int card) const { return EquippedSkins.ValueOr(card); }
     void SetSkin(int card, int skin);
-    void SetDefaultSkin(int card) { EquippedSkins.Remove(card); }
+    void SetDefaultSkin(int card);
     void UpdateUserSkins();
 
     /// By slot. Entries that are not chests are left out.
@@ -285,7 +285,7 @@ public:
     std::string GetPreference(std::string_view name, const std::string& defaultValue) const;
     std::string GetPreference(std::string_view name, const char* defaultValue) const;
     using Preference = std::variant<bool, int, std::string>;
-    void SetPreference(const std::string& name, Preference value) { m_preferences.Set(name, std::move(value)); }
+    void SetPreference(const std::string& name, Preference value);
     void SavePreferences();
 
     int GetLocalIntPreference(std::string_view name) const;

@@ -31,7 +31,7 @@ public:
 
     std::optional<Data> MiningData;
 
-    JsonReport Load(std::string_view jsonString) { return LoadTableContent("MiningTable", jsonString, MiningData); }
+    JsonReport Load(std::string_view jsonString);
 };
 
 } // namespace Stonefray

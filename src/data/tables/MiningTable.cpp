@@ -1,0 +1,9 @@
+#include "data/tables/MiningTable.h"
+
+namespace Stonefray {
+
+JsonReport MiningTable::Load(std::string_view jsonString) {
+    return LoadTableContent("MiningTable", jsonString, MiningData);
+}
+
+} // namespace Stonefray
