@@ -1,5 +1,6 @@
 #include "tutorial/Tutorial.h"
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/GameObject.h"
 #include "tutorial/TutorialManager.h"
 
@@ -26,6 +27,18 @@ std::vector<TutorialStep*> Tutorial::StageSteps(int stage) const {
             if (step)
                 steps.push_back(step.get());
     return steps;
+}
+
+bool Tutorial::AnyRunning() {
+    return std::ranges::any_of(ActiveList<Tutorial>::All(), &Tutorial::IsRunning);
+}
+
+void Tutorial::OnEnable() {
+    ActiveList<Tutorial>::Add(*this);
+}
+
+void Tutorial::OnDisable() {
+    ActiveList<Tutorial>::Remove(*this);
 }
 
 void Tutorial::DestroyCurrentStep() {

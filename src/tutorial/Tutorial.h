@@ -59,8 +59,12 @@ public:
     /// -1 before the first stage, the number of stages after the last.
     int CurrentStage() const { return m_currentStep; }
     bool IsRunning() const { return m_currentStep >= 0 && m_currentStep < static_cast<int>(Stages.size()); }
+    /// Whether an enabled tutorial of any scene is in one of its stages.
+    static bool AnyRunning();
     void RequestNext() { m_doNext = true; }
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     /// Leaving the scene mid-stage disarms the running steps without advancing, so no listener outlives the scene.
     void OnDestroy() override;

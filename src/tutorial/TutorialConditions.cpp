@@ -233,7 +233,7 @@ bool RewardSequenceCondition::IsSatisfiedRaw() const {
 }
 
 bool ForcedPopupsRunningCondition::IsSatisfiedRaw() const {
-    return std::ranges::any_of(Scenes::FindAll<ForcedPopupList>(), &ForcedPopupList::IsRunning);
+    return ForcedPopupList::AnyRunning();
 }
 
 bool RewardChestAvailableCondition::IsSatisfiedRaw() const {

@@ -4,6 +4,8 @@
 
 namespace nlohmann {
 
-void PrintTo(const ordered_json& value, std::ostream* out) { *out << value.dump(); }
+void PrintTo(const ordered_json& value, std::ostream* out) {
+    *out << value.dump();
+}
 
 } // namespace nlohmann

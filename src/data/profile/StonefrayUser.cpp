@@ -156,7 +156,9 @@ int StonefrayUser::GetInventoryDisplayCount(int itemId, bool showDisplayCount) c
     return GetInventoryItemCount(itemId) - (showDisplayCount ? m_PendingReward->GetItemCount(itemId) : 0);
 }
 
-void StonefrayUser::OnUserAvailableOffersUpdated(const AvailableOffersTable& table) { m_AvailableOffers = table; }
+void StonefrayUser::OnUserAvailableOffersUpdated(const AvailableOffersTable& table) {
+    m_AvailableOffers = table;
+}
 
 TimeSpan StonefrayUser::GetTimeUntilOfferExpires(const std::string& offerId) const {
     const AvailableOfferRow* offer = GetOfferState(offerId);

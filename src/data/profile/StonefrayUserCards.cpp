@@ -146,9 +146,13 @@ void StonefrayUser::SetSkin(int card, int skin) {
         OnSkinChanged(card, skin);
 }
 
-void StonefrayUser::OnEquippedSkinsUpdated(const OrderedMap<int, int>& skins) { EquippedSkins = skins; }
+void StonefrayUser::OnEquippedSkinsUpdated(const OrderedMap<int, int>& skins) {
+    EquippedSkins = skins;
+}
 
-void StonefrayUser::SetDefaultSkin(int card) { EquippedSkins.Remove(card); }
+void StonefrayUser::SetDefaultSkin(int card) {
+    EquippedSkins.Remove(card);
+}
 
 void StonefrayUser::UpdateUserSkins() {
     Log::Error("UserSkins using deprecated skins api");

@@ -1,7 +1,7 @@
 #include "engine/render/BoxCollider.h"
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/ActiveList.h"
 
 namespace Stonefray {
 

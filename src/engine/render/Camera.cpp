@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/ActiveList.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawHooks.h"
 #include "engine/render/RenderPass.h"

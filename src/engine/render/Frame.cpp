@@ -1,6 +1,6 @@
 #include "engine/render/Frame.h"
 
-#include "engine/render/ActiveList.h"
+#include "engine/core/ActiveList.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawHooks.h"

@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/ActiveList.h"
+#include "engine/core/ActiveList.h"
 
 namespace Stonefray {
 

@@ -1,6 +1,7 @@
 #include "frontend/hub/ForcedPopups.h"
 
 #include "data/profile/StonefrayUser.h"
+#include "engine/core/ActiveList.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Scenes.h"
 #include "services/IForcedPopupComponent.h"
@@ -50,7 +51,19 @@ MenuScreen* Present(ForcedPopupMetadata popup, std::string_view placement) {
 bool ForcedPopupList::CanStartSequence() const {
     // A lesson that has begun has the player's finger: its "tap your chest" must take the tap, not a popup that
     // arrives over it. The lessons in turn wait for a running sequence.
-    return IsOnTop(ShowOnScreen) && std::ranges::none_of(Scenes::FindAll<Tutorial>(), &Tutorial::IsRunning);
+    return IsOnTop(ShowOnScreen) && !Tutorial::AnyRunning();
+}
+
+bool ForcedPopupList::AnyRunning() {
+    return std::ranges::any_of(ActiveList<ForcedPopupList>::All(), &ForcedPopupList::IsRunning);
+}
+
+void ForcedPopupList::OnEnable() {
+    ActiveList<ForcedPopupList>::Add(*this);
+}
+
+void ForcedPopupList::OnDisable() {
+    ActiveList<ForcedPopupList>::Remove(*this);
 }
 
 void ForcedPopupList::Update() {

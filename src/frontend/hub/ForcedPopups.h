@@ -28,6 +28,11 @@ public:
     void ShowNextScreen();
     /// From the first popup of a sequence until none wants to show, the gaps between them included.
     bool IsRunning() const { return m_running; }
+    /// Whether an enabled list of any scene is running.
+    static bool AnyRunning();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::vector<Ref<ForcedPopup>> Popups;
