@@ -8,17 +8,14 @@
 
 namespace Stonefray {
 
-Deck::Card::Card(CardDetails* details, int level) : m_Details(details), m_Level(level) {
+Deck::Card::Card(CardDetails* details, int level)
+    : m_Details(details), m_CardId(details ? details->Id() : 0), m_Level(level) {
     UpdateCachedValues();
 }
 
 Deck::Card::Card(int cardId, int level) : Card(GlobalConfig::Instance()->GetAnyCardDetails(cardId), level) {}
 
 Deck::Card::Card(int cardId) : Card(cardId, StonefrayUser::GetLocalUser().GetCardLevel(cardId)) {}
-
-int Deck::Card::CardId() const {
-    return m_Details->Id();
-}
 
 int Deck::Card::FragmentId() const {
     return m_Details->CardFragmentId();

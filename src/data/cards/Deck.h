@@ -30,7 +30,8 @@ struct Deck {
 
         /// None if the card's id is unknown; whatever needs the details then throws.
         Ref<CardDetails> Details() const { return m_Details; }
-        int CardId() const;
+        /// 0 for a card whose id is unknown. Kept beside the details, since a battle asks for it many times a frame.
+        int CardId() const { return m_CardId; }
         int FragmentId() const;
         std::string CardDisplayNameTerm() const;
 
@@ -51,6 +52,7 @@ struct Deck {
         void UpdateCachedValues();
 
         Ref<CardDetails> m_Details;
+        int m_CardId = 0;
         int m_Level = 0;
     };
 
