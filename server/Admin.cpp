@@ -1,6 +1,7 @@
 #include "server/Admin.h"
 
 #include "data/Identifiers.h"
+#include "data/constants/Items.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "server/rules/Chat.h"

@@ -1,5 +1,6 @@
 #include "server/Sessions.h"
 
+#include "data/constants/Profile.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"

@@ -1,5 +1,6 @@
 #include "server/match/Matchmaker.h"
 
+#include "data/constants/Match.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"

@@ -1,6 +1,8 @@
 #include "server/rules/Chests.h"
 
 #include "data/Identifiers.h"
+#include "data/constants/Cards.h"
+#include "data/constants/Items.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
 

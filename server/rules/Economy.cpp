@@ -1,6 +1,10 @@
 #include "server/rules/Economy.h"
 
 #include "data/Identifiers.h"
+#include "data/constants/Cards.h"
+#include "data/constants/Items.h"
+#include "data/constants/Match.h"
+#include "data/constants/Profile.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Text.h"
 #include "server/rules/Mine.h"

@@ -1,5 +1,6 @@
 #include "server/rules/Friends.h"
 
+#include "data/constants/Profile.h"
 #include "engine/core/Crypto.h"
 #include "server/rules/Matches.h"
 #include "server/rules/Profile.h"

@@ -1,5 +1,7 @@
 #include "server/rules/Guilds.h"
 
+#include "data/constants/Guild.h"
+#include "data/constants/Profile.h"
 #include "data/guild/ChatMarkup.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Text.h"

@@ -1,6 +1,8 @@
 #include "server/rules/Matches.h"
 
 #include "data/Identifiers.h"
+#include "data/constants/Items.h"
+#include "data/constants/Match.h"
 #include "engine/core/Log.h"
 #include "server/match/Seat.h"
 #include "server/rules/Economy.h"

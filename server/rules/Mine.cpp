@@ -1,5 +1,6 @@
 #include "server/rules/Mine.h"
 
+#include "data/constants/Items.h"
 #include "data/mine/MineMap.h"
 #include "data/mine/PathFinder.h"
 #include "server/rules/Economy.h"

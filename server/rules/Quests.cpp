@@ -1,5 +1,6 @@
 #include "server/rules/Quests.h"
 
+#include "data/constants/Items.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
 

@@ -1,5 +1,6 @@
 #include "server/rules/Seasons.h"
 
+#include "data/constants/Items.h"
 #include "data/profile/Quests.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Matches.h"

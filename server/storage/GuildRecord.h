@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/constants/Guild.h"
 #include "data/guild/GuildData.h"
 #include "foundation/JsonSerializer.h"
 

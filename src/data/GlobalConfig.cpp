@@ -8,6 +8,7 @@
 #include "data/cards/CardDetails.h"
 #include "data/cards/CardPropertiesAsset.h"
 #include "data/cards/CardSkins.h"
+#include "data/constants/Guild.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Application.h"
 #include "engine/core/Content.h"

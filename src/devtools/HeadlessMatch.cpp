@@ -2,6 +2,8 @@
 
 #include "audio/AudioManager.h"
 #include "data/GlobalConfig.h"
+#include "data/constants/Cards.h"
+#include "data/constants/Scenes.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"

@@ -2,6 +2,7 @@
 
 #include "backend/wrappers/Mine.h"
 #include "data/GlobalConfig.h"
+#include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Format.h"

@@ -2,7 +2,7 @@
 
 #include "battle/sim/BattleSetup.h"
 #include "battle/sim/MatchDetails.h"
-#include "data/Constants.h"
+#include "data/constants/Match.h"
 #include "data/tables/GameModesTable.h"
 
 #include <array>

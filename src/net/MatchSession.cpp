@@ -3,6 +3,7 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/GameManagerInitialiser.h"
 #include "battle/sim/Player.h"
+#include "data/constants/Match.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Scenes.h"

@@ -3,7 +3,7 @@
 // A match from matchmaking meets the battle here. The battle is given only a plain setup; the session keeps the
 // match itself, follows the conductor's events, and tells the backend what the battle has decided.
 
-#include "data/Constants.h"
+#include "data/constants/Match.h"
 #include "engine/core/GameObject.h"
 
 namespace Stonefray {

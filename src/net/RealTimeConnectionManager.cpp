@@ -1,5 +1,6 @@
 #include "net/RealTimeConnectionManager.h"
 
+#include "data/constants/Scenes.h"
 #include "data/profile/StonefrayUser.h"
 #include "foundation/BehaviourSingleton.h"
 #include "foundation/LogFile.h"

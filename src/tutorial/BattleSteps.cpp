@@ -23,6 +23,7 @@
 #include "ui/binding/PlayerProfileDataSource.h"
 
 #include "battle/view/input/UnitPlaceIndictor.h"
+#include "data/constants/Match.h"
 #include <charconv>
 
 namespace Stonefray {

@@ -4,7 +4,7 @@
 #include "battle/sim/MatchDetails.h"
 #include "battle/sim/board/BoardCell.h"
 #include "battle/sim/board/GameBoard.h"
-#include "data/Constants.h"
+#include "data/constants/Match.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"

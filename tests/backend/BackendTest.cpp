@@ -12,6 +12,7 @@
 #include "battle/sim/MatchDetails.h"
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
+#include "data/constants/Match.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"

@@ -4,6 +4,7 @@
 #include "backend/wrappers/Login.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "data/constants/Scenes.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "net/MatchInstance.h"

@@ -5,6 +5,8 @@
 #include "data/ServerClock.h"
 #include "data/cards/CardDetails.h"
 #include "data/cards/CardSkins.h"
+#include "data/constants/Cards.h"
+#include "data/constants/Match.h"
 #include "engine/core/Preferences.h"
 #include "support/EngineTest.h"
 

@@ -1,6 +1,9 @@
 #include "data/tables/GameTables.h"
 
 #include "data/GameVersion.h"
+#include "data/constants/Cards.h"
+#include "data/constants/Items.h"
+#include "data/constants/Match.h"
 #include "engine/core/Content.h"
 #include "engine/core/Files.h"
 

@@ -1,7 +1,7 @@
 #include "frontend/forge/Forge.h"
 
-#include "data/Constants.h"
 #include "data/GlobalConfig.h"
+#include "data/constants/Items.h"
 #include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/ui/Button.h"

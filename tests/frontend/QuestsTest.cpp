@@ -1,9 +1,9 @@
 #include "frontend/quests/Quests.h"
 
-#include "data/Constants.h"
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/DateTime.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
-#include "data/Constants.h"
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
+#include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Scenes.h"

@@ -1,6 +1,9 @@
 #include "support/TestServer.h"
 
 #include "data/Identifiers.h"
+#include "data/constants/Cards.h"
+#include "data/constants/Items.h"
+#include "data/constants/Profile.h"
 #include "data/tables/GameTables.h"
 
 #include <gmock/gmock.h>

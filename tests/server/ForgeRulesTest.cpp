@@ -1,6 +1,5 @@
 #include "support/TestServer.h"
 
-#include "data/Constants.h"
 #include "data/tables/GameTables.h"
 
 #include <gtest/gtest.h>

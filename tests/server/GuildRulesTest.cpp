@@ -1,6 +1,6 @@
 #include "support/TestServer.h"
 
-#include "data/Constants.h"
+#include "data/constants/Guild.h"
 #include "data/guild/GuildPermissions.h"
 #include "data/profile/InboxMessage.h"
 #include "foundation/JsonSerializer.h"

@@ -3,7 +3,8 @@
 
 #include "battle/sim/turns/SerialisableState.h"
 #include "battle/sim/turns/TurnStream.h"
-#include "data/Constants.h"
+#include "data/constants/Items.h"
+#include "data/constants/Match.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,7 @@
 #include "support/TestServer.h"
 
-#include "data/Constants.h"
+#include "data/constants/Items.h"
+#include "data/constants/Match.h"
 
 #include <gtest/gtest.h>
 

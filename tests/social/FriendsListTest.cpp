@@ -1,5 +1,6 @@
 #include "social/friends/FriendsList.h"
 #include "backend/wrappers/Friends.h"
+#include "data/constants/Profile.h"
 #include "support/ScriptedBackend.h"
 
 #include <gtest/gtest.h>

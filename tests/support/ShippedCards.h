@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Constants.h"
+#include "data/constants/Cards.h"
 
 #include <optional>
 #include <string_view>

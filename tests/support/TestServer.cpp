@@ -1,6 +1,7 @@
 #include "support/TestServer.h"
 
-#include "data/Constants.h"
+#include "data/constants/Cards.h"
+#include "data/constants/Profile.h"
 #include "server/Admin.h"
 
 #include <thread>

@@ -8,6 +8,7 @@
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
 #include "data/cards/Deck.h"
+#include "data/constants/Cards.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Types.h"

@@ -1,5 +1,5 @@
 #include "bench/BenchEngine.h"
-#include "data/Constants.h"
+#include "data/constants/Scenes.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Frame.h"
 

@@ -1,5 +1,5 @@
 #include "bench/BenchEngine.h"
-#include "data/Constants.h"
+#include "data/constants/Scenes.h"
 #include "data/mine/MineMap.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"

@@ -3,7 +3,8 @@
 // What the server benchmarks share: a player in a match who keeps a seat at the relay and notes its pace, and the
 // figures that they give.
 
-#include "data/Constants.h"
+#include "data/constants/Cards.h"
+#include "data/constants/Profile.h"
 #include "engine/core/Files.h"
 #include "platform/backend/BackendConnection.h"
 #include "platform/relay/EnetHost.h"

@@ -2,7 +2,7 @@
 // heaviest analytics uploads that a stranger can send.
 
 #include "RelaySeat.h"
-#include "data/Constants.h"
+#include "data/constants/Profile.h"
 #include "engine/core/Files.h"
 #include "platform/LocalServer.h"
 #include "platform/WebRequest.h"

@@ -3,6 +3,7 @@
 // and what another player and a match at the relay notice while one player sends them back to back.
 
 #include "RelaySeat.h"
+#include "data/constants/Profile.h"
 #include "platform/LocalServer.h"
 #include "server/Sessions.h"
 #include "server/rules/Economy.h"

@@ -7,7 +7,7 @@
 #include "ServerRealm.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/turns/PeerUpdate.h"
-#include "data/Constants.h"
+#include "data/constants/Cards.h"
 #include "foundation/serialisers/BitBuffer.h"
 #include "foundation/serialisers/RawBinarySerialiser.h"
 #include "server/match/RelayedTurns.h"

@@ -5,6 +5,7 @@
 // the bundle's target reads them all.
 
 #include "FuzzInput.h"
+#include "data/constants/Cards.h"
 #include "data/tables/GameTables.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"

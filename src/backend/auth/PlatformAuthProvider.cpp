@@ -2,7 +2,7 @@
 
 #include "backend/auth/SocialLogin.h"
 #include "backend/core/GameRequest.h"
-#include "data/Constants.h"
+#include "data/constants/Profile.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Text.h"
 #include "foundation/Handover.h"

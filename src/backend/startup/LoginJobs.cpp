@@ -7,7 +7,7 @@
 #include "backend/startup/GDPRPopup.h"
 #include "backend/startup/MaintenanceModeWatcher.h"
 #include "backend/wrappers/Login.h"
-#include "data/Constants.h"
+#include "data/constants/Profile.h"
 #include "engine/core/Files.h"
 #include "foundation/LogFile.h"
 #include "platform/backend/BackendConnection.h"

@@ -2,6 +2,7 @@
 
 #include "backend/wrappers/Game.h"
 #include "data/GlobalConfig.h"
+#include "data/constants/Scenes.h"
 #include "data/profile/StonefrayUser.h"
 #include "foundation/LogFile.h"
 #include "net/MatchInstance.h"

@@ -1,6 +1,7 @@
 #include "backend/wrappers/FriendDetails.h"
 
 #include "backend/core/BackendData.h"
+#include "data/constants/Profile.h"
 
 namespace Stonefray::BackendWrapper {
 

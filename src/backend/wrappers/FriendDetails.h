@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Constants.h"
+#include "data/constants/Profile.h"
 #include "engine/core/Json.h"
 
 namespace Stonefray::BackendWrapper {

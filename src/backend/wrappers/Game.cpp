@@ -3,6 +3,7 @@
 #include "backend/core/GameRequest.h"
 #include "battle/sim/MatchDetails.h"
 #include "battle/sim/turns/SerialisableState.h"
+#include "data/constants/Match.h"
 #include "data/profile/StonefrayUser.h"
 #include "foundation/LogFile.h"
 #include "foundation/Utils.h"

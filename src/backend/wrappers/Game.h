@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/core/Replies.h"
-#include "data/Constants.h"
+#include "data/constants/Match.h"
 #include "net/IMatchBackend.h"
 
 namespace Stonefray::BackendWrapper::Game {

@@ -8,6 +8,7 @@
 #include "battle/sim/features/GamePlayerStats.h"
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Cards.h"
 #include "net/MatchInstance.h"
 
 namespace Stonefray::BackendWrapper::Game {

@@ -4,6 +4,7 @@
 #include "data/AI_Persona.h"
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Cards.h"
 #include "foundation/LogFile.h"
 #include "foundation/random/fgRandom.h"
 

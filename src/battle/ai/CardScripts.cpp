@@ -5,6 +5,7 @@
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Cards.h"
 #include "foundation/random/fgRandom.h"
 
 namespace Stonefray {

@@ -9,8 +9,8 @@
 #include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/features/IGameFeature.h"
-#include "data/Constants.h"
 #include "data/cards/Deck.h"
+#include "data/constants/Match.h"
 #include "data/tables/GameModesTable.h"
 
 namespace Stonefray {

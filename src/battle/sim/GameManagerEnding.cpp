@@ -6,6 +6,7 @@
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/blocks/Block.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Match.h"
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"
 #include "foundation/ReleaseAssert.h"

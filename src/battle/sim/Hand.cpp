@@ -2,6 +2,7 @@
 
 #include "data/Identifiers.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Cards.h"
 #include "engine/core/Log.h"
 #include "foundation/random/fgRandom.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/Constants.h"
 #include "data/cards/Deck.h"
+#include "data/constants/Cards.h"
 
 #include <array>
 #include <span>

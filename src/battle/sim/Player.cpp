@@ -7,6 +7,7 @@
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/units/blocks/BlockLayout.h"
 #include "data/GlobalConfig.h"
+#include "data/constants/Cards.h"
 #include "data/profile/PublicUserProfile.h"
 #include "engine/core/Scenes.h"
 #include "foundation/MathFixed.h"

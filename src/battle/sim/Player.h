@@ -3,7 +3,7 @@
 #include "battle/sim/Hand.h"
 #include "battle/sim/MatchParticipant.h"
 #include "battle/sim/SimulationTick.h"
-#include "data/Constants.h"
+#include "data/constants/Cards.h"
 #include "engine/core/GameObject.h"
 #include "foundation/MathFixed.h"
 #include "foundation/random/fgRandom.h"

@@ -9,6 +9,8 @@
 #include "battle/sim/turns/SerialisableState.h"
 #include "battle/units/combat/TeamComponent.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Cards.h"
+#include "data/constants/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"

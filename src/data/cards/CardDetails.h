@@ -3,6 +3,7 @@
 // The one object through which the battle, the computer opponent and the screens read a card: its row of the card
 // table joined to its properties asset. GlobalConfig makes and owns them, and they last as long as it does.
 
+#include "data/constants/Cards.h"
 #include "data/tables/CardTable.h"
 #include "data/tables/GameModesTable.h"
 #include "engine/core/Named.h"

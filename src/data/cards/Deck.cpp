@@ -2,6 +2,7 @@
 
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Cards.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Log.h"
 #include "foundation/random/fgRandom.h"

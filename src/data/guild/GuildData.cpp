@@ -1,5 +1,6 @@
 #include "data/guild/GuildData.h"
 
+#include "data/constants/Guild.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/JsonSerializer.h"

@@ -2,7 +2,7 @@
 
 // A guild as the backend describes it. The client never edits one: every change comes back as a new record.
 
-#include "data/Constants.h"
+#include "data/constants/Profile.h"
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
 #include "foundation/JsonFields.h"

@@ -1,6 +1,6 @@
 #include "data/guild/GuildPermissions.h"
 
-#include "data/Constants.h"
+#include "data/constants/Guild.h"
 #include "engine/core/Log.h"
 #include "foundation/JsonWrapper.h"
 

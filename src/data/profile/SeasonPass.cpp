@@ -1,6 +1,7 @@
 #include "data/profile/SeasonPass.h"
 
 #include "data/GlobalConfig.h"
+#include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
 
 namespace Stonefray {

@@ -7,6 +7,7 @@
 #include "data/GlobalConfig.h"
 #include "data/PlayerXP.h"
 #include "data/ServerClock.h"
+#include "data/constants/Items.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Preferences.h"
 

@@ -7,6 +7,7 @@
 // has changed through its events. Most of those are raised by the backend client once a whole reply is applied, so
 // that a listener never sees half of one.
 
+#include "data/constants/Items.h"
 #include "data/guild/GuildPermissions.h"
 #include "data/profile/ChestSlotState.h"
 #include "data/profile/ForcedPopupMetadata.h"

@@ -5,6 +5,8 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Cards.h"
+#include "data/constants/Match.h"
 #include "engine/core/Log.h"
 #include "foundation/random/fgRandom.h"
 

@@ -1,5 +1,6 @@
 #include "data/tables/CardEconomyTable.h"
 
+#include "data/constants/Cards.h"
 #include "data/tables/CardTable.h"
 #include "engine/core/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Constants.h"
+#include "data/constants/Cards.h"
 #include "data/tables/DataTable.h"
 #include "foundation/Fixed64.h"
 

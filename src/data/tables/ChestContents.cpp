@@ -1,5 +1,7 @@
 #include "data/tables/ChestContents.h"
 
+#include "data/constants/Cards.h"
+#include "data/constants/Items.h"
 #include "engine/core/Math.h"
 
 #include <cmath>

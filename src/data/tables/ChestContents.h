@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/constants/Cards.h"
 #include "data/tables/ChestTable.h"
 #include "data/tables/ExpTable.h"
 

@@ -1,5 +1,6 @@
 #include "data/tables/ExpTable.h"
 
+#include "data/constants/Cards.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 

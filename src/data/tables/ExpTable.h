@@ -3,7 +3,7 @@
 // Player levels and the cards that they bring. The table lists one prestige cycle. Past its end the raw level keeps
 // rising by the last step, while the level on display starts again from 1.
 
-#include "data/Constants.h"
+#include "data/constants/Cards.h"
 #include "data/tables/DataTable.h"
 
 namespace Stonefray {

@@ -1,5 +1,7 @@
 #include "data/tables/GameTables.h"
 
+#include "data/constants/Items.h"
+#include "data/constants/Match.h"
 #include "engine/core/Files.h"
 
 #include <fmt/format.h>

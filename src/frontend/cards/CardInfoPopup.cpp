@@ -2,6 +2,7 @@
 
 #include "backend/core/Backend.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"

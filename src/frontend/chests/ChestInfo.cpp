@@ -1,7 +1,7 @@
 #include "frontend/chests/ChestInfo.h"
 
-#include "data/Constants.h"
 #include "data/GlobalConfig.h"
+#include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Label.h"

@@ -1,10 +1,10 @@
 #include "frontend/chests/ChestOpening.h"
 
 #include "backend/wrappers/Chests.h"
-#include "data/Constants.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"

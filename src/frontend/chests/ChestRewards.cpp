@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/Constants.h"
 #include "data/Identifiers.h"
+#include "data/constants/Items.h"
 
 namespace Stonefray::ChestRewards {
 

@@ -1,9 +1,10 @@
 #include "frontend/chests/ChestSlots.h"
 
 #include "backend/wrappers/Chests.h"
-#include "data/Constants.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/constants/Cards.h"
+#include "data/constants/Items.h"
 #include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"

@@ -1,9 +1,9 @@
 #include "frontend/chests/RewardChest.h"
 
 #include "backend/wrappers/Chests.h"
-#include "data/Constants.h"
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
+#include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"

@@ -1,10 +1,10 @@
 #include "frontend/levelup/PlayerLevelUpItems.h"
 
 #include "backend/startup/RemoteConfigManager.h"
-#include "data/Constants.h"
 #include "data/GlobalConfig.h"
 #include "data/UnlockableItemsConfig.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Cards.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"

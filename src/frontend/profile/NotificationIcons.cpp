@@ -1,10 +1,10 @@
 #include "frontend/profile/NotificationIcons.h"
 
-#include "data/Constants.h"
 #include "data/GlobalConfig.h"
 #include "data/OfferUtils.h"
 #include "data/ServerClock.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Items.h"
 #include "data/profile/Quests.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/ui/Label.h"

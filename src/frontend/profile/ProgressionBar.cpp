@@ -2,9 +2,9 @@
 
 #include "backend/wrappers/PlayerDetails.h"
 #include "data/ArenaUtils.h"
-#include "data/Constants.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"

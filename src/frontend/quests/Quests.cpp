@@ -2,10 +2,10 @@
 
 #include "backend/wrappers/Chests.h"
 #include "backend/wrappers/Quests.h"
-#include "data/Constants.h"
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Text.h"

@@ -2,8 +2,8 @@
 
 #include "audio/ISound.h"
 #include "audio/SoundCue.h"
-#include "data/Constants.h"
 #include "data/Identifiers.h"
+#include "data/constants/Items.h"
 #include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/animation/Animator.h"

@@ -1,6 +1,7 @@
 #include "frontend/seasons/SeasonPassUpsell.h"
 
 #include "data/GlobalConfig.h"
+#include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"

@@ -2,6 +2,7 @@
 
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/constants/Cards.h"
 #include "data/profile/StonefrayUser.h"
 #include "data/tables/OffersTable.h"
 #include "engine/core/Text.h"

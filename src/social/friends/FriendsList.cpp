@@ -1,6 +1,7 @@
 #include "social/friends/FriendsList.h"
 
 #include "backend/wrappers/Friends.h"
+#include "data/constants/Profile.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Log.h"
 #include "foundation/LogFile.h"

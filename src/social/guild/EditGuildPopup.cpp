@@ -1,7 +1,7 @@
 #include "social/guild/EditGuildPopup.h"
 
 #include "backend/wrappers/Guild.h"
-#include "data/Constants.h"
+#include "data/constants/Guild.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"

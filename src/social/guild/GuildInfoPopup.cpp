@@ -1,7 +1,7 @@
 #include "social/guild/GuildInfoPopup.h"
 
 #include "backend/wrappers/Guild.h"
-#include "data/Constants.h"
+#include "data/constants/Guild.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"

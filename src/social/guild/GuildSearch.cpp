@@ -1,5 +1,6 @@
 #include "social/guild/GuildSearch.h"
 
+#include "data/constants/Guild.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"

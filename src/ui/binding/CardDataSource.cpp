@@ -4,6 +4,7 @@
 #include "data/Identifiers.h"
 #include "data/ItemColourTable.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Cards.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"

@@ -1,5 +1,6 @@
 #include "battle/sim/board/FixedCollider.h"
 #include "battle/units/blocks/Block.h"
+#include "data/constants/Cards.h"
 #include "engine/core/Resources.h"
 #include "support/MatchTest.h"
 

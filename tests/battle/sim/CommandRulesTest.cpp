@@ -5,6 +5,7 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Cards.h"
 #include "support/MatchTest.h"
 
 namespace Stonefray {

@@ -2,6 +2,7 @@
 #include "battle/sim/look/LookQueue.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "battle/units/attacks/Lightning.h"
+#include "data/constants/Cards.h"
 #include "devtools/ChecksumTrace.h"
 #include "devtools/RandomPlay.h"
 #include "engine/core/Resources.h"

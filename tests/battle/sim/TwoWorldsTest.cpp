@@ -5,6 +5,7 @@
 #include "battle/sim/features/GamePlayerStats.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Cards.h"
 #include "devtools/ChecksumTrace.h"
 #include "devtools/RandomPlay.h"
 #include "engine/core/Text.h"

@@ -5,6 +5,7 @@
 #include "battle/view/actors/ActorView.h"
 #include "battle/view/effects/HealRadiusSoundController.h"
 #include "data/GlobalConfig.h"
+#include "data/constants/Cards.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 

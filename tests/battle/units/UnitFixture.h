@@ -2,6 +2,7 @@
 
 #include "battle/units/UnitBehaviour.h"
 #include "battle/units/blocks/Block.h"
+#include "data/constants/Cards.h"
 #include "support/MatchTest.h"
 #include "support/ShippedCards.h"
 

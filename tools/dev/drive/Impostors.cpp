@@ -3,6 +3,7 @@
 #include "backend/wrappers/Game.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
+#include "data/constants/Match.h"
 #include "dev/drive/Puppet.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Log.h"

@@ -10,6 +10,7 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/cards/CardDetails.h"
+#include "data/constants/Cards.h"
 #include "foundation/Translation.h"
 
 namespace Stonefray {

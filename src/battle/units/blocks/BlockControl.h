@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/units/blocks/BlockLayout.h"
-#include "data/Constants.h"
 #include "data/cards/Deck.h"
+#include "data/constants/Cards.h"
 #include "engine/core/GameObject.h"
 
 namespace Stonefray {

@@ -7,6 +7,7 @@
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "data/GlobalConfig.h"
+#include "data/constants/Cards.h"
 
 namespace Stonefray {
 

@@ -3,6 +3,7 @@
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/turns/IRelayLink.h"
+#include "data/constants/Scenes.h"
 #include "engine/animation/Tweens.h"
 #include "engine/render/Desktop.h"
 #include "foundation/LogFile.h"

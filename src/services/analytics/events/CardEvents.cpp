@@ -1,6 +1,7 @@
 #include "services/analytics/events/CardEvents.h"
 
 #include "data/Identifiers.h"
+#include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
 #include "services/analytics/Service.h"
 #include "services/analytics/Utils.h"

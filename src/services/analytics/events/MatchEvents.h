@@ -2,7 +2,7 @@
 
 // Events about finding, playing and rewatching a battle.
 
-#include "data/Constants.h"
+#include "data/constants/Match.h"
 #include "services/analytics/events/BaseEvents.h"
 
 namespace Stonefray {

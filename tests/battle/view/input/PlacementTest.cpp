@@ -11,6 +11,7 @@
 #include "battle/view/input/UnitDeployMarker.h"
 #include "battle/view/input/UnitPlaceIndictor.h"
 #include "data/GlobalConfig.h"
+#include "data/constants/Cards.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,6 @@
-#include "data/Constants.h"
+#include "data/constants/Cards.h"
+#include "data/constants/Items.h"
+#include "data/constants/Match.h"
 
 #include <algorithm>
 
