@@ -1,8 +1,11 @@
 #include "server/rules/Chests.h"
 
+#include "data/Constants.h"
 #include "data/Identifiers.h"
+#include "data/tables/GameTables.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
 
 namespace Stonefray::Server {
 namespace {

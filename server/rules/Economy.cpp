@@ -1,6 +1,8 @@
 #include "server/rules/Economy.h"
 
+#include "data/Constants.h"
 #include "data/Identifiers.h"
+#include "data/tables/GameTables.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Text.h"
 #include "server/rules/Mine.h"

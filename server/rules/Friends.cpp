@@ -1,9 +1,11 @@
 #include "server/rules/Friends.h"
 
+#include "data/Constants.h"
 #include "engine/core/Crypto.h"
 #include "server/rules/Matches.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
 
 #include <fmt/format.h>
 

@@ -3,6 +3,7 @@
 // Guilds: who belongs to which, in what role, and what each role may do. The server owns the table of rights, sends
 // it to the game at login and checks it again on every request.
 
+#include "data/Constants.h"
 #include "data/guild/GuildPermissions.h"
 #include "server/rules/Request.h"
 

@@ -5,6 +5,8 @@
 // whose own record or commands break the check loses, and a side that quits loses at once, so that neither can take
 // the other's win away. Only a server that checks nothing takes reports at their word.
 
+#include "data/Constants.h"
+#include "data/tables/GameTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "platform/backend/Protocol.h"
@@ -17,6 +19,7 @@
 #include "server/rules/Quests.h"
 #include "server/rules/Rules.h"
 #include "server/rules/Seasons.h"
+#include "server/storage/Account.h"
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 
 #include "data/mine/MineMap.h"
 #include "data/mine/PathFinder.h"
+#include "data/tables/GameTables.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
 

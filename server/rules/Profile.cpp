@@ -1,5 +1,6 @@
 #include "server/rules/Profile.h"
 
+#include "data/Constants.h"
 #include "server/rules/Mine.h"
 #include "server/rules/Offers.h"
 #include "server/rules/Quests.h"

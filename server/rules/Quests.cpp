@@ -1,7 +1,9 @@
 #include "server/rules/Quests.h"
 
+#include "data/Constants.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
 
 #include <algorithm>
 

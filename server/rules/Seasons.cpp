@@ -1,8 +1,11 @@
 #include "server/rules/Seasons.h"
 
+#include "data/Constants.h"
 #include "data/profile/Quests.h"
+#include "data/tables/GameTables.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Matches.h"
+#include "server/storage/Account.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/Constants.h"
 #include "data/profile/PublicUserProfileEquips.h"
 #include "foundation/JsonSerializer.h"
 
