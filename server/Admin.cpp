@@ -2,8 +2,10 @@
 
 #include "data/Identifiers.h"
 #include "data/constants/Items.h"
+#include "data/tables/GameTables.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
+#include "server/ConfigBundle.h"
 #include "server/rules/Chat.h"
 #include "server/rules/Chests.h"
 #include "server/rules/Economy.h"
@@ -12,6 +14,8 @@
 #include "server/rules/News.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Request.h"
+#include "server/storage/GuildRecord.h"
+#include "server/storage/MatchRecord.h"
 
 #include <fmt/format.h>
 #include <utf8proc.h>

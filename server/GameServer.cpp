@@ -1,6 +1,9 @@
 #include "server/GameServer.h"
 
+#include "server/Sessions.h"
 #include "server/WebEndpoints.h"
+#include "server/match/Relay.h"
+#include "server/match/ResultCheck.h"
 #include "server/net/EventThread.h"
 #include "server/rules/News.h"
 
@@ -19,10 +22,13 @@ constexpr int FreePortAttempts = 20;
 } // namespace
 
 GameServer::GameServer(const Options& options)
-    : m_Lock(options.DataDir), m_Realm(options), m_SeatTokens(options.DataDir) {
-    if (options.CheckThreads > 0)
-        m_Realm.checker = &m_Checker.emplace(options.DataDir / "checks", options.CheckThreads);
-    m_Realm.relayed = &m_RelayedTurns;
+    : m_Lock(options.DataDir), m_Realm(options), m_SeatTokens(options.DataDir),
+      m_RelayedTurns(std::make_unique<RelayedTurns>()) {
+    if (options.CheckThreads > 0) {
+        m_Checker = std::make_unique<ResultChecker>(options.DataDir / "checks", options.CheckThreads);
+        m_Realm.checker = m_Checker.get();
+    }
+    m_Realm.relayed = m_RelayedTurns.get();
     m_Realm.store.Prune();
     m_Realm.OfferBundle();
     News::OfferShipped(m_Realm, options.DefaultBundle.parent_path() / "news");
@@ -36,6 +42,8 @@ GameServer::GameServer(const Options& options)
     }
     m_Realm.options.Listen.port = m_Listener->Port();
 }
+
+GameServer::~GameServer() = default;
 
 std::optional<std::string> GameServer::Exposure() const {
     if (m_Listener->OnLoopbackOnly() || !m_Realm.options.ApiSecret.empty())
@@ -87,7 +95,7 @@ void GameServer::Run() {
 
 void GameServer::OpenPorts() {
     m_Listener.emplace(Address(), m_Realm.options.Connections);
-    m_Relay.emplace(
+    m_Relay = std::make_unique<Relay>(
         Address().host, m_Listener->Port(),
         [this](std::string_view token) {
             // The operator may have moved the clock, which tokens lapse by.
@@ -95,7 +103,7 @@ void GameServer::OpenPorts() {
             const std::optional<std::string> seat = m_SeatTokens.SubjectOfToken(TokenPurpose::Relay, token);
             return seat ? std::optional(Seat::FromText(*seat)) : std::nullopt;
         },
-        m_RelayedTurns);
+        *m_RelayedTurns);
 }
 
 } // namespace Stonefray::Server

@@ -1,6 +1,8 @@
 #include "server/Realm.h"
 
+#include "data/tables/GameTables.h"
 #include "engine/core/Files.h"
+#include "server/ConfigBundle.h"
 #include "server/rules/Mine.h"
 
 #include <algorithm>
@@ -10,13 +12,17 @@ namespace Stonefray::Server {
 
 Realm::Realm(Options withOptions)
     : options(std::move(withOptions)), store(options.DataDir), grownMines(std::make_unique<Mine::GrownMaps>()),
-      m_BundleFile(WantedBundleFile()), m_Bundle(ConfigBundle::Load(m_BundleFile)) {}
+      m_BundleFile(WantedBundleFile()), m_Bundle(std::make_unique<ConfigBundle>(ConfigBundle::Load(m_BundleFile))) {}
 
 Realm::~Realm() = default;
 
+const GameTables& Realm::Tables() const {
+    return m_Bundle->tables;
+}
+
 void Realm::RefreshBundle() {
     if (const auto wanted = WantedBundleFile(); std::exchange(m_BundleFile, wanted) != wanted) {
-        m_Bundle = ConfigBundle::Load(wanted);
+        *m_Bundle = ConfigBundle::Load(wanted);
         m_SharedTables.reset();
         OfferBundle();
     }
@@ -24,12 +30,12 @@ void Realm::RefreshBundle() {
 
 std::shared_ptr<const GameTables> Realm::SharedTables() {
     if (!m_SharedTables)
-        m_SharedTables = std::make_shared<const GameTables>(m_Bundle.tables);
+        m_SharedTables = std::make_shared<const GameTables>(m_Bundle->tables);
     return m_SharedTables;
 }
 
 void Realm::OfferBundle() const {
-    Files::Write(options.DataDir / "downloads" / ConfigBundle::ShortCode, m_Bundle.zip);
+    Files::Write(options.DataDir / "downloads" / ConfigBundle::ShortCode, m_Bundle->zip);
 }
 
 std::optional<std::filesystem::path> Realm::FindDownload(std::string_view shortCode) const {

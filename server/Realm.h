@@ -1,15 +1,20 @@
 #pragma once
 
-#include "server/ConfigBundle.h"
 #include "server/Options.h"
 #include "server/storage/Store.h"
 
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 
+namespace Stonefray {
+struct GameTables;
+}
+
 namespace Stonefray::Server {
 
+struct ConfigBundle;
 class RelayedTurns;
 class ResultChecker;
 namespace Mine {
@@ -38,10 +43,10 @@ public:
     std::map<std::string, std::int64_t, std::less<>> chatPace;
     std::unique_ptr<Mine::GrownMaps> grownMines;
 
-    const GameTables& Tables() const { return m_Bundle.tables; }
+    const GameTables& Tables() const;
     /// The same tables, to be read on other threads.
     std::shared_ptr<const GameTables> SharedTables();
-    const ConfigBundle& Bundle() const { return m_Bundle; }
+    const ConfigBundle& Bundle() const { return *m_Bundle; }
     /// Switches to the bundle that the operator has published, if that has changed.
     void RefreshBundle();
     /// Puts the bundle among the downloads.
@@ -59,7 +64,8 @@ private:
     std::filesystem::path WantedBundleFile() const;
 
     std::filesystem::path m_BundleFile;
-    ConfigBundle m_Bundle;
+    /// Held by pointer so that the tables stay out of every rule that never reads them.
+    std::unique_ptr<ConfigBundle> m_Bundle;
     std::shared_ptr<const GameTables> m_SharedTables;
     std::mt19937 m_Random{std::random_device()()};
 };

@@ -4,12 +4,14 @@
 #include "engine/core/Crypto.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "server/match/ResultCheck.h"
 #include "server/rules/Details.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Friends.h"
 #include "server/rules/Matches.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,7 @@
 #include "server/match/Matchmaker.h"
 
 #include "data/constants/Match.h"
+#include "data/tables/GameTables.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -10,6 +11,9 @@
 #include "server/rules/Friends.h"
 #include "server/rules/Matches.h"
 #include "server/rules/Profile.h"
+#include "server/storage/Account.h"
+#include "server/storage/GuildRecord.h"
+#include "server/storage/MatchRecord.h"
 
 namespace Stonefray::Server {
 namespace {

@@ -41,6 +41,17 @@ std::optional<SerialisableState> CombinedRecord(const MatchRecord& match,
                                                 const std::map<std::string, SerialisableState>& recordsByPlayer,
                                                 const RelayedTurns& relayed);
 
+/// What playing a match again decided.
+struct CheckVerdict {
+    std::string matchId;
+    /// None if the record could not be played to a decision.
+    std::optional<ReplayResult> result;
+    /// It ended for spending its budget.
+    bool overBudget = false;
+    /// As the job was.
+    bool provisional = false;
+};
+
 /// Plays the matches that it is given on threads of its own, each with its own engine, and hands back what they
 /// decided on the thread that asks.
 class ResultChecker {
@@ -60,15 +71,7 @@ public:
         /// The record may still grow: a side's turns that end before the result then prove nothing yet.
         bool provisional = false;
     };
-    struct Verdict {
-        std::string matchId;
-        /// None if the record could not be played to a decision.
-        std::optional<ReplayResult> result;
-        /// It ended for spending its budget.
-        bool overBudget = false;
-        /// As the job was.
-        bool provisional = false;
-    };
+    using Verdict = CheckVerdict;
     /// What one check may spend. A match that is honestly played takes a small part of each.
     struct Budget {
         std::chrono::milliseconds cpuTime{2000};

@@ -4,6 +4,8 @@
 #include "engine/core/Text.h"
 #include "engine/core/TextSafety.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
+#include "server/storage/GuildRecord.h"
 
 #include <fmt/format.h>
 

@@ -3,8 +3,10 @@
 #include "data/Identifiers.h"
 #include "data/constants/Cards.h"
 #include "data/constants/Items.h"
+#include "data/tables/GameTables.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
 
 namespace Stonefray::Server {
 namespace {

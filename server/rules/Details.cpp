@@ -1,9 +1,12 @@
 #include "server/rules/Details.h"
 
 #include "data/Identifiers.h"
+#include "data/profile/PublicUserProfileEquips.h"
+#include "data/tables/GameTables.h"
 #include "engine/core/Text.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
 
 #include <fmt/format.h>
 #include <utf8proc.h>

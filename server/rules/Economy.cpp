@@ -5,6 +5,7 @@
 #include "data/constants/Items.h"
 #include "data/constants/Match.h"
 #include "data/constants/Profile.h"
+#include "data/tables/GameTables.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Text.h"
 #include "server/rules/Mine.h"

@@ -1,6 +1,8 @@
 #include "data/Identifiers.h"
+#include "data/tables/GameTables.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
 
 namespace Stonefray::Server {
 namespace {

@@ -5,6 +5,7 @@
 #include "server/rules/Matches.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
 
 #include <fmt/format.h>
 

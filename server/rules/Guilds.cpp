@@ -12,6 +12,8 @@
 #include "server/rules/Inbox.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
+#include "server/storage/GuildRecord.h"
 
 #include <fmt/format.h>
 

@@ -5,6 +5,7 @@
 #include "server/rules/Guilds.h"
 #include "server/rules/Request.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
 
 namespace Stonefray::Server::Inbox {
 namespace {

@@ -1,5 +1,6 @@
 #include "server/rules/Request.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
 
 #include <functional>
 

@@ -1,4 +1,5 @@
 #include "engine/core/Text.h"
+#include "server/ConfigBundle.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Guilds.h"
 #include "server/rules/Inbox.h"
@@ -9,6 +10,8 @@
 #include "server/rules/Quests.h"
 #include "server/rules/Rules.h"
 #include "server/rules/Seasons.h"
+#include "server/storage/GuildRecord.h"
+#include "server/storage/MatchRecord.h"
 
 namespace Stonefray::Server {
 namespace {

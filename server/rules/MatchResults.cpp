@@ -7,6 +7,7 @@
 
 #include "data/constants/Items.h"
 #include "data/constants/Match.h"
+#include "data/tables/GameTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "platform/backend/Protocol.h"
@@ -19,6 +20,7 @@
 #include "server/rules/Quests.h"
 #include "server/rules/Rules.h"
 #include "server/rules/Seasons.h"
+#include "server/storage/Account.h"
 
 #include <cmath>
 

@@ -3,10 +3,14 @@
 #include "data/Identifiers.h"
 #include "data/constants/Items.h"
 #include "data/constants/Match.h"
+#include "data/tables/GameTables.h"
 #include "engine/core/Log.h"
+#include "server/ConfigBundle.h"
 #include "server/match/Seat.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
+#include "server/storage/MatchRecord.h"
 
 #include <fmt/format.h>
 

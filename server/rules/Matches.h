@@ -1,9 +1,15 @@
 #pragma once
 
-#include "server/match/ResultCheck.h"
+#include "data/tables/GameModesTable.h"
 #include "server/rules/Request.h"
 
+namespace Stonefray {
+struct ArenaRow;
+}
+
 namespace Stonefray::Server {
+
+struct CheckVerdict;
 
 // No reported figure counts beyond these, which a real match could reach.
 constexpr int MaxHeartsCounted = 5;
@@ -52,7 +58,7 @@ enum class CheckStart {
 CheckStart CheckOnceRecorded(Realm& realm, const MatchRecord& match, const Account& reporter,
                              bool evenIfIncomplete = false);
 /// Keeps what playing the match again decided, so that its reports are paid on it.
-void RecordCheck(Realm& realm, const ResultChecker::Verdict& verdict);
+void RecordCheck(Realm& realm, const CheckVerdict& verdict);
 /// The body of a match-found message, with a new token for the player's seat at the relay.
 Json MatchInvitation(Realm& realm, const MatchRecord& match, const std::string& playerId,
                      const ServerAddress& reachedAt);

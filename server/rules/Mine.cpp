@@ -3,6 +3,7 @@
 #include "data/constants/Items.h"
 #include "data/mine/MineMap.h"
 #include "data/mine/PathFinder.h"
+#include "data/tables/GameTables.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "server/rules/Request.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,10 @@
 #include "server/rules/Offers.h"
 
+#include "data/tables/GameTables.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
 #include "server/rules/Seasons.h"
+#include "server/storage/Account.h"
 
 namespace Stonefray::Server {
 namespace {

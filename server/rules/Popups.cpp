@@ -1,5 +1,6 @@
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
 
 namespace Stonefray::Server {
 

@@ -1,4 +1,5 @@
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
 
 namespace Stonefray::Server {
 

@@ -3,6 +3,7 @@
 #include "data/constants/Items.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
+#include "server/storage/Account.h"
 
 #include <algorithm>
 

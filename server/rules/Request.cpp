@@ -1,6 +1,7 @@
 #include "server/rules/Request.h"
 
 #include "engine/core/Crypto.h"
+#include "server/storage/Account.h"
 
 #include <fmt/format.h>
 

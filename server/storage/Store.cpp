@@ -4,6 +4,9 @@
 #include "engine/core/Text.h"
 #include "engine/core/TextSafety.h"
 #include "platform/backend/Protocol.h"
+#include "server/storage/Account.h"
+#include "server/storage/GuildRecord.h"
+#include "server/storage/MatchRecord.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,15 +3,18 @@
 // Everything that the server remembers. The running server and the operator's commands each open their own Store on
 // the one database, which is all the channel that they need between them.
 
-#include "server/storage/Account.h"
 #include "server/storage/Database.h"
-#include "server/storage/GuildRecord.h"
-#include "server/storage/MatchRecord.h"
 #include "server/storage/OperatorSettings.h"
 
 #include <map>
 
 namespace Stonefray::Server {
+
+struct Account;
+struct ChatEntry;
+struct GuildQuery;
+struct GuildRecord;
+struct MatchRecord;
 
 enum class TokenPurpose { Session, Relay, Upload };
 

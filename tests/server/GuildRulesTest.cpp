@@ -4,6 +4,7 @@
 #include "data/guild/GuildPermissions.h"
 #include "data/profile/InboxMessage.h"
 #include "foundation/JsonSerializer.h"
+#include "server/storage/Account.h"
 #include "server/storage/Store.h"
 
 #include <fmt/format.h>

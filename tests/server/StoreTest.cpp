@@ -3,6 +3,7 @@
 #include "platform/LocalServer.h"
 #include "server/Sessions.h"
 #include "server/rules/Mine.h"
+#include "server/storage/GuildRecord.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

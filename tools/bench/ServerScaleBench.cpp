@@ -7,6 +7,8 @@
 #include "platform/LocalServer.h"
 #include "server/Sessions.h"
 #include "server/rules/Economy.h"
+#include "server/storage/Account.h"
+#include "server/storage/GuildRecord.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
