@@ -4,6 +4,7 @@
 #include "engine/core/Crypto.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "platform/LocalServer.h"
 #include "server/match/ResultCheck.h"
 #include "server/rules/Details.h"
 #include "server/rules/Economy.h"
@@ -262,6 +263,7 @@ void Sessions::CatchUpWithOperator() {
         PushWaitingMessages(session);
     }
     Guarded([&] { m_Realm.RefreshBundle(); });
+    Log::Info("{}", LocalServer::ChangeTakenInLine);
 }
 
 void Sessions::PushWaitingMessages(const Session& session) {

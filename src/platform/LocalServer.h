@@ -13,6 +13,9 @@ class LocalServer {
 public:
     /// What the server prints, before its address, once it listens.
     static constexpr std::string_view ReadyLine = "Listening on ";
+    /// What the server logs each time it has taken in what another process, such as the admin command, wrote to its
+    /// store, and has told the players online.
+    static constexpr std::string_view ChangeTakenInLine = "Took in a change to the store";
 
     /// Where the server keeps its files, given the folder of the game that starts it.
     static std::filesystem::path FolderFor(const std::filesystem::path& gameFolder) { return gameFolder / "server"; }

@@ -18,7 +18,7 @@ namespace Stonefray {
 namespace {
 
 /// A few of the server's looks at the operator's commits, and the push that follows.
-constexpr std::chrono::milliseconds OperatorCatchUp{300};
+constexpr std::chrono::seconds OperatorCatchUp{60};
 
 } // namespace
 
@@ -127,13 +127,19 @@ void Director::ControlServer(const Words& words) {
     if (words[0] == "start") {
         StartServer(words.From(1));
     } else if (words[0] == "admin") {
+        // A running server looks for an operator's commits every tenth of a second, in real time, while the game's
+        // clock runs ahead unless it waits for the network: the game would seldom hear of them unless the journey
+        // waits, however long a loaded machine takes, until the server has taken the command in.
+        const size_t takenIn = m_Server ? ChangesTakenIn() : 0;
         RunShell(
             fmt::format(R"("$BIN/stonefray-server" --data-dir "$SERVER" admin '{}')", fmt::join(words.From(1), "' '")),
             0);
-        // A running server looks for an operator's commits every tenth of a second, in real time, while the game's
-        // clock runs ahead unless it waits for the network: without this pause the game would seldom hear of them.
-        if (m_Server)
-            std::this_thread::sleep_for(OperatorCatchUp);
+        const auto deadline = std::chrono::steady_clock::now() + OperatorCatchUp;
+        while (m_Server && ChangesTakenIn() == takenIn) {
+            if (std::chrono::steady_clock::now() > deadline || m_Server->HasEnded())
+                throw std::runtime_error("the server did not take in the admin command");
+            std::this_thread::sleep_for(20ms);
+        }
     } else if (words[0] == "forge-config") {
         m_Forger.reset();
         if (words[1] != "off")
@@ -184,6 +190,15 @@ const ServerAddress& Director::StartServer(std::vector<std::string> options) {
     if (m_Network && !m_Network->HasStarted())
         m_Network->Start(m_ServerAddress->port);
     return *m_ServerAddress;
+}
+
+size_t Director::ChangesTakenIn() const {
+    const std::string log = Files::Read(ServerLog()).value_or("");
+    size_t count = 0;
+    for (size_t at = log.find(LocalServer::ChangeTakenInLine); at != std::string::npos;
+         at = log.find(LocalServer::ChangeTakenInLine, at + 1))
+        ++count;
+    return count;
 }
 
 void Director::SetNetwork(double lossPercent, int delayMilliseconds) {

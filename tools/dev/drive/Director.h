@@ -43,6 +43,8 @@ private:
     std::filesystem::path ServerFolder() const { return m_Folder.Path() / "server"; }
     /// What the server logs, which a journey may look for.
     std::filesystem::path ServerLog() const { return ServerFolder() / "server.log"; }
+    /// How often the running server has logged that it took in what another process wrote to its store.
+    size_t ChangesTakenIn() const;
 
     std::filesystem::path m_Shots;
     /// What each client that has ended had seen of its match.
