@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "data/GlobalConfig.h"
+#include "data/profile/AIDetails.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"

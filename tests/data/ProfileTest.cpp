@@ -5,6 +5,9 @@
 #include "data/ServerClock.h"
 #include "data/cards/CardDetails.h"
 #include "data/cards/CardSkins.h"
+#include "data/guild/GuildPermissions.h"
+#include "data/profile/AIDetails.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "engine/core/Preferences.h"
 #include "support/EngineTest.h"
 

@@ -9,6 +9,7 @@
 #include "battle/view/input/UnitButton.h"
 #include "battle/view/input/UnitPlaceIndictor.h"
 #include "data/cards/CardDetails.h"
+#include "data/profile/PublicUserProfile.h"
 #include "engine/core/Scenes.h"
 #include "support/MatchTest.h"
 #include "tutorial/BattleSteps.h"

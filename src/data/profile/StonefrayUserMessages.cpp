@@ -4,6 +4,7 @@
 
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
+#include "data/guild/GuildPermissions.h"
 #include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"

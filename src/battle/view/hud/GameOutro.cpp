@@ -1,5 +1,6 @@
 #include "battle/view/hud/GameOutro.h"
 
+#include "battle/sim/GameCompleteResponse.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Lint.h"
 #include "foundation/SceneObjects.h"
