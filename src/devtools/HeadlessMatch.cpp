@@ -4,6 +4,7 @@
 #include "data/GlobalConfig.h"
 #include "data/constants/Cards.h"
 #include "data/constants/Scenes.h"
+#include "data/profile/AIDetails.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"

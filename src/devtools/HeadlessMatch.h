@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/sim/GameManager.h"
-#include "data/profile/PublicUserProfile.h"
+#include "data/profile/CardLevels.h"
 
 namespace Stonefray {
 
@@ -18,7 +18,7 @@ struct MatchSetup {
     };
 
     /// The default deck at level 1.
-    static PublicUserProfile::CardLevels StarterDeck();
+    static CardLevels StarterDeck();
 
     /// Its first eight hexadecimal digits are the seed.
     std::string matchId = "5a1b2c3d00000001";
@@ -29,7 +29,7 @@ struct MatchSetup {
     /// The front end's screen to show when the player leaves.
     std::string returnToScreenId;
     /// By player index. The computer makes its own.
-    std::array<PublicUserProfile::CardLevels, 2> decks{StarterDeck(), StarterDeck()};
+    std::array<CardLevels, 2> decks{StarterDeck(), StarterDeck()};
 };
 
 /// The real battle scene without login, matchmaking or a picture, for tests, the soak and the benchmarks.
@@ -39,7 +39,7 @@ public:
     HeadlessMatch(Engine& engine, const MatchSetup& setup);
     /// The match as matchmaking delivered it, played by the participant `localPlayerId` with that deck.
     HeadlessMatch(Engine& engine, std::shared_ptr<MatchDetails> details, const std::string& localPlayerId,
-                  const PublicUserProfile::CardLevels& deck);
+                  const CardLevels& deck);
 
     /// Runs exactly that many frames. Throws if the simulation stands still.
     void RunFrames(int count);
@@ -53,8 +53,8 @@ public:
     void CloseConnections(std::string_view reason) override {}
 
 private:
-    void Start(std::shared_ptr<MatchDetails> details, const std::string& localPlayerId,
-               const PublicUserProfile::CardLevels& deck, const std::string& returnToScreenId);
+    void Start(std::shared_ptr<MatchDetails> details, const std::string& localPlayerId, const CardLevels& deck,
+               const std::string& returnToScreenId);
 
     Engine& m_Engine;
 };

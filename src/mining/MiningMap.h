@@ -5,7 +5,6 @@
 // reads as none once the map has gone.
 
 #include "data/mine/MineMap.h"
-#include "data/profile/PlayerRewardUpdate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "mining/MineProps.h"
@@ -13,6 +12,7 @@
 namespace Stonefray {
 
 class MiningMapView;
+class PlayerRewardUpdate;
 class StonefrayUser;
 
 /// The way down to the next level. A tap on it walks the avatar there and asks whether to climb down.

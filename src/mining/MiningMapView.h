@@ -12,7 +12,6 @@
 
 #include "data/mine/MineMap.h"
 #include "data/mine/PathFinder.h"
-#include "data/profile/PlayerRewardUpdate.h"
 #include "engine/core/Component.h"
 #include "foundation/ObjectPooler.h"
 
@@ -29,8 +28,10 @@ class MiningEdges;
 class MiningMap;
 class MiningMapChunk;
 class MiningMapView;
+class PlayerRewardUpdate;
 class PropSpawner;
 class SoundCue;
+class Sprite;
 class StonefrayUser;
 class TapDragCamera;
 

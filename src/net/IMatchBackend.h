@@ -1,10 +1,10 @@
 #pragma once
 
-#include "battle/sim/GameCompleteResponse.h"
 #include "engine/core/Event.h"
 
 namespace Stonefray {
 
+struct GameCompleteResponse;
 class MatchInstance;
 struct SerialisableState;
 

@@ -1,6 +1,7 @@
 #include "net/MatchInstance.h"
 
 #include "battle/sim/CardDetailsComponent.h"
+#include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/board/GameBoard.h"

@@ -4,6 +4,7 @@
 #include "battle/sim/MatchDetails.h"
 #include "data/constants/Match.h"
 #include "data/tables/GameModesTable.h"
+#include "engine/core/Event.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "net/MatchMaking.h"
 
 #include "data/GlobalConfig.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/EngineLocal.h"
 #include "foundation/LogFile.h"

@@ -6,6 +6,7 @@
 
 #include "battle/sim/MatchDetails.h"
 #include "engine/core/Describe.h"
+#include "engine/core/Event.h"
 
 namespace Stonefray {
 

@@ -1,5 +1,6 @@
 #include "net/MatchSession.h"
 
+#include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/GameManagerInitialiser.h"
 #include "battle/sim/Player.h"

@@ -16,6 +16,7 @@
 #include "battle/view/input/Dock.h"
 #include "battle/view/input/GameInputManager.h"
 #include "data/AI_Persona.h"
+#include "data/profile/PublicUserProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"

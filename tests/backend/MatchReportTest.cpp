@@ -2,6 +2,7 @@
 #include "backend/core/GameSparksManager.h"
 #include "backend/wrappers/Game.h"
 #include "backend/wrappers/Login.h"
+#include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "data/constants/Scenes.h"

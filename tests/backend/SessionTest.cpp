@@ -6,6 +6,7 @@
 #include "backend/startup/ForcedEnvironment.h"
 #include "backend/startup/RemoteConfigManager.h"
 #include "data/GlobalConfig.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Content.h"
 #include "engine/core/Crypto.h"

@@ -8,6 +8,7 @@
 #include "data/TableLint.h"
 #include "data/cards/CardDetails.h"
 #include "data/cards/CardStatPropertiesAsset.h"
+#include "data/profile/AIDetails.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Content.h"
 #include "engine/core/Text.h"

@@ -7,6 +7,9 @@
 #include "data/cards/CardSkins.h"
 #include "data/constants/Cards.h"
 #include "data/constants/Match.h"
+#include "data/guild/GuildPermissions.h"
+#include "data/profile/AIDetails.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "engine/core/Preferences.h"
 #include "support/EngineTest.h"
 

@@ -1,4 +1,5 @@
 #include "data/GlobalConfig.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "frontend/profile/LocalPlayerProfileDataSource.h"
 #include "support/EngineTest.h"

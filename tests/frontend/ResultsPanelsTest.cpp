@@ -1,6 +1,7 @@
 #include "frontend/results/ResultsPanels.h"
 
 #include "backend/wrappers/Game.h"
+#include "battle/sim/GameCompleteResponse.h"
 #include "data/GlobalConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
@@ -130,7 +131,7 @@ protected:
         Load();
         GameCompleteResponse response;
         response.PlayerXPRewards.Set("match", xpEarned);
-        Game().GameCompleteResponse = response;
+        Game().GameCompleteResponse = std::make_unique<GameCompleteResponse>(response);
         StonefrayUser::GetLocalUser().CurrentPlayerXP = xpBefore + xpEarned;
         root = &Spawn(R"(
 /XP:

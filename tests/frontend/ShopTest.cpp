@@ -1,6 +1,7 @@
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
 #include "data/constants/Items.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Scenes.h"

@@ -1,6 +1,7 @@
 #include "mining/MineHud.h"
 
 #include "data/ServerClock.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "engine/ui/Label.h"
 #include "support/ScriptedBackend.h"
 #include "ui/widgets/ProgressBars.h"

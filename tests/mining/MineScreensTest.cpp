@@ -1,5 +1,6 @@
 #include "mining/MineScreens.h"
 
+#include "data/profile/PlayerRewardUpdate.h"
 #include "engine/ui/Label.h"
 #include "support/ScriptedBackend.h"
 #include "ui/screens/MenuScreen.h"

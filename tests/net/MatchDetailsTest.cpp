@@ -1,4 +1,5 @@
 #include "data/GlobalConfig.h"
+#include "data/profile/PublicUserProfile.h"
 #include "net/MatchInstance.h"
 #include "support/EngineTest.h"
 

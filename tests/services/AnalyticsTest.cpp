@@ -1,3 +1,4 @@
+#include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Application.h"
 #include "engine/core/Text.h"

@@ -1,4 +1,5 @@
 #include "backend/wrappers/NewsData.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"

@@ -1,5 +1,6 @@
 #include "social/friends/FriendScreen.h"
 #include "backend/core/GameSparksMessageCentre.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/ui/Label.h"
 #include "platform/services/ShareSheet.h"

@@ -1,6 +1,7 @@
 #include "support/ScriptedBackend.h"
 
 #include "backend/core/GameSparksMessageCentre.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "engine/ui/Label.h"
 #include "social/chat/ChatItems.h"
 #include "social/chat/GuildChatController.h"

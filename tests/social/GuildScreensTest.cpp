@@ -1,4 +1,5 @@
 #include "backend/wrappers/Guild.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

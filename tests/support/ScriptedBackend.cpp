@@ -2,6 +2,7 @@
 
 #include "backend/core/Backend.h"
 #include "data/GlobalConfig.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "services/analytics/library/AnalyticsService.h"
 #include "services/analytics/library/EventData.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/profile/PlayerRewardUpdate.h"
 #include "platform/backend/BackendRequest.h"
 #include "support/EngineTest.h"
 
@@ -11,6 +10,7 @@
 
 namespace Stonefray {
 
+class PlayerRewardUpdate;
 class StonefrayUser;
 
 /// The game with a backend that the test plays: requests wait in a queue until it answers them.

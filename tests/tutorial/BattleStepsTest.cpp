@@ -7,6 +7,7 @@
 #include "battle/view/input/GameInputManager.h"
 #include "battle/view/input/UnitButton.h"
 #include "data/cards/CardDetails.h"
+#include "data/profile/PublicUserProfile.h"
 #include "engine/core/Scenes.h"
 #include "support/MatchTest.h"
 #include "support/ShippedCards.h"

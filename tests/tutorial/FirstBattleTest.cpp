@@ -10,6 +10,7 @@
 #include "battle/view/input/UnitPlaceIndictor.h"
 #include "data/cards/CardDetails.h"
 #include "data/constants/Match.h"
+#include "data/profile/PublicUserProfile.h"
 #include "engine/core/Scenes.h"
 #include "support/MatchTest.h"
 #include "tutorial/BattleSteps.h"

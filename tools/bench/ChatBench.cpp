@@ -1,6 +1,7 @@
 #include "backend/core/Backend.h"
 #include "backend/core/GameSparksMessageCentre.h"
 #include "bench/BenchEngine.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"

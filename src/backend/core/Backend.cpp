@@ -2,6 +2,7 @@
 
 #include "backend/core/GameRequest.h"
 #include "backend/core/GameSparksManager.h"
+#include "backend/core/PlayerUpdate.h"
 #include "backend/startup/UpdateAvailablePopup.h"
 #include "data/ServerClock.h"
 #include "data/profile/StonefrayUser.h"

@@ -5,6 +5,7 @@
 #include "backend/core/GameRequest.h"
 #include "backend/core/GameSparksManager.h"
 #include "backend/core/GameSparksMessageCentre.h"
+#include "backend/core/PlayerUpdate.h"
 #include "backend/wrappers/Chests.h"
 #include "backend/wrappers/Deck.h"
 #include "backend/wrappers/Friends.h"

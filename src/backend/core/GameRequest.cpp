@@ -1,5 +1,6 @@
 #include "backend/core/GameRequest.h"
 
+#include "data/profile/PlayerRewardUpdate.h"
 #include "foundation/LogFile.h"
 
 namespace Stonefray {

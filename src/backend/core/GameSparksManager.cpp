@@ -8,6 +8,7 @@
 #include "backend/wrappers/Friends.h"
 #include "backend/wrappers/Login.h"
 #include "battle/sim/GameManager.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Resources.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/profile/PlayerRewardUpdate.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 

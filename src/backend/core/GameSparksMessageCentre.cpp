@@ -1,6 +1,7 @@
 #include "backend/core/GameSparksMessageCentre.h"
 
 #include "backend/core/GameRequest.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "engine/core/EngineLocal.h"
 #include "foundation/LogFile.h"
 #include "platform/backend/BackendConnection.h"

@@ -5,25 +5,15 @@
 // player has been told and the callback is not called, unless the function says otherwise. Any callback may be empty,
 // and the profile is updated even if the callback's owner has gone.
 
-#include "data/profile/PlayerRewardUpdate.h"
 #include "engine/core/Event.h"
 #include "engine/core/Json.h"
 
 namespace Stonefray {
 
+class PlayerRewardUpdate;
+struct PlayerUpdate;
 class StonefrayUser;
 
 using RewardCallback = Callback<const PlayerRewardUpdate&>;
-
-/// One reply, while its sections are being applied.
-struct PlayerUpdate {
-    using InvokeChangedCallback = void (StonefrayUser::*)();
-
-    StonefrayUser& User;
-    bool IsLogin = false;
-    PlayerRewardUpdate Reward;
-    /// The profile's change events, raised in this order after the last section.
-    std::vector<InvokeChangedCallback> Callbacks;
-};
 
 } // namespace Stonefray

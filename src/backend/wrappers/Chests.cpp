@@ -1,6 +1,7 @@
 #include "backend/wrappers/Chests.h"
 
 #include "backend/core/GameRequest.h"
+#include "backend/core/PlayerUpdate.h"
 #include "data/profile/StonefrayUser.h"
 
 namespace Stonefray::BackendWrapper::Chests {

@@ -1,6 +1,7 @@
 #include "backend/wrappers/Deck.h"
 
 #include "backend/core/GameRequest.h"
+#include "backend/core/PlayerUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "services/analytics/events/CardEvents.h"
 

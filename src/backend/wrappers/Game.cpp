@@ -1,6 +1,8 @@
 #include "backend/wrappers/Game.h"
 
 #include "backend/core/GameRequest.h"
+#include "backend/core/PlayerUpdate.h"
+#include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/MatchDetails.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "data/constants/Match.h"

@@ -2,6 +2,7 @@
 
 #include "backend/core/BackendDataCache.h"
 #include "backend/core/GameRequest.h"
+#include "backend/core/PlayerUpdate.h"
 #include "backend/wrappers/PlayerDetails.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"

@@ -1,6 +1,7 @@
 #include "backend/wrappers/Inventory.h"
 
 #include "backend/core/GameRequest.h"
+#include "backend/core/PlayerUpdate.h"
 #include "data/GameVersion.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Log.h"

@@ -5,6 +5,7 @@
 #include "backend/startup/ConfigBundleUpdater.h"
 #include "backend/startup/RemoteConfigManager.h"
 #include "data/GlobalConfig.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Text.h"
 #include "foundation/LogFile.h"

@@ -1,6 +1,7 @@
 #include "backend/wrappers/Mine.h"
 
 #include "backend/core/GameRequest.h"
+#include "backend/core/PlayerUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Log.h"
 #include "services/analytics/events/CurrencyEvents.h"

@@ -1,6 +1,7 @@
 #include "backend/wrappers/PlayerDetails.h"
 
 #include "backend/core/GameRequest.h"
+#include "backend/core/PlayerUpdate.h"
 #include "backend/wrappers/Guild.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Text.h"

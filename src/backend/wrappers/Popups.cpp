@@ -1,6 +1,7 @@
 #include "backend/wrappers/Popups.h"
 
 #include "backend/core/GameRequest.h"
+#include "backend/core/PlayerUpdate.h"
 #include "data/profile/StonefrayUser.h"
 
 namespace Stonefray::BackendWrapper::Popups {

@@ -1,6 +1,7 @@
 #include "backend/wrappers/Purchasing.h"
 
 #include "backend/core/GameRequest.h"
+#include "backend/core/PlayerUpdate.h"
 #include "backend/wrappers/PlayerDetails.h"
 #include "data/profile/StonefrayUser.h"
 #include "services/analytics/events/CurrencyEvents.h"

@@ -1,6 +1,7 @@
 #include "backend/wrappers/Quests.h"
 
 #include "backend/core/GameRequest.h"
+#include "backend/core/PlayerUpdate.h"
 #include "data/profile/StonefrayUser.h"
 
 namespace Stonefray::BackendWrapper::Quests {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/cards/Deck.h"
-
 namespace Stonefray {
 
 class AI_Persona;
+struct Deck;
+class fgRandom;
 struct LocalPlayerDetails;
 
 /// The computer owns no cards. It takes its persona's, or else some of those that the person on this device owns, at

@@ -3,6 +3,7 @@
 #include "data/AI_Persona.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/profile/AIDetails.h"
 #include "data/profile/PublicUserProfile.h"
 
 namespace Stonefray {

@@ -2,6 +2,7 @@
 
 #include "battle/ai/PlayerAI.h"
 #include "battle/sim/Battle.h"
+#include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/GameManagerInitialiser.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/board/GameBoard.h"
@@ -30,6 +31,9 @@ AI_Persona LoadPersona(int personaId) {
 }
 
 } // namespace
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
 
 Ref<GameManager> GameManager::Instance() {
     return Battle::Current().Conductor();

@@ -6,7 +6,6 @@
 // through the callback that comes with it.
 
 #include "battle/sim/BattleSetup.h"
-#include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/features/IGameFeature.h"
 #include "data/cards/Deck.h"
@@ -18,6 +17,7 @@ namespace Stonefray {
 class GameClock;
 class Player;
 class Cue;
+struct GameCompleteResponse;
 struct MatchParticipant;
 
 class GameManager : public Component {
@@ -90,7 +90,7 @@ public:
     int StartingPlayerHitPoints = 0;
 
     /// None until the result has been answered.
-    std::optional<Stonefray::GameCompleteResponse> GameCompleteResponse;
+    std::unique_ptr<Stonefray::GameCompleteResponse> GameCompleteResponse;
 
     /// Both are none outside a battle.
     static Ref<GameManager> Instance();
@@ -98,6 +98,9 @@ public:
     /// Both throw outside a battle.
     static GameModesTable::GameMode& GameMode();
     static GameModesTable::GameMode::Features& FeatureConfig() { return GameMode().features; }
+
+    GameManager();
+    ~GameManager() override;
 
     void Awake() override;
     void Start() override;

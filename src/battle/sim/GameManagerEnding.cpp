@@ -1,5 +1,6 @@
 // How the conductor ends a match, reports it and leaves.
 
+#include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/turns/SerialisableState.h"
@@ -92,7 +93,7 @@ void GameManager::SendCompleteMatch(Constants::Result result,
     DeleteSavedState();
     const Callback<const Stonefray::GameCompleteResponse&> onReply = {
         this, [this, onComplete](const Stonefray::GameCompleteResponse& response) {
-            GameCompleteResponse = response;
+            GameCompleteResponse = std::make_unique<Stonefray::GameCompleteResponse>(response);
             onComplete(response);
         }};
     if (OnResultDecided.HasSubscribers())

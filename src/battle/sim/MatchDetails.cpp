@@ -1,6 +1,7 @@
 #include "battle/sim/MatchDetails.h"
 
 #include "data/Identifiers.h"
+#include "data/profile/PublicUserProfile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "foundation/JsonSerializer.h"

@@ -3,7 +3,14 @@
 // A match as matchmaking delivers it: what was asked for, where the relay is, and who plays.
 
 #include "battle/sim/MatchParticipant.h"
-#include "data/profile/PublicUserProfile.h"
+#include "data/profile/AIDetails.h"
+#include "engine/core/Json.h"
+#include "engine/core/OrderedMap.h"
+#include "foundation/JsonFields.h"
+
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Stonefray {
 

@@ -8,12 +8,11 @@ namespace Stonefray {
 
 const GuildPermissions::RolePermissions GuildPermissions::None;
 
-bool GuildPermissions::RolePermissions::CanKick(std::string_view targetRole) const {
+bool RolePermissions::CanKick(std::string_view targetRole) const {
     return std::ranges::count(kick, targetRole) != 0;
 }
 
-bool GuildPermissions::RolePermissions::CanAssign(std::string_view targetCurrentRole,
-                                                  std::string_view targetRole) const {
+bool RolePermissions::CanAssign(std::string_view targetCurrentRole, std::string_view targetRole) const {
     return targetCurrentRole != Constants::GuildRole_Leader &&
            std::ranges::count(assign_role, targetCurrentRole) != 0 && std::ranges::count(assign_role, targetRole) != 0;
 }

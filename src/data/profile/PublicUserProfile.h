@@ -3,20 +3,15 @@
 // What one player may know of another. An opponent's comes with the match, a computer's is made up from its
 // persona, and the local player's whole profile builds on it.
 
-#include "data/cards/Deck.h"
 #include "data/guild/GuildData.h"
+#include "data/profile/CardLevels.h"
 #include "data/profile/PublicUserProfileEquips.h"
 #include "engine/core/Event.h"
 
 namespace Stonefray {
 
-/// The computer opponent that matchmaking offers when it finds nobody.
-struct AIDetails {
-    std::string name;
-    int persona_id = 0;
-    int skill = 0;
-    int avatar_id = 0;
-};
+struct AIDetails;
+struct Deck;
 
 class PublicUserProfile : public Object {
 public:
@@ -41,8 +36,7 @@ public:
         JSON_FIELDS(sections);
     };
 
-    /// Levels by card id. Both devices shuffle the deck from this order.
-    using CardLevels = OrderedMap<int, int>;
+    using CardLevels = Stonefray::CardLevels;
 
     Event<PublicUserProfile&> OnProfileChanged;
     std::string PlayerId;

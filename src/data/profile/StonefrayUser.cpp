@@ -8,6 +8,7 @@
 #include "data/PlayerXP.h"
 #include "data/ServerClock.h"
 #include "data/constants/Items.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Preferences.h"
 
@@ -44,7 +45,7 @@ T PreferenceOr(const StonefrayUser::Preference* preference, T defaultValue) {
 
 } // namespace
 
-StonefrayUser::StonefrayUser() {
+StonefrayUser::StonefrayUser() : m_PendingReward(std::make_shared<PlayerRewardUpdate>()) {
     LoadInboxMessageState();
     DisplayName = "Offline User";
     PlayerId = "offline_user";
@@ -128,6 +129,14 @@ void StonefrayUser::AddPendingReward(const PlayerRewardUpdate& reward) {
     for (const PlayerRewardUpdate::Item& item : reward.m_Items)
         pending.AdjustItem(item.Code, item.Quantity);
     InvokePendingRewardChanged();
+}
+
+int StonefrayUser::ArenaXPDisplay() const {
+    return ArenaXP - m_PendingReward->ArenaXP;
+}
+
+int StonefrayUser::DisplayBalance(std::string_view code) const {
+    return CurrencyBalance(code) - m_PendingReward->GetCurrencyCount(code);
 }
 
 void StonefrayUser::ClearPendingReward() {

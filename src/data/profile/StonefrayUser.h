@@ -7,13 +7,13 @@
 // has changed through its events. Most of those are raised by the backend client once a whole reply is applied, so
 // that a listener never sees half of one.
 
+#include "data/cards/Deck.h"
 #include "data/constants/Items.h"
 #include "data/guild/GuildPermissions.h"
 #include "data/profile/ChestSlotState.h"
 #include "data/profile/ForcedPopupMetadata.h"
 #include "data/profile/InboxMessage.h"
 #include "data/profile/MiningMapDetails.h"
-#include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/PublicUserProfile.h"
 #include "data/profile/Quests.h"
 #include "data/profile/SeasonPass.h"
@@ -24,6 +24,8 @@
 namespace Stonefray {
 
 struct MatchDetails;
+class PlayerRewardUpdate;
+struct RolePermissions;
 
 /// What the profile wants others told. The backend client subscribes to all of these when it starts.
 struct ProfileOutbox {
@@ -174,7 +176,7 @@ public:
     int CoinBalanceDisplay() const { return DisplayBalance(Constants::CoinId); }
     int GemBalanceDisplay() const { return DisplayBalance(Constants::GemsId); }
     int QuestPointsBalanceDisplay() const { return DisplayBalance(Constants::QuestPointsId); }
-    int ArenaXPDisplay() const { return ArenaXP - m_PendingReward->ArenaXP; }
+    int ArenaXPDisplay() const;
     int GetInventoryDisplayCount(int itemId, bool showDisplayCount) const;
 
     /// A slot's card ids, where 0 is an empty place; the default deck for a slot that was never edited.
@@ -253,7 +255,7 @@ public:
     bool UnreadGuildMessages = false;
     bool InGuild() const { return !GuildId().empty(); }
     std::string UserRole() const;
-    const GuildPermissions::RolePermissions& GetGuildPermissions() const;
+    const RolePermissions& GetGuildPermissions() const;
     std::int64_t GetLastGuildMessageSeenTime() const { return GetLocalIntPreference(LastGuildChatMessageSeenKey); }
 
     const OrderedMap<std::string, AvailableOfferRow>& AvailableOffers() const { return m_AvailableOffers.Table(); }
@@ -302,9 +304,7 @@ private:
         JSON_FIELDS(id, seen);
     };
 
-    int DisplayBalance(std::string_view code) const {
-        return CurrencyBalance(code) - m_PendingReward->GetCurrencyCount(code);
-    }
+    int DisplayBalance(std::string_view code) const;
     void InvokePendingRewardChanged();
     void RefreshOwnedSkins();
     bool AddOwnedSkin(int card, int skin);
@@ -316,7 +316,7 @@ private:
     OrderedMap<std::string, int> m_currencies;
     /// Counts by id. A card's count is its level.
     OrderedMap<int, int> m_Inventory;
-    std::shared_ptr<PlayerRewardUpdate> m_PendingReward = std::make_shared<PlayerRewardUpdate>();
+    std::shared_ptr<PlayerRewardUpdate> m_PendingReward;
     int m_CurrentDeckIndex = 0;
     OrderedMap<int, std::vector<int>> m_Decks;
     std::optional<PublicUserProfileEquips> m_serverEquips;

@@ -5,6 +5,7 @@
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
 #include "data/constants/Guild.h"
+#include "data/guild/GuildPermissions.h"
 #include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"

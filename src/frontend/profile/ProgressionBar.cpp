@@ -5,6 +5,7 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/constants/Items.h"
+#include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"

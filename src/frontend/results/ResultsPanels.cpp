@@ -1,6 +1,7 @@
 #include "frontend/results/ResultsPanels.h"
 
 #include "backend/wrappers/Game.h"
+#include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/features/GamePlayerStats.h"

@@ -5,6 +5,7 @@
 #include "data/Identifiers.h"
 #include "data/PlayerXP.h"
 #include "data/guild/GuildData.h"
+#include "data/guild/GuildPermissions.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"

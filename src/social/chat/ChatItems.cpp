@@ -1,6 +1,7 @@
 #include "social/chat/ChatItems.h"
 
 #include "backend/wrappers/Guild.h"
+#include "data/guild/GuildPermissions.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Image.h"

@@ -2,6 +2,7 @@
 
 #include "data/GlobalConfig.h"
 #include "data/PlayerXP.h"
+#include "data/profile/PublicUserProfile.h"
 #include "engine/render/Sprite.h"
 
 namespace Stonefray {

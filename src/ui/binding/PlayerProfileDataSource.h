@@ -1,9 +1,12 @@
 #pragma once
 
-#include "data/profile/PublicUserProfile.h"
+#include "data/guild/GuildData.h"
+#include "data/profile/PublicUserProfileEquips.h"
 #include "ui/binding/DataSource.h"
 
 namespace Stonefray {
+
+class PublicUserProfile;
 
 /// One player's public profile. It either follows a profile, or is written value by value by its owner.
 class PlayerProfileValues : public IDataSource {

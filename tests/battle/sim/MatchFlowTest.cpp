@@ -1,3 +1,4 @@
+#include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/features/GameIntro.h"
 #include "battle/sim/features/GamePlayerStats.h"
 #include "battle/sim/features/RushPeriod.h"

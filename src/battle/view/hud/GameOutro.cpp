@@ -1,5 +1,6 @@
 #include "battle/view/hud/GameOutro.h"
 
+#include "battle/sim/GameCompleteResponse.h"
 #include "data/constants/Match.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Lint.h"

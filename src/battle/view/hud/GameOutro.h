@@ -23,7 +23,7 @@ public:
 
     std::string_view WinAnimationTrigger() const;
     std::string_view ResultsAnimationTrigger() const;
-    bool HasGameCompleteResponse() const { return GameManager::Instance()->GameCompleteResponse.has_value(); }
+    bool HasGameCompleteResponse() const { return GameManager::Instance()->GameCompleteResponse != nullptr; }
 
 private:
     void OnGameStateChanged(GameManager::GameState state);
