@@ -263,7 +263,8 @@ void Sessions::CatchUpWithOperator() {
         PushWaitingMessages(session);
     }
     Guarded([&] { m_Realm.RefreshBundle(); });
-    Log::Info("{}", LocalServer::ChangeTakenInLine);
+    // Whatever the log's level: the journeys wait for this line after an admin command.
+    fmt::print(stderr, "{}\n", LocalServer::ChangeTakenInLine);
 }
 
 void Sessions::PushWaitingMessages(const Session& session) {

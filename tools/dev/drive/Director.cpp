@@ -138,7 +138,7 @@ void Director::ControlServer(const Words& words) {
         while (m_Server && ChangesTakenIn() == takenIn) {
             if (std::chrono::steady_clock::now() > deadline || m_Server->HasEnded())
                 throw std::runtime_error("the server did not take in the admin command");
-            std::this_thread::sleep_for(20ms);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     } else if (words[0] == "forge-config") {
         m_Forger.reset();
