@@ -1,6 +1,9 @@
 #include "server/Admin.h"
 
 #include "data/Identifiers.h"
+#include "data/tables/CardTable.h"
+#include "data/tables/ChestTable.h"
+#include "data/tables/ItemTable.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "server/rules/Chat.h"

@@ -1,5 +1,7 @@
 #include "server/match/Matchmaker.h"
 
+#include "data/tables/ArenaTable.h"
+#include "data/tables/GameModesTable.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"

@@ -1,6 +1,8 @@
 #include "server/rules/Cards.h"
 
 #include "data/Identifiers.h"
+#include "data/tables/CardEconomyTable.h"
+#include "data/tables/CardTable.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Rules.h"

@@ -1,6 +1,11 @@
 #include "server/rules/Chests.h"
 
 #include "data/Identifiers.h"
+#include "data/tables/CardTable.h"
+#include "data/tables/ChestContents.h"
+#include "data/tables/ChestTable.h"
+#include "data/tables/ExpTable.h"
+#include "data/tables/GameTable.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
 

@@ -1,6 +1,7 @@
 #include "server/rules/Details.h"
 
 #include "data/Identifiers.h"
+#include "data/tables/ItemTable.h"
 #include "engine/core/Text.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Rules.h"

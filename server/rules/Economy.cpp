@@ -1,6 +1,10 @@
 #include "server/rules/Economy.h"
 
 #include "data/Identifiers.h"
+#include "data/tables/ArenaTable.h"
+#include "data/tables/CardTable.h"
+#include "data/tables/ExpTable.h"
+#include "data/tables/ItemTable.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Text.h"
 #include "server/rules/Mine.h"

@@ -1,4 +1,6 @@
 #include "data/Identifiers.h"
+#include "data/tables/ArenaTable.h"
+#include "data/tables/RecipeTable.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
 

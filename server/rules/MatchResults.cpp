@@ -5,6 +5,10 @@
 // whose own record or commands break the check loses, and a side that quits loses at once, so that neither can take
 // the other's win away. Only a server that checks nothing takes reports at their word.
 
+#include "data/tables/ArenaTable.h"
+#include "data/tables/GameMode.h"
+#include "data/tables/GameModesTable.h"
+#include "data/tables/GameTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "platform/backend/Protocol.h"

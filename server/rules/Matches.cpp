@@ -1,6 +1,10 @@
 #include "server/rules/Matches.h"
 
 #include "data/Identifiers.h"
+#include "data/tables/AIPersonaTable.h"
+#include "data/tables/ArenaTable.h"
+#include "data/tables/GameMode.h"
+#include "data/tables/GameModesTable.h"
 #include "engine/core/Log.h"
 #include "server/match/Seat.h"
 #include "server/rules/Economy.h"

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "data/tables/GameModesTable.h"
 #include "server/match/ResultCheck.h"
 #include "server/rules/Request.h"
+
+namespace Stonefray {
+struct ArenaRow;
+}
 
 namespace Stonefray::Server {
 

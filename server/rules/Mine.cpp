@@ -2,6 +2,8 @@
 
 #include "data/mine/MineMap.h"
 #include "data/mine/PathFinder.h"
+#include "data/tables/GameTable.h"
+#include "data/tables/MiningTable.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
 

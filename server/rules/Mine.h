@@ -3,6 +3,7 @@
 // The mine's two profile sections. The map travels only when it is new: the game records each dig itself, and a
 // map section makes it grow every wall again.
 
+#include "data/tables/MiningTable.h"
 #include "server/Realm.h"
 
 namespace Stonefray {

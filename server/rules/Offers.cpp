@@ -1,5 +1,7 @@
 #include "server/rules/Offers.h"
 
+#include "data/tables/AvailableOffersTable.h"
+#include "data/tables/OffersTable.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
 #include "server/rules/Seasons.h"

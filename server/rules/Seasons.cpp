@@ -1,6 +1,9 @@
 #include "server/rules/Seasons.h"
 
 #include "data/profile/Quests.h"
+#include "data/tables/GameTable.h"
+#include "data/tables/OffersTable.h"
+#include "data/tables/SeasonTables.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Matches.h"
 

@@ -7,6 +7,10 @@
 #include "data/profile/Quests.h"
 #include "server/rules/Request.h"
 
+namespace Stonefray {
+struct OfferRow;
+}
+
 namespace Stonefray::Server::Seasons {
 
 struct Calendar {

@@ -3,6 +3,7 @@
 #include "backend/wrappers/Mine.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/GameTable.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"

@@ -9,6 +9,7 @@
 #include "battle/units/combat/TeamComponent.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/GameMode.h"
 #include "net/IMatchBackend.h"
 #include "net/IOperatorValues.h"
 #include "net/MatchSession.h"

@@ -13,6 +13,7 @@
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/OffersTable.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "support/ScriptedBackend.h"

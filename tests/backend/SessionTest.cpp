@@ -7,6 +7,8 @@
 #include "backend/startup/RemoteConfigManager.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/CardTable.h"
+#include "data/tables/ChestTable.h"
 #include "engine/core/Content.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Files.h"

@@ -5,6 +5,11 @@
 #include "data/ServerClock.h"
 #include "data/cards/CardDetails.h"
 #include "data/cards/CardSkins.h"
+#include "data/tables/AvailableOffersTable.h"
+#include "data/tables/ChestTable.h"
+#include "data/tables/ExpTable.h"
+#include "data/tables/GameTable.h"
+#include "data/tables/OffersTable.h"
 #include "engine/core/Preferences.h"
 #include "support/EngineTest.h"
 

@@ -2,6 +2,7 @@
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/OffersTable.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"

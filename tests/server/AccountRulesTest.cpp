@@ -1,6 +1,12 @@
 #include "support/TestServer.h"
 
 #include "data/Identifiers.h"
+#include "data/tables/CardEconomyTable.h"
+#include "data/tables/CardTable.h"
+#include "data/tables/ChestContents.h"
+#include "data/tables/ChestTable.h"
+#include "data/tables/ExpTable.h"
+#include "data/tables/GameTable.h"
 #include "data/tables/GameTables.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,9 @@
 #include "support/TestServer.h"
 
 #include "data/Constants.h"
+#include "data/tables/GameTable.h"
 #include "data/tables/GameTables.h"
+#include "data/tables/SeasonTables.h"
 #include "server/rules/Seasons.h"
 
 #include <ctime>

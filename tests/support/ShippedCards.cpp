@@ -2,6 +2,7 @@
 
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
+#include "data/tables/CardTable.h"
 #include "engine/core/Localisation.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,8 @@
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/AIPersonaTable.h"
+#include "data/tables/GameModesTable.h"
 #include "devtools/ChecksumTrace.h"
 #include "devtools/HeadlessMatch.h"
 #include "devtools/RandomPlay.h"

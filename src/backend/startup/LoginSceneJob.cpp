@@ -3,6 +3,7 @@
 #include "backend/wrappers/Game.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/GameMode.h"
 #include "foundation/LogFile.h"
 #include "net/MatchInstance.h"
 #include "net/MatchMaking.h"

@@ -4,6 +4,7 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/profile/PublicUserProfile.h"
+#include "data/tables/GameMode.h"
 
 namespace Stonefray {
 

@@ -4,7 +4,6 @@
 // table joined to its properties asset. GlobalConfig makes and owns them, and they last as long as it does.
 
 #include "data/tables/CardTable.h"
-#include "data/tables/GameModesTable.h"
 #include "engine/core/Named.h"
 #include "engine/core/Object.h"
 
@@ -15,6 +14,9 @@ class CardPropertiesAsset;
 class CardStatPropertiesAsset;
 class Sprite;
 struct UnitPlacementOptions;
+namespace GameModeSections {
+struct UnitModifiers;
+}
 
 class CardDetails : public Object {
 public:
@@ -65,7 +67,7 @@ public:
     Fixed64 GetAttackStat(std::string_view statName, int atLevel) const;
     Fixed64 GetAttackCooldownStat(std::string_view statName, int atLevel) const;
     /// The conductor hands over its mode's `units` section when a match begins. None multiplies by one.
-    static void SetMatchModifiers(const std::optional<GameModesTable::UnitModifiers>& modifiers);
+    static void SetMatchModifiers(const std::optional<GameModeSections::UnitModifiers>& modifiers);
 
     /// A card that is not owned yet shows the cost from level 1.
     UpgradeCost GetUpgradeCost(int atLevel) const;

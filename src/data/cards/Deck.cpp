@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ArenaTable.h"
 #include "engine/core/Log.h"
 #include "foundation/random/fgRandom.h"
 

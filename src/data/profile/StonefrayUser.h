@@ -16,7 +16,7 @@
 #include "data/profile/PublicUserProfile.h"
 #include "data/profile/Quests.h"
 #include "data/profile/SeasonPass.h"
-#include "data/tables/OffersTable.h"
+#include "data/tables/AvailableOffersTable.h"
 
 #include <variant>
 

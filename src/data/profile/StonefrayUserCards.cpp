@@ -5,6 +5,7 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/cards/CardDetails.h"
+#include "data/tables/ItemTable.h"
 #include "engine/core/Log.h"
 #include "foundation/random/fgRandom.h"
 

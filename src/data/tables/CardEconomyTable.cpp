@@ -1,5 +1,7 @@
 #include "data/tables/CardEconomyTable.h"
 
+#include "data/tables/DataTable.h"
+
 #include "data/tables/CardTable.h"
 #include "engine/core/Log.h"
 

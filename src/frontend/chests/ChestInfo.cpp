@@ -1,5 +1,6 @@
 #include "frontend/chests/ChestInfo.h"
 
+#include "data/ChestDetails.h"
 #include "data/Constants.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"

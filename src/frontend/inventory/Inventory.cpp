@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ItemTable.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scenes.h"

@@ -2,6 +2,9 @@
 
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ItemTable.h"
+#include "data/tables/OffersTable.h"
+#include "data/tables/SeasonTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "foundation/Translation.h"

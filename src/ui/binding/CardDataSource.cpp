@@ -5,6 +5,7 @@
 #include "data/ItemColourTable.h"
 #include "data/cards/CardDetails.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/CardEconomyTable.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "foundation/Translation.h"
