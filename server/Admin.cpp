@@ -2,7 +2,10 @@
 
 #include "data/Identifiers.h"
 #include "data/constants/Items.h"
+#include "data/tables/CardTable.h"
+#include "data/tables/ChestTable.h"
 #include "data/tables/GameTables.h"
+#include "data/tables/ItemTable.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "server/ConfigBundle.h"

@@ -1,5 +1,6 @@
 #include "server/ConfigBundle.h"
 
+#include "data/tables/AIPersonaTable.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Files.h"
 

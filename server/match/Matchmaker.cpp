@@ -1,6 +1,8 @@
 #include "server/match/Matchmaker.h"
 
 #include "data/constants/Match.h"
+#include "data/tables/ArenaTable.h"
+#include "data/tables/GameModesTable.h"
 #include "data/tables/GameTables.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Log.h"

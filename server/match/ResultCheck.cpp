@@ -9,6 +9,7 @@
 #include "data/DataTypes.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/GameMode.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

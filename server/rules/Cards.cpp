@@ -3,6 +3,8 @@
 #include "data/Identifiers.h"
 #include "data/constants/Cards.h"
 #include "data/constants/Items.h"
+#include "data/tables/CardEconomyTable.h"
+#include "data/tables/CardTable.h"
 #include "data/tables/GameTables.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Profile.h"

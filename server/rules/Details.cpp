@@ -3,6 +3,7 @@
 #include "data/Identifiers.h"
 #include "data/profile/PublicUserProfileEquips.h"
 #include "data/tables/GameTables.h"
+#include "data/tables/ItemTable.h"
 #include "engine/core/Text.h"
 #include "server/rules/Profile.h"
 #include "server/rules/Rules.h"

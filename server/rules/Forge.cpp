@@ -1,5 +1,7 @@
 #include "data/Identifiers.h"
+#include "data/tables/ArenaTable.h"
 #include "data/tables/GameTables.h"
+#include "data/tables/RecipeTable.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
 #include "server/storage/Account.h"

@@ -7,6 +7,10 @@
 
 #include "data/constants/Items.h"
 #include "data/constants/Match.h"
+#include "data/tables/ArenaTable.h"
+#include "data/tables/GameMode.h"
+#include "data/tables/GameModesTable.h"
+#include "data/tables/GameTable.h"
 #include "data/tables/GameTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/GameModesTable.h"
+
 #include "server/rules/Request.h"
 
 namespace Stonefray {

@@ -3,7 +3,9 @@
 #include "data/constants/Items.h"
 #include "data/mine/MineMap.h"
 #include "data/mine/PathFinder.h"
+#include "data/tables/GameTable.h"
 #include "data/tables/GameTables.h"
+#include "data/tables/MiningTable.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
 

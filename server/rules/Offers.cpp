@@ -1,6 +1,8 @@
 #include "server/rules/Offers.h"
 
+#include "data/tables/AvailableOffersTable.h"
 #include "data/tables/GameTables.h"
+#include "data/tables/OffersTable.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Rules.h"
 #include "server/rules/Seasons.h"

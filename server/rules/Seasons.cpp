@@ -2,7 +2,10 @@
 
 #include "data/constants/Items.h"
 #include "data/profile/Quests.h"
+#include "data/tables/GameTable.h"
 #include "data/tables/GameTables.h"
+#include "data/tables/OffersTable.h"
+#include "data/tables/SeasonTables.h"
 #include "server/rules/Economy.h"
 #include "server/rules/Matches.h"
 #include "server/storage/Account.h"

@@ -2,6 +2,7 @@
 
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/tables/ArenaTable.h"
 #include "engine/core/Text.h"
 
 namespace Stonefray::ArenaUtils {

@@ -2,6 +2,8 @@
 
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ItemTable.h"
+#include "data/tables/RecipeTable.h"
 
 namespace Stonefray {
 

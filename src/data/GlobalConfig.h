@@ -4,8 +4,7 @@
 // which it inherits, and the presentation settings of the resource "GlobalConfig". The tables are empty until the
 // login has loaded a bundle. Pointers to their rows last until the next bundle is loaded; card details for good.
 
-#include "data/ChestDetails.h"
-#include "data/CraftingRecipe.h"
+#include "data/ChestAssetLinks.h"
 #include "data/DebugParams.h"
 #include "data/GameVersion.h"
 #include "data/guild/GuildPermissions.h"
@@ -14,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Named.h"
+#include "foundation/JsonSerializer.h"
 
 namespace Stonefray {
 
@@ -22,11 +22,13 @@ class CardDetails;
 class CardPropertiesAsset;
 class CardSkinAsset;
 class CardSkinConfig;
+class ChestDetails;
 class GameObject;
 class Sprite;
 class TauntAsset;
 class TauntAssetTable;
 class UnlockableItemsConfig;
+struct CraftingRecipe;
 
 /// The account-wide rules that the screens ask for.
 struct GameConfig {

@@ -1,6 +1,7 @@
 #include "data/PlayerXP.h"
 
 #include "data/GlobalConfig.h"
+#include "data/tables/ExpTable.h"
 #include "engine/core/Log.h"
 
 namespace Stonefray::PlayerXP {

@@ -1,7 +1,9 @@
 #include "data/SeasonRewardDisplay.h"
 
+#include "data/ChestDetails.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/tables/ItemTable.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "foundation/Translation.h"

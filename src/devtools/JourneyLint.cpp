@@ -1,6 +1,7 @@
 #include "devtools/JourneyLint.h"
 
 #include "data/GlobalConfig.h"
+#include "data/tables/CardTable.h"
 #include "engine/core/Files.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Text.h"

@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/GameTable.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Label.h"
 #include "foundation/TimeUtil.h"

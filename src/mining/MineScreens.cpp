@@ -4,6 +4,7 @@
 #include "data/GlobalConfig.h"
 #include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/GameTable.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"

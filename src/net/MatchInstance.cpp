@@ -13,6 +13,7 @@
 #include "data/constants/Items.h"
 #include "data/constants/Match.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/GameMode.h"
 #include "net/IMatchBackend.h"
 #include "net/IOperatorValues.h"
 #include "net/MatchSession.h"

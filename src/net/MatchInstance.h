@@ -3,7 +3,7 @@
 #include "battle/sim/BattleSetup.h"
 #include "battle/sim/MatchDetails.h"
 #include "data/constants/Match.h"
-#include "data/tables/GameModesTable.h"
+#include "data/tables/GameMode.h"
 #include "engine/core/Event.h"
 
 #include <array>
@@ -39,7 +39,7 @@ public:
 
     const std::shared_ptr<MatchDetails> Details;
     /// None if the table has no such mode.
-    std::shared_ptr<GameModesTable::GameMode> GameMode;
+    std::shared_ptr<Stonefray::GameMode> GameMode;
     int EquippedArenaId = 0;
     /// The front end's screen to show afterwards; may be empty.
     std::string ReturnToScreenId;
@@ -65,7 +65,7 @@ public:
         return Details->m_data.m_matchmakingConfig;
     }
     /// Only for a match that has a mode.
-    GameModesTable::GameMode::Features& Features() const { return GameMode->features; }
+    Stonefray::GameMode::Features& Features() const { return GameMode->features; }
     std::uint32_t RandomSeed() const { return Details->RandomSeed(); }
     /// Whether a computer opponent should go easy on the local player, who is new to the game. Without remote
     /// configuration, as in tests and the soak, it does.

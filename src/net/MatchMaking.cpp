@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/GameMode.h"
 #include "engine/core/EngineLocal.h"
 #include "foundation/LogFile.h"
 #include "net/IMatchmakingBackend.h"

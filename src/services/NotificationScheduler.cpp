@@ -4,6 +4,8 @@
 #include "data/OfferUtils.h"
 #include "data/ServerClock.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/GameTable.h"
+#include "data/tables/OffersTable.h"
 #include "foundation/LogFile.h"
 #include "foundation/Translation.h"
 #include "services/NotificationManager.h"

@@ -16,6 +16,7 @@
 #include "data/constants/Match.h"
 #include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/OffersTable.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "support/ScriptedBackend.h"

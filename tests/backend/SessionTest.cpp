@@ -8,6 +8,8 @@
 #include "data/GlobalConfig.h"
 #include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/CardTable.h"
+#include "data/tables/ChestTable.h"
 #include "engine/core/Content.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Files.h"

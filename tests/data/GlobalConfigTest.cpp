@@ -2,6 +2,7 @@
 
 #include "app/GameTypes.h"
 #include "data/AI_Persona.h"
+#include "data/CraftingRecipe.h"
 #include "data/ItemColourTable.h"
 #include "data/PlayerXP.h"
 #include "data/SeasonRewardDisplay.h"
@@ -10,6 +11,10 @@
 #include "data/cards/CardStatPropertiesAsset.h"
 #include "data/profile/AIDetails.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/AIPersonaTable.h"
+#include "data/tables/CardTable.h"
+#include "data/tables/GameMode.h"
+#include "data/tables/RecipeTable.h"
 #include "engine/core/Content.h"
 #include "engine/core/Text.h"
 #include "support/EngineTest.h"

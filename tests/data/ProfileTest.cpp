@@ -10,6 +10,11 @@
 #include "data/guild/GuildPermissions.h"
 #include "data/profile/AIDetails.h"
 #include "data/profile/PlayerRewardUpdate.h"
+#include "data/tables/AvailableOffersTable.h"
+#include "data/tables/ChestTable.h"
+#include "data/tables/ExpTable.h"
+#include "data/tables/GameTable.h"
+#include "data/tables/OffersTable.h"
 #include "engine/core/Preferences.h"
 #include "support/EngineTest.h"
 

@@ -4,6 +4,14 @@
 #include "data/constants/Cards.h"
 #include "data/constants/Items.h"
 #include "data/constants/Match.h"
+#include "data/tables/AvailableOffersTable.h"
+#include "data/tables/CardEconomyTable.h"
+#include "data/tables/CardTable.h"
+#include "data/tables/ChestContents.h"
+#include "data/tables/ChestTable.h"
+#include "data/tables/ExpTable.h"
+#include "data/tables/GameModesTable.h"
+#include "data/tables/ItemTable.h"
 #include "engine/core/Content.h"
 #include "engine/core/Files.h"
 
@@ -61,6 +69,30 @@ TEST(Tables, TheBundleDependsOnTheTablesAloneAndADamagedOneIsRefused) {
     Files::Write(scratch.Path() / "a.zip", bundle);
     EXPECT_THAT([&] { GameTables::LoadZip(scratch.Path() / "a.zip"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("damaged")));
+}
+
+TEST(Tables, ACopyOrAMoveReadsItsOwnTablesAfterTheSourceIsGone) {
+    auto source = std::make_unique<GameTables>(GameTables::LoadFolder(ShippedFolder()));
+    const std::vector<int> cardIds = source->CardTable.CardIds();
+    ASSERT_FALSE(cardIds.empty());
+    ASSERT_TRUE(source->Reports.Contains("Card_Table.json"));
+
+    GameTables copy(*source);
+    GameTables assigned;
+    assigned = *source;
+    GameTables moved(std::move(*source));
+    GameTables moveAssigned;
+    moveAssigned = std::move(moved);
+    source.reset();
+
+    for (const GameTables* tables : {&copy, &assigned, &moveAssigned}) {
+        EXPECT_EQ(tables->CardTable.CardIds(), cardIds);
+        EXPECT_TRUE(tables->Reports.Contains("Card_Table.json"));
+        EXPECT_TRUE(tables->GetGameMode("arena"));
+    }
+    copy.CardTable = CardTable{};
+    EXPECT_TRUE(copy.CardTable.CardIds().empty());
+    EXPECT_EQ(assigned.CardTable.CardIds(), cardIds);
 }
 
 TEST(Tables, RowsAreKeyedByIdAndSurviveALaterMalformedLoad) {

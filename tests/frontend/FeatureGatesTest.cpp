@@ -7,6 +7,8 @@
 #include "data/constants/Items.h"
 #include "data/profile/Quests.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/AvailableOffersTable.h"
+#include "data/tables/OffersTable.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -4,6 +4,7 @@
 #include "data/constants/Items.h"
 #include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/RecipeTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frontend/cards/CardInfoPopup.h"

@@ -1,6 +1,7 @@
 #include "frontend/profile/ProgressionBar.h"
 
 #include "data/GlobalConfig.h"
+#include "data/tables/ArenaTable.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/ProgressBars.h"
 

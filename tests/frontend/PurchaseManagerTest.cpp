@@ -1,6 +1,7 @@
 #include "frontend/shop/PurchaseManager.h"
 #include "data/CurrencyText.h"
 #include "data/GlobalConfig.h"
+#include "data/tables/OffersTable.h"
 #include "engine/core/Text.h"
 #include "frontend/shop/ShopConfig.h"
 #include "support/ScriptedBackend.h"

@@ -3,6 +3,7 @@
 #include "data/constants/Items.h"
 #include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/OffersTable.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"

@@ -4,6 +4,12 @@
 #include "data/constants/Cards.h"
 #include "data/constants/Items.h"
 #include "data/constants/Profile.h"
+#include "data/tables/CardEconomyTable.h"
+#include "data/tables/CardTable.h"
+#include "data/tables/ChestContents.h"
+#include "data/tables/ChestTable.h"
+#include "data/tables/ExpTable.h"
+#include "data/tables/GameTable.h"
 #include "data/tables/GameTables.h"
 
 #include <gmock/gmock.h>

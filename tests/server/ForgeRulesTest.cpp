@@ -1,6 +1,10 @@
 #include "support/TestServer.h"
 
+#include "data/tables/ChestTable.h"
+
 #include "data/tables/GameTables.h"
+#include "data/tables/MiningTable.h"
+#include "data/tables/RecipeTable.h"
 
 #include <gtest/gtest.h>
 

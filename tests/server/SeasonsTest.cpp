@@ -2,7 +2,9 @@
 
 #include "data/constants/Items.h"
 #include "data/constants/Match.h"
+#include "data/tables/GameTable.h"
 #include "data/tables/GameTables.h"
+#include "data/tables/SeasonTables.h"
 #include "server/rules/Seasons.h"
 
 #include <ctime>

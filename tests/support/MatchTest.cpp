@@ -2,6 +2,8 @@
 
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/tables/GameMode.h"
+#include "data/tables/GameModesTable.h"
 
 namespace Stonefray {
 
@@ -11,7 +13,7 @@ void MatchTest::Begin(const MatchSetup& setup) {
         RunFrames(1);
 }
 
-GameModesTable::GameMode::Features& MatchTest::Rules(std::string_view mode) {
+Stonefray::GameMode::Features& MatchTest::Rules(std::string_view mode) {
     return GlobalConfig::WithShippedTables().GetGameMode(mode)->features;
 }
 

@@ -25,7 +25,7 @@ public:
     /// Loads the battle and runs to the first frame of play.
     void Begin(const MatchSetup& setup = {});
     /// A mode's rules, to be changed before the battle is loaded.
-    static GameModesTable::GameMode::Features& Rules(std::string_view mode = "arena");
+    static Stonefray::GameMode::Features& Rules(std::string_view mode = "arena");
 
     void RunFrames(int count) { m_Match->RunFrames(count); }
     void RunSeconds(int seconds) { RunFrames(seconds * Simulation::SimulationRateHtz); }

@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
 #include "data/constants/Cards.h"
+#include "data/tables/CardTable.h"
 #include "engine/core/Localisation.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "devtools/RandomPlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "foundation/JsonSerializer.h"
 #include "platform/LocalServer.h"
 #include "platform/backend/BackendConnection.h"
 #include "platform/backend/Protocol.h"

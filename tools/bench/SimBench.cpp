@@ -63,7 +63,7 @@ constexpr int Imp = 1001, Dodo = 1008, Timber = 1500;
 /// The real battle, headless and running, under rules changed for the benchmark.
 class BenchMatch {
 public:
-    using Rules = std::function<void(GameModesTable::Game&)>;
+    using Rules = std::function<void(GameModeSections::Game&)>;
 
     BenchMatch(const MatchSetup& setup, const Rules& rules) {
         RegisterGameTypes();
@@ -91,7 +91,7 @@ int RowOf(int side, int row) {
 /// another in no-man's land or the blocks beyond, all too sturdy to fall. Its size is the units and blocks together,
 /// three units to four blocks.
 void SimFrame(benchmark::State& state) {
-    BenchMatch bench({}, [](GameModesTable::Game& rules) { rules.game_time = 100'000; });
+    BenchMatch bench({}, [](GameModeSections::Game& rules) { rules.game_time = 100'000; });
     const int size = static_cast<int>(state.range());
     const int blocksPerSide = size * 4 / 7 / 2, unitsPerSide = size * 3 / 7 / 2;
     const GameBoard& board = *GameBoard::Instance();
@@ -203,7 +203,7 @@ void CatchUp(benchmark::State& state) {
     constexpr int RecordedFrames = 180 * Simulation::SimulationRateHtz;
     const MatchSetup setup;
     // Walls that last the whole match, however it goes.
-    const BenchMatch::Rules rules = [](GameModesTable::Game& rules) { rules.hearts_start = rules.hearts_max = 1000; };
+    const BenchMatch::Rules rules = [](GameModeSections::Game& rules) { rules.hearts_start = rules.hearts_max = 1000; };
     std::optional<SerialisableState> record;
     {
         BenchMatch bench(setup, rules);
@@ -240,7 +240,7 @@ BENCHMARK(CatchUp)->Unit(benchmark::kMillisecond);
 void CheckReplay(benchmark::State& state) {
     const MatchSetup setup{.opponent = MatchSetup::Opponent::Computer};
     // Walls that last until the clock decides, however it goes.
-    const BenchMatch::Rules rules = [](GameModesTable::Game& rules) {
+    const BenchMatch::Rules rules = [](GameModeSections::Game& rules) {
         rules.game_time = 180;
         rules.enable_overtime = false;
         rules.hearts_start = rules.hearts_max = 1000;

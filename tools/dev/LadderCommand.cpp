@@ -5,6 +5,7 @@
 #include "battle/sim/commands/SpawnCommands.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/AIPersonaTable.h"
 #include "devtools/GreedyPlay.h"
 #include "devtools/HeadlessMatch.h"
 #include "devtools/RandomPlay.h"

@@ -8,6 +8,8 @@
 #include "data/cards/CardDetails.h"
 #include "data/constants/Cards.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/AIPersonaTable.h"
+#include "data/tables/GameModesTable.h"
 #include "devtools/ChecksumTrace.h"
 #include "devtools/HeadlessMatch.h"
 #include "devtools/RandomPlay.h"

@@ -4,6 +4,7 @@
 #include "data/GlobalConfig.h"
 #include "data/constants/Scenes.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/GameMode.h"
 #include "foundation/LogFile.h"
 #include "net/MatchInstance.h"
 #include "net/MatchMaking.h"

@@ -4,6 +4,8 @@
 #include "backend/core/PlayerUpdate.h"
 #include "backend/wrappers/PlayerDetails.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/AvailableOffersTable.h"
+#include "data/tables/OffersTable.h"
 #include "services/analytics/events/CurrencyEvents.h"
 
 namespace Stonefray::BackendWrapper::Purchasing {

@@ -2,9 +2,13 @@
 
 #include "backend/core/Replies.h"
 #include "backend/wrappers/PurchaseError.h"
-#include "data/tables/OffersTable.h"
 
 /// The shop's offers, bought with coins and gems.
+namespace Stonefray {
+class AvailableOffersTable;
+struct OfferRow;
+} // namespace Stonefray
+
 namespace Stonefray::BackendWrapper::Purchasing {
 
 /// None is success. Purchases show no error themselves.

@@ -5,6 +5,7 @@
 #include "data/Identifiers.h"
 #include "data/profile/AIDetails.h"
 #include "data/profile/PublicUserProfile.h"
+#include "data/tables/GameMode.h"
 
 namespace Stonefray {
 

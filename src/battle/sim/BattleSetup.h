@@ -6,9 +6,13 @@
 
 #include "battle/sim/MatchParticipant.h"
 #include "data/cards/Deck.h"
-#include "data/tables/GameModesTable.h"
+#include "engine/core/OrderedMap.h"
+
+#include <memory>
 
 namespace Stonefray {
+
+struct GameMode;
 
 /// What the battle may know of this device's own player beyond its side, copied from the profile by whoever sets the
 /// battle up, so that the battle never reads the profile itself.
@@ -27,7 +31,7 @@ struct BattleSetup {
     std::string MatchId;
     std::uint32_t RandomSeed = 0;
     /// None if the table has no such mode, which the conductor refuses.
-    std::shared_ptr<GameModesTable::GameMode> GameMode;
+    std::shared_ptr<Stonefray::GameMode> GameMode;
     int ArenaId = 0;
     /// In the order in which their players are made. A side that the computer plays is named by its persona's id,
     /// which chooses the persona.

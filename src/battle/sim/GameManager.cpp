@@ -15,6 +15,7 @@
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
 #include "data/profile/PublicUserProfile.h"
+#include "data/tables/AIPersonaTable.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Scenes.h"
 #include "foundation/LogFile.h"
@@ -43,7 +44,7 @@ Ref<Simulation> GameManager::Sim() {
     return Battle::Current().Sim();
 }
 
-GameModesTable::GameMode& GameManager::GameMode() {
+Stonefray::GameMode& GameManager::GameMode() {
     const Ref<GameManager> game = Instance();
     if (!game->m_gameMode)
         throw std::logic_error("The battle has no game mode");
@@ -81,7 +82,7 @@ void GameManager::Awake() {
     // The whole match is kept, turn by turn: the longest that the mode allows, with a minute for its opening and
     // closing, should not have to grow the record while it is played.
     constexpr int OpeningAndClosingSeconds = 60;
-    const GameModesTable::Game& rules = GameMode().Game();
+    const GameModeSections::Game& rules = GameMode().Game();
     m_Simulation.ReserveTurns(rules.game_time + (rules.enable_overtime ? rules.sudden_death_time_limit : 0) +
                               OpeningAndClosingSeconds);
 }
@@ -191,7 +192,7 @@ bool GameManager::CheckMatch() const {
         ReleaseAssert::Assert(condition, message);
         return condition;
     };
-    const std::shared_ptr<GameModesTable::GameMode>& mode = m_setup->GameMode;
+    const std::shared_ptr<Stonefray::GameMode>& mode = m_setup->GameMode;
     return require(mode && mode->features.game && mode->features.bricks,
                    "Trying to start game without a playable game mode") &&
            require(m_setup->HasBothSides(), "Trying to start game without the local player and one opponent");
@@ -199,7 +200,7 @@ bool GameManager::CheckMatch() const {
 
 void GameManager::ApplyGameMode() {
     m_gameMode = m_setup->GameMode;
-    const GameModesTable::Game& rules = m_gameMode->Game();
+    const GameModeSections::Game& rules = m_gameMode->Game();
     StartingMana = rules.starting_mana;
     MaxMana = rules.max_mana;
     ManaRegenPerSecond = rules.mana_regen_rate;

@@ -10,7 +10,7 @@
 #include "battle/sim/features/IGameFeature.h"
 #include "data/cards/Deck.h"
 #include "data/constants/Match.h"
-#include "data/tables/GameModesTable.h"
+#include "data/tables/GameMode.h"
 
 namespace Stonefray {
 
@@ -96,8 +96,8 @@ public:
     static Ref<GameManager> Instance();
     static Ref<Simulation> Sim();
     /// Both throw outside a battle.
-    static GameModesTable::GameMode& GameMode();
-    static GameModesTable::GameMode::Features& FeatureConfig() { return GameMode().features; }
+    static Stonefray::GameMode& GameMode();
+    static Stonefray::GameMode::Features& FeatureConfig() { return GameMode().features; }
 
     GameManager();
     ~GameManager() override;
@@ -174,7 +174,7 @@ private:
     /// The side that has lost by leaving, if any.
     std::optional<int> m_forfeitedBy;
     /// Outlasts the setup, since views go on reading it while the scene is left.
-    std::shared_ptr<GameModesTable::GameMode> m_gameMode;
+    std::shared_ptr<Stonefray::GameMode> m_gameMode;
     std::vector<Ref<IGameFeature>> m_features;
     std::array<Ref<Player>, Simulation::MaxPeers> m_players;
     Ref<GameClock> m_gameClock;

@@ -4,6 +4,7 @@
 #include "battle/units/attacks/IUnitAttackMethod.h"
 #include "data/GlobalConfig.h"
 #include "data/cards/CardSkins.h"
+#include "data/tables/CardTable.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Resources.h"

@@ -5,6 +5,8 @@
 #include "data/cards/BaseAICardScript.h"
 #include "data/cards/CardPropertiesAsset.h"
 #include "data/cards/CardStatPropertiesAsset.h"
+#include "data/tables/CardEconomyTable.h"
+#include "data/tables/GameMode.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -79,7 +81,7 @@ Fixed64 CardDetails::GetAttackCooldownStat(std::string_view statName, int atLeve
     return GetStatAtLevel(statName, atLevel) * EngineLocal<MatchMultipliers>().attackCooldown;
 }
 
-void CardDetails::SetMatchModifiers(const std::optional<GameModesTable::UnitModifiers>& modifiers) {
+void CardDetails::SetMatchModifiers(const std::optional<GameModeSections::UnitModifiers>& modifiers) {
     EngineLocal<MatchMultipliers>() =
         modifiers ? MatchMultipliers{modifiers->attack_multiplier, modifiers->attack_cooldown_multiplier}
                   : MatchMultipliers{};

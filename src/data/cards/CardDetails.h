@@ -5,7 +5,6 @@
 
 #include "data/constants/Cards.h"
 #include "data/tables/CardTable.h"
-#include "data/tables/GameModesTable.h"
 #include "engine/core/Named.h"
 #include "engine/core/Object.h"
 
@@ -16,6 +15,9 @@ class CardPropertiesAsset;
 class CardStatPropertiesAsset;
 class Sprite;
 struct UnitPlacementOptions;
+namespace GameModeSections {
+struct UnitModifiers;
+}
 
 class CardDetails : public Object {
 public:
@@ -66,7 +68,7 @@ public:
     Fixed64 GetAttackStat(std::string_view statName, int atLevel) const;
     Fixed64 GetAttackCooldownStat(std::string_view statName, int atLevel) const;
     /// The conductor hands over its mode's `units` section when a match begins. None multiplies by one.
-    static void SetMatchModifiers(const std::optional<GameModesTable::UnitModifiers>& modifiers);
+    static void SetMatchModifiers(const std::optional<GameModeSections::UnitModifiers>& modifiers);
 
     /// A card that is not owned yet shows the cost from level 1.
     UpgradeCost GetUpgradeCost(int atLevel) const;

@@ -4,6 +4,7 @@
 #include "data/cards/CardDetails.h"
 #include "data/constants/Cards.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ArenaTable.h"
 #include "engine/core/Log.h"
 #include "foundation/random/fgRandom.h"
 

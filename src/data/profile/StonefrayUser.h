@@ -9,7 +9,6 @@
 
 #include "data/cards/Deck.h"
 #include "data/constants/Items.h"
-#include "data/guild/GuildPermissions.h"
 #include "data/profile/ChestSlotState.h"
 #include "data/profile/ForcedPopupMetadata.h"
 #include "data/profile/InboxMessage.h"
@@ -17,7 +16,7 @@
 #include "data/profile/PublicUserProfile.h"
 #include "data/profile/Quests.h"
 #include "data/profile/SeasonPass.h"
-#include "data/tables/OffersTable.h"
+#include "data/tables/AvailableOffersTable.h"
 
 #include <variant>
 

@@ -7,6 +7,7 @@
 #include "data/cards/CardDetails.h"
 #include "data/constants/Cards.h"
 #include "data/constants/Match.h"
+#include "data/tables/ItemTable.h"
 #include "engine/core/Log.h"
 #include "foundation/random/fgRandom.h"
 

@@ -5,6 +5,8 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/ServerClock.h"
+#include "data/tables/ChestTable.h"
+#include "data/tables/GameTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "foundation/Utils.h"

@@ -37,16 +37,18 @@ public:
     using Row = ArenaRow;
 };
 
+struct ArenaProgressionReward {
+    int id = 0;
+    int req_xp = 0;
+    /// The id of a card, an item or a chest, in decimal.
+    std::string item;
+    int qty = 0;
+    JSON_FIELDS(id, req_xp, item, qty);
+};
+
 class ArenaProgressionTable {
 public:
-    struct Reward {
-        int id = 0;
-        int req_xp = 0;
-        /// The id of a card, an item or a chest, in decimal.
-        std::string item;
-        int qty = 0;
-        JSON_FIELDS(id, req_xp, item, qty);
-    };
+    using Reward = ArenaProgressionReward;
 
     struct Data {
         int id = 0;

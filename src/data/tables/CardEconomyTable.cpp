@@ -2,6 +2,7 @@
 
 #include "data/constants/Cards.h"
 #include "data/tables/CardTable.h"
+#include "data/tables/DataTable.h"
 #include "engine/core/Log.h"
 
 namespace Stonefray {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/DataTable.h"
+#include "foundation/JsonSerializer.h"
 
 namespace Stonefray {
 

@@ -1,5 +1,7 @@
 #include "data/tables/CardTable.h"
 
+#include "data/tables/DataTable.h"
+
 namespace Stonefray {
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "data/constants/Cards.h"
-#include "data/tables/DataTable.h"
+#include "engine/core/OrderedMap.h"
 #include "foundation/Fixed64.h"
+#include "foundation/JsonSerializer.h"
 
 namespace Stonefray {
 

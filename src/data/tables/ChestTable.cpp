@@ -1,5 +1,7 @@
 #include "data/tables/ChestTable.h"
 
+#include "data/tables/DataTable.h"
+
 #include "engine/core/Math.h"
 
 namespace Stonefray {

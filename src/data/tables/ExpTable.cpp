@@ -1,6 +1,7 @@
 #include "data/tables/ExpTable.h"
 
 #include "data/constants/Cards.h"
+#include "data/tables/DataTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 

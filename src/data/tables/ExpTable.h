@@ -4,7 +4,7 @@
 // rising by the last step, while the level on display starts again from 1.
 
 #include "data/constants/Cards.h"
-#include "data/tables/DataTable.h"
+#include "foundation/JsonSerializer.h"
 
 namespace Stonefray {
 

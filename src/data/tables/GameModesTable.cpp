@@ -1,5 +1,7 @@
 #include "data/tables/GameModesTable.h"
 
+#include "data/tables/DataTable.h"
+
 namespace Stonefray {
 
 JsonReport GameModesTable::Load(std::string_view json) {

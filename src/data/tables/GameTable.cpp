@@ -1,5 +1,7 @@
 #include "data/tables/GameTable.h"
 
+#include "data/tables/DataTable.h"
+
 namespace Stonefray {
 
 int GameTable::Data::Mining::MaxStamina(int pickAxeLevel) const {

@@ -2,6 +2,18 @@
 
 #include "data/constants/Items.h"
 #include "data/constants/Match.h"
+#include "data/tables/AIPersonaTable.h"
+#include "data/tables/ArenaTable.h"
+#include "data/tables/CardEconomyTable.h"
+#include "data/tables/CardTable.h"
+#include "data/tables/ChestContents.h"
+#include "data/tables/GameModesTable.h"
+#include "data/tables/GameTable.h"
+#include "data/tables/ItemTable.h"
+#include "data/tables/MiningTable.h"
+#include "data/tables/OffersTable.h"
+#include "data/tables/RecipeTable.h"
+#include "data/tables/SeasonTables.h"
 #include "engine/core/Files.h"
 
 #include <fmt/format.h>
@@ -43,6 +55,53 @@ GameTables::ItemRows ItemsWhere(const ItemTable& items, const std::function<bool
 }
 
 } // namespace
+
+struct GameTables::Held {
+    Stonefray::ArenaTable ArenaTable;
+    Stonefray::CardTable CardTable;
+    Stonefray::CardEconomyTable CardEconomyTable;
+    Stonefray::RecipeTable RecipeTable;
+    Stonefray::GameTable GameTable;
+    Stonefray::ItemTable ItemTable;
+    Stonefray::ChestTable ChestTable;
+    Stonefray::MiningTable MiningTable;
+    Stonefray::ExpTable ExpTable;
+    Stonefray::OffersTable OffersTable;
+    Stonefray::AIPersonaTable AIPersonaTable;
+    ArenaProgressionTable m_ArenaProgressionTable;
+    Stonefray::GameModesTable GameModesTable;
+    SeasonChallengeTable SeasonChallengesTable;
+    Stonefray::SeasonRewardsTable SeasonRewardsTable;
+    OrderedMap<std::string, JsonReport> Reports;
+};
+
+GameTables::GameTables() : GameTables(std::make_unique<Held>()) {}
+
+GameTables::GameTables(const GameTables& other) : GameTables(std::make_unique<Held>(*other.m_held)) {}
+
+// The references of the source stay bound to its own tables, so their contents move and the holder stays.
+GameTables::GameTables(GameTables&& other) : GameTables(std::make_unique<Held>(std::move(*other.m_held))) {}
+
+GameTables& GameTables::operator=(const GameTables& other) {
+    *m_held = *other.m_held;
+    return *this;
+}
+
+GameTables& GameTables::operator=(GameTables&& other) {
+    *m_held = std::move(*other.m_held);
+    return *this;
+}
+
+GameTables::~GameTables() = default;
+
+GameTables::GameTables(std::unique_ptr<Held> held)
+    : m_held(std::move(held)), ArenaTable(m_held->ArenaTable), CardTable(m_held->CardTable),
+      CardEconomyTable(m_held->CardEconomyTable), RecipeTable(m_held->RecipeTable), GameTable(m_held->GameTable),
+      ItemTable(m_held->ItemTable), ChestTable(m_held->ChestTable), MiningTable(m_held->MiningTable),
+      ExpTable(m_held->ExpTable), OffersTable(m_held->OffersTable), AIPersonaTable(m_held->AIPersonaTable),
+      m_ArenaProgressionTable(m_held->m_ArenaProgressionTable), GameModesTable(m_held->GameModesTable),
+      SeasonChallengesTable(m_held->SeasonChallengesTable), SeasonRewardsTable(m_held->SeasonRewardsTable),
+      Reports(m_held->Reports) {}
 
 GameTables GameTables::Load(const std::function<std::optional<std::string>(const std::string&)>& readFile) {
     GameTables tables;
@@ -123,11 +182,35 @@ int GameTables::MaxArenaId() const {
     return ids.empty() ? Constants::Tutorial_ArenaId : std::ranges::max(ids);
 }
 
-const ArenaProgressionTable::Reward* GameTables::GetArenaProgressionReward(int rewardId) const {
+const ItemRow* GameTables::GetItemDetails(int withId) const {
+    return ItemTable.GetRow(withId);
+}
+
+std::vector<int> GameTables::GetRecipieIds() const {
+    return RecipeTable.AllIds();
+}
+
+ChestContents GameTables::GetChestContents(int chestId) const {
+    return {ChestTable.GetRow(chestId), ExpTable};
+}
+
+const PersonaRow* GameTables::GetAIPersona(int personaId) const {
+    return AIPersonaTable.GetRow(personaId);
+}
+
+std::shared_ptr<GameMode> GameTables::GetGameMode(std::string_view modeName) const {
+    return GameModesTable.GetMode(modeName);
+}
+
+int GameTables::SeasonTierGoalStars() const {
+    return GameTable.GameData().season.tier_goal_stars;
+}
+
+const ArenaProgressionReward* GameTables::GetArenaProgressionReward(int rewardId) const {
     return m_ArenaProgressionTable.ArenaProgression().rewards.Find(rewardId);
 }
 
-const SeasonChallengeTable::Week::ChallengeData* GameTables::GetWeeklyChallenge(int season, int week, int slot) const {
+const SeasonChallengeData* GameTables::GetWeeklyChallenge(int season, int week, int slot) const {
     if (const SeasonChallengeTable::Week* found = SeasonChallengesTable.GetWeek(week))
         for (const auto& challenge : found->challenges)
             if (challenge.Slot == slot)

@@ -1,44 +1,78 @@
 #pragma once
 
 // All the designers' tables as one value, with the lookups that need nothing else. The game holds one inside
-// GlobalConfig and the server holds another; it needs no running engine.
+// GlobalConfig and the server holds another; it needs no running engine. The tables live behind forward
+// declarations, so that a reader includes the tables that it reads and a change of one table rebuilds only those.
 
-#include "data/tables/AIPersonaTable.h"
-#include "data/tables/ArenaTable.h"
-#include "data/tables/CardEconomyTable.h"
-#include "data/tables/CardTable.h"
-#include "data/tables/ChestContents.h"
-#include "data/tables/GameModesTable.h"
-#include "data/tables/GameTable.h"
-#include "data/tables/ItemTable.h"
-#include "data/tables/MiningTable.h"
-#include "data/tables/OffersTable.h"
-#include "data/tables/RecipeTable.h"
-#include "data/tables/SeasonTables.h"
+#include "engine/core/OrderedMap.h"
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Stonefray {
 
+class AIPersonaTable;
+class ArenaProgressionTable;
+class ArenaTable;
+class CardEconomyTable;
+class CardTable;
+class ChestContents;
+class ChestTable;
+class ExpTable;
+class GameModesTable;
+class GameTable;
+class ItemTable;
+class MiningTable;
+class OffersTable;
+class RecipeTable;
+class SeasonChallengeTable;
+class SeasonRewardsTable;
+struct ArenaProgressionReward;
+struct GameMode;
+struct ItemRow;
+struct JsonReport;
+struct PersonaRow;
+struct SeasonChallengeData;
+
 struct GameTables {
-    Stonefray::ArenaTable ArenaTable;
-    Stonefray::CardTable CardTable;
-    Stonefray::CardEconomyTable CardEconomyTable;
-    Stonefray::RecipeTable RecipeTable;
-    Stonefray::GameTable GameTable;
-    Stonefray::ItemTable ItemTable;
-    Stonefray::ChestTable ChestTable;
-    Stonefray::MiningTable MiningTable;
-    Stonefray::ExpTable ExpTable;
-    Stonefray::OffersTable OffersTable;
-    Stonefray::AIPersonaTable AIPersonaTable;
-    ArenaProgressionTable m_ArenaProgressionTable;
-    Stonefray::GameModesTable GameModesTable;
-    SeasonChallengeTable SeasonChallengesTable;
-    Stonefray::SeasonRewardsTable SeasonRewardsTable;
+    GameTables();
+    GameTables(const GameTables& other);
+    GameTables(GameTables&& other);
+    GameTables& operator=(const GameTables& other);
+    GameTables& operator=(GameTables&& other);
+    ~GameTables();
+
+private:
+    struct Held;
+    explicit GameTables(std::unique_ptr<Held> held);
+
+    /// Comes before the references below, which it initialises.
+    std::unique_ptr<Held> m_held;
+
+public:
+    Stonefray::ArenaTable& ArenaTable;
+    Stonefray::CardTable& CardTable;
+    Stonefray::CardEconomyTable& CardEconomyTable;
+    Stonefray::RecipeTable& RecipeTable;
+    Stonefray::GameTable& GameTable;
+    Stonefray::ItemTable& ItemTable;
+    Stonefray::ChestTable& ChestTable;
+    Stonefray::MiningTable& MiningTable;
+    Stonefray::ExpTable& ExpTable;
+    Stonefray::OffersTable& OffersTable;
+    Stonefray::AIPersonaTable& AIPersonaTable;
+    ArenaProgressionTable& m_ArenaProgressionTable;
+    Stonefray::GameModesTable& GameModesTable;
+    SeasonChallengeTable& SeasonChallengesTable;
+    Stonefray::SeasonRewardsTable& SeasonRewardsTable;
     /// By file name: what each table's load left out.
-    OrderedMap<std::string, JsonReport> Reports;
+    OrderedMap<std::string, JsonReport>& Reports;
 
     /// The files that a bundle may hold, named exactly. Any other file in it is never read.
     static constexpr std::array<std::string_view, 15> FileNames{
@@ -54,27 +88,25 @@ struct GameTables {
     static GameTables LoadZip(const std::filesystem::path& zipFile);
 
     using ItemRows = std::vector<const ItemRow*>;
-    const ItemRow* GetItemDetails(int withId) const { return ItemTable.GetRow(withId); }
+    const ItemRow* GetItemDetails(int withId) const;
     ItemRows GetItemsWithType(std::string_view type) const;
     ItemRows GetItemDetailsWithAllTags(const std::vector<std::string>& withTags) const;
     ItemRows GetItemDetailsWithAnyTag(const std::vector<std::string>& withTags) const;
     ItemRows GetItemDetailsWithTag(std::string_view withTag) const;
     std::optional<std::string> GetGemColourName(int gemId) const;
 
-    std::vector<int> GetRecipieIds() const { return RecipeTable.AllIds(); }
-    ChestContents GetChestContents(int chestId) const { return {ChestTable.GetRow(chestId), ExpTable}; }
-    const PersonaRow* GetAIPersona(int personaId) const { return AIPersonaTable.GetRow(personaId); }
-    std::shared_ptr<Stonefray::GameModesTable::GameMode> GetGameMode(std::string_view modeName) const {
-        return GameModesTable.GetMode(modeName);
-    }
+    std::vector<int> GetRecipieIds() const;
+    ChestContents GetChestContents(int chestId) const;
+    const PersonaRow* GetAIPersona(int personaId) const;
+    std::shared_ptr<Stonefray::GameMode> GetGameMode(std::string_view modeName) const;
 
     /// The highest arena other than the tutorial's, or the tutorial's if there is no other.
     int MaxArenaId() const;
-    const ArenaProgressionTable::Reward* GetArenaProgressionReward(int rewardId) const;
+    const ArenaProgressionReward* GetArenaProgressionReward(int rewardId) const;
 
     /// The table holds the current season only, so the season's number selects nothing.
-    const SeasonChallengeTable::Week::ChallengeData* GetWeeklyChallenge(int season, int week, int slot) const;
-    int SeasonTierGoalStars() const { return GameTable.GameData().season.tier_goal_stars; }
+    const SeasonChallengeData* GetWeeklyChallenge(int season, int week, int slot) const;
+    int SeasonTierGoalStars() const;
 };
 
 } // namespace Stonefray

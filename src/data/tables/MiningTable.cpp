@@ -1,5 +1,7 @@
 #include "data/tables/MiningTable.h"
 
+#include "data/tables/DataTable.h"
+
 namespace Stonefray {
 
 JsonReport MiningTable::Load(std::string_view jsonString) {

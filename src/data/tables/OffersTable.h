@@ -1,6 +1,6 @@
 #pragma once
 
-// The shop's catalogue, and the offers that the backend has opened to one player.
+// The shop's catalogue. The offers that the backend has opened to one player are in AvailableOffersTable.h.
 
 #include "data/tables/DataTable.h"
 
@@ -48,28 +48,6 @@ struct OfferRow {
 class OffersTable : public DataTable<OfferRow, std::string> {
 public:
     using Offer = OfferRow;
-};
-
-struct AvailableOfferRow {
-    std::string offer_id;
-    /// Both in Unix seconds.
-    std::int64_t expires = 0;
-    std::int64_t lastPurchased = 0;
-    /// The player's own price and content.
-    OrderedMap<std::string, int> currency_cost;
-    OrderedMap<std::string, int> content_currency;
-    OrderedMap<std::string, int> content_items;
-    OrderedMap<std::string, std::string> meta;
-    JSON_FIELDS(offer_id, expires, lastPurchased, currency_cost, content_currency, content_items, meta);
-
-    static constexpr std::string_view TableName = "AvailableOffersTable";
-    const std::string& Id() const { return offer_id; }
-    void SetId(const std::string& id) { offer_id = id; }
-};
-
-class AvailableOffersTable : public DataTable<AvailableOfferRow, std::string> {
-public:
-    using AvailableOffer = AvailableOfferRow;
 };
 
 } // namespace Stonefray

@@ -1,5 +1,7 @@
 #include "data/tables/SeasonTables.h"
 
+#include "data/tables/DataTable.h"
+
 namespace Stonefray {
 
 JsonReport SeasonChallengeTable::Load(std::string_view json) {

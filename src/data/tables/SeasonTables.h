@@ -3,24 +3,27 @@
 // The running season's weekly challenges and its track of rewards. Either Load throws, and keeps what the table
 // held, if any row cannot be read.
 
-#include "data/tables/DataTable.h"
+#include "foundation/JsonSerializer.h"
 
 namespace Stonefray {
+
+/// One challenge of a week of the season.
+struct SeasonChallengeData {
+    bool Premium = false;
+    int Stars = 0;
+    int QuestId = 0;
+    int Goal = 0;
+    /// The quest's parameter, such as a card or a mode.
+    std::string ReferenceValue;
+    int Slot = 0;
+    JSON_FIELDS_AS("premium, stars, quest_id, goal, ref_value, slot", Premium, Stars, QuestId, Goal, ReferenceValue,
+                   Slot);
+};
 
 class SeasonChallengeTable {
 public:
     struct Week {
-        struct ChallengeData {
-            bool Premium = false;
-            int Stars = 0;
-            int QuestId = 0;
-            int Goal = 0;
-            /// The quest's parameter, such as a card or a mode.
-            std::string ReferenceValue;
-            int Slot = 0;
-            JSON_FIELDS_AS("premium, stars, quest_id, goal, ref_value, slot", Premium, Stars, QuestId, Goal,
-                           ReferenceValue, Slot);
-        };
+        using ChallengeData = SeasonChallengeData;
 
         std::vector<ChallengeData> challenges;
     };

@@ -17,6 +17,7 @@
 #include "data/AI_Persona.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/tables/AIPersonaTable.h"
 #include "devtools/console/SmartConsole.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Content.h"

@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/CardEconomyTable.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

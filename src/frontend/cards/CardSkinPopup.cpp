@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "data/cards/CardSkins.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ItemTable.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

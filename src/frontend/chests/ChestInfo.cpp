@@ -1,5 +1,7 @@
 #include "frontend/chests/ChestInfo.h"
 
+#include "data/ChestDetails.h"
+
 #include "data/GlobalConfig.h"
 #include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"

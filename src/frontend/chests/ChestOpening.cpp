@@ -6,6 +6,7 @@
 #include "data/cards/CardDetails.h"
 #include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ItemTable.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

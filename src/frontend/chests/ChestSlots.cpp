@@ -1,12 +1,15 @@
 #include "frontend/chests/ChestSlots.h"
 
 #include "backend/wrappers/Chests.h"
+#include "data/ChestDetails.h"
+
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/constants/Cards.h"
 #include "data/constants/Items.h"
 #include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ChestTable.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"

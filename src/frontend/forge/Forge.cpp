@@ -5,6 +5,8 @@
 #include "backend/core/Backend.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ItemTable.h"
+#include "data/tables/RecipeTable.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"

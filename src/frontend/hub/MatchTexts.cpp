@@ -1,6 +1,7 @@
 #include "frontend/hub/MatchTexts.h"
 
 #include "data/GlobalConfig.h"
+#include "data/tables/GameMode.h"
 #include "engine/core/Localisation.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Label.h"

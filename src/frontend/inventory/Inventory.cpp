@@ -4,6 +4,7 @@
 #include "data/Identifiers.h"
 #include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ItemTable.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scenes.h"

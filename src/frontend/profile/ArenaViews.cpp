@@ -3,6 +3,7 @@
 #include "data/ArenaUtils.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ArenaTable.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"

@@ -3,6 +3,8 @@
 #include "data/GlobalConfig.h"
 #include "data/ItemColourTable.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ItemTable.h"
+#include "data/tables/SeasonTables.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Label.h"

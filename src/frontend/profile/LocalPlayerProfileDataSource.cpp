@@ -5,6 +5,7 @@
 #include "data/ItemColourTable.h"
 #include "data/PlayerXP.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ItemTable.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "engine/render/Sprite.h"

@@ -2,11 +2,15 @@
 
 #include "backend/wrappers/PlayerDetails.h"
 #include "data/ArenaUtils.h"
+#include "data/ChestDetails.h"
+
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/constants/Items.h"
 #include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ArenaTable.h"
+#include "data/tables/ItemTable.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Text.h"

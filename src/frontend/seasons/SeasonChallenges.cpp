@@ -3,6 +3,8 @@
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/GameTable.h"
+#include "data/tables/SeasonTables.h"
 #include "engine/core/Text.h"
 #include "foundation/Translation.h"
 #include "frontend/quests/Quests.h"

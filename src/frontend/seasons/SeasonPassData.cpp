@@ -4,6 +4,7 @@
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/SeasonTables.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"

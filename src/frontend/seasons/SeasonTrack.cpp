@@ -5,6 +5,8 @@
 #include "data/ItemColourTable.h"
 #include "data/SeasonRewardDisplay.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ItemTable.h"
+#include "data/tables/SeasonTables.h"
 #include "engine/core/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ScrollView.h"

@@ -1,5 +1,6 @@
 #include "frontend/shop/OfferBundleDetails.h"
 
+#include "data/ChestDetails.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/constants/Cards.h"

@@ -3,6 +3,8 @@
 #include "backend/core/GameSparksMessageCentre.h"
 #include "data/CurrencyText.h"
 #include "data/GlobalConfig.h"
+#include "data/tables/AvailableOffersTable.h"
+#include "data/tables/OffersTable.h"
 #include "engine/core/Scenes.h"
 #include "foundation/Translation.h"
 #include "ui/screens/MainFrameController.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/wrappers/Purchasing.h"
+#include "data/tables/OffersTable.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "ui/binding/DataSource.h"

@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/cards/CardDetails.h"
+#include "data/tables/OffersTable.h"
 #include "engine/core/Text.h"
 #include "engine/render/Sprite.h"
 #include "frontend/shop/ShopItem.h"

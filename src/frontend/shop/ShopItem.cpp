@@ -3,6 +3,8 @@
 #include "data/Identifiers.h"
 #include "data/OfferUtils.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/AvailableOffersTable.h"
+#include "data/tables/OffersTable.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Text.h"

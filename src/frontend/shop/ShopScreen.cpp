@@ -2,6 +2,7 @@
 
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/OffersTable.h"
 #include "engine/core/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"

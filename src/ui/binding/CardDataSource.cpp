@@ -6,6 +6,7 @@
 #include "data/cards/CardDetails.h"
 #include "data/constants/Cards.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/CardEconomyTable.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "foundation/Translation.h"

@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "data/ItemColourTable.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ItemTable.h"
 #include "foundation/Translation.h"
 
 namespace Stonefray {

@@ -2,6 +2,7 @@
 
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
+#include "data/tables/ItemTable.h"
 #include "engine/core/Resources.h"
 #include "foundation/SceneObjects.h"
 

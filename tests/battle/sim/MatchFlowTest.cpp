@@ -52,7 +52,7 @@ public:
     RecordingBackend backend;
 
     MatchFlow() {
-        GameModesTable::Game& game = *Rules().game;
+        GameModeSections::Game& game = *Rules().game;
         game.game_time = 10;
         game.rush_length = 4;
         game.sudden_death_time_limit = 5;

@@ -3,6 +3,7 @@
 #include "battle/units/effects/AutoDestroy.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/PublicUserProfile.h"
+#include "data/tables/GameModesTable.h"
 #include "engine/core/Resources.h"
 #include "support/MatchTest.h"
 

@@ -1,5 +1,6 @@
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/CardEconomyTable.h"
 #include "engine/core/Json.h"
 #include "support/EngineTest.h"
 #include "ui/binding/CardDataSource.h"
