@@ -90,8 +90,8 @@ void ListMatches(Invocation& call) {
 bool IsGrantable(const GameTables& tables, const std::string& what) {
     const int id = Text::ParseInt(what).value_or(0);
     return Identifiers::IsCurrencyId(what) || what == Constants::QuestPointsId || what == "xp" ||
-           tables.GetItemDetails(id) || tables.ChestTable.GetRow(id) || tables.CardTable.GetCard(id) ||
-           tables.CardTable.GetCard(Identifiers::CardFragmentIdToCardLevelId(std::max(id, 0)));
+           tables.GetItemDetails(id) || tables.ChestTable().GetRow(id) || tables.CardTable().GetCard(id) ||
+           tables.CardTable().GetCard(Identifiers::CardFragmentIdToCardLevelId(std::max(id, 0)));
 }
 
 void GrantToPlayers(Invocation& call) {

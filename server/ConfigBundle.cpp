@@ -11,7 +11,7 @@ ConfigBundle ConfigBundle::Load(const std::filesystem::path& zipFile) {
     if (!zip)
         throw std::runtime_error("Cannot read the config bundle " + zipFile.string());
     ConfigBundle bundle{*zip, Crypto::Md5Hex(*zip), GameTables::LoadZip(zipFile)};
-    if (bundle.tables.AIPersonaTable.Table().empty())
+    if (bundle.tables.AIPersonaTable().Table().empty())
         throw std::runtime_error("The config bundle has no computer opponent");
     return bundle;
 }

@@ -63,7 +63,7 @@ Json CheckedMatchData(Request& request) {
     const std::string mode = sent.Text("game_mode");
     const int modeArenaId = RequireMode(request.Tables(), mode)->Game().force_arena_id;
     const int arenaId = sent.Has("forced_arena_id") ? sent.Int("forced_arena_id") : 0;
-    Require(arenaId == 0 || arenaId == modeArenaId || request.Tables().ArenaTable.GetRow(arenaId),
+    Require(arenaId == 0 || arenaId == modeArenaId || request.Tables().ArenaTable().GetRow(arenaId),
             "There is no such arena.");
     return {{"game_mode", mode},
             {"challengeId", sent.OptionalText("challengeId")},

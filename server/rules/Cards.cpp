@@ -15,7 +15,7 @@ namespace Stonefray::Server {
 namespace {
 
 const CardTable::CardData& RequireOwnedCard(const Request& request, int cardId) {
-    const CardTable::CardData* card = request.Tables().CardTable.GetCard(cardId);
+    const CardTable::CardData* card = request.Tables().CardTable().GetCard(cardId);
     Require(card && request.account.Owns(cardId), "You don't own that card.");
     return *card;
 }
@@ -54,7 +54,7 @@ void Rules::UpgradeCard(Request& request) {
     const int level = account.Count(cardId);
     Require(level < RequireOwnedCard(request, cardId).max_level, "That card is at its highest level.");
 
-    const CardEconomyTable& costs = request.Tables().CardEconomyTable;
+    const CardEconomyTable& costs = request.Tables().CardEconomyTable();
     Spend(account, Constants::CoinId, costs.UpgradeCostGold(cardId, level));
     SpendItem(account, Identifiers::CardLevelIdToCardFragmentId(cardId), costs.UpgradeCostCards(cardId, level),
               "You need more copies of that card.");

@@ -25,16 +25,16 @@ constexpr int MaxStacksPerRarity = 3;
 constexpr int CardsPerExtraStack = 3;
 
 std::int64_t UnlockSeconds(const GameTables& tables, int chestId) {
-    const ChestTable::ChestDetails* chest = tables.ChestTable.GetRow(chestId);
+    const ChestTable::ChestDetails* chest = tables.ChestTable().GetRow(chestId);
     return chest ? std::int64_t{chest->time_minutes} * 60 : 0;
 }
 
 /// Gives the number dealt, which is 0 if the pool has no card of that rarity.
 int DealCards(Request& request, int chestId, Rarity rarity, int count) {
     const GameTables& tables = request.Tables();
-    std::vector<int> pool = tables.ExpTable.GetCardPool(LevelOf(request.account, tables), rarity);
+    std::vector<int> pool = tables.ExpTable().GetCardPool(LevelOf(request.account, tables), rarity);
     std::erase_if(pool, [&](int cardId) {
-        const CardTable::CardData* card = tables.CardTable.GetCard(cardId);
+        const CardTable::CardData* card = tables.CardTable().GetCard(cardId);
         return !card || !card->enabled;
     });
     if (pool.empty())
@@ -66,7 +66,7 @@ void Open(Request& request, int chestId) {
     }
     DealCards(request, chestId, Rarity::Common, cardsLeft);
     // The rough gems that the forge cuts.
-    if (const ChestTable::ChestDetails* chest = request.Tables().ChestTable.GetRow(chestId))
+    if (const ChestTable::ChestDetails* chest = request.Tables().ChestTable().GetRow(chestId))
         for (const auto& [itemId, amount] : chest->items)
             if (amount > 0)
                 GrantItem(request.account, request.Tables(), itemId, amount);
@@ -86,7 +86,7 @@ std::int64_t SecondsLeft(const Account::SlotChest& chest, std::int64_t now) {
 } // namespace
 
 bool AwardSlotChest(Account& account, const GameTables& tables, int chestId) {
-    for (int slot = 0; slot < Constants::NumChestSlots && tables.ChestTable.GetRow(chestId); ++slot) {
+    for (int slot = 0; slot < Constants::NumChestSlots && tables.ChestTable().GetRow(chestId); ++slot) {
         if (!account.slotChests.Contains(slot)) {
             account.slotChests.Set(slot, {.chest_id = chestId, .total_opening_time = UnlockSeconds(tables, chestId)});
             return true;
@@ -101,7 +101,7 @@ void Rules::BeginSlotChestUnlock(Request& request) {
     const auto unlocking = std::ranges::count_if(request.account.slotChests, [&](const auto& slot) {
         return slot.second.opening_time != 0 && SecondsLeft(slot.second, request.Now()) > 0;
     });
-    Require(unlocking < std::max(request.Tables().GameTable.GameData().chest_opening_limit, 1),
+    Require(unlocking < std::max(request.Tables().GameTable().GameData().chest_opening_limit, 1),
             "Another chest is already unlocking.");
     chest.opening_time = request.Now() + chest.total_opening_time;
 }
@@ -110,7 +110,7 @@ void Rules::OpenSlotChest(Request& request) {
     const int slot = RequireFilledSlot(request);
     const Account::SlotChest chest = request.account.slotChests.At(slot);
     const auto secondsLeft = static_cast<double>(SecondsLeft(chest, request.Now()));
-    Spend(request.account, Constants::GemsId, request.Tables().ChestTable.CostToOpenNow(chest.chest_id, secondsLeft));
+    Spend(request.account, Constants::GemsId, request.Tables().ChestTable().CostToOpenNow(chest.chest_id, secondsLeft));
     request.account.slotChests.Remove(slot);
     Open(request, chest.chest_id);
 }
@@ -119,7 +119,7 @@ void Rules::OpenRewardChest(Request& request) {
     Account& account = request.account;
     Require(account.rewardChestStartTime <= request.Now() + ClockToleranceSeconds, "That chest is not ready yet.");
     SpendItem(account, Constants::ManaBlockInventoryId,
-              request.Tables().GameTable.GameData().special_brick_chest_progression, "You need more mana blocks.");
+              request.Tables().GameTable().GameData().special_brick_chest_progression, "You need more mana blocks.");
     account.rewardChestStartTime = request.Now() + UnlockSeconds(request.Tables(), Constants::RewardChestId);
     Open(request, Constants::RewardChestId);
 }

@@ -62,7 +62,7 @@ Account NewAccount(Realm& realm, const std::string& displayName) {
     account.equips = StartingEquips();
     Quests::GiveFirstQuests(account, account.created);
     Seasons::KeepCurrent(account, realm.Tables(), realm.store.Now());
-    for (const int itemId : realm.Tables().ItemTable.AllIds())
+    for (const int itemId : realm.Tables().ItemTable().AllIds())
         if (account.equips.IsItemEquipped(itemId))
             GrantItem(account, realm.Tables(), itemId, 1);
     Mine::KeepCurrent(realm, account, account.created);
@@ -70,7 +70,7 @@ Account NewAccount(Realm& realm, const std::string& displayName) {
 }
 
 int LevelOf(const Account& account, const GameTables& tables) {
-    return tables.ExpTable.GetLevelForExp(account.xp);
+    return tables.ExpTable().GetLevelForExp(account.xp);
 }
 
 void Increase(int& count, std::int64_t by) {
@@ -97,9 +97,9 @@ void GrantItem(Account& account, const GameTables& tables, int itemId, std::int6
 
 void GrantXp(Account& account, const GameTables& tables, int xp) {
     Increase(account.xp, xp);
-    for (const auto& [level, cardIds] : tables.ExpTable.ExpData().card_unlocks)
+    for (const auto& [level, cardIds] : tables.ExpTable().ExpData().card_unlocks)
         for (const int cardId : cardIds)
-            if (const auto* card = tables.CardTable.GetCard(cardId);
+            if (const auto* card = tables.CardTable().GetCard(cardId);
                 card && card->enabled && level <= LevelOf(account, tables))
                 UnlockCard(account, cardId);
 }
@@ -108,7 +108,7 @@ int GrantArenaXp(Account& account, const GameTables& tables, int xp) {
     const int before = account.arenaXp;
     Increase(account.arenaXp, xp);
     int unlockedArena = 0;
-    for (const auto& [id, reward] : tables.m_ArenaProgressionTable.ArenaProgression().rewards) {
+    for (const auto& [id, reward] : tables.m_ArenaProgressionTable().ArenaProgression().rewards) {
         if (reward.req_xp <= before || reward.req_xp > account.arenaXp ||
             std::ranges::find(account.claimedRewards, id) != account.claimedRewards.end())
             continue;

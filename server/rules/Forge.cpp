@@ -15,7 +15,7 @@ constexpr int FirstRecipeId = 3000;
 
 const RecipeRow& RequireRecipe(const Request& request) {
     const int recipeId = request.Int("RecipeId", FirstRecipeId, Identifiers::ItemId_End);
-    const RecipeRow* recipe = request.Tables().RecipeTable.GetRow(recipeId);
+    const RecipeRow* recipe = request.Tables().RecipeTable().GetRow(recipeId);
     Require(recipe && !recipe->ingredients.empty(), "The forge has no such recipe.");
     return *recipe;
 }
@@ -35,7 +35,7 @@ void Rules::ForgeItem(Request& request) {
 
 void Rules::ClaimItem(Request& request) {
     const int rewardId = request.Int("ItemId");
-    const auto& rewards = request.Tables().m_ArenaProgressionTable.ArenaProgression().rewards;
+    const auto& rewards = request.Tables().m_ArenaProgressionTable().ArenaProgression().rewards;
     const ArenaProgressionTable::Reward* reward = rewards.Find(rewardId);
     Require(reward, "There is no such reward.");
     Require(request.account.arenaXp >= reward->req_xp, "You have not reached that reward yet.");

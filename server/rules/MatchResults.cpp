@@ -218,7 +218,7 @@ void PayBlocks(Request& request, const Attributes& state) {
     Account& account = request.account;
     GrantItem(account, request.Tables(), NormalBlockInventoryId, state.Clamped("blocksDestroyed", 0, MaxBlocksCounted));
     const int room =
-        request.Tables().GameTable.GameData().special_brick_chest_progression - account.Count(ManaBlockInventoryId);
+        request.Tables().GameTable().GameData().special_brick_chest_progression - account.Count(ManaBlockInventoryId);
     GrantItem(account, request.Tables(), ManaBlockInventoryId,
               state.Clamped("specialBlocksDestroyed", 0, std::max(room, 0)));
 }
@@ -231,7 +231,7 @@ int PayChest(Account& account, const GameTables& tables, int forcedChestId, bool
         account.hadTutorialChest |= awarded;
         return awarded ? forcedChestId : 0;
     }
-    const std::vector<int>& cycle = tables.GameTable.GameData().chest_cycle;
+    const std::vector<int>& cycle = tables.GameTable().GameData().chest_cycle;
     const int chestId = forcedChestId != 0 || cycle.empty() ? forcedChestId : cycle[account.chestsWon % cycle.size()];
     if (!won || !AwardSlotChest(account, tables, chestId))
         return 0;

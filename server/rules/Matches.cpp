@@ -63,7 +63,7 @@ size_t PersonaForRating(const std::vector<int>& personas, const std::string& mod
 Json PickComputerOpponent(Realm& realm, const Account& account, const std::string& mode) {
     const bool tutorial = mode == Constants::GameMode_Tutorial;
     const int rating = std::max(0, account.rating + realm.RandomInt(-ComputerRatingSpread, ComputerRatingSpread));
-    const std::vector<int> personas = realm.Tables().AIPersonaTable.AllIds();
+    const std::vector<int> personas = realm.Tables().AIPersonaTable().AllIds();
     const size_t persona = PersonaForRating(personas, mode, rating);
     return {{"name", tutorial ? TrainerName : ComputerNames[realm.RandomInt(0, ComputerNames.size() - 1)]},
             {"persona_id", std::to_string(personas[persona])},
@@ -72,7 +72,7 @@ Json PickComputerOpponent(Realm& realm, const Account& account, const std::strin
 }
 
 bool IsPersonaWithinReach(const Realm& realm, const Account& account, const std::string& mode, int personaId) {
-    const std::vector<int> personas = realm.Tables().AIPersonaTable.AllIds();
+    const std::vector<int> personas = realm.Tables().AIPersonaTable().AllIds();
     const auto found = std::ranges::find(personas, personaId);
     if (found == personas.end())
         return false;
@@ -83,7 +83,7 @@ bool IsPersonaWithinReach(const Realm& realm, const Account& account, const std:
 
 const ArenaRow* ArenaOf(const Account& account, const GameTables& tables) {
     const ArenaRow* furthest = nullptr;
-    for (const auto& [id, arena] : tables.ArenaTable.Table())
+    for (const auto& [id, arena] : tables.ArenaTable().Table())
         if (account.Owns(id) && (!furthest || arena.sort > furthest->sort))
             furthest = &arena;
     return furthest;

@@ -20,17 +20,17 @@ using MapGenerator::GridNode;
 constexpr std::int64_t SecondsPerHour = 3600;
 
 bool MineIsOpen(const GameTables& tables) {
-    const std::optional<MiningTable::Data>& table = tables.MiningTable.MiningData;
+    const std::optional<MiningTable::Data>& table = tables.MiningTable().MiningData;
     return table && table->width > 0 && table->depth > 0;
 }
 
 const MiningTable::Data& MineTable(const GameTables& tables) {
     Require(MineIsOpen(tables), "The mine is closed.");
-    return *tables.MiningTable.MiningData;
+    return *tables.MiningTable().MiningData;
 }
 
 const GameTable::Data::Mining& MiningConfig(const GameTables& tables) {
-    return tables.GameTable.GameData().mining;
+    return tables.GameTable().GameData().mining;
 }
 
 MiningMapDetails DetailsOf(const Account::MineRecord& mine, const MiningTable::Data& table) {
@@ -172,7 +172,7 @@ void Mine::Restart(Realm& realm, Account& account, int width, int depth, int see
 Json Mine::MapSection(const Realm& realm, const Account& account) {
     const Account::MineRecord& mine = account.mine;
     Json blockTypes = Json::object();
-    if (const std::optional<MiningTable::Data>& table = realm.Tables().MiningTable.MiningData)
+    if (const std::optional<MiningTable::Data>& table = realm.Tables().MiningTable().MiningData)
         for (const auto& [id, block] : table->block_types)
             blockTypes[std::to_string(id)] = {{"spawn_chance", block.spawn_chance},
                                               {"stamina_cost", block.stamina_cost}};

@@ -70,8 +70,8 @@ OrderedMap<std::string, int> ContentOf(const OfferRow& offer, const Account& acc
 }
 
 const OfferRow& RequireOffer(const Request& request, const std::string& offerId) {
-    const OfferRow* offer = request.Tables().OffersTable.GetRow(offerId);
-    Require(offer && IsAvailable(request.Tables().OffersTable, *offer, request.account, request.Now()),
+    const OfferRow* offer = request.Tables().OffersTable().GetRow(offerId);
+    Require(offer && IsAvailable(request.Tables().OffersTable(), *offer, request.account, request.Now()),
             "That offer is no longer available.");
     Require(offer->CooldownRemaining(request.account.lastPurchases.ValueOr(offerId), request.Now()) <= 0,
             "You can't buy that again yet.");
@@ -99,7 +99,7 @@ void Purchase(Request& request, const OfferRow& offer, const std::string& namedC
 Json AvailableOffers(const Realm& realm, const Account& account) {
     const std::int64_t now = realm.store.Now();
     Json offers = Json::object();
-    const OffersTable& table = realm.Tables().OffersTable;
+    const OffersTable& table = realm.Tables().OffersTable();
     for (const auto& [id, offer] : table.Table())
         if (IsAvailable(table, offer, account, now))
             offers[id] = JsonSerializer::Write(

@@ -52,7 +52,7 @@ int GoalOf(const Challenge& challenge) {
 }
 
 int WeeksPerSeason(const GameTables& tables) {
-    return std::max(tables.SeasonChallengesTable.NumWeeks(), 1);
+    return std::max(tables.SeasonChallengesTable().NumWeeks(), 1);
 }
 
 std::string Key(int season, int week, int slot) {
@@ -65,8 +65,8 @@ int TotalStars(const Account& account) {
 
 /// The tiers that the stars have completed, up to the end of the track.
 int TiersReached(const Account& account, const GameTables& tables) {
-    const int goal = tables.GameTable.GameData().season.tier_goal_stars;
-    return goal > 0 ? std::min(TotalStars(account) / goal, tables.SeasonRewardsTable.NumTiers()) : 0;
+    const int goal = tables.GameTable().GameData().season.tier_goal_stars;
+    return goal > 0 ? std::min(TotalStars(account) / goal, tables.SeasonRewardsTable().NumTiers()) : 0;
 }
 
 /// Grants one side of the tiers from `paid` up to those reached, and lists them for the game to present.
@@ -74,7 +74,7 @@ void PayTiers(Request& request, int& paid, bool premium) {
     const GameTables& tables = request.Tables();
     const int reached = TiersReached(request.account, tables);
     for (; paid < reached; ++paid) {
-        const auto* rewards = tables.SeasonRewardsTable.GetTierRewards(paid);
+        const auto* rewards = tables.SeasonRewardsTable().GetTierRewards(paid);
         for (const SeasonRewardsTable::RewardData& reward : rewards ? *rewards : NoRewards) {
             if (reward.Premium != premium || reward.Count <= 0)
                 continue;
@@ -90,7 +90,7 @@ void PayChallenges(Request& request) {
     const bool pass = HoldsPass(request.account);
     int stars = 0;
     for (int week = 0; week <= record.week; ++week) {
-        const auto* challenges = request.Tables().SeasonChallengesTable.GetWeek(week);
+        const auto* challenges = request.Tables().SeasonChallengesTable().GetWeek(week);
         for (const Challenge& challenge : challenges ? challenges->challenges : NoChallenges) {
             const std::string key = Key(record.season, week, challenge.Slot);
             const bool done = record.weekly.ValueOr(key) >= GoalOf(challenge);
@@ -113,7 +113,7 @@ void PayChallenges(Request& request) {
 
 Calendar CalendarAt(const GameTables& tables, std::int64_t now) {
     const std::int64_t length = WeeksPerSeason(tables) * SecondsPerWeek;
-    const std::int64_t firstEnd = tables.GameTable.GameData().season.end_time / 1000;
+    const std::int64_t firstEnd = tables.GameTable().GameData().season.end_time / 1000;
     const std::int64_t later = now < firstEnd ? 0 : (now - firstEnd) / length + 1;
     const std::int64_t end = firstEnd + later * length;
     const std::int64_t week = (now - (end - length)) / SecondsPerWeek;
@@ -138,7 +138,7 @@ void KeepCurrent(Account& account, const GameTables& tables, std::int64_t now) {
 void CountMatch(Request& request, const Attributes& state, bool won) {
     KeepCurrent(request.account, request.Tables(), request.Now());
     Account::SeasonRecord& record = request.account.season;
-    const auto* week = request.Tables().SeasonChallengesTable.GetWeek(record.week);
+    const auto* week = request.Tables().SeasonChallengesTable().GetWeek(record.week);
     for (const Challenge& challenge : week ? week->challenges : NoChallenges) {
         const int added = Contribution(challenge.QuestId, state, won);
         if (added <= 0)
@@ -152,7 +152,7 @@ void CountMatch(Request& request, const Attributes& state, bool won) {
 }
 
 void PayDailyChallenges(Request& request, std::vector<CompletedChallenge> completed) {
-    const int stars = request.Tables().GameTable.GameData().season.daily_challenge_stars;
+    const int stars = request.Tables().GameTable().GameData().season.daily_challenge_stars;
     if (completed.empty() || stars <= 0)
         return;
     KeepCurrent(request.account, request.Tables(), request.Now());

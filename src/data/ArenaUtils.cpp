@@ -8,13 +8,13 @@
 namespace Stonefray::ArenaUtils {
 
 int GetTotalArenaXP() {
-    return GlobalConfig::Instance()->m_ArenaProgressionTable.MaxArenaXP();
+    return GlobalConfig::Instance()->m_ArenaProgressionTable().MaxArenaXP();
 }
 
 std::vector<int> GetCardUnlocksForArena(int arenaId) {
     std::vector<int> cards;
     bool withinArena = false;
-    for (const auto& [id, reward] : GlobalConfig::Instance()->m_ArenaProgressionTable.ArenaProgression().rewards) {
+    for (const auto& [id, reward] : GlobalConfig::Instance()->m_ArenaProgressionTable().ArenaProgression().rewards) {
         const int item = Text::ParseInt(reward.item).value_or(0);
         if (Identifiers::IsArenaId(item))
             withinArena = item == arenaId;

@@ -30,7 +30,7 @@ int CraftingRecipe::GetGemRarity(int id) {
 }
 
 std::optional<CraftingRecipe> CraftingRecipe::GetRecipeIdToCraftItem(int itemId) {
-    for (const auto& [id, row] : GlobalConfig::Instance()->RecipeTable.Table())
+    for (const auto& [id, row] : GlobalConfig::Instance()->RecipeTable().Table())
         if (row.forge_item == itemId)
             return CraftingRecipe(row);
     return std::nullopt;

@@ -77,8 +77,8 @@ void GlobalConfig::SetTables(GameTables tables, std::string dataVersion) {
     ClearCachedValues();
     // A card that a newer bundle leaves out may still be in a deck, the opponent's among them.
     if (m_IsLoaded) {
-        tables.CardTable.LoadOnTopOf(CardTable);
-        tables.CardEconomyTable.SetFallbackRarities(tables.CardTable);
+        tables.CardTable().LoadOnTopOf(CardTable());
+        tables.CardEconomyTable().SetFallbackRarities(tables.CardTable());
     }
     static_cast<GameTables&>(*this) = std::move(tables);
     Version.SetDataVersion(std::move(dataVersion));
@@ -94,7 +94,7 @@ void GlobalConfig::ClearCachedValues() {
 const GlobalConfig::CardDetailsMap& GlobalConfig::GetCardDetails() {
     if (!m_VisibleCardDetails) {
         m_VisibleCardDetails.emplace();
-        for (const auto& [id, card] : CardTable.Cards())
+        for (const auto& [id, card] : CardTable().Cards())
             if (card.enabled || StonefrayUser::GetLocalUser().IsDeveloper || !LoadedViaBootstrap)
                 m_VisibleCardDetails->Set(id, GetAnyCardDetails(id));
     }
@@ -108,7 +108,7 @@ CardDetails* GlobalConfig::GetCardDetails(int withId) {
 CardDetails* GlobalConfig::GetAnyCardDetails(int withId) {
     if (CardDetails* details = m_CardDetails.ValueOr(withId))
         return details;
-    const auto* row = CardTable.GetCard(withId);
+    const auto* row = CardTable().GetCard(withId);
     if (!row)
         return nullptr;
     return m_CardDetails.Set(withId, KeepForGood(std::make_unique<CardDetails>(LoadCardPropertiesAsset(withId), *row)));
@@ -177,17 +177,17 @@ std::optional<ChestDetails> GlobalConfig::GetChestDetails(int withId) const {
 }
 
 std::optional<CraftingRecipe> GlobalConfig::GetRecipe(int withId) const {
-    const RecipeRow* row = RecipeTable.GetRow(withId);
+    const RecipeRow* row = RecipeTable().GetRow(withId);
     return row ? std::optional(CraftingRecipe(*row)) : std::nullopt;
 }
 
 GameConfig GlobalConfig::GetGameConfig() const {
-    const auto& rules = GameTable.GameData();
+    const auto& rules = GameTable().GameData();
     return {rules.special_brick_chest_progression, rules.store_urls.ValueOr(SKU)};
 }
 
 std::int64_t GlobalConfig::SeasonEndTime() const {
-    return m_SeasonEndTime != 0 ? m_SeasonEndTime : GameTable.GameData().season.end_time;
+    return m_SeasonEndTime != 0 ? m_SeasonEndTime : GameTable().GameData().season.end_time;
 }
 
 int GlobalConfig::SeasonDaysRemaining() const {

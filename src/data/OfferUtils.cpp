@@ -17,7 +17,7 @@ bool IsOnCooldown(const OfferRow& offer, const StonefrayUser& user) {
 }
 
 bool IsOnCooldown(const AvailableOfferRow& availableOffer, const StonefrayUser& user) {
-    const OfferRow* offer = GlobalConfig::Instance()->OffersTable.GetRow(availableOffer.Id());
+    const OfferRow* offer = GlobalConfig::Instance()->OffersTable().GetRow(availableOffer.Id());
     return offer && IsOnCooldown(*offer, user);
 }
 

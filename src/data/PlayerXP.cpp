@@ -8,7 +8,7 @@ namespace Stonefray::PlayerXP {
 
 namespace {
 const ExpTable& Levels() {
-    return GlobalConfig::Instance()->ExpTable;
+    return GlobalConfig::Instance()->ExpTable();
 }
 } // namespace
 

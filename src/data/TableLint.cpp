@@ -161,7 +161,7 @@ public:
 
     std::vector<std::string> Run() {
         CheckReading();
-        for (const auto& [id, card] : m_Config.CardTable.Cards())
+        for (const auto& [id, card] : m_Config.CardTable().Cards())
             CheckCard(*m_Config.GetAnyCardDetails(id));
         CheckLevels();
         CheckItems();
@@ -224,7 +224,7 @@ private:
 
     void RequireCards(std::span<const int> ids) {
         for (const int id : ids)
-            Require(m_Config.CardTable.GetCard(id), fmt::format("unknown card {}", id));
+            Require(m_Config.CardTable().GetCard(id), fmt::format("unknown card {}", id));
     }
 
     /// 0 stands for none.
@@ -237,7 +237,7 @@ private:
 
     void RequireChests(std::span<const int> ids) {
         for (const int id : ids)
-            Require(id == 0 || m_Config.ChestTable.GetRow(id), fmt::format("unknown chest {}", id));
+            Require(id == 0 || m_Config.ChestTable().GetRow(id), fmt::format("unknown chest {}", id));
     }
 
     /// Anything that a player can be given.
@@ -246,8 +246,8 @@ private:
         const bool isText =
             IsCurrencyId(id) || IsMineStamina(id) || id == Constants::QuestPointsId || id.starts_with("season_");
         const int card = IsCardFragmentId(number) ? CardFragmentIdToCardLevelId(number) : number;
-        Require(isText || m_Config.CardTable.GetCard(card) || m_Config.GetItemDetails(number) ||
-                    m_Config.ChestTable.GetRow(number),
+        Require(isText || m_Config.CardTable().GetCard(card) || m_Config.GetItemDetails(number) ||
+                    m_Config.ChestTable().GetRow(number),
                 fmt::format("unknown reward '{}'", id));
     }
 
@@ -258,7 +258,7 @@ private:
             Require(std::ranges::count(GameTables::FileNames, path + ".json") != 0,
                     "the bundle reads no file of this name");
         }
-        for (const auto& [file, report] : m_Config.Reports) {
+        for (const auto& [file, report] : m_Config.Reports()) {
             for (const std::string& error : report.errors) {
                 const std::string_view path = std::string_view(error).substr(0, error.find(": "));
                 PlaceAt(file, path);
@@ -314,7 +314,7 @@ private:
 
         if (!IsNamedBlock(card.Id())) {
             // A card that no row names is shown where its row would go.
-            const ExpTable::Data& levels = m_Config.ExpTable.ExpData();
+            const ExpTable::Data& levels = m_Config.ExpTable().ExpData();
             PlaceAt("Exp_Table.json", "/card_unlocks");
             Require(std::ranges::any_of(levels.card_unlocks,
                                         [&](const auto& level) { return Lists(level.second, card.Id()); }),
@@ -330,7 +330,7 @@ private:
         }
 
         At("CardEconomy", card.Id());
-        const CardEconomyTable::TableContent& economy = m_Config.CardEconomyTable.Content();
+        const CardEconomyTable::TableContent& economy = m_Config.CardEconomyTable().Content();
         const int rarity = static_cast<int>(card.Rarity());
         Require(economy.card_rarity.ValueOr(card.Id(), -1) == rarity, "card_rarity must repeat the card's rarity");
         for (const auto* costs : {&economy.upgrade_cost_gold, &economy.upgrade_cost_cards})
@@ -339,7 +339,7 @@ private:
     }
 
     void CheckLevels() {
-        const ExpTable::Data& data = m_Config.ExpTable.ExpData();
+        const ExpTable::Data& data = m_Config.ExpTable().ExpData();
         const std::vector<int>& starts = data.player_exp_requirements;
         At("Exp", "player_exp_requirements");
         Require(starts.size() >= 2 && starts[0] == 0 &&
@@ -349,18 +349,19 @@ private:
         for (const auto& [level, cards] : data.card_unlocks)
             RequireCards(cards);
         At("Exp", "card_pools");
-        Require(m_Config.ExpTable.GetPoolSizeForRarity(1, Constants::Rarity::Common) > 0, "level 1 needs common cards");
+        Require(m_Config.ExpTable().GetPoolSizeForRarity(1, Constants::Rarity::Common) > 0,
+                "level 1 needs common cards");
         for (const auto& [level, pools] : data.card_pools)
             for (const auto& [rarity, cards] : pools)
                 for (const int id : cards) {
-                    const CardTable::CardData* card = m_Config.CardTable.GetCard(id);
+                    const CardTable::CardData* card = m_Config.CardTable().GetCard(id);
                     Require(card && static_cast<int>(card->rarity) == rarity,
                             fmt::format("{} is no card of rarity {}", id, rarity));
                 }
     }
 
     void CheckItems() {
-        for (const auto& [id, item] : m_Config.ItemTable.Table()) {
+        for (const auto& [id, item] : m_Config.ItemTable().Table()) {
             At("Item", id);
             Require(IsItemId(id), "this is no item's id");
             RequireTerm(item.NameTerm());
@@ -374,7 +375,7 @@ private:
     }
 
     void CheckChests() {
-        for (const auto& [id, chest] : m_Config.ChestTable.Content().chests) {
+        for (const auto& [id, chest] : m_Config.ChestTable().Content().chests) {
             At("Chest", id);
             Require(IsChestId(id) && chest.Id() == id, "its key and chest_id must be the same chest id");
             Require(chest.time_minutes > 0 && chest.time_minutes % 60 == 0, "coins are paid by whole hours");
@@ -384,11 +385,11 @@ private:
                 RequireTerm(details->NameTerm());
         }
         At("Game", "chest_cycle");
-        RequireChests(m_Config.GameTable.GameData().chest_cycle);
+        RequireChests(m_Config.GameTable().GameData().chest_cycle);
     }
 
     void CheckOffers() {
-        for (const auto& [id, offer] : m_Config.OffersTable.Table()) {
+        for (const auto& [id, offer] : m_Config.OffersTable().Table()) {
             At("Offers", id);
             Require(offer.IsIAP() || !offer.currency_cost.empty(), "it has no price");
             for (const auto& [currency, amount] : offer.currency_cost)
@@ -402,7 +403,7 @@ private:
 
     void CheckPersonas() {
         int expectedId = AIPersonaId_Begin;
-        for (const auto& [id, persona] : m_Config.AIPersonaTable.Table()) {
+        for (const auto& [id, persona] : m_Config.AIPersonaTable().Table()) {
             At("AIPersona", persona.persona_id);
             Require(id == expectedId++ && IsAIPersonaId(id), "ids must count up from 8000");
             Require(persona.HasAllRanges(), "one of its ranges is missing");
@@ -420,7 +421,7 @@ private:
             At("GameMode", name);
             Require(m_Config.GetGameMode(name) != nullptr, "the game asks for this mode");
         }
-        for (const auto& [name, mode] : m_Config.GameModesTable.Modes()) {
+        for (const auto& [name, mode] : m_Config.GameModesTable().Modes()) {
             At("GameMode", name);
             CheckMode(mode->features);
         }
@@ -443,19 +444,19 @@ private:
     }
 
     void CheckArenas() {
-        for (const auto& [id, arena] : m_Config.ArenaTable.Table()) {
+        for (const auto& [id, arena] : m_Config.ArenaTable().Table()) {
             At("Arena", id);
             RequireItems({{id}}, ItemType_Arena);
             RequireCards(arena.card_unlocks);
         }
-        for (const auto& [id, reward] : m_Config.m_ArenaProgressionTable.ArenaProgression().rewards) {
+        for (const auto& [id, reward] : m_Config.m_ArenaProgressionTable().ArenaProgression().rewards) {
             At("ArenaProgression", id);
             RequireReward(reward.item);
         }
     }
 
     void CheckForgeAndMine() {
-        for (const auto& [id, recipe] : m_Config.RecipeTable.Table()) {
+        for (const auto& [id, recipe] : m_Config.RecipeTable().Table()) {
             At("Recipe", id);
             Require(id >= FirstRecipeId && id <= ItemId_End, "this is no recipe's id");
             RequireReward(std::to_string(recipe.forge_item));
@@ -464,7 +465,7 @@ private:
         }
         // The map draws a block's type by its place in the list and shows it by its key, so the two must agree.
         int expected = 0, chances = 0;
-        for (const auto& [type, block] : m_Config.MiningTable.MiningData.value().block_types) {
+        for (const auto& [type, block] : m_Config.MiningTable().MiningData.value().block_types) {
             At("Mining", type);
             RequireReward(block.reward.name);
             Require(type == expected++, "block types must count up from 0");
@@ -475,13 +476,13 @@ private:
     }
 
     void CheckSeason() {
-        for (int week = 0; week < m_Config.SeasonChallengesTable.NumWeeks(); ++week) {
+        for (int week = 0; week < m_Config.SeasonChallengesTable().NumWeeks(); ++week) {
             At("SeasonChallenges", week);
-            Require(m_Config.SeasonChallengesTable.GetWeek(week), "weeks must count up from 0");
+            Require(m_Config.SeasonChallengesTable().GetWeek(week), "weeks must count up from 0");
         }
-        for (int tier = 0; tier < m_Config.SeasonRewardsTable.NumTiers(); ++tier) {
+        for (int tier = 0; tier < m_Config.SeasonRewardsTable().NumTiers(); ++tier) {
             At("SeasonRewards", tier);
-            const auto* rewards = m_Config.SeasonRewardsTable.GetTierRewards(tier);
+            const auto* rewards = m_Config.SeasonRewardsTable().GetTierRewards(tier);
             Require(rewards, "tiers must count up from 0");
             for (size_t i = 0; rewards && i < rewards->size(); ++i)
                 RequireReward((*rewards)[i].ItemId);

@@ -25,7 +25,7 @@ void RequireEveryCardDealt(Lint& lint, const std::filesystem::path& journey) {
             if (const std::optional<int> id = Text::ParseInt(line.substr(line.find_last_of(' ') + 1)))
                 dealt.insert(*id);
 
-    for (const auto& [id, row] : GlobalConfig::WithShippedTables().CardTable.Cards())
+    for (const auto& [id, row] : GlobalConfig::WithShippedTables().CardTable().Cards())
         if (!dealt.contains(id))
             lint.Error(fmt::format("{}: it puts no card {} on the board: deal it and drag it to a free cell, as it "
                                    "does the others",

@@ -71,7 +71,7 @@ void MiningFullStaminaTimeDisplay::Update() {
     const std::int64_t elapsed =
         ServerClock::ServerUTCSecondsUnixTime() - User().MiningStaminaLastRechargedTime().ToUnixSeconds();
     const int maximum = User().GetMaxMiningStamina();
-    const int recharge = GlobalConfig::Instance()->GameTable.GameData().mining.stamina_recharge_time;
+    const int recharge = GlobalConfig::Instance()->GameTable().GameData().mining.stamina_recharge_time;
     if (maximum >= 1 && recharge > 0) {
         const std::int64_t remaining = MineHud::SecondsToNextPoint(elapsed, recharge);
         Show(m_DisplayText, MineHud::CountdownText(remaining));

@@ -24,7 +24,7 @@ StonefrayUser& User() {
 }
 
 const GameTable::Data::Mining& Rules() {
-    return GlobalConfig::Instance()->GameTable.GameData().mining;
+    return GlobalConfig::Instance()->GameTable().GameData().mining;
 }
 
 void Show(const Ref<Label>& label, std::string_view text) {

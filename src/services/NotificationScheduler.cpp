@@ -56,7 +56,7 @@ void ScheduleMiningNotifications(const StonefrayUser& user) {
     if (!GlobalConfig::HasInstance() || !GlobalConfig::Instance()->IsLoaded())
         return;
     const float rechargeTime =
-        static_cast<float>(GlobalConfig::Instance()->GameTable.GameData().mining.stamina_recharge_time);
+        static_cast<float>(GlobalConfig::Instance()->GameTable().GameData().mining.stamina_recharge_time);
     const float missing = static_cast<float>(user.GetMaxMiningStamina()) - user.GetMiningStamina();
     const auto seconds = static_cast<std::int64_t>(std::max(0.0f, missing * rechargeTime));
     if (seconds > MinimumStaminaWaitSeconds)
@@ -79,7 +79,7 @@ void ScheduleQuestNotifications(const StonefrayUser& user) {
 void ScheduleOfferNotifications(const StonefrayUser& user) {
     if (!GlobalConfig::HasInstance() || !GlobalConfig::Instance()->IsLoaded())
         return;
-    for (const auto& [key, offer] : GlobalConfig::Instance()->OffersTable.Table()) {
+    for (const auto& [key, offer] : GlobalConfig::Instance()->OffersTable().Table()) {
         if (offer.lifetime_hours == 0 || !user.GetOfferState(offer.offer_id) || OfferUtils::IsOnCooldown(offer, user))
             continue;
         const TimeSpan left = user.GetTimeUntilOfferExpires(offer.offer_id);

@@ -203,7 +203,7 @@ TEST_F(SessionTest, ABundleWithoutItsTablesLeavesTheOldOnes) {
     EXPECT_THAT(events, ElementsAre(HasSubstr("configDownloadFailed")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Connection lost")));
     EXPECT_EQ(GlobalConfig::Instance()->Version.DataVersion(), loaded);
-    EXPECT_TRUE(GlobalConfig::Instance()->CardTable.GetCard(1001));
+    EXPECT_TRUE(GlobalConfig::Instance()->CardTable().GetCard(1001));
 }
 
 TEST_F(SessionTest, ABundleWithAMalformedTableNamesItAndLeavesTheOldOnes) {
@@ -221,7 +221,7 @@ TEST_F(SessionTest, ABundleWithAMalformedTableNamesItAndLeavesTheOldOnes) {
     EXPECT_FALSE(ConfigBundleUpdater::LoadConfigBundle(scratch.Path() / "bundle.zip"));
     EXPECT_THAT(LogFile::GetLogContent(), HasSubstr("unusable: Chest_Table.json"));
     EXPECT_EQ(GlobalConfig::Instance()->Version.DataVersion(), loaded);
-    EXPECT_TRUE(GlobalConfig::Instance()->ChestTable.GetRow(4002));
+    EXPECT_TRUE(GlobalConfig::Instance()->ChestTable().GetRow(4002));
 }
 
 TEST_F(SessionTest, DownloadsAreSharedAndKept) {

@@ -122,7 +122,7 @@ TEST_F(GlobalConfigTest, AnUnreleasedCardIsHiddenFromPlayersButNotFromAnOpponent
 }
 
 TEST_F(GlobalConfigTest, ANewerBundleReplacesCardsButDropsNone) {
-    const std::vector<int> shipped = config.CardTable.CardIds();
+    const std::vector<int> shipped = config.CardTable().CardIds();
     const auto withCards = [](const Json& cards) {
         return [cards](const std::string& name) -> std::optional<std::string> {
             Json json = Json::parse(Files::Read(Content::DefaultRoot() / "tables" / name).value());
@@ -135,8 +135,8 @@ TEST_F(GlobalConfigTest, ANewerBundleReplacesCardsButDropsNone) {
     changed["cost"] = 7;
     config.SetTables(GameTables::Load(withCards(Json::array({changed}))), "newer");
 
-    EXPECT_EQ(config.CardTable.CardIds(), shipped) << "every card keeps its place";
-    EXPECT_EQ(config.CardTable.GetCard(shipped[2])->cost, 7);
+    EXPECT_EQ(config.CardTable().CardIds(), shipped) << "every card keeps its place";
+    EXPECT_EQ(config.CardTable().GetCard(shipped[2])->cost, 7);
     EXPECT_TRUE(config.GetCardDetails(shipped.back()));
 }
 

@@ -62,11 +62,11 @@ TEST_F(ProfileTest, DetailsReportALevelOnlyWhenItWasJustReached) {
     user.OnUserDetailsUpdated({{"player_id", "p1"},
                                {"elo", 120.5},
                                {"win_count", 3},
-                               {"player_xp", config.ExpTable.GetCumulativeExpForLevel(2)}});
+                               {"player_xp", config.ExpTable().GetCumulativeExpForLevel(2)}});
     EXPECT_EQ(std::tuple(user.PlayerId, user.SkillRating, user.TotalGameCount(), user.RawLevel()),
               std::tuple("p1", 120.5f, 3, 2));
 
-    user.OnUserDetailsUpdated({{"player_xp", config.ExpTable.GetCumulativeExpForLevel(3)}});
+    user.OnUserDetailsUpdated({{"player_xp", config.ExpTable().GetCumulativeExpForLevel(3)}});
     EXPECT_THAT(levels, ElementsAre(3));
     EXPECT_EQ(user.WinCount, 0) << "an absent key reads as zero";
 }
@@ -129,7 +129,7 @@ TEST_F(ProfileTest, TheServersSecondsCountFromTheYearOneOrFrom1970) {
 }
 
 TEST_F(ProfileTest, ChestSlotsFollowTheServersClock) {
-    config.ChestTable.Load(R"({"diamonds_per_hour": 10, "chests": {"4002": {}, "4998": {"free_to_skip": true}}})");
+    config.ChestTable().Load(R"({"diamonds_per_hour": 10, "chests": {"4002": {}, "4998": {"free_to_skip": true}}})");
     SetServerTime(1000);
     user.OnUserChestsUpdated(Json::parse(R"({"slotChests": {
         "0": {"chest_id": 4002, "total_opening_time": 100800}, "1": {"chest_id": 4002, "opening_time": 11801.7},
@@ -252,14 +252,14 @@ TEST_F(ProfileTest, APopupWaitsForItsDelayAndCooldownAndRunsOut) {
 }
 
 TEST_F(ProfileTest, AnOfferCoolsDownFromItsLastPurchase) {
-    config.OffersTable.Load(R"([{"offer_id": "daily", "purchase_cooldown": 24}])");
+    config.OffersTable().Load(R"([{"offer_id": "daily", "purchase_cooldown": 24}])");
     AvailableOffersTable offers;
     offers.LoadDictionary(
         R"({"daily": {"lastPurchased": 1000}, "unlisted": {"lastPurchased": 1000, "expires": 4000}})");
     user.OnUserAvailableOffersUpdated(offers);
 
     SetServerTime(4600);
-    EXPECT_EQ(OfferUtils::PurchaseCooldownRemaining(*config.OffersTable.GetRow("daily"), user), 82800);
+    EXPECT_EQ(OfferUtils::PurchaseCooldownRemaining(*config.OffersTable().GetRow("daily"), user), 82800);
     EXPECT_FALSE(OfferUtils::IsOnCooldown(*user.GetOfferState("unlisted"), user));
     EXPECT_EQ(user.GetTimeUntilOfferExpires("unlisted").TotalSeconds(), -600);
     EXPECT_EQ(user.GetTimeUntilOfferExpires("daily"), TimeSpan());
@@ -274,14 +274,14 @@ TEST_F(ProfileTest, TheMineIsReadAndStaminaRecharges) {
     user.OnUserMiningMapUpdated(Json::parse(R"({"mined_blocks": [3]})"));
     EXPECT_EQ(user.GetMineEntryPosition(), MiningMapDetails::Coords{});
 
-    config.GameTable.Load(R"({"mining": {"stamina_recharge_time": 60, "stamina_at_level": [5, 10]}})");
+    config.GameTable().Load(R"({"mining": {"stamina_recharge_time": 60, "stamina_at_level": [5, 10]}})");
     user.PickAxeLevel = 9;
     user.OnUserMiningStateUpdated({{"stamina", 2}, {"last_refresh", 1'000'500}});
     SetServerTime(1090);
     EXPECT_EQ(user.GetMiningStamina(), 3.5f);
     SetServerTime(9000);
     EXPECT_EQ(user.GetMiningStamina(), 10);
-    config.GameTable.Load("{}");
+    config.GameTable().Load("{}");
     EXPECT_EQ(user.GetMiningStamina(), 2);
 }
 

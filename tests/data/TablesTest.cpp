@@ -62,8 +62,8 @@ TEST(Tables, TheBundleDependsOnTheTablesAloneAndADamagedOneIsRefused) {
     std::filesystem::copy(ShippedFolder(), scratch.Path() / "newer");
     std::string bundle = zip(ShippedFolder(), "a.zip");
     EXPECT_TRUE(bundle == zip(scratch.Path() / "newer", "b.zip"));
-    EXPECT_EQ(GameTables::LoadZip(scratch.Path() / "a.zip").CardTable.CardIds(),
-              GameTables::LoadFolder(ShippedFolder()).CardTable.CardIds());
+    EXPECT_EQ(GameTables::LoadZip(scratch.Path() / "a.zip").CardTable().CardIds(),
+              GameTables::LoadFolder(ShippedFolder()).CardTable().CardIds());
 
     bundle[bundle.find("Card_Table.json") + 200] ^= 1;
     Files::Write(scratch.Path() / "a.zip", bundle);
@@ -73,9 +73,9 @@ TEST(Tables, TheBundleDependsOnTheTablesAloneAndADamagedOneIsRefused) {
 
 TEST(Tables, ACopyOrAMoveReadsItsOwnTablesAfterTheSourceIsGone) {
     auto source = std::make_unique<GameTables>(GameTables::LoadFolder(ShippedFolder()));
-    const std::vector<int> cardIds = source->CardTable.CardIds();
+    const std::vector<int> cardIds = source->CardTable().CardIds();
     ASSERT_FALSE(cardIds.empty());
-    ASSERT_TRUE(source->Reports.Contains("Card_Table.json"));
+    ASSERT_TRUE(source->Reports().Contains("Card_Table.json"));
 
     GameTables copy(*source);
     GameTables assigned;
@@ -86,13 +86,13 @@ TEST(Tables, ACopyOrAMoveReadsItsOwnTablesAfterTheSourceIsGone) {
     source.reset();
 
     for (const GameTables* tables : {&copy, &assigned, &moveAssigned}) {
-        EXPECT_EQ(tables->CardTable.CardIds(), cardIds);
-        EXPECT_TRUE(tables->Reports.Contains("Card_Table.json"));
+        EXPECT_EQ(tables->CardTable().CardIds(), cardIds);
+        EXPECT_TRUE(tables->Reports().Contains("Card_Table.json"));
         EXPECT_TRUE(tables->GetGameMode("arena"));
     }
-    copy.CardTable = CardTable{};
-    EXPECT_TRUE(copy.CardTable.CardIds().empty());
-    EXPECT_EQ(assigned.CardTable.CardIds(), cardIds);
+    copy.CardTable() = CardTable{};
+    EXPECT_TRUE(copy.CardTable().CardIds().empty());
+    EXPECT_EQ(assigned.CardTable().CardIds(), cardIds);
 }
 
 TEST(Tables, RowsAreKeyedByIdAndSurviveALaterMalformedLoad) {
@@ -123,7 +123,7 @@ TEST(Tables, AModeHasOnlyTheSectionsThatItNames) {
 TEST(Tables, UpgradesArePricedByRarityAndEndWithTheList) {
     const GameTables tables = ShippedExcept("CardEconomy_Table.json", R"({"card_rarity": {"1001": 1},
         "upgrade_cost_gold": {"common": [5, 6], "rare": [50, 60]}})");
-    const CardEconomyTable& economy = tables.CardEconomyTable;
+    const CardEconomyTable& economy = tables.CardEconomyTable();
     EXPECT_EQ(economy.UpgradeCostGold(1001, 0), 0);
     EXPECT_EQ(economy.UpgradeCostGold(1001, 2), 60);
     EXPECT_EQ(economy.UpgradeCostGold(1001, 3), 0);
@@ -183,13 +183,13 @@ TEST(Chests, ContentsGrowWithTheLevelUpToTheEndOfTheCycle) {
 TEST(ShippedEconomy, TheFirstChestAlwaysPaysForAnUpgrade) {
     const GameTables tables = GameTables::LoadFolder(ShippedFolder());
     const ChestContents chest = tables.GetChestContents(Constants::TutorialChestId);
-    const std::vector<int> commons = tables.ExpTable.GetCardPool(1, Rarity::Common);
+    const std::vector<int> commons = tables.ExpTable().GetCardPool(1, Rarity::Common);
     const int commonsInChest = chest.TotalCardCount(1) - chest.MinCardsOfRarity(1, Rarity::Rare) - 1;
 
     EXPECT_TRUE(chest.FreeToSkip());
-    EXPECT_GE(chest.CurrencyRewardRange("coins", 1).min, tables.CardEconomyTable.UpgradeCostGold(commons[0], 1));
+    EXPECT_GE(chest.CurrencyRewardRange("coins", 1).min, tables.CardEconomyTable().UpgradeCostGold(commons[0], 1));
     // However they are spread, one card gets enough copies.
-    EXPECT_GT(commonsInChest, std::ssize(commons) * (tables.CardEconomyTable.UpgradeCostCards(commons[0], 1) - 1));
+    EXPECT_GT(commonsInChest, std::ssize(commons) * (tables.CardEconomyTable().UpgradeCostCards(commons[0], 1) - 1));
 }
 
 TEST(GameVersion, TheHashDependsOnTheAppVersionOnceDataIsLoaded) {

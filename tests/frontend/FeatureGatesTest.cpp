@@ -202,7 +202,7 @@ TEST_F(GatesAndBadgesTest, AnOfferAtAPriceOfNothingIsAGiftButOneWithoutAPriceOrF
 /Shop/Text: {Label: {}}
 /Shop/Free: {}
 )");
-    config.OffersTable.Load(R"([
+    config.OffersTable().Load(R"([
   {"offer_id": "gift", "currency_cost": {"coins": 0, "gems": 0}, "category": "DailyDeal"},
   {"offer_id": "no_price", "category": "DailyDeal"},
   {"offer_id": "for_money", "cost_iap": "com.example.pack", "category": "DailyDeal"},

@@ -213,7 +213,7 @@ TEST_F(ForgeTest, TheQuantityStaysWithinTheButtonsAndResetsForAnotherItem) {
 }
 
 TEST_F(ForgeTest, ARecipeWithoutItsBlocksOrItsItemCannotBeForged) {
-    RecipeRow& recipe = *GlobalConfig::Instance()->RecipeTable.GetMutableRow(3001);
+    RecipeRow& recipe = *GlobalConfig::Instance()->RecipeTable().GetMutableRow(3001);
     const RecipeRow kept = recipe;
     recipe.ingredients = {{2006, 3}};
     Panel().PopulateUI(2001, 1);

@@ -50,14 +50,14 @@ ProgressionBar: {{ProgressBarFill: Fill, {}}}
         EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Deprecated behaviour 'ProgressionBar'")));
         return *Ref(root.GetComponent<ProgressionBar>());
     }
-    static void LoadTrack(const std::string& json) { GlobalConfig::Instance()->m_ArenaProgressionTable.Load(json); }
+    static void LoadTrack(const std::string& json) { GlobalConfig::Instance()->m_ArenaProgressionTable().Load(json); }
 
     const std::string m_shippedTrack =
-        JsonSerializer::Write(GlobalConfig::Instance()->m_ArenaProgressionTable.ArenaProgression()).dump();
+        JsonSerializer::Write(GlobalConfig::Instance()->m_ArenaProgressionTable().ArenaProgression()).dump();
 };
 
 TEST_F(ProgressionBarTest, TheFillRunsFromTheEndOfOnePaddingToTheStartOfTheOther) {
-    const int total = GlobalConfig::Instance()->m_ArenaProgressionTable.MaxArenaXP();
+    const int total = GlobalConfig::Instance()->m_ArenaProgressionTable().MaxArenaXP();
     ProgressionBar& bar = Bar("Padding: 50, SizePerArenaXP: 2");
     const float width = 2.0f * static_cast<float>(total) + 100;
     EXPECT_THAT(bar.TotalBarWidth(), FloatEq(width));
@@ -67,7 +67,7 @@ TEST_F(ProgressionBarTest, TheFillRunsFromTheEndOfOnePaddingToTheStartOfTheOther
 }
 
 TEST_F(ProgressionBarTest, ADebugFigurePastTheTrackFillsAsForItsEnd) {
-    const int total = GlobalConfig::Instance()->m_ArenaProgressionTable.MaxArenaXP();
+    const int total = GlobalConfig::Instance()->m_ArenaProgressionTable().MaxArenaXP();
     ProgressionBar& bar = Bar(fmt::format("Padding: 50, SizePerArenaXP: 2, DebugArenaXP: {}", total * 3));
     const ProgressBarFill& fill = *Ref(bar.Owner().Find("Fill")->GetComponent<ProgressBarFill>());
     EXPECT_THAT(fill.CurrentFill(), FloatEq(bar.BarFractionForXP(total)));

@@ -30,17 +30,17 @@ constexpr std::string_view Offers = R"({"offers": {
 
 class PurchaseManagerTest : public ScriptedBackendTest {
 protected:
-    PurchaseManagerTest() : m_Shipped(GlobalConfig::Instance()->OffersTable) {
-        GlobalConfig::Instance()->OffersTable.Load(Table);
+    PurchaseManagerTest() : m_Shipped(GlobalConfig::Instance()->OffersTable()) {
+        GlobalConfig::Instance()->OffersTable().Load(Table);
         Spawn("PurchaseManager: {}");
         Step();
         m_Manager = PurchaseManager::Instance();
         m_Manager->OnInitialised.Add(this, [this] { ++loads; });
     }
-    ~PurchaseManagerTest() override { GlobalConfig::Instance()->OffersTable = m_Shipped; }
+    ~PurchaseManagerTest() override { GlobalConfig::Instance()->OffersTable() = m_Shipped; }
 
     PurchaseManager& Manager() const { return *m_Manager; }
-    const OfferRow& Row(const char* id) const { return *GlobalConfig::Instance()->OffersTable.GetRow(id); }
+    const OfferRow& Row(const char* id) const { return *GlobalConfig::Instance()->OffersTable().GetRow(id); }
     void Load() {
         ASSERT_EQ(sent.at(0).request.Body()["eventKey"], "GetOffers");
         Succeed(Offers);

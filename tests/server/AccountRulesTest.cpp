@@ -93,22 +93,22 @@ TEST_F(AccountRules, ChoicesAreKeptThroughARestart) {
 }
 
 TEST_F(AccountRules, AnUpgradeChargesTheTablesPriceUpToTheHighestLevel) {
-    const int fragments = tables.CardEconomyTable.UpgradeCostCards(1001, 1);
+    const int fragments = tables.CardEconomyTable().UpgradeCostCards(1001, 1);
     Grant("5001", fragments);
     Json reply = player.Do("UpgradeCard", {{"CardId", 1001}});
     EXPECT_EQ(reply["inventoryUpdate"]["items"], Json({{"1001", 2}, {"5001", 0}}));
-    EXPECT_EQ(reply["bankUpdate"], Json({{"coins", 100 - tables.CardEconomyTable.UpgradeCostGold(1001, 1)}}));
+    EXPECT_EQ(reply["bankUpdate"], Json({{"coins", 100 - tables.CardEconomyTable().UpgradeCostGold(1001, 1)}}));
 
     Grant("5001", 1'000'000);
     Grant("coins", 1'000'000);
-    for (int level = 2; level < tables.CardTable.GetCard(1001)->max_level; ++level)
+    for (int level = 2; level < tables.CardTable().GetCard(1001)->max_level; ++level)
         player.Do("UpgradeCard", {{"CardId", 1001}});
     EXPECT_TRUE(IsRefused("UpgradeCard", {{"CardId", 1001}}));
 }
 
 TEST_F(AccountRules, OneChestUnlocksAtATimeAndGemsSkipTheWait) {
     constexpr int Chest = 4003;
-    const int seconds = tables.ChestTable.GetRow(Chest)->time_minutes * 60;
+    const int seconds = tables.ChestTable().GetRow(Chest)->time_minutes * 60;
     for (int slot = 0; slot < 2; ++slot)
         server.Admin({"chest", "all", std::to_string(Chest)});
     player.Do("BeginSlotChestUnlock", {{"SlotIndex", 0}});
@@ -116,7 +116,7 @@ TEST_F(AccountRules, OneChestUnlocksAtATimeAndGemsSkipTheWait) {
     EXPECT_TRUE(IsRefused("BeginSlotChestUnlock", {{"SlotIndex", 1}}));
 
     Json skipped = player.Do("OpenSlotChest", {{"SlotIndex", 1}});
-    EXPECT_EQ(skipped["bankUpdate"]["gems"], 50 - tables.ChestTable.CostToOpenNow(Chest, seconds));
+    EXPECT_EQ(skipped["bankUpdate"]["gems"], 50 - tables.ChestTable().CostToOpenNow(Chest, seconds));
     EXPECT_EQ(skipped["chestReward"]["chest_id"], Chest);
     EXPECT_EQ(CardsIn(start, skipped), tables.GetChestContents(Chest).TotalCardCount(1));
     const ChestContents::LeveledRange::Value coins = tables.GetChestContents(Chest).CurrencyRewardRange("coins", 1);
@@ -132,7 +132,7 @@ TEST_F(AccountRules, OneChestUnlocksAtATimeAndGemsSkipTheWait) {
 
 TEST_F(AccountRules, TheOtherChestsUseUpWhatEarnedThem) {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"OpenRewardChest", "2999", tables.GameTable.GameData().special_brick_chest_progression},
+        {"OpenRewardChest", "2999", tables.GameTable().GameData().special_brick_chest_progression},
         {"OpenQuestChest", "quest_points", Constants::RequiredQuestPointsForChest},
         {"OpenInventoryChest", "4002", 1}};
     for (const auto& [eventKey, need, count] : cases) {
@@ -153,9 +153,9 @@ TEST_F(AccountRules, AnOperatorsChestReachesAPlayerWhoIsOnline) {
 }
 
 TEST_F(AccountRules, ANewLevelOrAFirstFragmentBringsTheCard) {
-    Grant("xp", tables.ExpTable.GetCumulativeExpForLevel(2));
+    Grant("xp", tables.ExpTable().GetCumulativeExpForLevel(2));
     Json items = player.TakeMessage(".ScriptMessage_PushUpdate")["data"]["inventoryUpdate"]["items"];
-    for (const int cardId : tables.ExpTable.ExpData().card_unlocks.At(2))
+    for (const int cardId : tables.ExpTable().ExpData().card_unlocks.At(2))
         EXPECT_EQ(items[std::to_string(cardId)], 1);
 
     Grant("5009", 3);

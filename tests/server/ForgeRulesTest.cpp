@@ -64,14 +64,14 @@ TEST_F(ForgeRules, AForgeThatCannotBeMadeIsRefusedAndTakesNothing) {
 
 TEST_F(ForgeRules, EveryIngredientOfTheForgeIsDugOrFoundInAChest) {
     std::set<int> sources;
-    for (const auto& [id, block] : tables.MiningTable.MiningData->block_types)
+    for (const auto& [id, block] : tables.MiningTable().MiningData->block_types)
         if (const std::string& name = block.reward.name; !name.empty() && std::isdigit(name[0]))
             sources.insert(std::stoi(name));
-    for (const auto& [id, chest] : tables.ChestTable.Content().chests)
+    for (const auto& [id, chest] : tables.ChestTable().Content().chests)
         for (const auto& [itemId, amount] : chest.items)
             if (amount > 0)
                 sources.insert(itemId);
-    for (const auto& [recipeId, recipe] : tables.RecipeTable.Table())
+    for (const auto& [recipeId, recipe] : tables.RecipeTable().Table())
         for (const auto& [itemId, amount] : recipe.ingredients)
             EXPECT_TRUE(sources.contains(itemId)) << "recipe " << recipeId << " needs " << itemId;
 }
@@ -80,7 +80,7 @@ TEST_F(ForgeRules, AChestBringsItsRoughGems) {
     constexpr int Chest = 4004;
     Grant(std::to_string(Chest), 1);
     const Json reply = player.Do("OpenInventoryChest", {{"ChestId", Chest}});
-    const auto& items = tables.ChestTable.GetRow(Chest)->items;
+    const auto& items = tables.ChestTable().GetRow(Chest)->items;
     ASSERT_FALSE(items.empty());
     for (const auto& [itemId, amount] : items)
         EXPECT_EQ(reply["inventoryUpdate"]["items"].value(std::to_string(itemId), 0), amount) << itemId;

@@ -35,7 +35,7 @@ protected:
                                .Set("currencyShortCode", "gems")
                                .Set("quantity", 1));
     }
-    int DailyStars() const { return tables.GameTable.GameData().season.daily_challenge_stars; }
+    int DailyStars() const { return tables.GameTable().GameData().season.daily_challenge_stars; }
     std::string Pass(const Json& login) const { return Constants::SeasonPassItemId(login["playerDetails"]["season"]); }
 
     const GameTables tables = GameTables::LoadZip(LocalServer::Program().replace_filename("ConfigBundle.zip"));
@@ -46,8 +46,8 @@ protected:
 };
 
 TEST_F(Seasons, TheCalendarFollowsTheFirstSeasonsEndWeekByWeek) {
-    const std::int64_t firstEnd = tables.GameTable.GameData().season.end_time / 1000;
-    const std::int64_t length = 7 * Day * tables.SeasonChallengesTable.NumWeeks();
+    const std::int64_t firstEnd = tables.GameTable().GameData().season.end_time / 1000;
+    const std::int64_t length = 7 * Day * tables.SeasonChallengesTable().NumWeeks();
     const struct {
         std::int64_t now;
         int season, week;

@@ -13,7 +13,7 @@ namespace {
 
 std::vector<int> Select(const auto& keep) {
     std::vector<int> ids;
-    for (const auto& [id, card] : GlobalConfig::WithShippedTables().CardTable.Cards())
+    for (const auto& [id, card] : GlobalConfig::WithShippedTables().CardTable().Cards())
         if (keep(card.card_type))
             ids.push_back(id);
     return ids;

@@ -108,7 +108,7 @@ int RunLadder(int matches, std::uint32_t firstSeed, int jobs) {
     {
         const ScratchFolder dataFolder;
         const Engine engine({.dataFolder = dataFolder.Path()});
-        for (const int persona : GlobalConfig::WithShippedTables().AIPersonaTable.Table().Keys())
+        for (const int persona : GlobalConfig::WithShippedTables().AIPersonaTable().Table().Keys())
             for (const Person person : {Person::Random, Person::Eager})
                 pairings.push_back({persona, person});
     }

@@ -25,7 +25,7 @@ int RunMine(int seed, const std::string& size) {
         return 1;
     }
     const GameTables tables = GameTables::LoadFolder(Content::DefaultRoot() / "tables");
-    const MiningMapDetails details = NewMineDetails(tables.MiningTable.MiningData.value(), width, depth, seed);
+    const MiningMapDetails details = NewMineDetails(tables.MiningTable().MiningData.value(), width, depth, seed);
     MineMap map;
     map.OnMapChanged(details);
     fmt::print("{}{}\n", MineMapText::Draw(map), MineMapText::Counts(map));

@@ -56,7 +56,7 @@ struct SoakSetup {
 /// The modes whose matches replay.
 std::vector<std::string> SoakModes() {
     // The tutorial's steps change mana, hit points and decks outside the commands, so its matches do not replay.
-    std::vector<std::string> modes = GlobalConfig::WithShippedTables().GameModesTable.Modes().Keys();
+    std::vector<std::string> modes = GlobalConfig::WithShippedTables().GameModesTable().Modes().Keys();
     std::erase(modes, "tutorial");
     return modes;
 }
@@ -82,7 +82,7 @@ SoakSetup RandomSetup(std::uint32_t seed) {
     fgRandom random(seed);
     const GlobalConfig& config = GlobalConfig::WithShippedTables();
     const std::vector<std::string> modes = SoakModes();
-    const std::vector<int> personas = config.AIPersonaTable.Table().Keys();
+    const std::vector<int> personas = config.AIPersonaTable().Table().Keys();
 
     MatchSetup setup{.opponent = MatchSetup::Opponent::Computer, .decks = {}};
     setup.matchId = fmt::format("{:08x}{:08x}", random.NextUInt(), seed);

@@ -23,31 +23,31 @@ std::optional<GameTables> s_Shipped;
 template <class Visit>
 void WithTable(GameTables& tables, std::size_t index, Visit&& visit) {
     switch (index) {
-    case 0: return visit(tables.CardTable);
-    case 1: return visit(tables.CardEconomyTable);
-    case 2: return visit(tables.ItemTable);
-    case 3: return visit(tables.GameTable);
-    case 4: return visit(tables.ChestTable);
-    case 5: return visit(tables.OffersTable);
-    case 6: return visit(tables.MiningTable);
-    case 7: return visit(tables.ExpTable);
-    case 8: return visit(tables.AIPersonaTable);
-    case 9: return visit(tables.SeasonChallengesTable);
-    case 10: return visit(tables.SeasonRewardsTable);
-    case 11: return visit(tables.GameModesTable);
-    case 12: return visit(tables.ArenaTable);
-    case 13: return visit(tables.m_ArenaProgressionTable);
-    case 14: return visit(tables.RecipeTable);
+    case 0: return visit(tables.CardTable());
+    case 1: return visit(tables.CardEconomyTable());
+    case 2: return visit(tables.ItemTable());
+    case 3: return visit(tables.GameTable());
+    case 4: return visit(tables.ChestTable());
+    case 5: return visit(tables.OffersTable());
+    case 6: return visit(tables.MiningTable());
+    case 7: return visit(tables.ExpTable());
+    case 8: return visit(tables.AIPersonaTable());
+    case 9: return visit(tables.SeasonChallengesTable());
+    case 10: return visit(tables.SeasonRewardsTable());
+    case 11: return visit(tables.GameModesTable());
+    case 12: return visit(tables.ArenaTable());
+    case 13: return visit(tables.m_ArenaProgressionTable());
+    case 14: return visit(tables.RecipeTable());
     default: Fuzz::Fault("a table that the bundle does not name");
     }
 }
 
 /// What a chest holds, as the chest screens and the server's rewards work it out.
 void AskChests(const GameTables& tables) {
-    const int levels[] = {0, 1, tables.ExpTable.PrestigeLevel(), tables.ExpTable.PrestigeLevel() + 3};
-    for (const int id : tables.ChestTable.Content().chests.Keys()) {
+    const int levels[] = {0, 1, tables.ExpTable().PrestigeLevel(), tables.ExpTable().PrestigeLevel() + 3};
+    for (const int id : tables.ChestTable().Content().chests.Keys()) {
         const ChestContents chest = tables.GetChestContents(id);
-        (void)tables.ChestTable.CostToOpenNow(id, 3600);
+        (void)tables.ChestTable().CostToOpenNow(id, 3600);
         for (const int level : levels) {
             (void)chest.CurrencyRewardRange("coins", level);
             (void)chest.TotalCardCount(level);
@@ -62,7 +62,7 @@ void AskChests(const GameTables& tables) {
 
 /// Levels and upgrades, as the profile and the card screens show them.
 void AskLevels(const GameTables& tables) {
-    const ExpTable& exp = tables.ExpTable;
+    const ExpTable& exp = tables.ExpTable();
     for (const int level : {0, 1, exp.PrestigeLevel(), exp.PrestigeLevel() + 3}) {
         (void)exp.GetCumulativeExpForLevel(level);
         (void)exp.GetTotalExpToNextLevel(level);
@@ -72,12 +72,12 @@ void AskLevels(const GameTables& tables) {
         (void)exp.GetLevelForExp(xp);
         (void)exp.GetCurrentLevelXP(xp);
     }
-    for (const int id : tables.CardTable.CardIds()) {
-        const auto* card = tables.CardTable.GetCard(id);
-        (void)tables.CardEconomyTable.GetCardRarity(id);
+    for (const int id : tables.CardTable().CardIds()) {
+        const auto* card = tables.CardTable().GetCard(id);
+        (void)tables.CardEconomyTable().GetCardRarity(id);
         for (const int level : {1, card->max_level}) {
-            (void)tables.CardEconomyTable.UpgradeCostGold(id, level);
-            (void)tables.CardEconomyTable.UpgradeCostCards(id, level);
+            (void)tables.CardEconomyTable().UpgradeCostGold(id, level);
+            (void)tables.CardEconomyTable().UpgradeCostCards(id, level);
         }
     }
 }
@@ -85,14 +85,14 @@ void AskLevels(const GameTables& tables) {
 void Ask(const GameTables& tables) {
     (void)tables.MaxArenaId();
     for (const int id : tables.GetRecipieIds())
-        (void)tables.RecipeTable.GetRow(id);
-    for (const int id : tables.ArenaTable.AllIds())
-        (void)tables.ArenaTable.GetRow(id);
-    for (const int id : tables.AIPersonaTable.AllIds())
+        (void)tables.RecipeTable().GetRow(id);
+    for (const int id : tables.ArenaTable().AllIds())
+        (void)tables.ArenaTable().GetRow(id);
+    for (const int id : tables.AIPersonaTable().AllIds())
         (void)tables.GetAIPersona(id);
     (void)tables.GetItemsWithType("Card");
     (void)tables.GetItemDetailsWithAnyTag({"Gem", "Chest"});
-    for (const int id : tables.ItemTable.AllIds())
+    for (const int id : tables.ItemTable().AllIds())
         (void)tables.GetGemColourName(id);
     for (int id = 0; id < 8; ++id)
         (void)tables.GetArenaProgressionReward(id);
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::runtime_error&) {
         return 0; // A clear refusal.
     }
-    tables.CardEconomyTable.SetFallbackRarities(tables.CardTable);
+    tables.CardEconomyTable().SetFallbackRarities(tables.CardTable());
     Ask(tables);
     return 0;
 }

@@ -53,7 +53,7 @@ void LintUnitCard(Lint& lint, const GlobalConfig& config, const CardDetails& car
 
 void LintUnitCards(Lint& lint) {
     GlobalConfig& config = GlobalConfig::WithShippedTables();
-    for (const auto& [id, row] : config.CardTable.Cards())
+    for (const auto& [id, row] : config.CardTable().Cards())
         if (row.card_type == CardDetails::CardTypeUnit)
             LintUnitCard(lint, config, *config.GetAnyCardDetails(id));
 }

@@ -88,7 +88,7 @@ void CardDetails::SetMatchModifiers(const std::optional<GameModeSections::UnitMo
 }
 
 CardDetails::UpgradeCost CardDetails::GetUpgradeCost(int atLevel) const {
-    const CardEconomyTable& economy = GlobalConfig::Instance()->CardEconomyTable;
+    const CardEconomyTable& economy = GlobalConfig::Instance()->CardEconomyTable();
     const int level = atLevel == 0 ? 1 : atLevel;
     return {economy.UpgradeCostGold(Id(), level), economy.UpgradeCostCards(Id(), level)};
 }

@@ -53,7 +53,7 @@ int Deck::Card::TournamentLevel() const {
 }
 
 int Deck::Card::GetArenaXPRequiredForCard(int cardId) {
-    for (const auto& [id, reward] : GlobalConfig::Instance()->m_ArenaProgressionTable.ArenaProgression().rewards)
+    for (const auto& [id, reward] : GlobalConfig::Instance()->m_ArenaProgressionTable().ArenaProgression().rewards)
         if (reward.item == std::to_string(cardId))
             return reward.req_xp;
     return -1;

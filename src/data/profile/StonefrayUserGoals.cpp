@@ -48,7 +48,7 @@ struct CompletedChallengesSection {
 };
 
 const GameTable::Data::Mining& MiningRules() {
-    return GlobalConfig::Instance()->GameTable.GameData().mining;
+    return GlobalConfig::Instance()->GameTable().GameData().mining;
 }
 
 } // namespace
@@ -86,7 +86,7 @@ int StonefrayUser::GetChestSlotCostToOpenNow(int slot) const {
     const int chestId = GetChestIdInSlot(slot);
     if (!config->GetChestAssets(chestId))
         return 0;
-    return config->ChestTable.CostToOpenNow(chestId, GetChestSlotTimeToUnlock(slot).TotalSeconds());
+    return config->ChestTable().CostToOpenNow(chestId, GetChestSlotTimeToUnlock(slot).TotalSeconds());
 }
 
 void StonefrayUser::OnUserMiningStateUpdated(const Json& section) {

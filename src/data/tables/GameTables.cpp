@@ -94,14 +94,135 @@ GameTables& GameTables::operator=(GameTables&& other) {
 
 GameTables::~GameTables() = default;
 
-GameTables::GameTables(std::unique_ptr<Held> held)
-    : m_held(std::move(held)), ArenaTable(m_held->ArenaTable), CardTable(m_held->CardTable),
-      CardEconomyTable(m_held->CardEconomyTable), RecipeTable(m_held->RecipeTable), GameTable(m_held->GameTable),
-      ItemTable(m_held->ItemTable), ChestTable(m_held->ChestTable), MiningTable(m_held->MiningTable),
-      ExpTable(m_held->ExpTable), OffersTable(m_held->OffersTable), AIPersonaTable(m_held->AIPersonaTable),
-      m_ArenaProgressionTable(m_held->m_ArenaProgressionTable), GameModesTable(m_held->GameModesTable),
-      SeasonChallengesTable(m_held->SeasonChallengesTable), SeasonRewardsTable(m_held->SeasonRewardsTable),
-      Reports(m_held->Reports) {}
+GameTables::GameTables(std::unique_ptr<Held> held) : m_held(std::move(held)) {}
+
+const Stonefray::ArenaTable& GameTables::ArenaTable() const {
+    return m_held->ArenaTable;
+}
+
+Stonefray::ArenaTable& GameTables::ArenaTable() {
+    return m_held->ArenaTable;
+}
+
+const Stonefray::CardTable& GameTables::CardTable() const {
+    return m_held->CardTable;
+}
+
+Stonefray::CardTable& GameTables::CardTable() {
+    return m_held->CardTable;
+}
+
+const Stonefray::CardEconomyTable& GameTables::CardEconomyTable() const {
+    return m_held->CardEconomyTable;
+}
+
+Stonefray::CardEconomyTable& GameTables::CardEconomyTable() {
+    return m_held->CardEconomyTable;
+}
+
+const Stonefray::RecipeTable& GameTables::RecipeTable() const {
+    return m_held->RecipeTable;
+}
+
+Stonefray::RecipeTable& GameTables::RecipeTable() {
+    return m_held->RecipeTable;
+}
+
+const Stonefray::GameTable& GameTables::GameTable() const {
+    return m_held->GameTable;
+}
+
+Stonefray::GameTable& GameTables::GameTable() {
+    return m_held->GameTable;
+}
+
+const Stonefray::ItemTable& GameTables::ItemTable() const {
+    return m_held->ItemTable;
+}
+
+Stonefray::ItemTable& GameTables::ItemTable() {
+    return m_held->ItemTable;
+}
+
+const Stonefray::ChestTable& GameTables::ChestTable() const {
+    return m_held->ChestTable;
+}
+
+Stonefray::ChestTable& GameTables::ChestTable() {
+    return m_held->ChestTable;
+}
+
+const Stonefray::MiningTable& GameTables::MiningTable() const {
+    return m_held->MiningTable;
+}
+
+Stonefray::MiningTable& GameTables::MiningTable() {
+    return m_held->MiningTable;
+}
+
+const Stonefray::ExpTable& GameTables::ExpTable() const {
+    return m_held->ExpTable;
+}
+
+Stonefray::ExpTable& GameTables::ExpTable() {
+    return m_held->ExpTable;
+}
+
+const Stonefray::OffersTable& GameTables::OffersTable() const {
+    return m_held->OffersTable;
+}
+
+Stonefray::OffersTable& GameTables::OffersTable() {
+    return m_held->OffersTable;
+}
+
+const Stonefray::AIPersonaTable& GameTables::AIPersonaTable() const {
+    return m_held->AIPersonaTable;
+}
+
+Stonefray::AIPersonaTable& GameTables::AIPersonaTable() {
+    return m_held->AIPersonaTable;
+}
+
+const Stonefray::ArenaProgressionTable& GameTables::m_ArenaProgressionTable() const {
+    return m_held->m_ArenaProgressionTable;
+}
+
+Stonefray::ArenaProgressionTable& GameTables::m_ArenaProgressionTable() {
+    return m_held->m_ArenaProgressionTable;
+}
+
+const Stonefray::GameModesTable& GameTables::GameModesTable() const {
+    return m_held->GameModesTable;
+}
+
+Stonefray::GameModesTable& GameTables::GameModesTable() {
+    return m_held->GameModesTable;
+}
+
+const Stonefray::SeasonChallengeTable& GameTables::SeasonChallengesTable() const {
+    return m_held->SeasonChallengesTable;
+}
+
+Stonefray::SeasonChallengeTable& GameTables::SeasonChallengesTable() {
+    return m_held->SeasonChallengesTable;
+}
+
+const Stonefray::SeasonRewardsTable& GameTables::SeasonRewardsTable() const {
+    return m_held->SeasonRewardsTable;
+}
+
+Stonefray::SeasonRewardsTable& GameTables::SeasonRewardsTable() {
+    return m_held->SeasonRewardsTable;
+}
+
+const OrderedMap<std::string, JsonReport>& GameTables::Reports() const {
+    return m_held->Reports;
+}
+
+OrderedMap<std::string, JsonReport>& GameTables::Reports() {
+    return m_held->Reports;
+}
 
 GameTables GameTables::Load(const std::function<std::optional<std::string>(const std::string&)>& readFile) {
     GameTables tables;
@@ -110,29 +231,29 @@ GameTables GameTables::Load(const std::function<std::optional<std::string>(const
             throw std::logic_error(fileName + " is not among the bundle's file names");
         try {
             if (const std::optional<std::string> text = readFile(fileName))
-                tables.Reports.Set(fileName, table.Load(*text));
+                tables.Reports().Set(fileName, table.Load(*text));
             else if (presence == Presence::Required)
                 throw std::runtime_error("the file is missing");
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(fmt::format("{}: {}", fileName, error.what()));
         }
     };
-    load("Card_Table.json", tables.CardTable, Presence::Required);
-    load("CardEconomy_Table.json", tables.CardEconomyTable, Presence::Optional);
-    load("Item_Table.json", tables.ItemTable, Presence::Required);
-    load("Game_Table.json", tables.GameTable, Presence::Required);
-    load("Chest_Table.json", tables.ChestTable, Presence::Required);
-    load("Offers_Table.json", tables.OffersTable, Presence::Required);
-    load("Mining_Table.json", tables.MiningTable, Presence::Required);
-    load("Exp_Table.json", tables.ExpTable, Presence::Required);
-    load("AIPersona_Table.json", tables.AIPersonaTable, Presence::Required);
-    load("SeasonChallenges_Table.json", tables.SeasonChallengesTable, Presence::Optional);
-    load("SeasonRewards_Table.json", tables.SeasonRewardsTable, Presence::Optional);
-    load("GameMode_Table.json", tables.GameModesTable, Presence::Required);
-    load("Arena_Table.json", tables.ArenaTable, Presence::Optional);
-    load("ArenaProgression_Table.json", tables.m_ArenaProgressionTable, Presence::Optional);
-    load("Recipe_Table.json", tables.RecipeTable, Presence::Optional);
-    tables.CardEconomyTable.SetFallbackRarities(tables.CardTable);
+    load("Card_Table.json", tables.CardTable(), Presence::Required);
+    load("CardEconomy_Table.json", tables.CardEconomyTable(), Presence::Optional);
+    load("Item_Table.json", tables.ItemTable(), Presence::Required);
+    load("Game_Table.json", tables.GameTable(), Presence::Required);
+    load("Chest_Table.json", tables.ChestTable(), Presence::Required);
+    load("Offers_Table.json", tables.OffersTable(), Presence::Required);
+    load("Mining_Table.json", tables.MiningTable(), Presence::Required);
+    load("Exp_Table.json", tables.ExpTable(), Presence::Required);
+    load("AIPersona_Table.json", tables.AIPersonaTable(), Presence::Required);
+    load("SeasonChallenges_Table.json", tables.SeasonChallengesTable(), Presence::Optional);
+    load("SeasonRewards_Table.json", tables.SeasonRewardsTable(), Presence::Optional);
+    load("GameMode_Table.json", tables.GameModesTable(), Presence::Required);
+    load("Arena_Table.json", tables.ArenaTable(), Presence::Optional);
+    load("ArenaProgression_Table.json", tables.m_ArenaProgressionTable(), Presence::Optional);
+    load("Recipe_Table.json", tables.RecipeTable(), Presence::Optional);
+    tables.CardEconomyTable().SetFallbackRarities(tables.CardTable());
     return tables;
 }
 
@@ -149,23 +270,23 @@ GameTables GameTables::LoadZip(const std::filesystem::path& zipFile) {
 }
 
 GameTables::ItemRows GameTables::GetItemsWithType(std::string_view type) const {
-    return ItemsWhere(ItemTable, [&](const ItemRow& item) { return item.type == type; });
+    return ItemsWhere(ItemTable(), [&](const ItemRow& item) { return item.type == type; });
 }
 
 GameTables::ItemRows GameTables::GetItemDetailsWithAllTags(const std::vector<std::string>& withTags) const {
-    return ItemsWhere(ItemTable, [&](const ItemRow& item) {
+    return ItemsWhere(ItemTable(), [&](const ItemRow& item) {
         return std::ranges::all_of(withTags, [&](const std::string& tag) { return item.HasTag(tag); });
     });
 }
 
 GameTables::ItemRows GameTables::GetItemDetailsWithAnyTag(const std::vector<std::string>& withTags) const {
-    return ItemsWhere(ItemTable, [&](const ItemRow& item) {
+    return ItemsWhere(ItemTable(), [&](const ItemRow& item) {
         return std::ranges::any_of(withTags, [&](const std::string& tag) { return item.HasTag(tag); });
     });
 }
 
 GameTables::ItemRows GameTables::GetItemDetailsWithTag(std::string_view withTag) const {
-    return ItemsWhere(ItemTable, [&](const ItemRow& item) { return item.HasTag(withTag); });
+    return ItemsWhere(ItemTable(), [&](const ItemRow& item) { return item.HasTag(withTag); });
 }
 
 std::optional<std::string> GameTables::GetGemColourName(int gemId) const {
@@ -177,41 +298,41 @@ std::optional<std::string> GameTables::GetGemColourName(int gemId) const {
 }
 
 int GameTables::MaxArenaId() const {
-    std::vector<int> ids = ArenaTable.AllIds();
+    std::vector<int> ids = ArenaTable().AllIds();
     std::erase(ids, Constants::Tutorial_ArenaId);
     return ids.empty() ? Constants::Tutorial_ArenaId : std::ranges::max(ids);
 }
 
 const ItemRow* GameTables::GetItemDetails(int withId) const {
-    return ItemTable.GetRow(withId);
+    return ItemTable().GetRow(withId);
 }
 
 std::vector<int> GameTables::GetRecipieIds() const {
-    return RecipeTable.AllIds();
+    return RecipeTable().AllIds();
 }
 
 ChestContents GameTables::GetChestContents(int chestId) const {
-    return {ChestTable.GetRow(chestId), ExpTable};
+    return {ChestTable().GetRow(chestId), ExpTable()};
 }
 
 const PersonaRow* GameTables::GetAIPersona(int personaId) const {
-    return AIPersonaTable.GetRow(personaId);
+    return AIPersonaTable().GetRow(personaId);
 }
 
 std::shared_ptr<GameMode> GameTables::GetGameMode(std::string_view modeName) const {
-    return GameModesTable.GetMode(modeName);
+    return GameModesTable().GetMode(modeName);
 }
 
 int GameTables::SeasonTierGoalStars() const {
-    return GameTable.GameData().season.tier_goal_stars;
+    return GameTable().GameData().season.tier_goal_stars;
 }
 
 const ArenaProgressionReward* GameTables::GetArenaProgressionReward(int rewardId) const {
-    return m_ArenaProgressionTable.ArenaProgression().rewards.Find(rewardId);
+    return m_ArenaProgressionTable().ArenaProgression().rewards.Find(rewardId);
 }
 
 const SeasonChallengeData* GameTables::GetWeeklyChallenge(int season, int week, int slot) const {
-    if (const SeasonChallengeTable::Week* found = SeasonChallengesTable.GetWeek(week))
+    if (const SeasonChallengeTable::Week* found = SeasonChallengesTable().GetWeek(week))
         for (const auto& challenge : found->challenges)
             if (challenge.Slot == slot)
                 return &challenge;

@@ -52,27 +52,44 @@ private:
     struct Held;
     explicit GameTables(std::unique_ptr<Held> held);
 
-    /// Comes before the references below, which it initialises.
     std::unique_ptr<Held> m_held;
 
 public:
-    Stonefray::ArenaTable& ArenaTable;
-    Stonefray::CardTable& CardTable;
-    Stonefray::CardEconomyTable& CardEconomyTable;
-    Stonefray::RecipeTable& RecipeTable;
-    Stonefray::GameTable& GameTable;
-    Stonefray::ItemTable& ItemTable;
-    Stonefray::ChestTable& ChestTable;
-    Stonefray::MiningTable& MiningTable;
-    Stonefray::ExpTable& ExpTable;
-    Stonefray::OffersTable& OffersTable;
-    Stonefray::AIPersonaTable& AIPersonaTable;
-    ArenaProgressionTable& m_ArenaProgressionTable;
-    Stonefray::GameModesTable& GameModesTable;
-    SeasonChallengeTable& SeasonChallengesTable;
-    Stonefray::SeasonRewardsTable& SeasonRewardsTable;
+    // Each table, read-only through a const set of tables. They live on the heap, behind declarations ahead, so that
+    // a reader includes only the tables that it reads.
+    const Stonefray::ArenaTable& ArenaTable() const;
+    Stonefray::ArenaTable& ArenaTable();
+    const Stonefray::CardTable& CardTable() const;
+    Stonefray::CardTable& CardTable();
+    const Stonefray::CardEconomyTable& CardEconomyTable() const;
+    Stonefray::CardEconomyTable& CardEconomyTable();
+    const Stonefray::RecipeTable& RecipeTable() const;
+    Stonefray::RecipeTable& RecipeTable();
+    const Stonefray::GameTable& GameTable() const;
+    Stonefray::GameTable& GameTable();
+    const Stonefray::ItemTable& ItemTable() const;
+    Stonefray::ItemTable& ItemTable();
+    const Stonefray::ChestTable& ChestTable() const;
+    Stonefray::ChestTable& ChestTable();
+    const Stonefray::MiningTable& MiningTable() const;
+    Stonefray::MiningTable& MiningTable();
+    const Stonefray::ExpTable& ExpTable() const;
+    Stonefray::ExpTable& ExpTable();
+    const Stonefray::OffersTable& OffersTable() const;
+    Stonefray::OffersTable& OffersTable();
+    const Stonefray::AIPersonaTable& AIPersonaTable() const;
+    Stonefray::AIPersonaTable& AIPersonaTable();
+    const Stonefray::ArenaProgressionTable& m_ArenaProgressionTable() const;
+    Stonefray::ArenaProgressionTable& m_ArenaProgressionTable();
+    const Stonefray::GameModesTable& GameModesTable() const;
+    Stonefray::GameModesTable& GameModesTable();
+    const Stonefray::SeasonChallengeTable& SeasonChallengesTable() const;
+    Stonefray::SeasonChallengeTable& SeasonChallengesTable();
+    const Stonefray::SeasonRewardsTable& SeasonRewardsTable() const;
+    Stonefray::SeasonRewardsTable& SeasonRewardsTable();
     /// By file name: what each table's load left out.
-    OrderedMap<std::string, JsonReport>& Reports;
+    const OrderedMap<std::string, JsonReport>& Reports() const;
+    OrderedMap<std::string, JsonReport>& Reports();
 
     /// The files that a bundle may hold, named exactly. Any other file in it is never read.
     static constexpr std::array<std::string_view, 15> FileNames{

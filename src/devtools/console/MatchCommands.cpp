@@ -269,7 +269,7 @@ void SetAI(const std::string& line) {
     const Words words = SplitKeepingEmpty(line);
     if (words.size() < 2) {
         LogFile::Msg("usage: set_ai <persona id>");
-        const int rows = static_cast<int>(GlobalConfig::Instance()->AIPersonaTable.Table().size());
+        const int rows = static_cast<int>(GlobalConfig::Instance()->AIPersonaTable().Table().size());
         LogFile::MsgFormat(" Valid values are {0} to {1}", 8000, 7999 + rows);
         return;
     }

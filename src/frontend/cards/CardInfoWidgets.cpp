@@ -20,7 +20,7 @@ int Fragments(const Deck::Card& card) {
 }
 
 int FragmentsNeeded(const Deck::Card& card) {
-    return GlobalConfig::Instance()->CardEconomyTable.UpgradeCostCards(card.CardId(), card.Level());
+    return GlobalConfig::Instance()->CardEconomyTable().UpgradeCostCards(card.CardId(), card.Level());
 }
 
 int Rarity(const Deck::Card& card) {
@@ -112,7 +112,7 @@ void CardInfoUpgradeCostCardsText::Setup(const Deck::Card& card) {
 }
 
 void CardInfoUpgradeCostCurrencyText::Setup(const Deck::Card& card) {
-    const int coins = GlobalConfig::Instance()->CardEconomyTable.UpgradeCostGold(card.CardId(), card.Level());
+    const int coins = GlobalConfig::Instance()->CardEconomyTable().UpgradeCostGold(card.CardId(), card.Level());
     SetRawText(GetComponentInChildren<Label>(), GetFormattedTranslation(CurrencyTextTerm, coins));
 }
 

@@ -228,7 +228,7 @@ void ChestPopup::RefreshStateUI() {
     const std::string remaining = TimeUtil::FormatRemainingTime(user.GetChestSlotTimeToUnlock(SlotIndex));
     info.TotalUnlockTime.SetValue(remaining);
     info.SkipCostDiamonds.SetValue(user.GetChestSlotCostToOpenNow(SlotIndex));
-    const auto* row = GlobalConfig::Instance()->ChestTable.GetRow(user.GetChestIdInSlot(SlotIndex));
+    const auto* row = GlobalConfig::Instance()->ChestTable().GetRow(user.GetChestIdInSlot(SlotIndex));
     info.IsFreeToSkip.SetValue(row && row->free_to_skip);
     info.UnlocksInTime.SetValue(remaining);
 }

@@ -60,7 +60,7 @@ std::string ItemName(int itemId) {
 
 /// The first recipe that takes the item, as its blocks or as the item that it works.
 std::optional<CraftingRecipe> RecipeTaking(int itemId) {
-    for (const auto& [id, row] : GlobalConfig::Instance()->RecipeTable.Table()) {
+    for (const auto& [id, row] : GlobalConfig::Instance()->RecipeTable().Table()) {
         CraftingRecipe recipe(row);
         if (recipe.m_Ingredients.size() > ItemIngredient &&
             std::ranges::count(recipe.m_Ingredients, itemId, &CraftingRecipe::Ingredient::m_ItemId))

@@ -23,7 +23,7 @@ namespace {
 /// The arenas that a player climbs, lowest first.
 std::vector<const ArenaRow*> Ladder() {
     std::vector<const ArenaRow*> ladder;
-    for (const auto& [id, arena] : GlobalConfig::Instance()->ArenaTable.Table())
+    for (const auto& [id, arena] : GlobalConfig::Instance()->ArenaTable().Table())
         if (!arena.is_hidden)
             ladder.push_back(&arena);
     std::ranges::stable_sort(ladder, {}, &ArenaRow::sort);
@@ -31,7 +31,7 @@ std::vector<const ArenaRow*> Ladder() {
 }
 
 const ArenaRow* Find(int arenaId) {
-    return GlobalConfig::Instance()->ArenaTable.GetRow(arenaId);
+    return GlobalConfig::Instance()->ArenaTable().GetRow(arenaId);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ std::optional<int> EquipCosmeticItem::OwnedItem() const {
 std::string EquipCosmeticItem::HowToEarn(int itemId) {
     const ItemRow* row = GlobalConfig::Instance()->GetItemDetails(itemId);
     const std::string name = row ? GetTranslation(row->NameTerm()) : std::string();
-    const SeasonRewardsTable& track = GlobalConfig::Instance()->SeasonRewardsTable;
+    const SeasonRewardsTable& track = GlobalConfig::Instance()->SeasonRewardsTable();
     const std::string id = std::to_string(itemId);
     // The table may skip a tier, so it is read until every tier that it holds has been seen.
     constexpr int MostTiers = 1000;

@@ -40,13 +40,13 @@ void NotificationIconShop::OnDisable() {
 }
 
 bool NotificationIconShop::IsTimeLimited(const StonefrayUser& user, std::string_view offerId) {
-    const OfferRow* offer = GlobalConfig::Instance()->OffersTable.GetRow(std::string(offerId));
+    const OfferRow* offer = GlobalConfig::Instance()->OffersTable().GetRow(std::string(offerId));
     return offer && offer->category != "DailyDeal" && !OfferUtils::IsOnCooldown(*offer, user) &&
            user.GetTimeUntilOfferExpires(offer->offer_id).TotalMinutes() > 0;
 }
 
 bool NotificationIconShop::IsFree(const StonefrayUser& user, std::string_view offerId) {
-    const OfferRow* offer = GlobalConfig::Instance()->OffersTable.GetRow(std::string(offerId));
+    const OfferRow* offer = GlobalConfig::Instance()->OffersTable().GetRow(std::string(offerId));
     if (!offer || offer->IsIAP() || offer->currency_cost.empty() || OfferUtils::IsOnCooldown(*offer, user))
         return false;
     return std::ranges::none_of(offer->currency_cost, [](const auto& cost) { return cost.second > 0; });

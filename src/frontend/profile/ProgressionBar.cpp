@@ -308,7 +308,7 @@ void ProgressionBarMarkerSet::AddMarkers() {
     const GlobalConfig& config = *GlobalConfig::Instance();
     if (!config.IsLoaded())
         return;
-    for (const auto& [id, reward] : config.m_ArenaProgressionTable.ArenaProgression().rewards)
+    for (const auto& [id, reward] : config.m_ArenaProgressionTable().ArenaProgression().rewards)
         if (ProgressionBarMarker* marker = AddMarker(reward.req_xp)) {
             marker->Configure(reward);
             m_markers.push_back(marker);

@@ -56,7 +56,7 @@ bool ChallengeDataSource::ShowDailyChallenge(const QuestSlot& quest) {
 }
 
 Challenges ChallengeDataSource::GetDailyChallanges(const StonefrayUser& user) {
-    const int stars = GlobalConfig::Instance()->GameTable.GameData().season.daily_challenge_stars;
+    const int stars = GlobalConfig::Instance()->GameTable().GameData().season.daily_challenge_stars;
     Challenges daily;
     for (int slot = 0; slot < user.NumQuestSlots(); ++slot) {
         const QuestSlot& quest = *user.QuestSlot(slot);
@@ -70,7 +70,7 @@ Challenges ChallengeDataSource::GetDailyChallanges(const StonefrayUser& user) {
 }
 
 Challenges ChallengeDataSource::GetWeeksChallenges(const StonefrayUser& user, int weekIndex, bool premium) {
-    const SeasonChallengeTable::Week* week = GlobalConfig::Instance()->SeasonChallengesTable.GetWeek(weekIndex);
+    const SeasonChallengeTable::Week* week = GlobalConfig::Instance()->SeasonChallengesTable().GetWeek(weekIndex);
     Challenges challenges;
     if (!week)
         return challenges;
@@ -120,7 +120,7 @@ void CurrentChallengesDataSource::RefreshWeekly(const StonefrayUser& user) {
 }
 
 void InspectWeekChallengesDataSource::Refresh() {
-    const int weeks = GlobalConfig::Instance()->SeasonChallengesTable.NumWeeks();
+    const int weeks = GlobalConfig::Instance()->SeasonChallengesTable().NumWeeks();
     const int current = StonefrayUser::GetLocalUser().Season.WeekIndex;
     DataArray<WeekDataSource>::List entries;
     for (int i = 0; i < weeks; ++i) {
@@ -136,7 +136,7 @@ void InspectWeekChallengesDataSource::Refresh() {
 void InspectWeekChallengesDataSource::InspectWeek(int weekIndex) {
     for (const auto& week : Weeks.GetTypedValue())
         week->IsSelected.SetValue(week->WeekIndex.GetTypedValue() == weekIndex);
-    if (!GlobalConfig::Instance()->SeasonChallengesTable.GetWeek(weekIndex))
+    if (!GlobalConfig::Instance()->SeasonChallengesTable().GetWeek(weekIndex))
         return;
     const StonefrayUser& user = StonefrayUser::GetLocalUser();
     FreeChallenges.SetValue(ChallengeDataSource::GetWeeksChallenges(user, weekIndex, false));

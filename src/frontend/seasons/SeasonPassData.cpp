@@ -33,7 +33,7 @@ void SeasonPassDataSource::Refresh() {
     const int goal = config.SeasonTierGoalStars();
     const int week = season.WeekIndex, tier = season.CurrentTier();
     const bool premium = season.HasPremium();
-    const int tiers = config.SeasonRewardsTable.NumTiers();
+    const int tiers = config.SeasonRewardsTable().NumTiers();
     CurrentWeekIndex.SetValue(week);
     CurrentWeekDisplay.SetValue(week + 1);
     DaysRemaining.SetValue(config.SeasonDaysRemaining());

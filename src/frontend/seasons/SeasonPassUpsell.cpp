@@ -33,7 +33,7 @@ constexpr std::pair<std::string_view, int Summary::*> Kinds[] = {
 
 void SeasonPassUpsellDataSource::Refresh() {
     DaysRemaining.SetValue(GlobalConfig::Instance()->SeasonDaysRemaining());
-    const OfferRow* pass = GlobalConfig::Instance()->OffersTable.GetRow(SeasonPassPurchase::PassOfferId);
+    const OfferRow* pass = GlobalConfig::Instance()->OffersTable().GetRow(SeasonPassPurchase::PassOfferId);
     PassPrice.SetValue(pass ? pass->currency_cost.ValueOr(Constants::GemsId) : 0);
     RefreshWillUnlockRewards();
     RefreshTotalRewards();
@@ -70,7 +70,7 @@ void SeasonPassUpsellDataSource::RefreshTotalRewards() {
 Summary SeasonPassUpsellDataSource::GetRewardsSummary(int startTier, int endTier, bool includeFree,
                                                       bool includePremium) {
     Summary summary;
-    const SeasonRewardsTable& table = GlobalConfig::Instance()->SeasonRewardsTable;
+    const SeasonRewardsTable& table = GlobalConfig::Instance()->SeasonRewardsTable();
     const int end = std::min(endTier < 0 ? table.NumTiers() : endTier, table.NumTiers());
     for (int t = startTier; t < end; ++t) {
         const auto* rows = table.GetTierRewards(t);

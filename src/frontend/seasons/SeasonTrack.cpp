@@ -59,7 +59,7 @@ SeasonRewardsDataSource::SeasonRewardsDataSource() {
 }
 
 void SeasonRewardsDataSource::Populate() {
-    const SeasonRewardsTable& table = GlobalConfig::Instance()->SeasonRewardsTable;
+    const SeasonRewardsTable& table = GlobalConfig::Instance()->SeasonRewardsTable();
     DataArray<SeasonTier>::List tiers(table.NumTiers());
     int rewardIndex = 0;
     for (int t = 0; t < table.NumTiers(); ++t) {
@@ -199,7 +199,7 @@ std::string SeasonRewardItemPreview::GetItemTypeString(std::string_view itemId) 
 }
 
 void PopulateRewardTiersList::OnEnable() {
-    if (GlobalConfig::Instance()->SeasonRewardsTable.NumTiers() == EntryCount())
+    if (GlobalConfig::Instance()->SeasonRewardsTable().NumTiers() == EntryCount())
         return;
     DestoryEntries();
     Populate();
@@ -245,7 +245,7 @@ Routine ScrollToCurrentTier::ScrollOnceLaidOut() {
     co_await NextFrame();
     co_await NextFrame();
     auto* list = GetComponent<ScrollView>();
-    const int tiers = GlobalConfig::Instance()->SeasonRewardsTable.NumTiers();
+    const int tiers = GlobalConfig::Instance()->SeasonRewardsTable().NumTiers();
     if (!list || tiers < 2)
         co_return;
     // The tier before the current one stays in sight above it, as what was last reached.

@@ -130,7 +130,7 @@ void PurchaseManager::SetupOffers(const AvailableOffersTable* availableOffers) {
         return;
     m_Items = {};
     m_TimedOffers = {};
-    OffersTable& offers = GlobalConfig::Instance()->OffersTable;
+    OffersTable& offers = GlobalConfig::Instance()->OffersTable();
     for (const auto& [id, available] : availableOffers->Table()) {
         OfferRow* offer = offers.GetMutableRow(id);
         if (!offer)

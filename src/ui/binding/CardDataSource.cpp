@@ -22,7 +22,7 @@ void CardValues::Populate(int cardLevelId, int currentLevel) {
 
     const int fragmentId = Identifiers::CardLevelIdToCardFragmentId(cardLevelId);
     const int owned = StonefrayUser::GetLocalUser().GetInventoryItemCount(fragmentId);
-    const int needed = config.CardEconomyTable.UpgradeCostCards(card->Id(), currentLevel);
+    const int needed = config.CardEconomyTable().UpgradeCostCards(card->Id(), currentLevel);
     const int rarity = static_cast<int>(card->Rarity());
     const GlobalConfig::Rarity raritySettings = config.GetRaritySettings(rarity);
     const std::string rarityName = GetTranslation(raritySettings.DisplayNameTerm());

@@ -37,7 +37,7 @@ void ItemList::Populate() {
     const auto countOf = [&](const ItemTable::Row& item) { return user.GetInventoryItemCount(item.Id()); };
 
     std::vector<const ItemTable::Row*> listed;
-    for (const auto& [id, item] : config.ItemTable.Table())
+    for (const auto& [id, item] : config.ItemTable().Table())
         if (item.type == m_itemType && (!item.HasTag("unreleased") || user.IsDeveloper || countOf(item) != 0))
             listed.push_back(&item);
     std::ranges::stable_sort(listed, {},

@@ -35,7 +35,7 @@ public:
 };
 
 TEST_F(BlockRules, EveryModeHasItsFormationsAndADamagedTableFallsBack) {
-    for (const auto& [name, mode] : GlobalConfig::WithShippedTables().GameModesTable.Modes()) {
+    for (const auto& [name, mode] : GlobalConfig::WithShippedTables().GameModesTable().Modes()) {
         Load({.gameMode = name});
         EXPECT_GT(Control().Formations().size(), 2u) << name;
     }

@@ -19,7 +19,7 @@ TEST_F(GameDataSourcesTest, ACardShowsHowNearItsNextLevelIs) {
     EXPECT_FALSE(card.PlayerOwnsCard.GetTypedValue());
     EXPECT_EQ(card.NextLevelProgress.GetTypedValue(), 0);
 
-    const int needed = config.CardEconomyTable.UpgradeCostCards(1001, 1);
+    const int needed = config.CardEconomyTable().UpgradeCostCards(1001, 1);
     StonefrayUser::GetLocalUser().OnUserInventoryUpdated({{5001, needed + 2}});
     card.Populate(1001, 1);
     EXPECT_TRUE(card.CanLevelUp.GetTypedValue());

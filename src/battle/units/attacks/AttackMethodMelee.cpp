@@ -21,7 +21,7 @@ void AttackMethodMeleeFixedBlockHits::Validate(Lint& lint) const {
     // A blow takes the block's health divided by the hits, rounded down as every share in the battle is, so a number
     // that does not divide a block's health leaves a sliver that takes one blow more.
     GlobalConfig& config = GlobalConfig::WithShippedTables();
-    for (const auto& [id, row] : config.CardTable.Cards()) {
+    for (const auto& [id, row] : config.CardTable().Cards()) {
         CardDetails* details = config.GetAnyCardDetails(id);
         if (row.card_type != CardDetails::CardTypeBlock || !details)
             continue;
