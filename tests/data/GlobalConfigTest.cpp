@@ -9,6 +9,7 @@
 #include "data/TableLint.h"
 #include "data/cards/CardDetails.h"
 #include "data/cards/CardStatPropertiesAsset.h"
+#include "data/cards/Deck.h"
 #include "data/profile/AIDetails.h"
 #include "data/profile/StonefrayUser.h"
 #include "data/tables/AIPersonaTable.h"

@@ -5,6 +5,7 @@
 #include "data/ServerClock.h"
 #include "data/cards/CardDetails.h"
 #include "data/cards/CardSkins.h"
+#include "data/cards/Deck.h"
 #include "data/constants/Cards.h"
 #include "data/constants/Match.h"
 #include "data/guild/GuildPermissions.h"

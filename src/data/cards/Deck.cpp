@@ -10,40 +10,41 @@
 
 namespace Stonefray {
 
-Deck::Card::Card(CardDetails* details, int level)
+LevelledCard::LevelledCard(CardDetails* details, int level)
     : m_Details(details), m_CardId(details ? details->Id() : 0), m_Level(level) {
     UpdateCachedValues();
 }
 
-Deck::Card::Card(int cardId, int level) : Card(GlobalConfig::Instance()->GetAnyCardDetails(cardId), level) {}
+LevelledCard::LevelledCard(int cardId, int level)
+    : LevelledCard(GlobalConfig::Instance()->GetAnyCardDetails(cardId), level) {}
 
-Deck::Card::Card(int cardId) : Card(cardId, StonefrayUser::GetLocalUser().GetCardLevel(cardId)) {}
+LevelledCard::LevelledCard(int cardId) : LevelledCard(cardId, StonefrayUser::GetLocalUser().GetCardLevel(cardId)) {}
 
-int Deck::Card::FragmentId() const {
+int LevelledCard::FragmentId() const {
     return m_Details->CardFragmentId();
 }
 
-std::string Deck::Card::CardDisplayNameTerm() const {
+std::string LevelledCard::CardDisplayNameTerm() const {
     return m_Details->DisplayNameTerm();
 }
 
-void Deck::Card::SetLevel(int level) {
+void LevelledCard::SetLevel(int level) {
     m_Level = level;
     UpdateCachedValues();
 }
 
-void Deck::Card::UpdateLevel() {
+void LevelledCard::UpdateLevel() {
     SetLevel(StonefrayUser::GetLocalUser().GetCardLevel(CardId()));
 }
 
-void Deck::Card::UpdateCachedValues() {
+void LevelledCard::UpdateCachedValues() {
     if (m_Level == 0 || !m_Details)
         return;
     Attack = m_Details->GetStatWithDefault(AttackStat, m_Level, Attack);
     HitPoints = m_Details->GetStatWithDefault(HitpointStat, m_Level, HitPoints);
 }
 
-int Deck::Card::TournamentLevel() const {
+int LevelledCard::TournamentLevel() const {
     switch (m_Details->Rarity()) {
     case Constants::Rarity::Common: return 9;
     case Constants::Rarity::Rare: return 7;
@@ -52,7 +53,7 @@ int Deck::Card::TournamentLevel() const {
     }
 }
 
-int Deck::Card::GetArenaXPRequiredForCard(int cardId) {
+int LevelledCard::GetArenaXPRequiredForCard(int cardId) {
     for (const auto& [id, reward] : GlobalConfig::Instance()->m_ArenaProgressionTable().ArenaProgression().rewards)
         if (reward.item == std::to_string(cardId))
             return reward.req_xp;

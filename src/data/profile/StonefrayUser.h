@@ -7,7 +7,6 @@
 // has changed through its events. Most of those are raised by the backend client once a whole reply is applied, so
 // that a listener never sees half of one.
 
-#include "data/cards/Deck.h"
 #include "data/constants/Items.h"
 #include "data/profile/ChestSlotState.h"
 #include "data/profile/ForcedPopupMetadata.h"
@@ -22,6 +21,9 @@
 
 namespace Stonefray {
 
+class CardDetails;
+struct Deck;
+class LevelledCard;
 struct MatchDetails;
 class PlayerRewardUpdate;
 struct RolePermissions;
@@ -187,13 +189,14 @@ public:
     std::optional<CardLevels> CurrentDeck() const override;
     using PublicUserProfile::CreateDeck;
     Deck CreateDeck(int slot) const;
-    Deck CreateCurrentDeck() const { return CreateDeck(m_CurrentDeckIndex); }
-    Deck::Card CreateDeckCard(int cardId) const { return {cardId, GetCardLevel(cardId)}; }
-    Deck::Card GetDeckCard(int cardId) const { return CreateDeckCard(cardId); }
+    Deck CreateCurrentDeck() const;
+    /// A card of the deck, at this player's level.
+    LevelledCard CreateDeckCard(int cardId) const;
+    LevelledCard GetDeckCard(int cardId) const;
 
     bool CanAffordCardUpgrade(int cardId) const;
     CannotAffordUpgradeReason CanAffordCardUpgrade(const CardDetails* details, int level) const;
-    CannotAffordUpgradeReason CanAffordCardUpgrade(const Deck::Card* card) const;
+    CannotAffordUpgradeReason CanAffordCardUpgrade(const LevelledCard* card) const;
 
     /// Changes the profile only; the screens send the equips when they are left.
     void EquipItem(int itemId, bool equip);

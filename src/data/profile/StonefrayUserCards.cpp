@@ -5,6 +5,7 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/cards/CardDetails.h"
+#include "data/cards/Deck.h"
 #include "data/constants/Cards.h"
 #include "data/constants/Match.h"
 #include "data/tables/ItemTable.h"
@@ -50,6 +51,18 @@ std::optional<PublicUserProfile::CardLevels> StonefrayUser::CurrentDeck() const 
     for (const int cardId : GetDeckCards(m_CurrentDeckIndex))
         levels.Set(cardId, GetCardLevel(cardId));
     return levels;
+}
+
+Deck StonefrayUser::CreateCurrentDeck() const {
+    return CreateDeck(m_CurrentDeckIndex);
+}
+
+LevelledCard StonefrayUser::CreateDeckCard(int cardId) const {
+    return {cardId, GetCardLevel(cardId)};
+}
+
+LevelledCard StonefrayUser::GetDeckCard(int cardId) const {
+    return CreateDeckCard(cardId);
 }
 
 Deck StonefrayUser::CreateDeck(int slot) const {
