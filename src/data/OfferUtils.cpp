@@ -3,6 +3,7 @@
 #include "data/GlobalConfig.h"
 #include "data/ServerClock.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/AvailableOffersTable.h"
 #include "data/tables/OffersTable.h"
 
 namespace Stonefray::OfferUtils {

@@ -1,7 +1,9 @@
 #include "net/MatchMaking.h"
 
 #include "data/GlobalConfig.h"
+#include "data/guild/GuildData.h"
 #include "data/profile/PlayerRewardUpdate.h"
+#include "data/profile/PublicUserProfileEquips.h"
 #include "data/profile/StonefrayUser.h"
 #include "data/tables/GameMode.h"
 #include "engine/core/EngineLocal.h"
@@ -50,10 +52,10 @@ Json MatchMaking::SharedParticipantData(const StonefrayUser& forUser) {
     return {{"displayName", forUser.DisplayName},
             {"xp", forUser.CurrentPlayerXP},
             {"skillRating", forUser.SkillRating},
-            {"guild", GuildData::PublicToGSData(forUser.Guild.value_or(GuildData{}))},
+            {"guild", GuildData::PublicToGSData(forUser.Guild() ? *forUser.Guild() : GuildData{})},
             {"deck", deck},
             {"stats", forUser.Stats.ToData()},
-            {"equips", PublicUserProfileEquipsSerialization::ToGSData(forUser.Equips)}};
+            {"equips", PublicUserProfileEquipsSerialization::ToGSData(forUser.Equips())}};
 }
 
 void MatchMaking::FindMatch(int forcedArenaId, const std::string& gameMode, const Challenge& challenge,

@@ -11,6 +11,7 @@
 #include "data/cards/CardStatPropertiesAsset.h"
 #include "data/cards/Deck.h"
 #include "data/profile/AIDetails.h"
+#include "data/profile/PublicUserProfileEquips.h"
 #include "data/profile/StonefrayUser.h"
 #include "data/tables/AIPersonaTable.h"
 #include "data/tables/CardTable.h"
@@ -178,7 +179,8 @@ TEST_F(GlobalConfigTest, EmptyPresentationListsGiveNothingRatherThanAFault) {
     EXPECT_FALSE(PlayerXP::GetPrestigeBadge(80).IsSet());
 
     ItemColourTable::Instance()->Colours.clear();
-    const PublicUserProfileEquips::BannerDetails banner = PublicUserProfile::FromAIDetails({"Bramble"})->Equips.Banner;
+    const PublicUserProfileEquips::BannerDetails banner =
+        PublicUserProfile::FromAIDetails({"Bramble"})->Equips().Banner;
     EXPECT_EQ(std::tuple(banner.BackgroundColour, banner.ForegroundColour1, banner.ForegroundColour2),
               std::tuple(0, 0, 0));
     EXPECT_EQ(ItemColourTable::Instance()->GetColour(0), Color::White());

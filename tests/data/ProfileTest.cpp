@@ -1,3 +1,5 @@
+#include "data/guild/GuildData.h"
+#include "data/profile/PublicUserProfileEquips.h"
 #include "data/profile/StonefrayUser.h"
 
 #include "data/GlobalConfig.h"
@@ -155,19 +157,19 @@ TEST_F(ProfileTest, EquippingMarksTheEquipsDirtyUntilTheyMatchAgain) {
         Json::parse(R"({"decal": {"id": 2163, "fg1": 1, "fg2": 2}, "panel": {"id": 2174, "bg": 3, "fg1": 4, "fg2": 5},
         "arenas": [2101], "avatar": 2117, "avatar_border": 2146, "title": 2201, "hitfx": 2176, "emotes": [2177, 0]})");
     user.OnUserDecksUpdated({{"equips", received}});
-    EXPECT_EQ(PublicUserProfileEquipsSerialization::ToGSData(user.Equips), received);
+    EXPECT_EQ(PublicUserProfileEquipsSerialization::ToGSData(user.Equips()), received);
 
     user.EquipItem(2178, false);
     user.EquipItem(2181, true);
-    EXPECT_THAT(user.Equips.Emotes, ElementsAre(2177, 2178));
+    EXPECT_THAT(user.Equips().Emotes, ElementsAre(2177, 2178));
     EXPECT_TRUE(user.AreServerEquipsDirty());
     user.EquipItem(2178, true);
-    user.Equips.Emotes.pop_back();
+    user.Equips().Emotes.pop_back();
     EXPECT_FALSE(user.AreServerEquipsDirty());
 
     user.EquipItem(2163, false);
     user.EquipItem(2116, false);
-    EXPECT_EQ(std::pair(user.Equips.ArenaDecal.DecalId, user.AvatarId()), std::pair(0, 2116));
+    EXPECT_EQ(std::pair(user.Equips().ArenaDecal.DecalId, user.AvatarId()), std::pair(0, 2116));
     user.EquipItem(2900, true);
     EXPECT_THAT(TakeErrors(), ElementsAre("Trying to equip unknown item: 2900"));
 }
@@ -184,8 +186,8 @@ TEST_F(ProfileTest, AComputersLooksDependOnItsNameAlone) {
     const auto first = PublicUserProfile::FromAIDetails({"Bramble", 8001, 200});
     user.IsDeveloper = true;
     const auto second = PublicUserProfile::FromAIDetails({"Bramble", 8005, 900});
-    EXPECT_TRUE(first->Equips.Equals(second->Equips));
-    EXPECT_FALSE(first->Equips.Equals(PublicUserProfile::FromAIDetails({"Flint"})->Equips));
+    EXPECT_TRUE(first->Equips().Equals(second->Equips()));
+    EXPECT_FALSE(first->Equips().Equals(PublicUserProfile::FromAIDetails({"Flint"})->Equips()));
     EXPECT_EQ(second->DisplayName, "Bramble [8005]");
     EXPECT_FALSE(first->CreateDeck());
 }

@@ -43,7 +43,7 @@ TEST_F(ProfileEditorsTest, ANameIsValidOnlyWhenThePatternCoversAllOfIt) {
 
 TEST_F(ProfileEditorsTest, TheDetailsPopupChecksTheNameItOpensWithAndPicksOnlyOwnedAvatars) {
     user.DisplayName = "Warrior";
-    user.Equips.AvatarId = 2117;
+    user.Equips().AvatarId = 2117;
     user.OnUserInventoryUpdated({{2117, 1}, {2118, 1}});
     GameObject& root = Show(R"(
 /Count: {Label: {}, ShowCharacterCount: {MaxCharacters: 16}}
@@ -101,7 +101,7 @@ int EquippedSwatches(const DataArray<ItemColourValues>& swatches, int* which = n
 }
 
 TEST_F(ProfileEditorsTest, TheBannerEditorWorksOnACopyUntilItSaves) {
-    user.Equips.Banner = {.BannerId = 2300, .BackgroundColour = 1, .ForegroundColour1 = 2, .ForegroundColour2 = 3};
+    user.Equips().Banner = {.BannerId = 2300, .BackgroundColour = 1, .ForegroundColour1 = 2, .ForegroundColour2 = 3};
     GameObject& root = Show(R"(
 /Editor:
   active: false
@@ -122,11 +122,11 @@ TEST_F(ProfileEditorsTest, TheBannerEditorWorksOnACopyUntilItSaves) {
     EXPECT_EQ(EquippedSwatches(source.BackgroundColours, &equipped), 1);
     EXPECT_EQ(equipped, 5);
     EXPECT_EQ(source.BannerDetails.GetTypedValue().BackgroundColour, 5);
-    EXPECT_EQ(user.Equips.Banner.BackgroundColour, 1) << "not saved";
+    EXPECT_EQ(user.Equips().Banner.BackgroundColour, 1) << "not saved";
 
     editor.SetActive(false);
     editor.SetActive(true);
-    EXPECT_EQ(source.BannerDetails.GetTypedValue(), user.Equips.Banner) << "closing dropped the pick";
+    EXPECT_EQ(source.BannerDetails.GetTypedValue(), user.Equips().Banner) << "closing dropped the pick";
 
     EditBannerPopup& popup = *editor.GetComponent<EditBannerPopup>();
     for (int i = 0; i < 20; ++i) {
@@ -139,13 +139,13 @@ TEST_F(ProfileEditorsTest, TheBannerEditorWorksOnACopyUntilItSaves) {
     user.OnProfileChanged.Add(this, [&](PublicUserProfile&) { ++changes; });
     popup.UI_Save();
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(user.Equips.Banner, picked);
-    EXPECT_EQ(user.Equips.Banner.BannerId, 2300);
+    EXPECT_EQ(user.Equips().Banner, picked);
+    EXPECT_EQ(user.Equips().Banner.BannerId, 2300);
     EXPECT_TRUE(user.AreServerEquipsDirty());
 }
 
 TEST_F(ProfileEditorsTest, ADecalColourOutsideThePaletteMarksNoSwatch) {
-    user.Equips.ArenaDecal = {.DecalId = 2400, .ForegroundColour1 = 999, .ForegroundColour2 = 0};
+    user.Equips().ArenaDecal = {.DecalId = 2400, .ForegroundColour1 = 999, .ForegroundColour2 = 0};
     Show(R"(
 /Editor: {EditArenaDecalPopup: {}}
 )");

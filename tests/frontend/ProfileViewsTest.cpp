@@ -27,10 +27,10 @@ protected:
 };
 
 TEST_F(ProfileViewsTest, EmotesArePaddedToSixAndTheExperienceFractionStaysWithinTheBar) {
-    user.Equips.Emotes = {0, 0, 0};
+    user.Equips().Emotes = {0, 0, 0};
     Source& source = Source::Instance();
     user.OnProfileChanged(user);
-    EXPECT_EQ(user.Equips.Emotes.size(), 6u);
+    EXPECT_EQ(user.Equips().Emotes.size(), 6u);
     EXPECT_EQ(source.EquippedEmotes.GetTypedValue().size(), 6u);
 
     // Far more experience than a level needs.

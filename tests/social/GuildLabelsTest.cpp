@@ -1,5 +1,6 @@
 #include "social/guild/GuildLabels.h"
 #include "battle/sim/features/GamePlayerStats.h"
+#include "data/guild/GuildData.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
@@ -33,11 +34,11 @@ TEST_F(GuildLabelsTest, EachSideShowsTheGuildItPlaysForAndNoGuildShowsNoTag) {
     };
     for (const Case& c : {Case{"Stone Owls", "Moss"}, Case{"", "Moss"}, Case{"Stone Owls", ""}, Case{"", ""}}) {
         SCOPED_TRACE(c.own + " against " + c.theirs);
-        StonefrayUser::GetLocalUser().Guild = Named(c.own);
+        StonefrayUser::GetLocalUser().SetGuild(Named(c.own));
         Load();
         // In the game the match brings the opponent's profile before the battle loads; here it comes after, so the
         // tags look again.
-        Side(1).Profile().Guild = GuildData::FromPublicGSData({{"name", c.theirs}});
+        Side(1).Profile().SetGuild(GuildData::FromPublicGSData({{"name", c.theirs}}));
         for (PlayerGuildLabel* label : Scenes::FindAll<PlayerGuildLabel>(Search::IncludeInactive)) {
             label->Owner().SetActive(true);
             label->SetEnabled(true);
@@ -49,7 +50,7 @@ TEST_F(GuildLabelsTest, EachSideShowsTheGuildItPlaysForAndNoGuildShowsNoTag) {
         EXPECT_EQ(MatchGuildNameOf(Side(0)), c.own);
         EXPECT_EQ(MatchGuildNameOf(Side(1)), c.theirs) << "the results' row takes the same names";
     }
-    StonefrayUser::GetLocalUser().Guild = GuildData{};
+    StonefrayUser::GetLocalUser().SetGuild(GuildData{});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "backend/core/GameRequest.h"
 #include "backend/core/PlayerUpdate.h"
+#include "data/profile/PublicUserProfileEquips.h"
 #include "data/profile/StonefrayUser.h"
 #include "services/analytics/events/CardEvents.h"
 

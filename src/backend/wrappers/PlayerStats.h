@@ -2,6 +2,7 @@
 
 #include "backend/core/Replies.h"
 #include "data/profile/PublicUserProfile.h"
+#include "data/profile/PublicUserProfileEquips.h"
 
 namespace Stonefray::BackendWrapper::PlayerStats {
 

@@ -1,6 +1,7 @@
 #include "data/guild/GuildData.h"
 
 #include "data/constants/Guild.h"
+#include "data/constants/Profile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/JsonSerializer.h"
@@ -17,6 +18,8 @@ struct PublicGuild {
     JSON_FIELDS(name, badge);
 };
 } // namespace
+
+GuildData::Member::Avatar::Avatar() : id(Constants::DefaultAvatarId), frame_id(Constants::DefaultAvatarBorderId) {}
 
 void GuildData::Metadata::Badge::Randomise(int numColours, int numEmblems, int numBackgrounds) {
     bkCol = Random::Range(0, numColours);

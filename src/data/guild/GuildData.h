@@ -2,7 +2,6 @@
 
 // A guild as the backend describes it. The client never edits one: every change comes back as a new record.
 
-#include "data/constants/Profile.h"
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
 #include "foundation/JsonFields.h"
@@ -14,8 +13,11 @@ namespace Stonefray {
 struct GuildData {
     struct Member {
         struct Avatar {
-            int id = Constants::DefaultAvatarId;
-            int frame_id = Constants::DefaultAvatarBorderId;
+            /// The default avatar in its default frame.
+            Avatar();
+
+            int id;
+            int frame_id;
             JSON_FIELDS(id, frame_id);
         };
 

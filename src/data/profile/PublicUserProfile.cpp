@@ -5,8 +5,10 @@
 #include "data/ItemColourTable.h"
 #include "data/PlayerXP.h"
 #include "data/cards/Deck.h"
+#include "data/guild/GuildData.h"
 #include "data/profile/AICosmetics.h"
 #include "data/profile/AIDetails.h"
+#include "data/profile/PublicUserProfileEquips.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -72,6 +74,11 @@ PublicUserProfile::BasicStats PublicUserProfile::BasicStats::FromData(const Json
     return JsonSerializer::ReadOrDefault<BasicStats>(data);
 }
 
+PublicUserProfile::PublicUserProfile()
+    : m_Equips(std::make_unique<PublicUserProfileEquips>()), m_Guild(std::make_unique<GuildData>()) {}
+
+PublicUserProfile::~PublicUserProfile() = default;
+
 std::shared_ptr<PublicUserProfile> PublicUserProfile::FromGSData(const Json& data) {
     const auto read = JsonSerializer::ReadOrDefault<ParticipantData>(data);
     auto profile = std::make_shared<PublicUserProfile>();
@@ -79,8 +86,8 @@ std::shared_ptr<PublicUserProfile> PublicUserProfile::FromGSData(const Json& dat
     profile->CurrentPlayerXP = read.xp;
     profile->SkillRating = static_cast<float>(read.skillRating);
     profile->Stats = read.stats;
-    profile->Guild = GuildData::FromPublicGSData(read.guild);
-    profile->Equips = read.equips;
+    profile->SetGuild(GuildData::FromPublicGSData(read.guild));
+    profile->Equips() = read.equips;
     CardLevels& deck = profile->m_CurrentDeck.emplace();
     for (const auto& [cardId, level] : read.deck)
         deck.Set(Text::ParseInt(cardId).value_or(0), LevelFrom(level));
@@ -94,21 +101,37 @@ std::shared_ptr<PublicUserProfile> PublicUserProfile::FromAIDetails(const AIDeta
     profile->DisplayName = localUser.IsDeveloper ? fmt::format("{} [{}]", ai.name, ai.persona_id) : ai.name;
     profile->CurrentPlayerXP = localUser.CurrentPlayerXP;
     profile->SkillRating = static_cast<float>(ai.skill);
-    profile->Equips = CosmeticsForName(ai.name);
+    profile->Equips() = CosmeticsForName(ai.name);
     return profile;
+}
+
+int PublicUserProfile::AvatarId() const {
+    return m_Equips->AvatarId;
+}
+
+int PublicUserProfile::AvatarBorderId() const {
+    return m_Equips->AvatarBorderId;
 }
 
 int PublicUserProfile::RawLevel() const {
     return PlayerXP::GetLevelForExp(CurrentPlayerXP);
 }
 
+void PublicUserProfile::SetGuild(const GuildData& guild) {
+    m_Guild = std::make_unique<GuildData>(guild);
+}
+
+std::string PublicUserProfile::GuildId() const {
+    return m_Guild ? m_Guild->id : "";
+}
+
 void PublicUserProfile::SetGuildId(const std::string& id) {
-    if (!Guild || Guild->id != id)
-        Guild = GuildData{.id = id};
+    if (!m_Guild || m_Guild->id != id)
+        SetGuild(GuildData{.id = id});
 }
 
 std::string PublicUserProfile::GuildName() const {
-    return Guild ? Guild->meta.name : GetTranslation("TEXT_NO_GUILD");
+    return m_Guild ? m_Guild->meta.name : GetTranslation("TEXT_NO_GUILD");
 }
 
 std::optional<Deck> PublicUserProfile::CreateDeck() const {

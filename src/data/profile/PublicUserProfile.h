@@ -3,15 +3,23 @@
 // What one player may know of another. An opponent's comes with the match, a computer's is made up from its
 // persona, and the local player's whole profile builds on it.
 
-#include "data/guild/GuildData.h"
 #include "data/profile/CardLevels.h"
-#include "data/profile/PublicUserProfileEquips.h"
 #include "engine/core/Event.h"
+#include "engine/core/Json.h"
+#include "engine/core/OrderedMap.h"
+#include "foundation/JsonFields.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Stonefray {
 
 struct AIDetails;
 struct Deck;
+struct GuildData;
+struct PublicUserProfileEquips;
 
 class PublicUserProfile : public Object {
 public:
@@ -38,6 +46,12 @@ public:
 
     using CardLevels = Stonefray::CardLevels;
 
+    /// Wears nothing, in an empty guild record.
+    PublicUserProfile();
+    PublicUserProfile(const PublicUserProfile&) = delete;
+    PublicUserProfile& operator=(const PublicUserProfile&) = delete;
+    ~PublicUserProfile() override;
+
     Event<PublicUserProfile&> OnProfileChanged;
     std::string PlayerId;
     std::string DisplayName;
@@ -45,19 +59,23 @@ public:
     float SkillRating = 0;
     BasicStats Stats;
     ExtendedStats ExStats;
-    PublicUserProfileEquips Equips;
-    std::optional<GuildData> Guild = GuildData{};
 
     /// From a match's participant data, which holds no player id.
     static std::shared_ptr<PublicUserProfile> FromGSData(const Json& data);
     /// The same name always wears the same cosmetics.
     static std::shared_ptr<PublicUserProfile> FromAIDetails(const AIDetails& ai);
 
-    int AvatarId() const { return Equips.AvatarId; }
-    int AvatarBorderId() const { return Equips.AvatarBorderId; }
+    PublicUserProfileEquips& Equips() { return *m_Equips; }
+    const PublicUserProfileEquips& Equips() const { return *m_Equips; }
+    int AvatarId() const;
+    int AvatarBorderId() const;
     int RawLevel() const;
 
-    std::string GuildId() const { return Guild ? Guild->id : ""; }
+    /// Null when there is no record of the player's guild at all; a player outside any has an empty one.
+    GuildData* Guild() { return m_Guild.get(); }
+    const GuildData* Guild() const { return m_Guild.get(); }
+    void SetGuild(const GuildData& guild);
+    std::string GuildId() const;
     /// Another id starts an empty record: nothing of the old guild stays.
     void SetGuildId(const std::string& id);
     std::string GuildName() const;
@@ -71,6 +89,8 @@ public:
     void InvokeOnChanged() { OnProfileChanged(*this); }
 
 private:
+    std::unique_ptr<PublicUserProfileEquips> m_Equips;
+    std::unique_ptr<GuildData> m_Guild;
     std::optional<CardLevels> m_CurrentDeck;
 };
 

@@ -9,6 +9,8 @@
 #include "data/ServerClock.h"
 #include "data/constants/Items.h"
 #include "data/profile/PlayerRewardUpdate.h"
+#include "data/profile/PublicUserProfileEquips.h"
+#include "data/tables/AvailableOffersTable.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/Preferences.h"
 
@@ -45,11 +47,15 @@ T PreferenceOr(const StonefrayUser::Preference* preference, T defaultValue) {
 
 } // namespace
 
-StonefrayUser::StonefrayUser() : m_PendingReward(std::make_shared<PlayerRewardUpdate>()) {
+StonefrayUser::StonefrayUser()
+    : m_PendingReward(std::make_shared<PlayerRewardUpdate>()),
+      m_AvailableOffers(std::make_unique<AvailableOffersTable>()) {
     LoadInboxMessageState();
     DisplayName = "Offline User";
     PlayerId = "offline_user";
 }
+
+StonefrayUser::~StonefrayUser() = default;
 
 StonefrayUser& StonefrayUser::GetLocalUser() {
     return EngineLocal<StonefrayUser>();
@@ -167,7 +173,15 @@ int StonefrayUser::GetInventoryDisplayCount(int itemId, bool showDisplayCount) c
 }
 
 void StonefrayUser::OnUserAvailableOffersUpdated(const AvailableOffersTable& table) {
-    m_AvailableOffers = table;
+    *m_AvailableOffers = table;
+}
+
+const OrderedMap<std::string, AvailableOfferRow>& StonefrayUser::AvailableOffers() const {
+    return m_AvailableOffers->Table();
+}
+
+const AvailableOfferRow* StonefrayUser::GetOfferState(const std::string& offerId) const {
+    return m_AvailableOffers->GetRow(offerId);
 }
 
 TimeSpan StonefrayUser::GetTimeUntilOfferExpires(const std::string& offerId) const {

@@ -15,12 +15,13 @@
 #include "data/profile/PublicUserProfile.h"
 #include "data/profile/Quests.h"
 #include "data/profile/SeasonPass.h"
-#include "data/tables/AvailableOffersTable.h"
 
 #include <variant>
 
 namespace Stonefray {
 
+struct AvailableOfferRow;
+class AvailableOffersTable;
 class CardDetails;
 struct Deck;
 class LevelledCard;
@@ -73,6 +74,7 @@ public:
 
     StonefrayUser();
     StonefrayUser(const StonefrayUser&) = delete;
+    ~StonefrayUser() override;
     static StonefrayUser& GetLocalUser();
 
     ProfileOutbox Outbox;
@@ -200,8 +202,8 @@ public:
 
     /// Changes the profile only; the screens send the equips when they are left.
     void EquipItem(int itemId, bool equip);
-    bool AreServerEquipsDirty() const { return !m_serverEquips || !m_serverEquips->Equals(Equips); }
-    std::vector<int> GetTauntDeck(TauntDeckType) const { return Equips.Emotes; }
+    bool AreServerEquipsDirty() const;
+    std::vector<int> GetTauntDeck(TauntDeckType) const;
     /// One of the equipped arenas, or else of the owned ones.
     static int PickRandomArena(const StonefrayUser& user, std::uint32_t seed);
 
@@ -260,10 +262,8 @@ public:
     const RolePermissions& GetGuildPermissions() const;
     std::int64_t GetLastGuildMessageSeenTime() const { return GetLocalIntPreference(LastGuildChatMessageSeenKey); }
 
-    const OrderedMap<std::string, AvailableOfferRow>& AvailableOffers() const { return m_AvailableOffers.Table(); }
-    const AvailableOfferRow* GetOfferState(const std::string& offerId) const {
-        return m_AvailableOffers.GetRow(offerId);
-    }
+    const OrderedMap<std::string, AvailableOfferRow>& AvailableOffers() const;
+    const AvailableOfferRow* GetOfferState(const std::string& offerId) const;
     /// Zero for an offer without an end; negative once it has passed.
     TimeSpan GetTimeUntilOfferExpires(const std::string& offerId) const;
 
@@ -321,7 +321,8 @@ private:
     std::shared_ptr<PlayerRewardUpdate> m_PendingReward;
     int m_CurrentDeckIndex = 0;
     OrderedMap<int, std::vector<int>> m_Decks;
-    std::optional<PublicUserProfileEquips> m_serverEquips;
+    /// What the backend last sent; none until it has.
+    std::unique_ptr<PublicUserProfileEquips> m_serverEquips;
     OrderedMap<int, Chest> m_SlotChests;
     std::int64_t m_RewardChestStartTime = 0;
     QuestState m_QuestState;
@@ -331,7 +332,7 @@ private:
     /// The stamina at the moment of the last recharge.
     int m_MiningStamina = 0;
     DateTime m_MiningStaminaLastRecharged = DateTime::UtcNow();
-    AvailableOffersTable m_AvailableOffers;
+    std::unique_ptr<AvailableOffersTable> m_AvailableOffers;
     OrderedMap<std::string, InboxMessage> m_inbox;
     std::vector<MessageState> m_inboxMessageState;
     OrderedMap<std::string, Preference> m_preferences;

@@ -8,6 +8,7 @@
 #include "data/cards/Deck.h"
 #include "data/constants/Cards.h"
 #include "data/constants/Match.h"
+#include "data/profile/PublicUserProfileEquips.h"
 #include "data/tables/ItemTable.h"
 #include "engine/core/Log.h"
 #include "foundation/random/fgRandom.h"
@@ -26,7 +27,8 @@ struct DecksSection {
 void StonefrayUser::OnUserDecksUpdated(const Json& data) {
     const auto section = JsonSerializer::ReadOrDefault<DecksSection>(data);
     m_CurrentDeckIndex = section.selected_deck_index;
-    m_serverEquips = Equips = section.equips;
+    Equips() = section.equips;
+    m_serverEquips = std::make_unique<PublicUserProfileEquips>(section.equips);
     m_Decks = section.decks;
     OnEquipsChanged(Identifiers::ItemType_Avatar);
     InvokeOnChanged();
@@ -98,19 +100,27 @@ StonefrayUser::CannotAffordUpgradeReason StonefrayUser::CanAffordCardUpgrade(con
     return card ? CanAffordCardUpgrade(card->Details(), card->Level()) : CannotAffordUpgradeReason::NotOwned;
 }
 
+bool StonefrayUser::AreServerEquipsDirty() const {
+    return !m_serverEquips || !m_serverEquips->Equals(Equips());
+}
+
+std::vector<int> StonefrayUser::GetTauntDeck(TauntDeckType) const {
+    return Equips().Emotes;
+}
+
 void StonefrayUser::EquipItem(int itemId, bool equip) {
     const ItemRow* item = GlobalConfig::Instance()->GetItemDetails(itemId);
     if (!item) {
         Log::Error("Trying to equip unknown item: {}", itemId);
         return;
     }
-    if (Equips.Equip(item->type, itemId, equip))
+    if (Equips().Equip(item->type, itemId, equip))
         OnEquipsChanged(item->type);
     InvokeOnChanged();
 }
 
 int StonefrayUser::PickRandomArena(const StonefrayUser& user, std::uint32_t seed) {
-    std::vector<int> arenas = user.Equips.Arenas;
+    std::vector<int> arenas = user.Equips().Arenas;
     if (arenas.empty())
         for (const ItemRow* arena : GlobalConfig::Instance()->GetItemsWithType(Identifiers::ItemType_Arena))
             if (user.GetInventoryItemCount(arena->Id()) > 0)

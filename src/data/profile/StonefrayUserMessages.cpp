@@ -1,5 +1,6 @@
 // The profile's guild, inbox and server-driven popups.
 
+#include "data/guild/GuildData.h"
 #include "data/profile/StonefrayUser.h"
 
 #include "data/GlobalConfig.h"
@@ -31,11 +32,11 @@ struct ChatMessageData {
 
 void StonefrayUser::OnUserGuildDataUpdated(const GuildData& guild) {
     if (guild.id == GuildId())
-        Guild = guild;
+        SetGuild(guild);
 }
 
 std::string StonefrayUser::UserRole() const {
-    const GuildData::Member* member = InGuild() ? Guild->GetPlayerData(PlayerId) : nullptr;
+    const GuildData::Member* member = InGuild() ? Guild()->GetPlayerData(PlayerId) : nullptr;
     return member && !member->role.empty() ? member->role : Constants::GuildRole_None;
 }
 

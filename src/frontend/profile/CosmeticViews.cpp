@@ -71,7 +71,7 @@ void EquipCosmeticItem::EquipItem() {
     // A locked look says how to earn it, beside its own picture where it is an avatar.
     const int id = Text::ParseInt(ItemId).value_or(0);
     const ItemRow* row = GlobalConfig::Instance()->GetItemDetails(id);
-    const PublicUserProfileEquips& worn = StonefrayUser::GetLocalUser().Equips;
+    const PublicUserProfileEquips& worn = StonefrayUser::GetLocalUser().Equips();
     ToastManager::Instance()->AddToastWithAvatar(HowToEarn(id), row && row->type == "avatar" ? id : worn.AvatarId,
                                                  worn.AvatarBorderId, "locked_" + ItemId);
 }
@@ -79,7 +79,7 @@ void EquipCosmeticItem::EquipItem() {
 void EquipCosmeticItem::ToggleEquipItem() {
     if (const std::optional<int> id = OwnedItem()) {
         StonefrayUser& user = StonefrayUser::GetLocalUser();
-        user.EquipItem(*id, !user.Equips.IsItemEquipped(*id));
+        user.EquipItem(*id, !user.Equips().IsItemEquipped(*id));
         Log::Info("Toggled: {}", ItemId);
     }
 }

@@ -54,9 +54,9 @@ void LocalPlayerProfileDataSource::OnProfileUpdated(PublicUserProfile& profile) 
     CoinBalance.SetValue(user.CoinBalance());
     DiamondBalance.SetValue(user.GemBalance());
     RefreshExperience(user);
-    RefreshCanColour(EquippedBannerCanColour, user.Equips.Banner.BannerId);
-    RefreshCanColour(EquippedArenaDecalCanColour, user.Equips.ArenaDecal.DecalId);
-    RefreshEmotes(profile.Equips.Emotes);
+    RefreshCanColour(EquippedBannerCanColour, user.Equips().Banner.BannerId);
+    RefreshCanColour(EquippedArenaDecalCanColour, user.Equips().ArenaDecal.DecalId);
+    RefreshEmotes(profile.Equips().Emotes);
 }
 
 void LocalPlayerProfileDataSource::RefreshExperience(const PublicUserProfile& profile) {

@@ -7,6 +7,7 @@
 #include "data/constants/Items.h"
 #include "data/profile/Quests.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/AvailableOffersTable.h"
 #include "data/tables/OffersTable.h"
 #include "engine/ui/Label.h"
 #include "services/HelpshiftManager.h"

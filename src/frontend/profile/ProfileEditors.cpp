@@ -235,7 +235,7 @@ void EditBannerPopup::Awake() {
 }
 
 void EditBannerPopup::OnEnable() {
-    m_bannerDetails = StonefrayUser::GetLocalUser().Equips.Banner;
+    m_bannerDetails = StonefrayUser::GetLocalUser().Equips().Banner;
     RefreshUI();
 }
 
@@ -256,9 +256,9 @@ void EditBannerPopup::UI_Random() {
 
 void EditBannerPopup::UI_Save() {
     StonefrayUser& user = StonefrayUser::GetLocalUser();
-    user.Equips.Banner.BackgroundColour = m_bannerDetails.BackgroundColour;
-    user.Equips.Banner.ForegroundColour1 = m_bannerDetails.ForegroundColour1;
-    user.Equips.Banner.ForegroundColour2 = m_bannerDetails.ForegroundColour2;
+    user.Equips().Banner.BackgroundColour = m_bannerDetails.BackgroundColour;
+    user.Equips().Banner.ForegroundColour1 = m_bannerDetails.ForegroundColour1;
+    user.Equips().Banner.ForegroundColour2 = m_bannerDetails.ForegroundColour2;
     user.InvokeOnChanged();
 }
 
@@ -270,7 +270,7 @@ void EditArenaDecalPopup::Awake() {
 }
 
 void EditArenaDecalPopup::OnEnable() {
-    m_arenaDecalDetails = StonefrayUser::GetLocalUser().Equips.ArenaDecal;
+    m_arenaDecalDetails = StonefrayUser::GetLocalUser().Equips().ArenaDecal;
     RefreshUI();
 }
 
@@ -289,8 +289,8 @@ void EditArenaDecalPopup::UI_Random() {
 
 void EditArenaDecalPopup::UI_Save() {
     StonefrayUser& user = StonefrayUser::GetLocalUser();
-    user.Equips.ArenaDecal.ForegroundColour1 = m_arenaDecalDetails.ForegroundColour1;
-    user.Equips.ArenaDecal.ForegroundColour2 = m_arenaDecalDetails.ForegroundColour2;
+    user.Equips().ArenaDecal.ForegroundColour1 = m_arenaDecalDetails.ForegroundColour1;
+    user.Equips().ArenaDecal.ForegroundColour2 = m_arenaDecalDetails.ForegroundColour2;
     user.InvokeOnChanged();
 }
 

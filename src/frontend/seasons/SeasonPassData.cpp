@@ -67,7 +67,7 @@ void SaveCosmeticItemEquips::SaveEquips() {
     user.Season.HasUnseenCosmetics = false;
     SeasonPassDataSource::Instance().HasUnseenCosmetics.SetValue(false);
     if (user.AreServerEquipsDirty())
-        BackendWrapper::Deck::SaveEquips(user.Equips);
+        BackendWrapper::Deck::SaveEquips(user.Equips());
 }
 
 } // namespace Stonefray

@@ -87,7 +87,7 @@ void TextChatItem::PerformSetup() {
         m_FromThisPlayer = fromThisPlayer;
         Mirror();
     }
-    const GuildData::Member* sender = user.Guild ? user.Guild->GetPlayerData(m_Metadata.source) : nullptr;
+    const GuildData::Member* sender = user.Guild() ? user.Guild()->GetPlayerData(m_Metadata.source) : nullptr;
     if (ProfileButton)
         ProfileButton->SetPlayerId(m_Metadata.source);
     if (SenderName)
@@ -98,8 +98,8 @@ void TextChatItem::PerformSetup() {
                                 : Unknown);
     if (SenderAvatar) {
         if (m_FromThisPlayer) {
-            SenderAvatar->SetAvatarId(user.Equips.AvatarId);
-            SenderAvatar->SetAvatarBorderId(user.Equips.AvatarBorderId);
+            SenderAvatar->SetAvatarId(user.Equips().AvatarId);
+            SenderAvatar->SetAvatarBorderId(user.Equips().AvatarBorderId);
         } else {
             SenderAvatar->SetAvatarId(sender ? sender->avatarObj.id : UnknownSenderAvatarId);
             SenderAvatar->SetAvatarBorderId(sender ? sender->avatarObj.frame_id : AvatarImage::DefaultBorderId);

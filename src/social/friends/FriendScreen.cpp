@@ -314,10 +314,10 @@ void FriendListController::Rebuild() {
 // A guildmate who is also a friend is listed twice, once in each section.
 void FriendListController::AddGuildmates() {
     const StonefrayUser& user = StonefrayUser::GetLocalUser();
-    if (!user.InGuild() || !user.Guild)
+    if (!user.InGuild() || !user.Guild())
         return;
     AddSeparator("Guildmates");
-    for (const auto& [id, member] : user.Guild->meta.players) {
+    for (const auto& [id, member] : user.Guild()->meta.players) {
         if (id == user.PlayerId)
             continue;
         FriendDetails details;

@@ -59,7 +59,7 @@ void GuildBadgeComponent::OnDataChanged(const GuildData::Metadata::Badge& badge)
 
 void GuildNameComponent::OnEnable() {
     const StonefrayUser& user = StonefrayUser::GetLocalUser();
-    SetRawText(Text.Get(), user.Guild ? user.Guild->meta.name : "");
+    SetRawText(Text.Get(), user.Guild() ? user.Guild()->meta.name : "");
 }
 
 void LocalUserGuildBadge::Awake() {

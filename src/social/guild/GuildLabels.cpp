@@ -14,8 +14,8 @@ const GuildData* MatchGuildOf(const Player& player) {
     const bool local = Player::GetLocalPlayer().Get() == &player;
     if (!local && !player.Details.m_Profile)
         return nullptr;
-    const std::optional<GuildData>& guild = local ? StonefrayUser::GetLocalUser().Guild : player.Profile().Guild;
-    return guild && !guild->meta.name.empty() ? &*guild : nullptr;
+    const GuildData* guild = local ? StonefrayUser::GetLocalUser().Guild() : player.Profile().Guild();
+    return guild && !guild->meta.name.empty() ? guild : nullptr;
 }
 
 std::string MatchGuildNameOf(const Player& player) {

@@ -74,8 +74,8 @@ void LocalPlayerGuildDetailsComponent::OnDestroy() {
 }
 
 void LocalPlayerGuildDetailsComponent::Refresh(StonefrayUser& user) {
-    if (auto* entry = GetComponent<GuildListEntry>(); entry && user.Guild)
-        entry->Init(&*user.Guild);
+    if (auto* entry = GetComponent<GuildListEntry>(); entry && user.Guild())
+        entry->Init(user.Guild());
 }
 
 void GuildSearch::Awake() {

@@ -1,5 +1,6 @@
 #include "social/guild/SocialScreen.h"
 
+#include "data/guild/GuildData.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
@@ -23,7 +24,7 @@ void SocialScreenTabController::OnDisable() {
 void SocialScreenTabController::Refresh(StonefrayUser& user) {
     const bool inGuild = user.InGuild();
     ActivateSceneObject(ChatTabButton.Get(), inGuild);
-    const std::optional<std::string> guildId = user.Guild ? std::optional(user.Guild->id) : std::nullopt;
+    const std::optional<std::string> guildId = user.Guild() ? std::optional(user.Guild()->id) : std::nullopt;
     if (guildId == m_lastGuildId)
         return;
     m_lastGuildId = guildId;

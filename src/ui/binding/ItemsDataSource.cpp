@@ -2,6 +2,7 @@
 
 #include "data/GlobalConfig.h"
 #include "data/ItemColourTable.h"
+#include "data/profile/PublicUserProfileEquips.h"
 #include "data/profile/StonefrayUser.h"
 #include "data/tables/ItemTable.h"
 #include "foundation/Translation.h"
@@ -47,13 +48,13 @@ void ItemList::Populate() {
         row.Populate(*item);
         row.NumOwned.SetValue(countOf(*item));
         row.IsOwned.SetValue(countOf(*item) > 0);
-        row.IsEquipped.SetValue(user.Equips.IsItemEquipped(item->Id()));
+        row.IsEquipped.SetValue(user.Equips().IsItemEquipped(item->Id()));
     });
 }
 
 void ItemList::OnEquipsChanged(const PublicUserProfile& profile) {
     for (const auto& row : DataArray<ItemDataSource>::List(Items.GetTypedValue()))
-        row->IsEquipped.SetValue(profile.Equips.IsItemEquipped(row->Id.GetTypedValue()));
+        row->IsEquipped.SetValue(profile.Equips().IsItemEquipped(row->Id.GetTypedValue()));
 }
 
 void ItemList::OnItemEquipped(std::string_view itemType) {

@@ -17,11 +17,11 @@ void PlayerProfileValues::Bind(PublicUserProfile& profile) {
 }
 
 void PlayerProfileValues::OnProfileUpdated(PublicUserProfile& profile) {
-    const PublicUserProfileEquips& equips = profile.Equips;
+    const PublicUserProfileEquips& equips = profile.Equips();
     PlayerId.SetValue(profile.PlayerId);
     PlayerName.SetValue(profile.DisplayName);
     GuildName.SetValue(profile.GuildName());
-    GuildBadge.SetValue(profile.Guild ? profile.Guild->meta.badge : GuildData::Metadata::Badge{});
+    GuildBadge.SetValue(profile.Guild() ? profile.Guild()->meta.badge : GuildData::Metadata::Badge{});
     HasGuild.SetValue(!profile.GuildId().empty());
     SkillRating.SetValue(FloorToInt(profile.SkillRating));
     Level.SetValue(PlayerXP::GetDisplayLevel(profile.RawLevel()));
