@@ -1,12 +1,14 @@
 #include "devtools/RandomPlay.h"
 
 #include "battle/sim/GameManager.h"
+#include "battle/sim/Hand.h"
 #include "battle/sim/board/GameBoard.h"
 #include "battle/sim/commands/InstantCommands.h"
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/units/blocks/BlockLayout.h"
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
+#include "data/cards/Deck.h"
 
 namespace Stonefray {
 namespace {

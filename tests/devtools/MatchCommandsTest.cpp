@@ -1,4 +1,5 @@
 #include "devtools/console/MatchCommands.h"
+#include "battle/sim/Hand.h"
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "data/GlobalConfig.h"

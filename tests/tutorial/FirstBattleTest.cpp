@@ -1,6 +1,7 @@
 // The first battle's tutorial as it ships, in its own game mode.
 
 #include "battle/ai/PlayerAI.h"
+#include "battle/sim/Hand.h"
 #include "battle/sim/features/GameClock.h"
 #include "battle/view/input/BlockButton.h"
 #include "battle/view/input/BlockPlaceIndictor.h"

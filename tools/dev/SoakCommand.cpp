@@ -6,6 +6,7 @@
 #include "battle/sim/turns/SerialisableState.h"
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
+#include "data/cards/Deck.h"
 #include "data/constants/Cards.h"
 #include "data/profile/StonefrayUser.h"
 #include "data/tables/AIPersonaTable.h"

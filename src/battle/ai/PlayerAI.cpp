@@ -1,6 +1,8 @@
 #include "battle/ai/PlayerAI.h"
 
 #include "battle/ai/AIDeck.h"
+#include "battle/sim/BattleSetup.h"
+#include "battle/sim/Hand.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/commands/InstantCommands.h"
 #include "battle/sim/commands/SpawnCommands.h"
@@ -8,6 +10,7 @@
 #include "battle/units/blocks/BlockLayout.h"
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
+#include "data/cards/Deck.h"
 #include "foundation/MathFixed.h"
 
 namespace Stonefray {

@@ -15,6 +15,7 @@
 namespace Stonefray {
 
 class BlockLayout;
+class LevelledCard;
 
 class PlayerAI : public Component {
 public:
@@ -49,12 +50,12 @@ private:
     void ApplyRubberBanding();
 
     void TryPlayCard();
-    const Deck::Card* AffordableCard(int slot) const;
+    const LevelledCard* AffordableCard(int slot) const;
     int GetLaneToConsider();
-    Move GetBestAttackForCardOnLane(const Deck::Card& card, int lane);
-    Move GetBestDefenceForCardOnLane(const Deck::Card& card, int lane);
+    Move GetBestAttackForCardOnLane(const LevelledCard& card, int lane);
+    Move GetBestDefenceForCardOnLane(const LevelledCard& card, int lane);
     /// Brings the row within the card's reach; none if the move is not worth making or its cell is barred.
-    Move MakePlayable(Move move, const Deck::Card& card) const;
+    Move MakePlayable(Move move, const LevelledCard& card) const;
     void PlayCard(int slot, AIMove move);
 
     void TryPlaceBlocks();

@@ -2,6 +2,7 @@
 
 #include "battle/ai/PlayerAI.h"
 #include "battle/sim/Battle.h"
+#include "battle/sim/BattleSetup.h"
 #include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/GameManagerInitialiser.h"
 #include "battle/sim/Player.h"
@@ -61,7 +62,7 @@ void GameManager::Awake() {
     OnBattleBegins(*this);
     Battle::Current().ForgetPlayers();
 
-    m_setup = GameManagerInitialiser::Take();
+    m_setup = std::make_unique<BattleSetup>(GameManagerInitialiser::Take());
     if (m_setup->LocalPlayer.IsDeveloper)
         LogFile::Msg("Enter Game with Developer Flag set.");
     if (!CheckMatch()) {

@@ -5,16 +5,19 @@
 // and who has won. It knows no views and no backend: they listen to its events, and whoever reports the result answers
 // through the callback that comes with it.
 
-#include "battle/sim/BattleSetup.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/features/IGameFeature.h"
-#include "data/cards/Deck.h"
 #include "data/constants/Match.h"
 #include "data/tables/GameMode.h"
 
+#include <memory>
+#include <optional>
+
 namespace Stonefray {
 
+struct BattleSetup;
 class GameClock;
+class LevelledCard;
 class Player;
 class Cue;
 struct GameCompleteResponse;
@@ -57,7 +60,7 @@ public:
     Event<bool, float> OnScreenShake;
     /// A block has gone: its card, its owner's index and the destroyer's (TeamComponent::Uninitialised for none). The
     /// blocks that still stand when the match is decided count as destroyed by the winner.
-    Event<const Deck::Card&, int, int> OnBlockDestroyed;
+    Event<const LevelledCard&, int, int> OnBlockDestroyed;
     /// A spawn command has run or been discarded: the marker with this id goes after this many seconds.
     Event<int, float> OnRemoveDeployMarker;
     /// The local player's result is settled (a quit is a draw). A listener that reports it calls the callback with the
@@ -110,7 +113,7 @@ public:
     void Validate(Lint& lint) const override;
 
     /// None once the player has left.
-    const BattleSetup* Setup() const { return m_setup ? &*m_setup : nullptr; }
+    const BattleSetup* Setup() const { return m_setup.get(); }
     GameState CurrentGamestate() const { return m_gameState; }
     bool IsGamePlaying() const { return m_gameState == GameState::GAME; }
     bool IsGameOver() const;
@@ -170,7 +173,8 @@ private:
 
     Simulation m_Simulation;
     GameState m_gameState = GameState::NONE;
-    std::optional<BattleSetup> m_setup;
+    /// Held apart, so that the many readers of the conductor need not see the setup and the decks in it.
+    std::unique_ptr<BattleSetup> m_setup;
     /// The side that has lost by leaving, if any.
     std::optional<int> m_forfeitedBy;
     /// Outlasts the setup, since views go on reading it while the scene is left.

@@ -1,5 +1,6 @@
 // How the conductor ends a match, reports it and leaves.
 
+#include "battle/sim/BattleSetup.h"
 #include "battle/sim/GameCompleteResponse.h"
 #include "battle/sim/GameManager.h"
 #include "battle/sim/Player.h"
@@ -78,7 +79,7 @@ void GameManager::AbandonMatch() {
 }
 
 void GameManager::ExitGame() {
-    const std::optional<BattleSetup> setup = std::exchange(m_setup, std::nullopt);
+    const std::unique_ptr<BattleSetup> setup = std::move(m_setup);
     if (!setup)
         return;
     LogFile::Msg("GameManager - ExitGame()");

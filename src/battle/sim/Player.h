@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle/sim/Hand.h"
 #include "battle/sim/MatchParticipant.h"
 #include "battle/sim/SimulationTick.h"
 #include "data/constants/Cards.h"
@@ -8,9 +7,16 @@
 #include "foundation/MathFixed.h"
 #include "foundation/random/fgRandom.h"
 
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace Stonefray {
 
 class BlockLayout;
+struct Deck;
+class Hand;
 class IBinarySerialiser;
 class PlayerAI;
 

@@ -1,5 +1,6 @@
 #include "battle/sim/SimLog.h"
 
+#include "battle/sim/BattleSetup.h"
 #include "battle/sim/GameManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Regex.h"

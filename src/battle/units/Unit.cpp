@@ -6,6 +6,7 @@
 #include "battle/units/UnitControl.h"
 #include "battle/units/attacks/AttackingSubBehaviour.h"
 #include "data/cards/CardPropertiesAsset.h"
+#include "data/cards/Deck.h"
 
 namespace Stonefray {
 

@@ -1,7 +1,9 @@
 #include "devtools/console/MatchCommands.h"
 
 #include "battle/ai/PlayerAI.h"
+#include "battle/sim/BattleSetup.h"
 #include "battle/sim/GameManager.h"
+#include "battle/sim/Hand.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/board/BoardCell.h"
 #include "battle/sim/board/GameBoard.h"

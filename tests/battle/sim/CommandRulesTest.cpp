@@ -1,10 +1,12 @@
 // The rules judge each command by the books that the turns keep. Here the opponent's side is played by commands that
 // join its own turns, as the computer's do, so that each case is judged as every device would judge it.
 
+#include "battle/sim/Hand.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/cards/CardDetails.h"
+#include "data/cards/Deck.h"
 #include "data/constants/Cards.h"
 #include "support/MatchTest.h"
 

@@ -1,10 +1,13 @@
 // The second world is an engine of its own on a thread of its own. The two swap their packets after every step,
 // which makes each run repeat exactly.
 
+#include "battle/sim/BattleSetup.h"
+#include "battle/sim/Hand.h"
 #include "battle/sim/ReplayCheck.h"
 #include "battle/sim/features/GamePlayerStats.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "data/cards/CardDetails.h"
+#include "data/cards/Deck.h"
 #include "data/constants/Cards.h"
 #include "devtools/ChecksumTrace.h"
 #include "devtools/RandomPlay.h"

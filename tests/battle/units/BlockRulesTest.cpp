@@ -2,6 +2,7 @@
 #include "battle/units/blocks/BlockControl.h"
 #include "battle/units/effects/AutoDestroy.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/Deck.h"
 #include "data/profile/PublicUserProfile.h"
 #include "data/tables/GameModesTable.h"
 #include "engine/core/Resources.h"

@@ -1,7 +1,9 @@
 #include "dev/drive/Agreement.h"
 
 #include "battle/sim/GameManager.h"
+#include "battle/sim/Hand.h"
 #include "battle/sim/Player.h"
+#include "data/cards/Deck.h"
 #include "engine/core/Text.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,7 @@
 #include "dev/drive/Battle.h"
 
 #include "battle/ai/PlayerAI.h"
+#include "battle/sim/Hand.h"
 #include "battle/sim/Player.h"
 #include "battle/sim/board/GameBoard.h"
 #include "battle/sim/commands/InstantCommands.h"
@@ -11,6 +12,7 @@
 #include "battle/view/input/Dock.h"
 #include "battle/view/input/UnitButton.h"
 #include "data/Identifiers.h"
+#include "data/cards/Deck.h"
 #include "dev/drive/Puppet.h"
 #include "devtools/RandomPlay.h"
 #include "engine/core/Random.h"

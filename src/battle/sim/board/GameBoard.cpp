@@ -13,6 +13,7 @@
 #include "battle/units/blocks/BlockControl.h"
 #include "data/GlobalConfig.h"
 #include "data/cards/CardDetails.h"
+#include "data/cards/Deck.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Scenes.h"

@@ -5,10 +5,10 @@
 
 #include "battle/sim/board/BoardCell.h"
 #include "data/cards/CardPropertiesAsset.h"
-#include "data/cards/Deck.h"
 
 namespace Stonefray {
 
+class LevelledCard;
 class Unit;
 struct BlockData;
 
@@ -101,7 +101,7 @@ public:
     bool IsRowComplete(int row, int forPlayerIndex, Cells* cells = nullptr) const;
 
     /// None off the board, or for an unknown type.
-    GameObject* SpawnBlock(const Deck::Card& card, int type, int x, int z, int ownerPlayerIndex);
+    GameObject* SpawnBlock(const LevelledCard& card, int type, int x, int z, int ownerPlayerIndex);
     void DestroyBlock(Block* block, bool spawnBlockDeathResidual, bool spawnDeathEffect);
     void SpawnResidualObject(const Block& block, const BlockData& blockData, const FixVector3& atPosition);
 

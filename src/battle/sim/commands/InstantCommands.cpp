@@ -1,6 +1,8 @@
 #include "battle/sim/commands/InstantCommands.h"
 
+#include "battle/sim/Hand.h"
 #include "battle/sim/Player.h"
+#include "data/cards/Deck.h"
 
 #include <fmt/format.h>
 

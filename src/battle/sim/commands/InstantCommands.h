@@ -4,12 +4,12 @@
 // formation is a spawn for each block, a draw and a time charge.
 
 #include "battle/sim/commands/UserCommand.h"
-#include "data/cards/Deck.h"
 #include "engine/core/Event.h"
 
 namespace Stonefray {
 
 class BlockLayout;
+class LevelledCard;
 
 class UserCommandChargeMana : public UserCommand {
 public:
@@ -50,7 +50,7 @@ class UserCommandDrawUnitCard : public UserCommand {
 public:
     static constexpr int CardSlotBits = 2;
     /// The player's index, the card drawn, the new next card and the slot.
-    static inline thread_local Event<int, const Deck::Card*, const Deck::Card*, int> OnExecuted;
+    static inline thread_local Event<int, const LevelledCard*, const LevelledCard*, int> OnExecuted;
 
     int m_CardSlot;
 

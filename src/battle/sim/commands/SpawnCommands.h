@@ -1,12 +1,12 @@
 #pragma once
 
 #include "battle/sim/commands/UserCommand.h"
-#include "data/cards/Deck.h"
 #include "engine/core/Event.h"
 
 namespace Stonefray {
 
 class CardDetailsComponent;
+class LevelledCard;
 class Player;
 class TeamComponent;
 
@@ -33,7 +33,7 @@ protected:
 
     void VisitFields(FieldVisitor& visitor) override;
     /// Throws if the player, the card or its level does not exist.
-    Deck::Card CheckedCard(int cardId) const;
+    LevelledCard CheckedCard(int cardId) const;
     /// The side that plays it; throws if there is none.
     Player& CheckedPlayer() const;
 };

@@ -1,7 +1,10 @@
 #include "battle/sim/features/DeckModifiers.h"
 
+#include "battle/sim/BattleSetup.h"
 #include "battle/sim/GameManager.h"
+#include "battle/sim/Hand.h"
 #include "battle/sim/Player.h"
+#include "data/cards/Deck.h"
 
 namespace Stonefray {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "battle/units/blocks/Block.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/Deck.h"
 #include "data/tables/CardTable.h"
 #include "engine/core/Lint.h"
 

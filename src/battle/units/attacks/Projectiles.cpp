@@ -2,6 +2,7 @@
 
 #include "battle/units/Effects.h"
 #include "battle/units/combat/HealthComponent.h"
+#include "data/cards/Deck.h"
 #include "foundation/MathFixed.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
 

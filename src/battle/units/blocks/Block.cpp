@@ -4,6 +4,7 @@
 #include "battle/sim/board/GameBoard.h"
 #include "battle/sim/look/Cue.h"
 #include "battle/units/blocks/BlockControl.h"
+#include "data/cards/Deck.h"
 #include "data/constants/Cards.h"
 #include "engine/core/Lint.h"
 #include "foundation/SceneObjects.h"

@@ -2,10 +2,12 @@
 
 #include "battle/sim/Battle.h"
 #include "battle/sim/GameManager.h"
+#include "battle/sim/Hand.h"
 #include "battle/sim/Player.h"
 #include "battle/units/Effects.h"
 #include "battle/units/blocks/Block.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/Deck.h"
 #include "data/profile/PublicUserProfile.h"
 #include "engine/core/Content.h"
 #include "engine/core/Files.h"

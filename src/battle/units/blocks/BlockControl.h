@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/units/blocks/BlockLayout.h"
-#include "data/cards/Deck.h"
 #include "data/constants/Cards.h"
 #include "engine/core/GameObject.h"
 
@@ -9,6 +8,7 @@ namespace Stonefray {
 
 class Block;
 class Hand;
+class LevelledCard;
 class Player;
 class Cue;
 
@@ -76,7 +76,7 @@ public:
     const BlockData& GetBlockData(int type) const { return m_BlockDictionary.at(type); }
     int BlockTypeCount() const { return static_cast<int>(m_BlockDictionary.size()); }
     /// For the board, which then places it. None for an unknown type.
-    Block* InstantiateBlock(const Deck::Card& card, int type, int ownerPlayerIndex) const;
+    Block* InstantiateBlock(const LevelledCard& card, int type, int ownerPlayerIndex) const;
 
 private:
     int DrawSpecialBlock(Player* forPlayer, const Hand* fromHand, fgRandom& randomSource) const;

@@ -1,6 +1,7 @@
 #include "battle/units/combat/DamageUtils.h"
 
 #include "data/cards/CardDetails.h"
+#include "data/cards/Deck.h"
 #include "foundation/MathFixed.h"
 
 namespace Stonefray::DamageUtils {

@@ -1,7 +1,13 @@
 #pragma once
 
-#include "data/cards/Deck.h"
 #include "engine/core/Describe.h"
+#include "foundation/Fixed64.h"
+
+#include <string_view>
+
+namespace Stonefray {
+class LevelledCard;
+} // namespace Stonefray
 
 namespace Stonefray::DamageUtils {
 
@@ -59,9 +65,9 @@ constexpr bool IsNoDeathResidual(Flags flags) {
 /// Empty for a type that nothing resists.
 std::string_view GetResistStatForType(Type type);
 /// The share of a hit, or of a freeze, that gets through.
-Fixed64 GetResistMultiplier(Type type, const Deck::Card& card);
+Fixed64 GetResistMultiplier(Type type, const LevelledCard& card);
 
-inline Fixed64 AdjustDamageAmount(Fixed64 baseDamage, Type type, const Deck::Card& card) {
+inline Fixed64 AdjustDamageAmount(Fixed64 baseDamage, Type type, const LevelledCard& card) {
     return baseDamage * GetResistMultiplier(type, card);
 }
 

@@ -6,6 +6,7 @@
 #include "battle/sim/look/Look.h"
 #include "battle/units/Effects.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/Deck.h"
 
 namespace Stonefray {
 

@@ -6,6 +6,7 @@
 #include "battle/units/Unit.h"
 #include "battle/units/effects/AutoDestroy.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/Deck.h"
 #include "engine/core/Lint.h"
 
 namespace Stonefray {

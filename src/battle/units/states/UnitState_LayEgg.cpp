@@ -4,6 +4,7 @@
 #include "battle/sim/look/Cue.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/Deck.h"
 
 namespace Stonefray {
 

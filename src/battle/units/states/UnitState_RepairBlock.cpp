@@ -7,6 +7,7 @@
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/Deck.h"
 #include "data/constants/Cards.h"
 #include "data/profile/PublicUserProfile.h"
 

@@ -1,5 +1,6 @@
 #include "battle/view/arena/ArenaScenery.h"
 
+#include "battle/sim/BattleSetup.h"
 #include "battle/sim/GameManager.h"
 
 namespace Stonefray {

@@ -11,6 +11,7 @@
 #include "data/GlobalConfig.h"
 #include "data/Identifiers.h"
 #include "data/cards/CardSkins.h"
+#include "data/cards/Deck.h"
 #include "foundation/LogFile.h"
 
 namespace Stonefray {

@@ -2,9 +2,11 @@
 
 #include "audio/SoundCue.h"
 #include "battle/sim/GameManager.h"
+#include "battle/sim/Hand.h"
 #include "battle/sim/Player.h"
 #include "battle/view/input/CardTransitionLine.h"
 #include "battle/view/input/ICardPlacementIndicator.h"
+#include "data/cards/Deck.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Lint.h"

@@ -12,6 +12,7 @@ namespace Stonefray {
 class CardTransitionLine;
 class ICardPlacementIndicator;
 class Image;
+class LevelledCard;
 class Player;
 class SoundCue;
 
@@ -30,7 +31,7 @@ public:
     static int PlayerIndex();
     static bool IsLocal(int playerIndex) { return playerIndex >= 0 && playerIndex == PlayerIndex(); }
     /// What the local player holds there; none outside the four hand slots.
-    static const Deck::Card* CardInSlot(int slot);
+    static const LevelledCard* CardInSlot(int slot);
 
     void Awake() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #include "battle/view/input/Dock.h"
 
 #include "battle/ai/PlayerAI.h"
+#include "battle/sim/Hand.h"
 #include "battle/sim/Player.h"
 #include "battle/view/input/BlockButton.h"
 #include "battle/view/input/BlockPlaceIndictor.h"

@@ -13,6 +13,7 @@
 #include "battle/view/input/UnitDeployMarker.h"
 #include "battle/view/input/UnitPlaceIndictor.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/Deck.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"

@@ -4,6 +4,7 @@
 #include "battle/sim/Player.h"
 #include "battle/view/input/BaseDeployButton.h"
 #include "data/cards/CardDetails.h"
+#include "data/cards/Deck.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
 #include "ui/widgets/ProgressBars.h"

@@ -2,6 +2,7 @@
 
 #include "battle/sim/commands/InstantCommands.h"
 #include "engine/core/GameObject.h"
+#include "foundation/Fixed64.h"
 
 namespace Stonefray {
 

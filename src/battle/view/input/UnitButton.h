@@ -1,6 +1,9 @@
 #pragma once
 
 #include "battle/view/input/BaseDeployButton.h"
+#include "data/cards/Deck.h"
+
+#include <optional>
 
 namespace Stonefray {
 

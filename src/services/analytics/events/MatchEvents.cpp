@@ -1,6 +1,7 @@
 #include "services/analytics/events/MatchEvents.h"
 
 #include "battle/sim/Player.h"
+#include "data/cards/Deck.h"
 #include "data/constants/Match.h"
 #include "data/profile/PublicUserProfile.h"
 #include "services/analytics/Service.h"

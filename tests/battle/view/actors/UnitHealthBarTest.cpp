@@ -1,5 +1,6 @@
 #include "battle/view/actors/UnitHealthBar.h"
 #include "battle/units/UnitFixture.h"
+#include "data/cards/Deck.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

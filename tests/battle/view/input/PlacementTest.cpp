@@ -1,3 +1,4 @@
+#include "battle/sim/Hand.h"
 #include "battle/units/Unit.h"
 #include "battle/units/blocks/Block.h"
 #include "battle/units/blocks/BlockControl.h"
@@ -11,6 +12,7 @@
 #include "battle/view/input/UnitDeployMarker.h"
 #include "battle/view/input/UnitPlaceIndictor.h"
 #include "data/GlobalConfig.h"
+#include "data/cards/Deck.h"
 #include "data/constants/Cards.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
