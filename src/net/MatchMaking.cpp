@@ -2,6 +2,7 @@
 
 #include "data/GlobalConfig.h"
 #include "data/guild/GuildData.h"
+#include "data/profile/CardLevels.h"
 #include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/PublicUserProfileEquips.h"
 #include "data/profile/StonefrayUser.h"

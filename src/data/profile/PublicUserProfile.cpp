@@ -8,6 +8,7 @@
 #include "data/guild/GuildData.h"
 #include "data/profile/AICosmetics.h"
 #include "data/profile/AIDetails.h"
+#include "data/profile/CardLevels.h"
 #include "data/profile/PublicUserProfileEquips.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Log.h"
@@ -88,7 +89,8 @@ std::shared_ptr<PublicUserProfile> PublicUserProfile::FromGSData(const Json& dat
     profile->Stats = read.stats;
     profile->SetGuild(GuildData::FromPublicGSData(read.guild));
     profile->Equips() = read.equips;
-    CardLevels& deck = profile->m_CurrentDeck.emplace();
+    profile->m_CurrentDeck = std::make_unique<CardLevels>();
+    CardLevels& deck = *profile->m_CurrentDeck;
     for (const auto& [cardId, level] : read.deck)
         deck.Set(Text::ParseInt(cardId).value_or(0), LevelFrom(level));
     return profile;
@@ -111,6 +113,16 @@ int PublicUserProfile::AvatarId() const {
 
 int PublicUserProfile::AvatarBorderId() const {
     return m_Equips->AvatarBorderId;
+}
+
+std::optional<CardLevels> PublicUserProfile::CurrentDeck() const {
+    if (!m_CurrentDeck)
+        return std::nullopt;
+    return *m_CurrentDeck;
+}
+
+void PublicUserProfile::SetCurrentDeck(std::optional<CardLevels> deck) {
+    m_CurrentDeck = deck ? std::make_unique<CardLevels>(std::move(*deck)) : nullptr;
 }
 
 int PublicUserProfile::RawLevel() const {

@@ -3,7 +3,6 @@
 // What one player may know of another. An opponent's comes with the match, a computer's is made up from its
 // persona, and the local player's whole profile builds on it.
 
-#include "data/profile/CardLevels.h"
 #include "engine/core/Event.h"
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
@@ -17,6 +16,7 @@
 namespace Stonefray {
 
 struct AIDetails;
+struct CardLevels;
 struct Deck;
 struct GuildData;
 struct PublicUserProfileEquips;
@@ -81,8 +81,8 @@ public:
     std::string GuildName() const;
 
     /// None for a computer, which makes its own deck.
-    virtual std::optional<CardLevels> CurrentDeck() const { return m_CurrentDeck; }
-    void SetCurrentDeck(std::optional<CardLevels> deck) { m_CurrentDeck = std::move(deck); }
+    virtual std::optional<CardLevels> CurrentDeck() const;
+    void SetCurrentDeck(std::optional<CardLevels> deck);
     /// The deck for a match. It keeps cards that are hidden from this player, so that both devices build the same.
     std::optional<Deck> CreateDeck() const;
 
@@ -91,7 +91,8 @@ public:
 private:
     std::unique_ptr<PublicUserProfileEquips> m_Equips;
     std::unique_ptr<GuildData> m_Guild;
-    std::optional<CardLevels> m_CurrentDeck;
+    /// Null for none.
+    std::unique_ptr<CardLevels> m_CurrentDeck;
 };
 
 } // namespace Stonefray

@@ -1,5 +1,6 @@
 // The profile's decks, upgrades, cosmetics and skins.
 
+#include "data/profile/CardLevels.h"
 #include "data/profile/StonefrayUser.h"
 
 #include "data/GlobalConfig.h"
