@@ -122,7 +122,10 @@ TEST_F(ForgeTest, WhatWasMadeIsShownOnceTheHammerFallsAndClosingItIsReportedOnce
     Step(2);
     EXPECT_EQ(Ref(Part("ForgeSuccessPopup/Body/Picture/Made/Item").GetComponent<ItemComponent>())->ItemId(), 2001);
     EXPECT_EQ(Text("ForgeSuccessPopup/Body/Name"), "Cut Amethyst × 2") << "how many were made, not how many are held";
-    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Deprecated behaviour")));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Each(HasSubstr("Deprecated behaviour")));
+    EXPECT_THAT(errors, testing::Not(testing::Contains(HasSubstr("ForgeSuccessPopup"))))
+        << "the popup that the forge shows is no deprecated one";
 
     ASSERT_TRUE(StepUntil([&] { return !Screen("ForgeSuccessPopup").IsAnimating(); }));
     Screen("ForgeSuccessPopup").UI_Close();
