@@ -172,8 +172,8 @@ TEST_F(ForgeTest, AnItemWithoutARecipeIsNamedWithWhatTheForgeMakesOfIt) {
     } cases[] = {
         {2000, "Battles bring Rubble, and the forge takes 20 of it for every gem that it cuts. Pick a cut gem below to "
                "forge one."},
-        {2008, "The forge cuts 3 Rough Emerald and 20 rubble into one Cut Emerald. Pick the Cut Emerald below to forge "
-               "it."},
+        {2008, "The forge cuts 3 Rough Emerald and 20 rubble into one Cut Emerald, a collector's piece that no card "
+               "needs. Pick the Cut Emerald below to forge it."},
         {2119, "Frog is not for the forge. The forge cuts rough gems into cut ones: pick a cut gem below to forge it."},
         {999, "This item cannot be forged. Pick a cut gem below."},
     };
