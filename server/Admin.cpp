@@ -204,14 +204,39 @@ void PostToInboxes(Invocation& call, const Json& effects) {
     }
 }
 
+/// What a gift holds, as its message says it before it is claimed.
+std::string GiftName(const GameTables& tables, const std::string& what) {
+    static const std::pair<std::string_view, std::string_view> currencies[] = {
+        {Constants::CoinId, "Coins"},
+        {Constants::GemsId, "Gems"},
+        {"xp", "XP"},
+        {Constants::QuestPointsId, "Quest Points"}};
+    for (const auto& [code, name] : currencies)
+        if (what == code)
+            return std::string(name);
+    const int id = Text::ParseInt(what).value_or(0);
+    if (const ItemRow* item = tables.GetItemDetails(id))
+        return item->ref_name;
+    if (const auto* chest = tables.ChestTable().GetRow(id))
+        return chest->chest_name;
+    return what;
+}
+
 void PostGift(Invocation& call) {
     const std::string& what = call.arguments[3];
     const int count = call.Number(4);
     Require(IsGrantable(call.realm.Tables(), what), "There is no such thing as " + what + ".");
     Require(count > 0, "The count must be positive.");
-    PostToInboxes(
-        call,
-        {{"claim", {{"kind", "claim"}, {"text", "BUTTON_CLAIM"}, {"colour", "green"}, {"grant", {{what, count}}}}}});
+    const Json effects = {
+        {"claim", {{"kind", "claim"}, {"text", "BUTTON_CLAIM"}, {"colour", "green"}, {"grant", {{what, count}}}}}};
+    const std::string held = fmt::format("{} {}", count, GiftName(call.realm.Tables(), what));
+    for (const std::string& id :
+         call.arguments[0] == "all" ? call.realm.store.PlayerIds() : std::vector{call.arguments[0]}) {
+        Require(call.realm.store.FindAccount(id).has_value(), "There is no player " + id + ".");
+        Inbox::Post(call.realm, id,
+                    Inbox::NewMessage(call.realm, call.arguments[1], "TEXT_INBOX_GIFT_BODY", effects,
+                                      Json::array({call.arguments[2], held})));
+    }
 }
 
 /// A line as a terminal may show it: whatever could move the cursor, change colours or retitle the window (control

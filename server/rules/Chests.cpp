@@ -65,11 +65,10 @@ void Open(Request& request, int chestId) {
             DealCards(request, chestId, rarity, std::min(contents.MinCardsOfRarity(level, rarity) + extra, cardsLeft));
     }
     DealCards(request, chestId, Rarity::Common, cardsLeft);
-    // The rough gems that the forge cuts.
-    if (const ChestTable::ChestDetails* chest = request.Tables().ChestTable().GetRow(chestId))
-        for (const auto& [itemId, amount] : chest->items)
-            if (amount > 0)
-                GrantItem(request.account, request.Tables(), itemId, amount);
+    // The rough gems that the forge cuts, as the chest's preview lists them.
+    for (const auto& [itemId, amount] : contents.FixedItems())
+        if (amount > 0)
+            GrantItem(request.account, request.Tables(), itemId, amount);
     request.scriptData["chestReward"]["chest_id"] = chestId;
 }
 

@@ -122,7 +122,10 @@ TEST_F(ForgeTest, WhatWasMadeIsShownOnceTheHammerFallsAndClosingItIsReportedOnce
     Step(2);
     EXPECT_EQ(Ref(Part("ForgeSuccessPopup/Body/Picture/Made/Item").GetComponent<ItemComponent>())->ItemId(), 2001);
     EXPECT_EQ(Text("ForgeSuccessPopup/Body/Name"), "Cut Amethyst × 2") << "how many were made, not how many are held";
-    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("Deprecated behaviour")));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Each(HasSubstr("Deprecated behaviour")));
+    EXPECT_THAT(errors, testing::Not(testing::Contains(HasSubstr("ForgeSuccessPopup"))))
+        << "the popup that the forge shows is no deprecated one";
 
     ASSERT_TRUE(StepUntil([&] { return !Screen("ForgeSuccessPopup").IsAnimating(); }));
     Screen("ForgeSuccessPopup").UI_Close();
@@ -169,8 +172,8 @@ TEST_F(ForgeTest, AnItemWithoutARecipeIsNamedWithWhatTheForgeMakesOfIt) {
     } cases[] = {
         {2000, "Battles bring Rubble, and the forge takes 20 of it for every gem that it cuts. Pick a cut gem below to "
                "forge one."},
-        {2008, "The forge cuts 3 Rough Emerald and 20 rubble into one Cut Emerald. Pick the Cut Emerald below to forge "
-               "it."},
+        {2008, "The forge cuts 3 Rough Emerald and 20 rubble into one Cut Emerald, a collector's piece that no card "
+               "needs. Pick the Cut Emerald below to forge it."},
         {2119, "Frog is not for the forge. The forge cuts rough gems into cut ones: pick a cut gem below to forge it."},
         {999, "This item cannot be forged. Pick a cut gem below."},
     };

@@ -224,6 +224,43 @@ ChallengeCompletePopup: {DismissMissionSequenceDelay: 60}
     }
 }
 
+TEST_F(SeasonsTest, AStarTotalSplitsIntoFullTiersAndTheStarsOfTheNext) {
+    LoadSeason({{"0", {Row(false, "coins")}}});
+    const struct {
+        int total, tier, stars;
+    } cases[] = {{-3, 0, 0}, {0, 0, 0}, {9, 0, 9}, {10, 1, 0}, {16, 1, 6}, {29, 2, 9}, {30, 3, 0}};
+    for (const auto& [total, tier, stars] : cases) {
+        EXPECT_EQ(SeasonPass::TierForTotalStars(total), tier) << total;
+        EXPECT_EQ(SeasonPass::TierStarsForTotal(total), stars) << total;
+    }
+}
+
+// 16 stars from nothing make tier 2 and 6 of its 10, also when the profile counts the last 3 of them only while the
+// stars fly.
+TEST_F(SeasonsTest, TheCompletionBarEndsAtTheStarsThatTheProfileHolds) {
+    LoadSeason({{"0", {Row(false, "coins")}}});
+    for (const int late : {0, 3}) {
+        SetStars(16 - late);
+        user.PendingCompleteChallenges = {{.QuestId = 100, .Goal = 1, .Stars = 10, .Weekly = true},
+                                          {.QuestId = 1, .Goal = 1, .Stars = 3},
+                                          {.QuestId = 2, .Goal = 1, .Stars = 3}};
+        GameObject& popup = Spawn("ChallengeCompletePopup: {DismissMissionSequenceDelay: 60}");
+        ChallengeCompleteSequenceDataSource& sequence = ChallengeCompleteSequenceDataSource::Instance();
+        EXPECT_EQ(sequence.CurrentStars.GetTypedValue(), 0) << late;
+        EXPECT_EQ(sequence.Tier.GetTypedValue(), 1) << late;
+        auto* sequencer = popup.GetComponent<ChallengeCompletePopup>();
+        for (int star = 0; star < 8; ++star)
+            sequencer->OnStarArriveAtMagnet();
+        SetStars(16);
+        for (int star = 0; star < 8; ++star)
+            sequencer->OnStarArriveAtMagnet();
+        EXPECT_EQ(sequence.CurrentStars.GetTypedValue(), 6) << late;
+        EXPECT_EQ(sequence.Tier.GetTypedValue(), 2) << late;
+        EXPECT_TRUE(sequence.DidTierUp.GetTypedValue()) << late;
+        DestroyImmediate(&popup);
+    }
+}
+
 TEST_F(SeasonsTest, TheRewardPopupPresentsEachPendingRewardInTurn) {
     user.Season.PendingRewards = {{"coins", 100}, {"2119", 1}, {"4001", 1}};
     GameObject& popup = Spawn("ChallengeRewardPopup:");

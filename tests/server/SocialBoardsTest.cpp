@@ -120,6 +120,8 @@ TEST_F(SocialBoards, AnInboxMessageAnswersOnlyItsOwnButtonsAndOnlyItsPlayer) {
     const Json sent = player.LogIn()["inbox"]["messages"][0];
     EXPECT_FALSE(sent.contains("effects")) << "what a button pays stays on the server";
     EXPECT_EQ(sent["actions"]["claim"]["text"], "BUTTON_CLAIM");
+    EXPECT_EQ(sent["body"]["params_array"], Json::array({"For you", "10 Coins"}))
+        << "it says what it holds before a claim";
     EXPECT_TRUE(other.SendEvent("ActionInboxItem", {{"Id", id}, {"Action", "claim"}}).HasErrors());
     EXPECT_TRUE(player.SendEvent("ActionInboxItem", {{"Id", id}, {"Action", "grant"}}).HasErrors());
     EXPECT_EQ(OnlyMessageId(), id) << "a refused answer leaves the message";

@@ -53,7 +53,10 @@ TEST(CrossPromoUrls, TheServiceAnswerIsReadOnlyWhenEachKeyHasItsType) {
 
 /// Keeps what it was asked to show.
 struct RecordingBrowser : Browser {
-    void Show(const std::string& url) override { shown.push_back(url); }
+    bool Show(const std::string& url) override {
+        shown.push_back(url);
+        return true;
+    }
     std::vector<std::string> shown;
 };
 

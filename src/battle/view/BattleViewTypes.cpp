@@ -33,6 +33,7 @@
 #include "battle/view/hud/MatchClock.h"
 #include "battle/view/hud/PauseNotice.h"
 #include "battle/view/hud/PlayerPanels.h"
+#include "battle/view/hud/QuitRefusal.h"
 #include "battle/view/hud/Taunts.h"
 #include "battle/view/hud/Walls.h"
 #include "engine/animation/Animator.h"
@@ -59,7 +60,7 @@ void RegisterBattleViewTypes() {
     RegisterTypes<ShrinkAway, FollowSize, StopEmitting, SideColour, UnitLook>();
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
                   HeartBarController, PlayerNameLabel, HeartsStatFormatter, RobotScreen, OpponentLeftGameEvent,
-                  OpponentConnectionStatus, PauseNotice>();
+                  OpponentConnectionStatus, PauseNotice, QuitRefusal>();
     RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController,
                   WallDamageOverlay, SpawnOnPlayerScore, ScoreIndicator>();
     RegisterTypes<AssetPreloader, CountdownNumber, GameBadges, GameOutro>();

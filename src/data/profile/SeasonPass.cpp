@@ -18,12 +18,12 @@ int SeasonPass::TotalStars() const {
 
 int SeasonPass::TierForTotalStars(int total) {
     const int starsPerTier = GlobalConfig::Instance()->SeasonTierGoalStars();
-    return starsPerTier > 0 ? total / starsPerTier : 0;
+    return starsPerTier > 0 && total > 0 ? total / starsPerTier : 0;
 }
 
 int SeasonPass::TierStarsForTotal(int total) {
     const int starsPerTier = GlobalConfig::Instance()->SeasonTierGoalStars();
-    return starsPerTier > 0 ? total % starsPerTier : 0;
+    return starsPerTier > 0 && total > 0 ? total % starsPerTier : 0;
 }
 
 } // namespace Stonefray

@@ -19,6 +19,8 @@ public:
     /// Only "coins" has a range. It grows with the chest's whole hours.
     LeveledRange::Value CurrencyRewardRange(std::string_view currencyCode, int atLevel) const;
     int TotalCardCount(int atLevel) const;
+    /// What every opening gives besides coins and cards, such as rough gems: amounts by item id, at any level.
+    const OrderedMap<int, int>& FixedItems() const { return m_data.items; }
 
     /// The expected number of cards of a rarity: the whole part is guaranteed, the fraction is the chance of one more.
     float GetCardChance(int atLevel, Constants::Rarity rarity) const;

@@ -428,6 +428,8 @@ void ChestRewardPopup::OnEnable() {
 
 void ChestRewardPopup::Show(int chestId) {
     ReleaseAllHeldCurrencies();
+    const std::string nameTerm = "CHEST_" + std::to_string(chestId) + "_NAME";
+    ChestUnlockDataSource::Instance().ChestName.SetValue(HasTranslation(nameTerm) ? GetTranslation(nameTerm) : "");
     if (ChestModel) {
         ChestModel->ChestId = chestId;
         ChestModel->ShowClosed();

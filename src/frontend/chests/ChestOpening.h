@@ -45,8 +45,10 @@ struct ChestUnlockDataSource : DataSource<ChestUnlockDataSource> {
     DataArray<AwardedCardFragment> AllCards;
     DataArray<AwardedItem> AllItems;
     DataValue<int> NumberItemsRemaining;
+    /// The name of the chest being opened.
+    DataValue<std::string> ChestName;
 
-    DESCRIBE(ChestUnlockDataSource, IDataSource, AllCards, AllItems, NumberItemsRemaining);
+    DESCRIBE(ChestUnlockDataSource, IDataSource, AllCards, AllItems, NumberItemsRemaining, ChestName);
 };
 
 /// The card being revealed.

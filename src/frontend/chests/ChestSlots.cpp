@@ -10,6 +10,7 @@
 #include "data/profile/PlayerRewardUpdate.h"
 #include "data/profile/StonefrayUser.h"
 #include "data/tables/ChestTable.h"
+#include "data/tables/ItemTable.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -200,6 +201,12 @@ void ChestPopup::Populate(int chestId, int atLevel) {
     info.CoinAmountText.SetValue(coins.min == coins.max ? Format("{0}", coins.min)
                                                         : Format("{0} - {1}", coins.min, coins.max));
     info.TotalCardsCount.SetValue(details->TotalCardCount(atLevel));
+    info.FixedItems.SetFrom(details->FixedItems(), [](ChestInfoDataSource::FixedItem& shown, const auto& item) {
+        const ItemRow* row = GlobalConfig::Instance()->GetItemDetails(item.first);
+        shown.ItemId.SetValue(item.first);
+        shown.Amount.SetValue(item.second);
+        shown.Name.SetValue(row ? GetTranslation(row->NameTerm()) : std::string());
+    });
     const int rares = details->MinCardsOfRarity(atLevel, Rarity::Rare);
     const int exotics = details->MinCardsOfRarity(atLevel, Rarity::Exotic);
     const int legendaries = details->MinCardsOfRarity(atLevel, Rarity::Legendary);

@@ -16,6 +16,15 @@ class StonefrayUser;
 
 /// What the chest popup binds: the contents at the player's level, and what the slot allows now.
 struct ChestInfoDataSource : DataSource<ChestInfoDataSource> {
+    /// Something that every opening of the chest gives besides coins and cards.
+    struct FixedItem : IDataSource {
+        DataValue<int> ItemId, Amount;
+        DataValue<std::string> Name;
+
+        DESCRIBE(FixedItem, IDataSource, ItemId, Amount, Name);
+    };
+
+    DataArray<FixedItem> FixedItems;
     DataValue<int> ChestId, TotalCardsCount, MinRares, MinExotic, MinLegendary, SkipCostDiamonds;
     DataValue<std::string> Title, CoinAmountText, TotalUnlockTime, UnlocksInTime;
     DataValue<bool> HasGuaranteedNonCommon, IsAnotherChestUnlocking, IsUnlocking, ShowRemainingTime, CanStartUnlock,
@@ -24,7 +33,7 @@ struct ChestInfoDataSource : DataSource<ChestInfoDataSource> {
     DataValue<bool> IsInSlot;
     DataValue<float> ChanceExtraRare, ChanceExtraExotic, ChanceExtraLegendary;
 
-    DESCRIBE(ChestInfoDataSource, IDataSource, ChestId, TotalCardsCount, MinRares, MinExotic, MinLegendary,
+    DESCRIBE(ChestInfoDataSource, IDataSource, FixedItems, ChestId, TotalCardsCount, MinRares, MinExotic, MinLegendary,
              SkipCostDiamonds, Title, CoinAmountText, TotalUnlockTime, UnlocksInTime, HasGuaranteedNonCommon,
              IsAnotherChestUnlocking, IsUnlocking, ShowRemainingTime, CanStartUnlock, CanSkipUnlockNow, CanOpenNow,
              CanBuyNow, IsFreeToSkip, IsInSlot, ChanceExtraRare, ChanceExtraExotic, ChanceExtraLegendary);

@@ -197,7 +197,7 @@ Routine ForgePanel::WaitForForgeAnim(PlayerRewardUpdate shown, int forgedItemId,
 }
 
 void ForgePanel::ShowForged(int itemId, int quantity) {
-    ForgeSuccessPopup* popup = ScreenRegistry::Instance()->GetScreen<ForgeSuccessPopup>();
+    ForgedItemPopup* popup = ScreenRegistry::Instance()->GetScreen<ForgedItemPopup>();
     if (!popup)
         return;
     if (ItemComponent* slot = popup->CreatedItemSlot())
@@ -314,8 +314,18 @@ void ForgeSuccessPopup::Start() {
     m_started = true;
 }
 
-// The hub wakes every screen and switches it off again before it has started: that is no player closing it.
 void ForgeSuccessPopup::OnDisable() {
+    if (m_started)
+        Analytics::Events::ui_interact_forge_success::Submit(
+            Analytics::Events::ui_interact_forge_success::location::close);
+}
+
+void ForgedItemPopup::Start() {
+    m_started = true;
+}
+
+// The hub wakes every screen and switches it off again before it has started: that is no player closing it.
+void ForgedItemPopup::OnDisable() {
     if (m_started)
         Analytics::Events::ui_interact_forge_success::Submit(
             Analytics::Events::ui_interact_forge_success::location::close);

@@ -140,10 +140,24 @@ private:
     DESCRIBE(ForgeFailedPopup, Component, m_RecipeDisplay, m_PopupBase, UI_Battle);
 };
 
-/// Says what the forge has just made. The forge screen fills the text and the slot before it shows the popup, which
-/// changes neither itself. The slot is a plain item picture, so that the popup costs one report of deprecation, not
-/// two.
+/// The older popup of a forged item, kept for older templates: it reports itself as deprecated when it starts. The
+/// forge shows a ForgedItemPopup instead.
 class ForgeSuccessPopup : public Component {
+public:
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    Ref<Label> m_ItemText;
+    Ref<ItemComponent> m_CreatedItemSlot;
+    bool m_started = false;
+
+    DESCRIBE(ForgeSuccessPopup, Component, m_ItemText, m_CreatedItemSlot);
+};
+
+/// Says what the forge has just made. The forge screen fills the text and the slot before it shows the popup, which
+/// changes neither itself.
+class ForgedItemPopup : public Component {
 public:
     void Start() override;
     void OnDisable() override;
@@ -156,7 +170,7 @@ private:
     Ref<ItemComponent> m_CreatedItemSlot;
     bool m_started = false;
 
-    DESCRIBE(ForgeSuccessPopup, Component, m_ItemText, m_CreatedItemSlot);
+    DESCRIBE(ForgedItemPopup, Component, m_ItemText, m_CreatedItemSlot);
 };
 
 /// One group of gems: their slots with the player's counts, and the player's cards that they upgrade. A tap on a card

@@ -20,7 +20,7 @@ namespace Stonefray {
 
 void RegisterForgeTypes() {
     RegisterTypes<ForgePanel, CraftingRecipeDisplayItem, CraftingRecipeDisplay, ForgeFailedPopup, ForgeController,
-                  ForgeSuccessPopup, ForgeGemPanel, ForgeGemPanelList>();
+                  ForgeSuccessPopup, ForgedItemPopup, ForgeGemPanel, ForgeGemPanelList>();
     RegisterTypes<InventorySlot, ItemDisplayComponent, InventoryDisplay, InventoryCount, InventoryDetailsPanel>();
 }
 

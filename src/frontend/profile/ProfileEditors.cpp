@@ -144,7 +144,6 @@ void UserDetailsPopup::UI_OnSave() {
 }
 
 void AvatarSelectButton::Awake() {
-    IsDeprecated(*this);
     m_avatarImage = GetComponentInChildren<AvatarImage>(Search::IncludeInactive);
     m_userDetailsPopup = Scenes::Find<UserDetailsPopup>(Search::IncludeInactive);
 }

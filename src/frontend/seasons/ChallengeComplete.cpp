@@ -80,9 +80,10 @@ void ChallengeCompletePopup::OnEnable() {
     for (const CompletedChallenge& challenge : pending)
         sum += challenge.Stars;
     m_waitingForStars = sum;
-    m_showingStars = User().Season.TotalStars() - sum;
     m_shownChallenges = pending.size();
-    UpdateTierAndStarDisplay(m_showingStars);
+    m_showingTier = SeasonPass::TierForTotalStars(ShowingStars());
+    UpdateTierAndStarDisplay(ShowingStars());
+    User().OnInventoryChanged.Add(this, &ChallengeCompletePopup::OnInventoryChanged);
 
     DataArray<ChallengeCompleteSequenceDataSource::CompleteChallenge>::List entries;
     DataArray<ChallengeCompleteSequenceDataSource::CompleteAnim>::List anims;
@@ -137,17 +138,31 @@ void ChallengeCompletePopup::UpdateTierAndStarDisplay(int showingTotalStars) {
     sequence.StarsFractionToGoal.SetValue(FractionOfGoal(stars, GlobalConfig::Instance()->SeasonTierGoalStars()));
 }
 
+void ChallengeCompletePopup::OnDisable() {
+    User().OnInventoryChanged.Remove(this, &ChallengeCompletePopup::OnInventoryChanged);
+}
+
+int ChallengeCompletePopup::ShowingStars() const {
+    return std::max(User().Season.TotalStars() - std::max(m_waitingForStars, 0), 0);
+}
+
+// The stars of the challenges shown may be counted in the profile only now.
+void ChallengeCompletePopup::OnInventoryChanged(StonefrayUser&) {
+    m_showingTier = std::min(m_showingTier, SeasonPass::TierForTotalStars(ShowingStars()));
+    UpdateTierAndStarDisplay(ShowingStars());
+}
+
 void ChallengeCompletePopup::OnStarArriveAtMagnet() {
     if (!Owner().IsActive())
         return;
-    const int before = SeasonPass::TierForTotalStars(m_showingStars);
     --m_waitingForStars;
-    ++m_showingStars;
-    if (before < SeasonPass::TierForTotalStars(m_showingStars)) {
+    const int tier = SeasonPass::TierForTotalStars(ShowingStars());
+    if (m_showingTier < tier) {
+        m_showingTier = tier;
         ChallengeCompleteSequenceDataSource::Instance().DidTierUp.SetValue(true);
         OnTierUp();
     }
-    UpdateTierAndStarDisplay(m_showingStars);
+    UpdateTierAndStarDisplay(ShowingStars());
 }
 
 void ChallengeStarSpawnedEnabler::EnableSpawner() {

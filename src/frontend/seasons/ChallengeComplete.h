@@ -14,6 +14,7 @@
 namespace Stonefray {
 
 class MenuScreen;
+class StonefrayUser;
 
 /// A forced popup of the hub, shown by screen id.
 class ShowSeasonPopup : public ForcedPopup {
@@ -91,23 +92,29 @@ struct ChallengeCompleteSequenceDataSource : DataSource<ChallengeCompleteSequenc
              DidTierUp, CompletedChallenges, CompleteAnims, StarsEarned, AllHidden);
 };
 
+/// The bar shows the season's stars less those still on their way to it, so that it ends at the profile's count even
+/// when the count of some of the stars reaches the game after the challenges that earned them.
 class ChallengeCompletePopup : public Component {
 public:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     void UpdateTierAndStarDisplay(int showingTotalStars);
     void OnStarArriveAtMagnet();
 
 private:
     Routine CompletionRoutine();
+    int ShowingStars() const;
+    void OnInventoryChanged(StonefrayUser&);
 
     AuthoredEvent OnTierUp;
     float DismissMissionSequenceDelay = 3;
 
     Ref<MenuScreen> m_menuScreen;
     int m_waitingForStars = 0;
-    int m_showingStars = 0;
+    /// The tier that the bar last showed, so that a tier reached is celebrated once.
+    int m_showingTier = 0;
     /// The reported challenges that this showing lists; those that arrive meanwhile wait for the next.
     size_t m_shownChallenges = 0;
 

@@ -1,11 +1,15 @@
 #include "social/news/NewsScreen.h"
 
 #include "backend/wrappers/News.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/SceneObjects.h"
+#include "foundation/Translation.h"
 #include "platform/services/Browser.h"
 #include "social/news/NewsManager.h"
+#include "ui/screens/ToastManager.h"
 #include "ui/widgets/BasicButton.h"
 #include "ui/widgets/Widgets.h"
 
@@ -123,8 +127,18 @@ void NewsDetailsComponent::Init(NewsScreenController& newsScreen, const NewsItem
     OnClick(*m_ActionButton, *this, [url = article.m_DetailsButtonUrl] { Browser::Instance().Open(url); });
 }
 
+// The page opens outside the game, where a player may not see it at once, so the game says where it went.
 void NewsListFooterComponent::Open(const std::string& url) {
-    Browser::Instance().Open(url);
+    const bool opened = Browser::Instance().Open(url);
+    std::string_view host = url;
+    if (const size_t scheme = host.find("://"); scheme != std::string_view::npos)
+        host.remove_prefix(scheme + 3);
+    host = host.substr(0, host.find('/'));
+    if (ToastManager::Toast* notice = ToastManager::Instance()->AddToastWithAvatar(
+            GetFormattedTranslation(opened ? "TOAST_NEWS_LINK_OPENED" : "TOAST_NEWS_LINK_NO_BROWSER", host), 0, 0)) {
+        notice->ShowAvatar = false;
+        notice->Icon = Resources::Find<Sprite>("Icons/Info");
+    }
 }
 
 void NotificationIconNews::OnEnable() {

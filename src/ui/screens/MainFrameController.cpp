@@ -138,6 +138,10 @@ void MainFrameController::RevealUncovered() {
     }
 }
 
+bool MainFrameController::IsAnyScreenAnimating() const {
+    return std::ranges::any_of(m_ScreenStack.TopDown(), &MenuScreen::IsAnimating);
+}
+
 bool MainFrameController::IsScreenShowing(std::string_view screenId) const {
     const MenuScreen* top = m_ScreenStack.Peek();
     return top && top->ScreenId() == screenId;

@@ -49,6 +49,8 @@ public:
     void SetShowNagivationBar(bool show);
 
     /// Whether that screen is on top.
+    /// Whether a screen of the stack is on its way in or out.
+    bool IsAnyScreenAnimating() const;
     bool IsScreenShowing(std::string_view screenId) const;
     const ScreenStack& Stack() const { return m_ScreenStack; }
 

@@ -31,10 +31,9 @@ void ReportDroppedEvents() {
 } // namespace
 
 Puppet::Puppet(const std::vector<std::string>& settings) : m_Director(getppid()) {
-    // The hub's gated buildings and the profile's avatar buttons carry a deprecated behaviour, which reports itself
-    // every time it wakes. That is expected of it, and no journey should have to say so.
+    // The hub's gated buildings carry a deprecated behaviour, which reports itself every time it wakes. That is
+    // expected of it, and no journey should have to say so.
     AllowError("Deprecated behaviour 'BuildingUnlock'");
-    AllowError("Deprecated behaviour 'AvatarSelectButton'");
     for (const std::string& setting : settings) {
         const size_t equals = setting.find('=');
         if (setting.substr(0, equals) == "allow-error")

@@ -6,6 +6,7 @@
 #include "engine/text/TextEditor.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/screens/MainFrameController.h"
 #include "ui/screens/MenuScreen.h"
 
 #include <algorithm>
@@ -62,7 +63,11 @@ void BackKey::Update() {
         return;
     // Pressing may show or hide others, so the list is walked as it was.
     const std::vector<Ref<BackKey>> shown = keys.shown;
-    const bool settled = std::ranges::none_of(shown, [](const Ref<BackKey>& key) { return key && IsOnTheMove(*key); });
+    // A key outside every screen, as a tab of the shelf is, waits for the screens too.
+    const MainFrameController* mainFrame = MainFrameController::Instance();
+    const bool settled =
+        std::ranges::none_of(shown, [](const Ref<BackKey>& key) { return key && IsOnTheMove(*key); }) &&
+        !(mainFrame && mainFrame->IsAnyScreenAnimating());
     if (!settled) {
         if (Time::Realtime() - *keys.pendingSince > PendingSeconds)
             keys.pendingSince.reset();
@@ -70,10 +75,11 @@ void BackKey::Update() {
     }
     keys.pendingSince.reset();
     for (auto key = shown.rbegin(); key != shown.rend(); ++key)
-        if (*key && (*key)->IsReachable()) {
+        if (*key && !(*key)->Asleep && (*key)->IsReachable()) {
             (*key)->Press();
             return;
         }
+    OnUnanswered();
 }
 
 bool BackKey::IsReachable() const {

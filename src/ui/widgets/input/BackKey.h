@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
 namespace Stonefray {
@@ -10,6 +11,12 @@ namespace Stonefray {
 /// A press while a screen comes or goes is kept until it has settled.
 class BackKey final : public Component {
 public:
+    /// Passed over while set, as is a tab that leads where the player already is.
+    bool Asleep = false;
+
+    /// Raised for a press that no button took, for a screen that has something to say about it.
+    static inline thread_local Event<> OnUnanswered;
+
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -19,7 +26,7 @@ public:
     /// Clicks it as a tap would.
     void Press();
 
-    DESCRIBE(BackKey, Component);
+    DESCRIBE(BackKey, Component, Asleep);
 };
 
 } // namespace Stonefray
