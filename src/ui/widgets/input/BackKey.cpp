@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/screens/MainFrameController.h"
 #include "ui/screens/MenuScreen.h"
+#include "ui/screens/ToastManager.h"
 
 #include <algorithm>
 #include <optional>
@@ -31,6 +32,15 @@ constexpr double PendingSeconds = 0.6;
 bool IsOnTheMove(const BackKey& key) {
     for (GameObject* object = &key.Owner(); object; object = object->Parent())
         if (const auto* screen = object->GetComponent<MenuScreen>(); screen && screen->IsAnimating())
+            return true;
+    return false;
+}
+
+/// A toast says something and goes: the back key reaches through it to what it covers, so that a page's back arrow
+/// under a notice still answers Escape.
+bool IsOnAToast(GameObject* hit) {
+    for (GameObject* object = hit; object; object = object->Parent())
+        if (object->GetComponent<ToastManager>())
             return true;
     return false;
 }
@@ -89,7 +99,8 @@ bool BackKey::IsReachable() const {
     if (!rect)
         return false;
     const std::vector<GameObject*> hits = EventSystem::Raycast(rect->ScreenRect().Centre());
-    return !hits.empty() && hits.front()->IsChildOf(&Owner());
+    const auto hit = std::ranges::find_if_not(hits, IsOnAToast);
+    return hit != hits.end() && (*hit)->IsChildOf(&Owner());
 }
 
 void BackKey::Press() {
