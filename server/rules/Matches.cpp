@@ -22,9 +22,14 @@ namespace Stonefray::Server {
 namespace {
 
 /// The personas run from gentle to sharp. A win against an equal rating gains about 30, so a player who keeps winning
-/// meets the next persona every win or two, and the middle of the ladder within six wins; the gentlest two lose to
-/// almost anyone, and a newcomer should not have to beat them for long.
+/// meets the next persona every win or two.
 constexpr int RatingPerPersona = 40;
+/// The gentlest four are a newcomer's alone, a gentle start whatever the rating. The first two Battles of an account
+/// may both meet the gentlest; after that each Battle played, whatever came of it, takes one more out of reach, until
+/// from the sixth Battle on the gentlest that an account meets is the fifth, which beats a player who taps at random
+/// about four times in five, and which a player who tries beats often, the more so where it goes easy on them.
+constexpr int BattlesBeforeTheFloorRises = 1;
+constexpr int SeasonedFloor = 4;
 constexpr int ComputerRatingSpread = 25;
 /// Players linger on the results screen, where they still vote through the relay.
 constexpr int RelayGraceSeconds = 3600;
@@ -51,11 +56,20 @@ bool IsComputerMode(std::string_view name) {
 
 namespace {
 
-size_t PersonaForRating(const std::vector<int>& personas, const std::string& mode, int rating) {
+int BattlesPlayed(const Account& account) {
+    return account.wins + account.losses + account.draws;
+}
+
+/// The gentlest persona that an account meets after that many Battles.
+size_t Floor(int battles) {
+    return static_cast<size_t>(std::clamp(battles - BattlesBeforeTheFloorRises, 0, SeasonedFloor));
+}
+
+size_t PersonaForRating(const std::vector<int>& personas, const std::string& mode, int rating, int battles) {
     if (mode == Constants::GameMode_Tutorial)
         return 0;
-    return std::min<size_t>(static_cast<size_t>(std::max(0, rating - Account::StartingRating) / RatingPerPersona),
-                            personas.size() - 1);
+    const auto byRating = static_cast<size_t>(std::max(0, rating - Account::StartingRating) / RatingPerPersona);
+    return std::min(std::max(byRating, Floor(battles)), personas.size() - 1);
 }
 
 } // namespace
@@ -64,7 +78,7 @@ Json PickComputerOpponent(Realm& realm, const Account& account, const std::strin
     const bool tutorial = mode == Constants::GameMode_Tutorial;
     const int rating = std::max(0, account.rating + realm.RandomInt(-ComputerRatingSpread, ComputerRatingSpread));
     const std::vector<int> personas = realm.Tables().AIPersonaTable().AllIds();
-    const size_t persona = PersonaForRating(personas, mode, rating);
+    const size_t persona = PersonaForRating(personas, mode, rating, BattlesPlayed(account));
     return {{"name", tutorial ? TrainerName : ComputerNames[realm.RandomInt(0, ComputerNames.size() - 1)]},
             {"persona_id", std::to_string(personas[persona])},
             {"skill", rating},
@@ -77,8 +91,8 @@ bool IsPersonaWithinReach(const Realm& realm, const Account& account, const std:
     if (found == personas.end())
         return false;
     const auto index = static_cast<size_t>(found - personas.begin());
-    return index >= PersonaForRating(personas, mode, account.rating - ComputerRatingSpread) &&
-           index <= PersonaForRating(personas, mode, account.rating + ComputerRatingSpread);
+    return index >= PersonaForRating(personas, mode, account.rating - ComputerRatingSpread, BattlesPlayed(account)) &&
+           index <= PersonaForRating(personas, mode, account.rating + ComputerRatingSpread, BattlesPlayed(account));
 }
 
 const ArenaRow* ArenaOf(const Account& account, const GameTables& tables) {

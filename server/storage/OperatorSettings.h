@@ -13,7 +13,7 @@ struct OperatorSettings {
                       {"tutorial_track", "default"},     {"churn_predicted", false},
                       {"mine_unlock_level", 2},          {"forge_unlock_level", 3},
                       {"shop_unlock_level", 0},          {"social_unlock_level", 0},
-                      {"soft_ai_cutoff", 1150}};
+                      {"soft_ai_cutoff", 1050}};
     /// Older games are sent to `storeUrl`.
     std::string minimumVersion;
     std::string storeUrl;

@@ -138,6 +138,29 @@ TEST(Matchmaking, ANewAccountThatKeepsWinningMeetsTheMiddleOfTheLadderWithinSixW
     EXPECT_EQ(met.back(), 8007) << walk;
 }
 
+// The gentlest personas are a newcomer's: whatever becomes of its Battles, each one that an account plays takes another
+// out of reach, until from its sixth on it meets none gentler than the fifth, and cannot ask for one either.
+TEST(Matchmaking, AnAccountThatKeepsLosingLeavesTheGentlestPersonasBehindWithinFiveBattles) {
+    TestServer server({"--computer-wait", "0", "--check-threads", "0"});
+    TestClient player(server);
+    player.LogIn();
+    std::vector<std::string> met;
+    for (int battle = 1; battle <= 8; ++battle) {
+        const Json match = player.StartComputerMatch();
+        met.push_back(match["matchData"]["matchmakingConfig"]["ai"]["persona_id"]);
+        Report(player, match, Result::Lose, {{"health", 0}, {"opponentHealth", 5}});
+    }
+    EXPECT_THAT(met, testing::ElementsAre("8000", "8000", "8001", "8002", "8003", "8004", "8004", "8004"));
+
+    BackendRequest search = player.SearchRequest("arena").Set("matchShortCode", "RematchAI");
+    Json config = search.Body()["matchData"]["matchmakingConfig"];
+    config["ai"] = {{"persona_id", "8000"}, {"name", "Mossback"}, {"skill", 0}};
+    search.Set("matchData", {{"game_mode", "arena"}, {"matchmakingConfig", config}});
+    player.Send(search);
+    EXPECT_EQ(player.TakeMessage(Protocol::MatchFoundMessage)["matchData"]["matchmakingConfig"]["ai"]["persona_id"],
+              "8004");
+}
+
 TEST_F(Matches, TwoPlayersGetOneMatchWithTheirDecksInTheOrderSent) {
     const Json deck{{"1507", 1}, {"1011", 1}, {"1001", 1}, {"1008", 1}, {"1002", 1}, {"1005", 1}};
     Json match =

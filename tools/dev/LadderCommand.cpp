@@ -23,8 +23,9 @@ namespace {
 
 using enum GameManager::GameState;
 
-/// Well above the rating below which the computer goes easy on a new player.
+/// Well above the rating below which the computer goes easy on a new player, and well below it.
 constexpr float SeasonedRating = 1000;
+constexpr float NewRating = 0;
 
 enum class Person { Random, Eager };
 
@@ -43,7 +44,7 @@ struct Result {
 /// One match, with an engine of its own, so that the thread that plays it changes nothing.
 class LadderMatch : public Object {
 public:
-    explicit LadderMatch(std::uint32_t seed) : m_Seed(seed) {
+    LadderMatch(std::uint32_t seed, bool soft) : m_Seed(seed), m_Soft(soft) {
         Log::OnMessage.Add(this, [this](LogType type, const std::string&) { m_Failed |= type >= LogType::Error; });
     }
 
@@ -53,7 +54,7 @@ public:
         // The computer seeds its own choices from the clock.
         Time::SetWallClock(std::chrono::sys_days(std::chrono::January / 7 / 2030) + std::chrono::seconds(m_Seed));
         Scenes::MakePersistent(GameObject::Create("Remote")->AddComponent<RemoteConfigManager>()->Owner());
-        StonefrayUser::GetLocalUser().SkillRating = SeasonedRating;
+        StonefrayUser::GetLocalUser().SkillRating = m_Soft ? NewRating : SeasonedRating;
         const bool played = Guarded([&] {
             MatchSetup setup{.opponent = MatchSetup::Opponent::Computer, .personaId = pairing.personaId};
             setup.matchId = fmt::format("{:08x}{:08x}", m_Seed, pairing.personaId);
@@ -80,6 +81,7 @@ public:
 
 private:
     std::uint32_t m_Seed;
+    bool m_Soft;
     bool m_Failed = false;
 };
 
@@ -101,7 +103,7 @@ void PrintLadder(const std::vector<Pairing>& pairings, const std::vector<Result>
 
 } // namespace
 
-int RunLadder(int matches, std::uint32_t firstSeed, int jobs) {
+int RunLadder(int matches, std::uint32_t firstSeed, int jobs, bool soft) {
     RegisterGameTypes();
     Log::SetConsoleLevel(LogType::Exception);
     std::vector<Pairing> pairings;
@@ -120,7 +122,7 @@ int RunLadder(int matches, std::uint32_t firstSeed, int jobs) {
         for (int game; (game = next++) < total;) {
             const size_t pairing = static_cast<size_t>(game / matches);
             Result result;
-            LadderMatch(firstSeed + static_cast<std::uint32_t>(game % matches)).Play(pairings[pairing], result);
+            LadderMatch(firstSeed + static_cast<std::uint32_t>(game % matches), soft).Play(pairings[pairing], result);
             const std::scoped_lock lock(resultsLock);
             Result& sum = results[pairing];
             sum.wins += result.wins, sum.losses += result.losses, sum.ties += result.ties;

@@ -1,3 +1,4 @@
+#include "dev/ClimbSoak.h"
 #include "dev/LadderCommand.h"
 #include "dev/LintCommand.h"
 #include "dev/MineCommand.h"
@@ -46,6 +47,16 @@ int main(int argc, char** argv) {
     soak->add_flag("--ladder", ladder,
                    "Play each of the computer's personas against random and against eager play, --matches times each, "
                    "and tell how often it won");
+    bool soft = false;
+    soak->add_flag("--soft", soft, "With --ladder: as the softened opponent that a new player meets");
+    bool climb = false;
+    ClimbOptions climbing;
+    soak->add_flag("--climb", climb,
+                   "New accounts on a real server, one playing at random and one eagerly, through the hub's Battle "
+                   "--matches times (20 unless given); tell how often each won and the ratings reached");
+    soak->add_option("--accounts", climbing.accounts, "With --climb: new accounts of each kind, from --seed up")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
     bool online = false;
     OnlineSoakOptions network;
     soak->add_flag("--online", online, "Two real games against a real server, through a lossy forwarder on loopback");
@@ -57,14 +68,20 @@ int main(int argc, char** argv) {
         ->type_name("MS")
         ->check(CLI::Range(0, 5000))
         ->capture_default_str();
-    soak->add_option("--at-once", network.atOnce, "With --online: how many matches run side by side")
-        ->check(CLI::Range(1, 32))
-        ->capture_default_str();
+    std::optional<int> atOnce;
+    soak->add_option("--at-once", atOnce,
+                     "With --online: how many matches run side by side (1); with --climb, how many accounts (2)")
+        ->check(CLI::Range(1, 32));
     soak->callback([&] {
         network.matches = offline.matches;
         network.firstSeed = offline.firstSeed;
-        exitCode = online   ? RunOnlineSoak(network)
-                   : ladder ? RunLadder(offline.matches, offline.firstSeed, offline.jobs)
+        network.atOnce = atOnce.value_or(network.atOnce);
+        climbing.battles = soak->count("--matches") > 0 ? offline.matches : climbing.battles;
+        climbing.firstSeed = offline.firstSeed;
+        climbing.atOnce = atOnce.value_or(climbing.atOnce);
+        exitCode = climb    ? RunClimb(climbing)
+                   : online ? RunOnlineSoak(network)
+                   : ladder ? RunLadder(offline.matches, offline.firstSeed, offline.jobs, soft)
                             : RunSoak(offline);
     });
 

@@ -16,9 +16,11 @@
 namespace Stonefray {
 namespace {
 
-constexpr int SoftManaCap = 5;
+/// The softened opponent cannot save up for a flood, and slows down only once the person is losing badly: a newcomer
+/// who tries gets a fair fight, and a player who taps at random still loses most of the time.
+constexpr int SoftManaCap = 8;
 /// While the person has this share of their hearts left, the softened opponent gains mana at the usual rate.
-constexpr Fixed64 SoftFullSpeedHealth = Fixed64(3) / 4;
+constexpr Fixed64 SoftFullSpeedHealth = Fixed64(1) / 4;
 constexpr int GreetingChance = 20;
 constexpr std::array TauntIds{2177, 2178, 2181, 2186, 2194, 2195, 2198, 2196};
 

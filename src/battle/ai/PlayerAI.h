@@ -33,6 +33,8 @@ public:
     void Attach(Player& toPlayer);
     /// Deals it a new deck, and may set its hit points.
     void SetPersona(const AI_Persona& persona);
+    /// None until it has been given one.
+    const AI_Persona* Persona() const { return m_Persona ? &*m_Persona : nullptr; }
 
     /// Its player calls these: every frame, when its wall is hit, and when it scores.
     void Tick(const SimulationTick& tick);

@@ -63,7 +63,12 @@ TEST_F(Computer, IsSoftenedOnlyForANewPlayersRating) {
         RunFrames(1);
 
         EXPECT_EQ(Side(1).CurrentDeck->IsInDeck(Imp), !soft);
-        EXPECT_EQ(Side(1).Mana() <= 5, soft);
+        EXPECT_EQ(Side(1).Mana() <= 8, soft);
+        // With 30% of their hearts the person keeps more than the quarter at which the computer slows.
+        EXPECT_NEAR(Side(1).AI()->ManaRegenMultiplier.ToFloat(), 1, 1e-6f);
+        Side(0).HitPoints = 1;
+        RunFrames(1);
+        // A tenth of the hearts, two fifths of that quarter: (2/5)².
         EXPECT_NEAR(Side(1).AI()->ManaRegenMultiplier.ToFloat(), soft ? 0.16f : 1, 1e-6f);
     }
 }

@@ -100,6 +100,11 @@ bool IsOver() {
     return !Dock::Instance() || GameManager::Instance()->IsGameOver();
 }
 
+std::string LocalResult() {
+    constexpr std::array<const char*, 3> Results{"won", "lost", "tied"};
+    return Results.at(static_cast<size_t>(GameManager::Instance()->LocalPlayerResult()));
+}
+
 } // namespace
 
 std::optional<Vector2> LocateCell(int lane, int row) {
@@ -183,7 +188,7 @@ void PlayForOpponent(Puppet& puppet, const Words& words) {
     puppet.Step();
 }
 
-void PlayMatch(Puppet& puppet, const Words& words) {
+std::string PlayMatch(Puppet& puppet, const Words& words) {
     puppet.WaitUntil([] { return Dock::Instance() && GameManager::Instance()->IsGamePlaying(); }, words.Patience(),
                      "no match has begun");
     constexpr float LongestMatch = 600;
@@ -200,6 +205,7 @@ void PlayMatch(Puppet& puppet, const Words& words) {
     }
     if (words.Count() == 0 && !IsOver())
         throw std::runtime_error("the match has not ended");
+    return GameManager::Instance() && GameManager::Instance()->IsGameOver() ? LocalResult() : "";
 }
 
 std::string PlayRandomly(Puppet& puppet, const Words& words) {
@@ -212,9 +218,17 @@ std::string PlayRandomly(Puppet& puppet, const Words& words) {
                      words.Count() > 0 ? words.Number(0) : LongestMatch, "the match has not ended");
     if (!GameManager::Instance())
         throw std::runtime_error("the match was left before it ended");
-    constexpr std::array<const char*, 3> Results{"won", "lost", "tied"};
-    return fmt::format("{} {} {:08X} {}", Results.at(static_cast<size_t>(GameManager::Instance()->LocalPlayerResult())),
-                       last.frame, last.checksum, GameManager::Sim()->IsDesync() ? "desync" : "in-step");
+    return fmt::format("{} {} {:08X} {}", LocalResult(), last.frame, last.checksum,
+                       GameManager::Sim()->IsDesync() ? "desync" : "in-step");
+}
+
+std::string DescribeOpponent() {
+    const Ref<Player> foe = Player::GetRemotePlayer();
+    const Ref<PlayerAI> ai = foe ? foe->AI() : nullptr;
+    const AI_Persona* persona = ai ? ai->Persona() : nullptr;
+    if (!persona)
+        throw std::runtime_error("there is no computer opponent");
+    return fmt::format("{} {} {}", persona->m_PersonaId, persona->m_PersonaName, ai->IsSoftIntroAI ? "soft" : "firm");
 }
 
 } // namespace Stonefray

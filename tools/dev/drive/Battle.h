@@ -24,10 +24,14 @@ void PlayForOpponent(Puppet& puppet, const Words& words);
 /// a charge of the opponent's mana and a draw of the opponent's hand, as a modified game would send them.
 void CheatSpawn(Puppet& puppet, const Words& words);
 
-/// Drags whatever can be afforded onto the board until the game is over.
-void PlayMatch(Puppet& puppet, const Words& words);
+/// Drags whatever can be afforded onto the board until the game is over, and tells how it ended: "won", "lost" or
+/// "tied"; nothing if it was given a time that ran out first.
+std::string PlayMatch(Puppet& puppet, const Words& words);
 /// Plays random legal moves for the local side until the game is over, and tells how it ended: "won", "lost" or
 /// "tied", the last frame of play with its checksum, and whether the game saw the two worlds part.
 std::string PlayRandomly(Puppet& puppet, const Words& words);
+/// The computer opponent of the match under way: its persona's id and name, and "soft" when it goes easy on a new
+/// player, else "firm".
+std::string DescribeOpponent();
 
 } // namespace Stonefray

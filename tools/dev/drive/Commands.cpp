@@ -251,7 +251,6 @@ const std::map<std::string_view, void (*)(Puppet&, const Words&)> Commands{
     {"mana", SetMana},
     {"foe", PlayForOpponent},
     {"cheat-spawn", CheatSpawn},
-    {"play-match", PlayMatch},
     {"disturb-relay", DisturbRelay},
     {"claim-win", ClaimWin},
     {"call", Call},
@@ -271,6 +270,10 @@ std::string PlayCommand(Puppet& puppet, const Words& words) {
         return ReadProperty(words[0]);
     if (words.Command() == "play-random")
         return PlayRandomly(puppet, words);
+    if (words.Command() == "play-match")
+        return PlayMatch(puppet, words);
+    if (words.Command() == "opponent")
+        return DescribeOpponent();
     if (words.Command() == "digests")
         return puppet.Digests().Text();
     if (words.Command() == "shared")
