@@ -19,6 +19,7 @@
 #include "foundation/Translation.h"
 #include "mining/DiggingPick.h"
 #include "mining/MineCamera.h"
+#include "mining/MineHud.h"
 #include "mining/MineOutlines.h"
 #include "mining/MineScreens.h"
 #include "mining/MiningAvatar.h"
@@ -29,6 +30,16 @@
 #include <cmath>
 
 namespace Stonefray {
+
+namespace {
+/// Why the dig cannot be, and when it can.
+std::string OutOfStamina() {
+    std::string text = GetTranslation("TEXT_OUT_OF_STAMINA");
+    if (const auto next = MineHud::NextPoint())
+        text += "\n" + GetFormattedTranslation("TEXT_OUT_OF_STAMINA_NEXT", MineHud::CountdownText(next->first));
+    return text;
+}
+} // namespace
 
 bool MiningMapView::DebugRevealMine = false;
 
@@ -228,6 +239,7 @@ void MiningMapChunk::OnRecycled() {
 void MiningRewardIndicator::Show(int stackPos, Vector3 position, Sprite* iconImage, const std::string& countText,
                                  bool isNewItem) {
     m_showDelay = m_MoveTime * static_cast<float>(stackPos);
+    m_duration = m_MoveTime;
     m_start = position;
     Owner().SetPosition(position);
     if (m_CountText)
@@ -245,10 +257,26 @@ void MiningRewardIndicator::Show(int stackPos, Vector3 position, Sprite* iconIma
     KeepInView();
 }
 
+void MiningRewardIndicator::ShowRefusal(Vector3 position, const std::string& reason) {
+    Show(0, position, nullptr, reason, false);
+    m_duration = m_RefusalTime;
+}
+
 namespace {
 // Canvas units between the icon and the text, as the indicator's row lays them out; pixels kept clear at the edges.
 constexpr float IconSpacing = 6;
 constexpr float EdgeMargin = 8;
+
+/// How far a span from `low` to `high` must move to lie between `min` and `max`; to their middle if it cannot fit.
+float ShiftInto(float low, float high, float min, float max) {
+    if (high - low + EdgeMargin * 2 >= max - min)
+        return (min + max) / 2 - (low + high) / 2;
+    if (low < min + EdgeMargin)
+        return min + EdgeMargin - low;
+    if (high > max - EdgeMargin)
+        return max - EdgeMargin - high;
+    return 0;
+}
 } // namespace
 
 void MiningRewardIndicator::KeepInView() {
@@ -258,23 +286,22 @@ void MiningRewardIndicator::KeepInView() {
     const View view = camera->CurrentView();
     // Canvas units to world units, and world units to pixels at the indicator's depth.
     const float unit = Owner().WorldScale().x;
-    const float pixelsPerUnit = view.ToScreen(m_start + view.right).x - view.ToScreen(m_start).x;
-    if (unit <= 0 || pixelsPerUnit <= 0)
+    const Vector2 at = view.ToScreen(m_start);
+    const Vector2 pixelsPerUnit(view.ToScreen(m_start + view.right).x - at.x,
+                                view.ToScreen(m_start + view.up).y - at.y);
+    if (unit <= 0 || pixelsPerUnit.x <= 0 || pixelsPerUnit.y <= 0)
         return;
-    float width = m_CountText->PreferredSize().x;
+    Vector2 size = m_CountText->PreferredSize();
     if (m_IconImage && m_IconImage->Owner().ActiveSelf())
         if (const RectTransform* icon = m_IconImage->Owner().GetComponent<RectTransform>())
-            width += icon->Size().x + IconSpacing;
-    const float half = width * 0.5f * unit * pixelsPerUnit;
-    const float centre = view.ToScreen(m_start).x;
-    float shift = 0;
-    if (half * 2 + EdgeMargin * 2 >= view.pixels.x)
-        shift = view.pixels.x * 0.5f - centre;
-    else if (centre - half < EdgeMargin)
-        shift = EdgeMargin - (centre - half);
-    else if (centre + half > view.pixels.x - EdgeMargin)
-        shift = view.pixels.x - EdgeMargin - (centre + half);
-    m_start += view.right * (shift / pixelsPerUnit);
+            size = {size.x + icon->Size().x + IconSpacing, std::max(size.y, icon->Size().y)};
+    const Vector2 half = size * 0.5f * unit * pixelsPerUnit;
+    const Rect area = m_area.value_or(Rect{0, 0, view.pixels.x, view.pixels.y});
+    // All the way up: from where it starts to where it fades.
+    const float top = view.ToScreen(m_start + Vector3(0, m_Rise, 0)).y;
+    const float across = ShiftInto(at.x - half.x, at.x + half.x, area.x, area.x + area.width);
+    const float upwards = ShiftInto(at.y - half.y, top + half.y, area.y, area.y + area.height);
+    m_start += view.right * (across / pixelsPerUnit.x) + view.up * (upwards / pixelsPerUnit.y);
     Owner().SetPosition(m_start);
 }
 
@@ -287,7 +314,7 @@ void MiningRewardIndicator::Update() {
             CanvasGroup->SetAlpha(1);
     }
     m_time += Time::Delta();
-    const float progress = m_MoveTime > 0 ? m_time / m_MoveTime : 1;
+    const float progress = m_duration > 0 ? m_time / m_duration : 1;
     Owner().SetPosition(m_start + Vector3(0, m_Rise * std::min(progress, 1.0f), 0));
     // It holds for most of its time, then fades as it reaches the top.
     if (CanvasGroup)
@@ -606,7 +633,7 @@ void MiningMapView::PlayerMineCell(MiningMapCell* cell, int cellX, int cellZ) {
     CellContent content = CellContent::Empty;
     if (m_Map->Model().CanMineCell(cellX, cellZ, content)) {
         if (!HasStaminaFor(content))
-            return ShowCannotDigFeedback(cellX, cellZ, GetTranslation("TEXT_OUT_OF_STAMINA"));
+            return ShowCannotDigFeedback(cellX, cellZ, OutOfStamina());
         const Ref<MiningMapCell> tapped = cell;
         return WalkBeside(*avatar, cellX, cellZ,
                           Callback<>(this, [this, tapped, cellX, cellZ] { DigOnArrival(tapped, cellX, cellZ); }));
@@ -673,7 +700,13 @@ void MiningMapView::AbandonDig(int cellX, int cellZ) {
 
 MiningRewardIndicator* MiningMapView::TakeIndicator() const {
     GameObject* object = m_RewardNotificationPool ? m_RewardNotificationPool->GetObject() : nullptr;
-    return object ? object->GetComponent<MiningRewardIndicator>() : nullptr;
+    MiningRewardIndicator* indicator = object ? object->GetComponent<MiningRewardIndicator>() : nullptr;
+    if (!indicator)
+        return nullptr;
+    // An area of no size, outside any canvas, leaves it the whole picture.
+    const std::optional<Rect> area = ReadableArea ? std::optional(ReadableArea->ScreenRect()) : std::nullopt;
+    indicator->KeepWithin(area && area->width > 0 && area->height > 0 ? area : std::nullopt);
+    return indicator;
 }
 
 void MiningMapView::ShowRewards(const PlayerRewardUpdate& reward, Vector3 position) {
@@ -696,7 +729,7 @@ void MiningMapView::ShowCannotDigFeedback(int cellX, int cellZ, const std::strin
     // One sound for every refusal, not only for want of stamina.
     PlaySound(m_OutOfStaminaSound.Get(), position);
     if (MiningRewardIndicator* indicator = TakeIndicator())
-        indicator->Show(0, position, nullptr, reason, false);
+        indicator->ShowRefusal(position, reason);
 }
 
 void MiningMapView::PlayerActivatedLadder(int cellX, int cellZ) {
