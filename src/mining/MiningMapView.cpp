@@ -32,6 +32,9 @@
 namespace Stonefray {
 
 namespace {
+// Said as it stands, in every language: unlike the other refusals it has no term.
+constexpr const char* CannotGetThere = "Cannot get there";
+
 /// Why the dig cannot be, and when it can.
 std::string OutOfStamina() {
     std::string text = GetTranslation("TEXT_OUT_OF_STAMINA");
@@ -616,7 +619,7 @@ void MiningMapView::WalkBeside(MiningAvatar& avatar, int cellX, int cellZ, Callb
     if (!path) {
         const Vector3 at = avatar.Owner().Position();
         Log::Info("Failed to get path from {},{} (pos: {},{}) to {},{}", start.x, start.z, at.x, at.z, cellX, cellZ);
-        return ShowCannotDigFeedback(cellX, cellZ, GetTranslation("TEXT_CANNOT_GET_THERE"));
+        return ShowCannotDigFeedback(cellX, cellZ, CannotGetThere);
     }
     if (m_CameraController)
         m_CameraController->MoveToFocusPosition(GetCellWorldPosition(cellX, cellZ));
@@ -643,7 +646,7 @@ void MiningMapView::PlayerMineCell(MiningMapCell* cell, int cellX, int cellZ) {
     const std::optional<PathFinding::Path> path =
         PathFinding::PathFinder::FindPath(AvatarCell(), {cellX, cellZ}, *m_pathingMap, m_pathingDebug);
     if (!path)
-        return ShowCannotDigFeedback(cellX, cellZ, GetTranslation("TEXT_CANNOT_GET_THERE"));
+        return ShowCannotDigFeedback(cellX, cellZ, CannotGetThere);
     if (m_CameraController)
         m_CameraController->MoveToFocusPosition(GetCellWorldPosition(cellX, cellZ));
     avatar->FollowPath(MakePositionPath(*path), Callback<>(this, [this] {

@@ -184,7 +184,7 @@ TEST_F(MiningMapViewTest, TapsThatCannotDigSayWhyAndSendNothing) {
     };
     const Case cases[] = {
         {"a wall of the map's edge", {0, 0}, 20, {"Can't dig here"}},
-        {"floor beyond the explored", *farFloor, 20, {"Can't get there"}},
+        {"floor beyond the explored", *farFloor, 20, {"Cannot get there"}},
         // Why, and when it can be: a point comes back every five minutes.
         {"a block without the stamina for it", *block, 0, {"Out of stamina", "Next point in 5m 0s"}},
     };
