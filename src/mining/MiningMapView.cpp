@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -31,7 +32,10 @@
 
 namespace Stonefray {
 
+bool MiningMapView::DebugRevealMine = false;
+
 namespace {
+
 // Said as it stands, in every language: unlike the other refusals it has no term.
 constexpr const char* CannotGetThere = "Cannot get there";
 
@@ -42,11 +46,6 @@ std::string OutOfStamina() {
         text += "\n" + GetFormattedTranslation("TEXT_OUT_OF_STAMINA_NEXT", MineHud::CountdownText(next->first));
     return text;
 }
-} // namespace
-
-bool MiningMapView::DebugRevealMine = false;
-
-namespace {
 
 StonefrayUser& User() {
     return StonefrayUser::GetLocalUser();
@@ -266,18 +265,19 @@ void MiningRewardIndicator::ShowRefusal(Vector3 position, const std::string& rea
 }
 
 namespace {
-// Canvas units between the icon and the text, as the indicator's row lays them out; pixels kept clear at the edges.
+// Canvas units between the icon and the text, as the indicator's row lays them out, and kept clear at the edges.
 constexpr float IconSpacing = 6;
-constexpr float EdgeMargin = 8;
+constexpr float EdgeMargin = 12;
 
-/// How far a span from `low` to `high` must move to lie between `min` and `max`; to their middle if it cannot fit.
-float ShiftInto(float low, float high, float min, float max) {
-    if (high - low + EdgeMargin * 2 >= max - min)
+/// How far a span from `low` to `high` must move to lie between `min` and `max`, `margin` clear of each; to their
+/// middle if it cannot fit.
+float ShiftInto(float low, float high, float min, float max, float margin) {
+    if (high - low + margin * 2 >= max - min)
         return (min + max) / 2 - (low + high) / 2;
-    if (low < min + EdgeMargin)
-        return min + EdgeMargin - low;
-    if (high > max - EdgeMargin)
-        return max - EdgeMargin - high;
+    if (low < min + margin)
+        return min + margin - low;
+    if (high > max - margin)
+        return max - margin - high;
     return 0;
 }
 } // namespace
@@ -302,8 +302,9 @@ void MiningRewardIndicator::KeepInView() {
     const Rect area = m_area.value_or(Rect{0, 0, view.pixels.x, view.pixels.y});
     // All the way up: from where it starts to where it fades.
     const float top = view.ToScreen(m_start + Vector3(0, m_Rise, 0)).y;
-    const float across = ShiftInto(at.x - half.x, at.x + half.x, area.x, area.x + area.width);
-    const float upwards = ShiftInto(at.y - half.y, top + half.y, area.y, area.y + area.height);
+    const float margin = EdgeMargin * Canvas::ScaleFactor();
+    const float across = ShiftInto(at.x - half.x, at.x + half.x, area.x, area.x + area.width, margin);
+    const float upwards = ShiftInto(at.y - half.y, top + half.y, area.y, area.y + area.height, margin);
     m_start += view.right * (across / pixelsPerUnit.x) + view.up * (upwards / pixelsPerUnit.y);
     Owner().SetPosition(m_start);
 }
@@ -317,6 +318,8 @@ void MiningRewardIndicator::Update() {
             CanvasGroup->SetAlpha(1);
     }
     m_time += Time::Delta();
+    // The view may still be gliding, or be dragged, while it shows.
+    KeepInView();
     const float progress = m_duration > 0 ? m_time / m_duration : 1;
     Owner().SetPosition(m_start + Vector3(0, m_Rise * std::min(progress, 1.0f), 0));
     // It holds for most of its time, then fades as it reaches the top.

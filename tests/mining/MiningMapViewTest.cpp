@@ -151,8 +151,12 @@ TEST_F(MiningMapViewTest, ARefusalNearTheEdgeOfThePictureSlidesInToBeReadWhole) 
     while (edge + 1 < Model().WidthCells() && screenX(View().GetCellWorldPosition(edge + 1, entry.z)) < width)
         ++edge;
     ASSERT_GT(screenX(View().GetCellWorldPosition(edge, entry.z)), width * 0.8f) << "a cell near the right edge";
+    int leftEdge = entry.x;
+    while (leftEdge > 0 && screenX(View().GetCellWorldPosition(leftEdge - 1, entry.z)) > 0)
+        --leftEdge;
+    ASSERT_LT(screenX(View().GetCellWorldPosition(leftEdge, entry.z)), width * 0.2f) << "a cell near the left edge";
 
-    for (const int x : {entry.x, edge}) {
+    for (const int x : {entry.x, edge, leftEdge}) {
         View().ShowCannotDigFeedback(x, entry.z, "Cannot dig here");
         const auto indicators = Scenes::FindAll<MiningRewardIndicator>();
         ASSERT_FALSE(indicators.empty());
@@ -160,8 +164,10 @@ TEST_F(MiningMapViewTest, ARefusalNearTheEdgeOfThePictureSlidesInToBeReadWhole) 
         const float shown = screenX(indicators.back()->Owner().Position());
         if (x == entry.x)
             EXPECT_NEAR(shown, cell, 1) << "in the middle it stays over its cell";
+        else if (x == edge)
+            EXPECT_LT(shown, cell - 20) << "at the right edge it slides in";
         else
-            EXPECT_LT(shown, cell - 20) << "at the edge it slides in";
+            EXPECT_GT(shown, cell + 20) << "at the left edge it slides in";
         indicators.back()->Recycle();
     }
 }
@@ -529,6 +535,20 @@ TEST_F(MineFramingTest, TheViewFramesTheDiggerNearAndKeepsWhatItDigsBetweenTheBa
     EXPECT_TRUE(Readable(Avatar().Owner().Position()));
     EXPECT_TRUE(Readable(*block));
     EXPECT_TRUE(Readable(beyond)) << beyond.x << "," << beyond.z;
+}
+
+// The view glides on to what was tapped last, or is dragged, while a refusal shows: it stays where it can be read.
+TEST_F(MineFramingTest, ARefusalStaysReadableWhileTheViewMovesOn) {
+    Step();
+    const GridNode entry = Model().GetLastDugBlock();
+    View().ShowCannotDigFeedback(entry.x, entry.z, "Can't dig here");
+    MiningRewardIndicator& shown = *Scenes::FindAll<MiningRewardIndicator>().back();
+    TapDragCamera& rig = *m_root->Find("World/Rig/Camera")->GetComponent<TapDragCamera>();
+    rig.MoveToFocusPosition(View().GetCellWorldPosition(entry.x, entry.z) + Vector3(6, 0, 0));
+    for (float time = 0; time < 2 && shown.Owner().IsActive(); time += 0.1f) {
+        EXPECT_TRUE(Readable(shown.Owner().Position())) << time << " seconds in";
+        Advance(0.1f);
+    }
 }
 
 // A refusal at a cell under the top bar is read below it, all the way up, rather than rising out of sight.
