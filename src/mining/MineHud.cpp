@@ -40,6 +40,15 @@ float MineHud::StaminaFill(float stamina, int maximum) {
     return maximum > 0 ? stamina / static_cast<float>(maximum) : 0.0f;
 }
 
+std::optional<std::pair<std::int64_t, int>> MineHud::NextPoint() {
+    const std::int64_t elapsed =
+        ServerClock::ServerUTCSecondsUnixTime() - User().MiningStaminaLastRechargedTime().ToUnixSeconds();
+    const int recharge = GlobalConfig::Instance()->GameTable().GameData().mining.stamina_recharge_time;
+    if (User().GetMaxMiningStamina() < 1 || recharge <= 0)
+        return std::nullopt;
+    return std::pair(SecondsToNextPoint(elapsed, recharge), recharge);
+}
+
 void MineFloorText::Awake() {
     if (!Text)
         Text = GetComponent<Label>();
@@ -68,12 +77,8 @@ void MiningStaminaDisplay::Update() {
 }
 
 void MiningFullStaminaTimeDisplay::Update() {
-    const std::int64_t elapsed =
-        ServerClock::ServerUTCSecondsUnixTime() - User().MiningStaminaLastRechargedTime().ToUnixSeconds();
-    const int maximum = User().GetMaxMiningStamina();
-    const int recharge = GlobalConfig::Instance()->GameTable().GameData().mining.stamina_recharge_time;
-    if (maximum >= 1 && recharge > 0) {
-        const std::int64_t remaining = MineHud::SecondsToNextPoint(elapsed, recharge);
+    if (const auto next = MineHud::NextPoint()) {
+        const auto [remaining, recharge] = *next;
         Show(m_DisplayText, MineHud::CountdownText(remaining));
         if (m_ProgressBar)
             m_ProgressBar->SetFillFraction(1.0f - static_cast<float>(remaining) / static_cast<float>(recharge));

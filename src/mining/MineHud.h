@@ -6,7 +6,9 @@
 #include "engine/core/Component.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Stonefray {
 
@@ -22,6 +24,9 @@ std::int64_t SecondsToNextPoint(std::int64_t elapsedSeconds, int rechargeSeconds
 std::string CountdownText(std::int64_t seconds);
 /// The stamina bar's fill; an empty maximum fills nothing.
 float StaminaFill(float stamina, int maximum);
+/// The local player's wait for the next point of stamina, in seconds, with its recharge time; none when the game
+/// table gives no recharge or the pickaxe no stamina.
+std::optional<std::pair<std::int64_t, int>> NextPoint();
 
 } // namespace MineHud
 

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -19,6 +20,7 @@
 #include "foundation/Translation.h"
 #include "mining/DiggingPick.h"
 #include "mining/MineCamera.h"
+#include "mining/MineHud.h"
 #include "mining/MineOutlines.h"
 #include "mining/MineScreens.h"
 #include "mining/MiningAvatar.h"
@@ -33,6 +35,17 @@ namespace Stonefray {
 bool MiningMapView::DebugRevealMine = false;
 
 namespace {
+
+// Said as it stands, in every language: unlike the other refusals it has no term.
+constexpr const char* CannotGetThere = "Cannot get there";
+
+/// Why the dig cannot be, and when it can.
+std::string OutOfStamina() {
+    std::string text = GetTranslation("TEXT_OUT_OF_STAMINA");
+    if (const auto next = MineHud::NextPoint())
+        text += "\n" + GetFormattedTranslation("TEXT_OUT_OF_STAMINA_NEXT", MineHud::CountdownText(next->first));
+    return text;
+}
 
 StonefrayUser& User() {
     return StonefrayUser::GetLocalUser();
@@ -228,6 +241,7 @@ void MiningMapChunk::OnRecycled() {
 void MiningRewardIndicator::Show(int stackPos, Vector3 position, Sprite* iconImage, const std::string& countText,
                                  bool isNewItem) {
     m_showDelay = m_MoveTime * static_cast<float>(stackPos);
+    m_duration = m_MoveTime;
     m_start = position;
     Owner().SetPosition(position);
     if (m_CountText)
@@ -245,10 +259,27 @@ void MiningRewardIndicator::Show(int stackPos, Vector3 position, Sprite* iconIma
     KeepInView();
 }
 
+void MiningRewardIndicator::ShowRefusal(Vector3 position, const std::string& reason) {
+    Show(0, position, nullptr, reason, false);
+    m_duration = m_RefusalTime;
+}
+
 namespace {
-// Canvas units between the icon and the text, as the indicator's row lays them out; pixels kept clear at the edges.
+// Canvas units between the icon and the text, as the indicator's row lays them out, and kept clear at the edges.
 constexpr float IconSpacing = 6;
-constexpr float EdgeMargin = 8;
+constexpr float EdgeMargin = 12;
+
+/// How far a span from `low` to `high` must move to lie between `min` and `max`, `margin` clear of each; to their
+/// middle if it cannot fit.
+float ShiftInto(float low, float high, float min, float max, float margin) {
+    if (high - low + margin * 2 >= max - min)
+        return (min + max) / 2 - (low + high) / 2;
+    if (low < min + margin)
+        return min + margin - low;
+    if (high > max - margin)
+        return max - margin - high;
+    return 0;
+}
 } // namespace
 
 void MiningRewardIndicator::KeepInView() {
@@ -258,23 +289,23 @@ void MiningRewardIndicator::KeepInView() {
     const View view = camera->CurrentView();
     // Canvas units to world units, and world units to pixels at the indicator's depth.
     const float unit = Owner().WorldScale().x;
-    const float pixelsPerUnit = view.ToScreen(m_start + view.right).x - view.ToScreen(m_start).x;
-    if (unit <= 0 || pixelsPerUnit <= 0)
+    const Vector2 at = view.ToScreen(m_start);
+    const Vector2 pixelsPerUnit(view.ToScreen(m_start + view.right).x - at.x,
+                                view.ToScreen(m_start + view.up).y - at.y);
+    if (unit <= 0 || pixelsPerUnit.x <= 0 || pixelsPerUnit.y <= 0)
         return;
-    float width = m_CountText->PreferredSize().x;
+    Vector2 size = m_CountText->PreferredSize();
     if (m_IconImage && m_IconImage->Owner().ActiveSelf())
         if (const RectTransform* icon = m_IconImage->Owner().GetComponent<RectTransform>())
-            width += icon->Size().x + IconSpacing;
-    const float half = width * 0.5f * unit * pixelsPerUnit;
-    const float centre = view.ToScreen(m_start).x;
-    float shift = 0;
-    if (half * 2 + EdgeMargin * 2 >= view.pixels.x)
-        shift = view.pixels.x * 0.5f - centre;
-    else if (centre - half < EdgeMargin)
-        shift = EdgeMargin - (centre - half);
-    else if (centre + half > view.pixels.x - EdgeMargin)
-        shift = view.pixels.x - EdgeMargin - (centre + half);
-    m_start += view.right * (shift / pixelsPerUnit);
+            size = {size.x + icon->Size().x + IconSpacing, std::max(size.y, icon->Size().y)};
+    const Vector2 half = size * 0.5f * unit * pixelsPerUnit;
+    const Rect area = m_area.value_or(Rect{0, 0, view.pixels.x, view.pixels.y});
+    // All the way up: from where it starts to where it fades.
+    const float top = view.ToScreen(m_start + Vector3(0, m_Rise, 0)).y;
+    const float margin = EdgeMargin * Canvas::ScaleFactor();
+    const float across = ShiftInto(at.x - half.x, at.x + half.x, area.x, area.x + area.width, margin);
+    const float upwards = ShiftInto(at.y - half.y, top + half.y, area.y, area.y + area.height, margin);
+    m_start += view.right * (across / pixelsPerUnit.x) + view.up * (upwards / pixelsPerUnit.y);
     Owner().SetPosition(m_start);
 }
 
@@ -287,7 +318,9 @@ void MiningRewardIndicator::Update() {
             CanvasGroup->SetAlpha(1);
     }
     m_time += Time::Delta();
-    const float progress = m_MoveTime > 0 ? m_time / m_MoveTime : 1;
+    // The view may still be gliding, or be dragged, while it shows.
+    KeepInView();
+    const float progress = m_duration > 0 ? m_time / m_duration : 1;
     Owner().SetPosition(m_start + Vector3(0, m_Rise * std::min(progress, 1.0f), 0));
     // It holds for most of its time, then fades as it reaches the top.
     if (CanvasGroup)
@@ -589,7 +622,7 @@ void MiningMapView::WalkBeside(MiningAvatar& avatar, int cellX, int cellZ, Callb
     if (!path) {
         const Vector3 at = avatar.Owner().Position();
         Log::Info("Failed to get path from {},{} (pos: {},{}) to {},{}", start.x, start.z, at.x, at.z, cellX, cellZ);
-        return ShowCannotDigFeedback(cellX, cellZ, GetTranslation("TEXT_CANNOT_GET_THERE"));
+        return ShowCannotDigFeedback(cellX, cellZ, CannotGetThere);
     }
     if (m_CameraController)
         m_CameraController->MoveToFocusPosition(GetCellWorldPosition(cellX, cellZ));
@@ -606,7 +639,7 @@ void MiningMapView::PlayerMineCell(MiningMapCell* cell, int cellX, int cellZ) {
     CellContent content = CellContent::Empty;
     if (m_Map->Model().CanMineCell(cellX, cellZ, content)) {
         if (!HasStaminaFor(content))
-            return ShowCannotDigFeedback(cellX, cellZ, GetTranslation("TEXT_OUT_OF_STAMINA"));
+            return ShowCannotDigFeedback(cellX, cellZ, OutOfStamina());
         const Ref<MiningMapCell> tapped = cell;
         return WalkBeside(*avatar, cellX, cellZ,
                           Callback<>(this, [this, tapped, cellX, cellZ] { DigOnArrival(tapped, cellX, cellZ); }));
@@ -616,7 +649,7 @@ void MiningMapView::PlayerMineCell(MiningMapCell* cell, int cellX, int cellZ) {
     const std::optional<PathFinding::Path> path =
         PathFinding::PathFinder::FindPath(AvatarCell(), {cellX, cellZ}, *m_pathingMap, m_pathingDebug);
     if (!path)
-        return ShowCannotDigFeedback(cellX, cellZ, GetTranslation("TEXT_CANNOT_GET_THERE"));
+        return ShowCannotDigFeedback(cellX, cellZ, CannotGetThere);
     if (m_CameraController)
         m_CameraController->MoveToFocusPosition(GetCellWorldPosition(cellX, cellZ));
     avatar->FollowPath(MakePositionPath(*path), Callback<>(this, [this] {
@@ -673,7 +706,13 @@ void MiningMapView::AbandonDig(int cellX, int cellZ) {
 
 MiningRewardIndicator* MiningMapView::TakeIndicator() const {
     GameObject* object = m_RewardNotificationPool ? m_RewardNotificationPool->GetObject() : nullptr;
-    return object ? object->GetComponent<MiningRewardIndicator>() : nullptr;
+    MiningRewardIndicator* indicator = object ? object->GetComponent<MiningRewardIndicator>() : nullptr;
+    if (!indicator)
+        return nullptr;
+    // An area of no size, outside any canvas, leaves it the whole picture.
+    const std::optional<Rect> area = ReadableArea ? std::optional(ReadableArea->ScreenRect()) : std::nullopt;
+    indicator->KeepWithin(area && area->width > 0 && area->height > 0 ? area : std::nullopt);
+    return indicator;
 }
 
 void MiningMapView::ShowRewards(const PlayerRewardUpdate& reward, Vector3 position) {
@@ -696,7 +735,7 @@ void MiningMapView::ShowCannotDigFeedback(int cellX, int cellZ, const std::strin
     // One sound for every refusal, not only for want of stamina.
     PlaySound(m_OutOfStaminaSound.Get(), position);
     if (MiningRewardIndicator* indicator = TakeIndicator())
-        indicator->Show(0, position, nullptr, reason, false);
+        indicator->ShowRefusal(position, reason);
 }
 
 void MiningMapView::PlayerActivatedLadder(int cellX, int cellZ) {

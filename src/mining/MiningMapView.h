@@ -30,6 +30,7 @@ class MiningMapChunk;
 class MiningMapView;
 class PlayerRewardUpdate;
 class PropSpawner;
+class RectTransform;
 class SoundCue;
 class Sprite;
 class StonefrayUser;
@@ -99,15 +100,21 @@ public:
     void Update() override;
 
     void Show(int stackPos, Vector3 position, Sprite* iconImage, const std::string& countText, bool isNewItem);
+    /// Why a tap did nothing: shown for longer than a reward, since it has more to say.
+    void ShowRefusal(Vector3 position, const std::string& reason);
+    /// The part of the screen, in pixels, where nothing lies over the picture; it shows within it from then on.
+    void KeepWithin(std::optional<Rect> area) { m_area = area; }
 
 private:
-    /// Slides the start sideways, along the camera's right, so that the whole text lies within the picture.
+    /// Slides the start across and up or down the picture, so that the whole text lies within the area that it is
+    /// kept within, or within the picture, all the way up.
     void KeepInView();
 
     Ref<Label> m_CountText;
     Ref<CanvasGroup> CanvasGroup;
     Ref<Image> m_IconImage;
     float m_MoveTime = 0.6f;
+    float m_RefusalTime = 2;
     /// How far it rises while it shows.
     float m_Rise = 1.2f;
     std::vector<Ref<GameObject>> IsNewObjects;
@@ -115,9 +122,11 @@ private:
     Vector3 m_start{0};
     float m_showDelay = -1;
     float m_time = 0;
+    float m_duration = 0.6f;
+    std::optional<Rect> m_area;
 
-    DESCRIBE(MiningRewardIndicator, PooledObject, m_CountText, CanvasGroup, m_IconImage, m_MoveTime, m_Rise,
-             IsNewObjects);
+    DESCRIBE(MiningRewardIndicator, PooledObject, m_CountText, CanvasGroup, m_IconImage, m_MoveTime, m_RefusalTime,
+             m_Rise, IsNewObjects);
 };
 
 class MiningMapView : public Component {
@@ -222,6 +231,8 @@ private:
     Ref<ObjectPooler> m_RewardNotificationPool;
     Ref<SoundCue> m_OutOfStaminaSound;
     Ref<MineTransition> MineTransition;
+    /// Where what a dig says can be read: the picture between the bars, clear of the guides at its edge.
+    Ref<RectTransform> ReadableArea;
 
     bool m_IsDigging = false;
     Ref<MiningAvatar> m_avatar;
@@ -236,7 +247,7 @@ private:
 
     DESCRIBE(MiningMapView, Component, RevealTriggerThreshold, CavernRevealSound, m_CellTemplates, m_ChunkPool,
              m_PickAxePool, m_ChunkSizeCells, m_CellSize, m_CameraController, m_Map, m_RewardNotificationPool,
-             m_OutOfStaminaSound, MineTransition, Refresh, IsDigging, ExploredCount, VisibleChunkCount,
+             m_OutOfStaminaSound, MineTransition, ReadableArea, Refresh, IsDigging, ExploredCount, VisibleChunkCount,
              MoveCameraToLastDugBlock);
 };
 

@@ -16,6 +16,7 @@
 #include "mining/MineGuides.h"
 #include "mining/MineScreens.h"
 #include "mining/MiningAvatar.h"
+#include "mining/MiningInputController.h"
 #include "mining/MiningMap.h"
 #include "support/ScriptedBackend.h"
 #include "ui/screens/MenuScreen.h"
@@ -35,6 +36,7 @@ protected:
   /Transition: {active: false, MineTransition: }
   /Body:
     /Picture: {MineSurface: }
+    /Readable: {RectTransform: {Size: 0}}
 )";
 
     MiningMapViewTest() : MiningMapViewTest(BareScreen) {}
@@ -149,8 +151,12 @@ TEST_F(MiningMapViewTest, ARefusalNearTheEdgeOfThePictureSlidesInToBeReadWhole) 
     while (edge + 1 < Model().WidthCells() && screenX(View().GetCellWorldPosition(edge + 1, entry.z)) < width)
         ++edge;
     ASSERT_GT(screenX(View().GetCellWorldPosition(edge, entry.z)), width * 0.8f) << "a cell near the right edge";
+    int leftEdge = entry.x;
+    while (leftEdge > 0 && screenX(View().GetCellWorldPosition(leftEdge - 1, entry.z)) > 0)
+        --leftEdge;
+    ASSERT_LT(screenX(View().GetCellWorldPosition(leftEdge, entry.z)), width * 0.2f) << "a cell near the left edge";
 
-    for (const int x : {entry.x, edge}) {
+    for (const int x : {entry.x, edge, leftEdge}) {
         View().ShowCannotDigFeedback(x, entry.z, "Cannot dig here");
         const auto indicators = Scenes::FindAll<MiningRewardIndicator>();
         ASSERT_FALSE(indicators.empty());
@@ -158,22 +164,52 @@ TEST_F(MiningMapViewTest, ARefusalNearTheEdgeOfThePictureSlidesInToBeReadWhole) 
         const float shown = screenX(indicators.back()->Owner().Position());
         if (x == entry.x)
             EXPECT_NEAR(shown, cell, 1) << "in the middle it stays over its cell";
+        else if (x == edge)
+            EXPECT_LT(shown, cell - 20) << "at the right edge it slides in";
         else
-            EXPECT_LT(shown, cell - 20) << "at the edge it slides in";
+            EXPECT_GT(shown, cell + 20) << "at the left edge it slides in";
         indicators.back()->Recycle();
     }
 }
 
 TEST_F(MiningMapViewTest, TapsThatCannotDigSayWhyAndSendNothing) {
-    // A wall of the map's edge, and any block without stamina for it.
-    View().PlayerMineCell(nullptr, 0, 0);
-    SetStamina(0);
     const std::optional<GridNode> block = DiggableBlock();
     ASSERT_TRUE(block);
-    View().PlayerMineCell(nullptr, block->x, block->z);
-    Step(3);
-    EXPECT_TRUE(sent.empty());
-    EXPECT_FALSE(View().IsDigging());
+    std::optional<GridNode> farFloor;
+    for (int z = 0; z < Model().DepthCells() && !farFloor; ++z)
+        for (int x = 0; x < Model().WidthCells() && !farFloor; ++x)
+            if (Model().GetCellContent(x, z) == Content::Empty && !View().IsCellVisible(x, z))
+                farFloor = GridNode{x, z};
+    ASSERT_TRUE(farFloor) << "open floor that the digger has not reached";
+
+    struct Case {
+        const char* what;
+        GridNode cell;
+        int stamina;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"a wall of the map's edge", {0, 0}, 20, {"Can't dig here"}},
+        {"floor beyond the explored", *farFloor, 20, {"Cannot get there"}},
+        // Why, and when it can be: a point comes back every five minutes.
+        {"a block without the stamina for it", *block, 0, {"Out of stamina", "Next point in 5m 0s"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetStamina(c.stamina);
+        View().PlayerMineCell(nullptr, c.cell.x, c.cell.z);
+        Step(3);
+        EXPECT_TRUE(sent.empty());
+        EXPECT_FALSE(View().IsDigging());
+        const auto indicators = Scenes::FindAll<MiningRewardIndicator>();
+        ASSERT_FALSE(indicators.empty());
+        const std::string shown = Ref(indicators.back()->Owner().GetComponentInChildren<Label>())->Text();
+        for (const std::string& part : c.said)
+            EXPECT_THAT(shown, testing::HasSubstr(part));
+        Advance(1.5f);
+        EXPECT_TRUE(indicators.back()->Owner().IsActive()) << "long enough to be read";
+        Advance(1.5f);
+    }
 }
 
 } // namespace
@@ -194,6 +230,7 @@ RegisterChildScreens:
   /Transition: {active: false, MineTransition: {FadeInTime: 0.3, FadeOutTime: 0.3}}
   /Body:
     /Picture: {MineSurface: }
+    /Readable: {RectTransform: {Size: 0}}
 /World: {inherits: Mining/World})");
         Step();
         Apply(R"({"playerMiningMap": {"width": 30, "depth": 40, "base_seed": 99, "expiry": 4102444800000,
@@ -395,6 +432,7 @@ protected:
       MinerFinder: {MapView: World/Map, Surface: ../Picture, Button: Miner}
       /Ladder: {RectTransform: {Size: 64}, /Arrow: {RectTransform: {Size: 0}}}
       /Miner: {active: false, RectTransform: {Size: 64}}
+    /Readable: {RectTransform: {Margin: [12, 280, 12, 192]}}
 )") {}
 
     GameObject& Guides() const { return *m_root->Find("MineScreen/Body/Guides"); }
@@ -440,6 +478,95 @@ TEST_F(MineGuidesTest, APointerAtTheEdgeShowsTheWayToTheLadderUntilTheLadderIsIn
     Step(3);
     MiningMapView::DebugRevealMine = false;
     EXPECT_FALSE(Guide("Ladder").ActiveSelf());
+}
+
+} // namespace
+} // namespace Stonefray
+
+namespace Stonefray {
+namespace {
+
+/// The mine's picture as the mine screen lays it out: bars over its top and bottom, the guides between them, and the
+/// readable area clear of all three.
+class MineFramingTest : public MiningMapViewTest {
+protected:
+    MineFramingTest()
+        : MiningMapViewTest(R"(
+/MineScreen:
+  Canvas:
+  /Transition: {active: false, MineTransition: }
+  /Body:
+    RectTransform: screen
+    /Picture: {RectTransform: screen, MineSurface: {Camera: World/Rig/Camera}}
+    /Readable: {RectTransform: {Margin: [12, 280, 12, 192]}}
+)") {}
+
+    const MineSurface& Surface() const { return *m_root->Find("MineScreen/Body/Picture")->GetComponent<MineSurface>(); }
+    Rect Readable() const { return RectTransform::Of(*m_root->Find("MineScreen/Body/Readable")).ScreenRect(); }
+    bool Readable(Vector3 world) const {
+        const std::optional<Vector2> shown = Surface().ScreenPointOf(world);
+        return shown && Readable().Contains(*shown);
+    }
+    bool Readable(GridNode cell) const { return Readable(View().GetCellWorldPosition(cell.x, cell.z)); }
+};
+
+// Near enough to aim at a block with a finger, and the digger with every block around it clear of the bars.
+TEST_F(MineFramingTest, TheViewFramesTheDiggerNearAndKeepsWhatItDigsBetweenTheBars) {
+    Step();
+    const Vector3 at = Avatar().Owner().Position();
+    const float cellWidth = glm::distance(*Surface().ScreenPointOf(at + Vector3(0.5f, 0, 0)),
+                                          *Surface().ScreenPointOf(at - Vector3(0.5f, 0, 0)));
+    EXPECT_GT(cellWidth, 100) << "pixels across a cell at 540 by 960";
+    const GridNode here = View().GetCellCoordForWorldPosition(at);
+    for (const GridNode& cell : {GridNode{here.x - 1, here.z}, GridNode{here.x + 1, here.z},
+                                 GridNode{here.x, here.z - 1}, GridNode{here.x, here.z + 1}})
+        EXPECT_TRUE(Readable(cell)) << cell.x << "," << cell.z;
+
+    const std::optional<GridNode> block = DiggableBlock();
+    ASSERT_TRUE(block);
+    View().PlayerMineCell(nullptr, block->x, block->z);
+    ASSERT_TRUE(StepUntil([&] { return !sent.empty(); }));
+    Succeed(R"({"digResult": {"success": true}})");
+    ASSERT_TRUE(StepUntil([&] { return !View().IsDigging(); }, 3));
+    Advance(2);
+    // The way on from the dug block is the block beyond it, in the direction dug.
+    const GridNode from = View().GetCellCoordForWorldPosition(Avatar().Owner().Position());
+    const GridNode beyond{2 * block->x - from.x, 2 * block->z - from.z};
+    EXPECT_TRUE(Readable(Avatar().Owner().Position()));
+    EXPECT_TRUE(Readable(*block));
+    EXPECT_TRUE(Readable(beyond)) << beyond.x << "," << beyond.z;
+}
+
+// The view glides on to what was tapped last, or is dragged, while a refusal shows: it stays where it can be read.
+TEST_F(MineFramingTest, ARefusalStaysReadableWhileTheViewMovesOn) {
+    Step();
+    const GridNode entry = Model().GetLastDugBlock();
+    View().ShowCannotDigFeedback(entry.x, entry.z, "Can't dig here");
+    MiningRewardIndicator& shown = *Scenes::FindAll<MiningRewardIndicator>().back();
+    TapDragCamera& rig = *m_root->Find("World/Rig/Camera")->GetComponent<TapDragCamera>();
+    rig.MoveToFocusPosition(View().GetCellWorldPosition(entry.x, entry.z) + Vector3(6, 0, 0));
+    for (float time = 0; time < 2 && shown.Owner().IsActive(); time += 0.1f) {
+        EXPECT_TRUE(Readable(shown.Owner().Position())) << time << " seconds in";
+        Advance(0.1f);
+    }
+}
+
+// A refusal at a cell under the top bar is read below it, all the way up, rather than rising out of sight.
+TEST_F(MineFramingTest, ARefusalAtTheTopOfThePictureShowsBelowTheBarAllTheWayUp) {
+    Step();
+    const GridNode entry = Model().GetLastDugBlock();
+    int z = entry.z;
+    while (z + 1 < Model().DepthCells() &&
+           Surface().ScreenPointOf(View().GetCellWorldPosition(entry.x, z))->y < Readable().y + Readable().height + 40)
+        ++z;
+    ASSERT_FALSE(Readable(GridNode{entry.x, z})) << "a cell above the readable area";
+
+    View().ShowCannotDigFeedback(entry.x, z, "Out of stamina");
+    MiningRewardIndicator& shown = *Scenes::FindAll<MiningRewardIndicator>().back();
+    for (float time = 0; time < 2 && shown.Owner().IsActive(); time += 0.1f) {
+        EXPECT_TRUE(Readable(shown.Owner().Position())) << time << " seconds in";
+        Advance(0.1f);
+    }
 }
 
 } // namespace

@@ -134,14 +134,16 @@ RegisterChildScreens:
 TEST_F(GuildScreensTest, TheChatTabShowsOnlyToMembersAndJoiningOrLeavingSwitchesTab) {
     OpenSocialScreen();
     EXPECT_FALSE(Part("SocialScreen/Body/Content/Tabs/Chat").IsActive());
-    EXPECT_TRUE(Tab("Friends").IsOn()) << "the screen opens on the friends";
+    EXPECT_TRUE(Tab("Guilds").IsOn()) << "a player without a guild lands where one is found or joined";
+    EXPECT_TRUE(Shows("SocialScreen/Body/Content/Guilds"));
+    EXPECT_FALSE(Shows("SocialScreen/Body/Content/Friends"));
 
-    Tab("Guilds").SetIsOn(true);
+    Tab("Friends").SetIsOn(true);
     Screen("SocialScreen").UI_Close();
     Settle();
     OpenSocialScreen();
-    EXPECT_TRUE(Tab("Guilds").IsOn()) << "no guild change keeps the player's tab";
-    EXPECT_TRUE(Shows("SocialScreen/Body/Content/Guilds"));
+    EXPECT_TRUE(Tab("Friends").IsOn()) << "no guild change keeps the player's tab";
+    EXPECT_TRUE(Shows("SocialScreen/Body/Content/Friends"));
 
     Apply(Details("g1") + "");
     Step();
@@ -153,6 +155,54 @@ TEST_F(GuildScreensTest, TheChatTabShowsOnlyToMembersAndJoiningOrLeavingSwitches
     Step();
     EXPECT_FALSE(Part("SocialScreen/Body/Content/Tabs/Chat").IsActive());
     EXPECT_TRUE(Tab("Friends").IsOn()) << "leaving turns to the friends";
+}
+
+// Before the player has searched, the list never blames filters: it shows the busy open guilds, else every guild,
+// and says only that there is none at all when there is none. The player's own search that finds nothing says so.
+TEST_F(GuildScreensTest, TheFirstLookListsGuildsAndBlamesTheFiltersOnlyAfterASearch) {
+    EXPECT_TRUE(sent.empty()) << "nothing is asked while the screen is hidden";
+    const std::string none = R"({"guilds": []})";
+    const std::string moss = R"({"guilds": [{"id": "g2", "name": "Moss", "num_players": 5, "max_players": 30}]})";
+    const std::string owls = R"({"guilds": [{"id": "g1", "name": "Owls", "num_players": 1, "max_players": 30}]})";
+    struct Case {
+        const char* name;
+        std::vector<std::string> replies;
+        std::vector<std::string> listed;
+        bool saysNone;
+    };
+    const Case cases[] = {
+        {"a busy open guild is recommended", {moss}, {"g2"}, false},
+        {"a guild of one is still listed", {none, owls}, {"g1"}, false},
+        {"no guild at all", {none, none}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& screen = Spawn("{inherits: Frontend/SocialScreen}");
+        Ref(screen.GetComponent<MenuScreen>())->UI_Show();
+        Settle();
+        for (std::size_t reply = 0; reply < c.replies.size(); ++reply) {
+            ASSERT_EQ(sent.size(), 1);
+            const Json asked = Succeed(c.replies[reply]);
+            EXPECT_EQ(asked["MinMembers"], reply == 0 ? 2 : 0) << "the recommended search, then everyone's";
+            Step();
+        }
+        EXPECT_TRUE(sent.empty());
+        std::vector<std::string> listed;
+        for (GuildListEntry* entry :
+             Ref(screen.Find("Body/Content/Guilds/Results/List/Content"))->GetComponentsInChildren<GuildListEntry>())
+            if (entry->Owner().IsActive())
+                listed.push_back(entry->GuildId());
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(Ref(screen.Find("Body/Content/Guilds/Results/None"))->IsActive(), c.saysNone);
+        EXPECT_FALSE(Ref(screen.Find("Body/Content/Guilds/Results/Empty"))->IsActive()) << "no filter to blame";
+
+        Ref(screen.Find("Body/Content/Guilds"))->GetComponent<GuildSearch>()->UI_Search();
+        Succeed(none);
+        Step();
+        EXPECT_TRUE(Ref(screen.Find("Body/Content/Guilds/Results/Empty"))->IsActive()) << "after the player's search";
+        EXPECT_FALSE(Ref(screen.Find("Body/Content/Guilds/Results/None"))->IsActive());
+        DestroyImmediate(&screen);
+    }
 }
 
 TEST_F(GuildScreensTest, AMemberIsOfferedOnlyWhatThePermissionTableAllows) {

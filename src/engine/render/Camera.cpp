@@ -46,14 +46,19 @@ View Camera::CurrentView() const {
 
 View Camera::ViewOf(Vector2Int pixels) const {
     const glm::mat3 axes = glm::mat3_cast(Owner().Rotation());
-    View view{Owner().Position(), axes[0], axes[1], axes[2], pixels, m_LineWidth};
+    // Sizes and distances are the camera's own, so that a studio carried by a scaled canvas, subject and camera
+    // alike, frames its subject as it would unscaled.
+    const float worldScale = std::abs(Owner().WorldScale().y);
+    const float scale = worldScale > 0 ? worldScale : 1;
+    View view{Owner().Position(), axes[0], axes[1], axes[2], pixels, m_LineWidth * scale};
     const float aspect = DrawsPicture() ? m_PictureSize.x / m_PictureSize.y : view.pixels.x / view.pixels.y;
+    const float near = m_Near * scale;
     const float halfHeight =
-        (m_Orthographic ? m_OrthographicSize : m_Near * std::tan(glm::radians(m_FieldOfView / 2))) *
+        (m_Orthographic ? m_OrthographicSize * scale : near * std::tan(glm::radians(m_FieldOfView / 2))) *
         std::max(m_MinAspect / aspect, 1.0f);
     const float halfWidth = halfHeight * aspect;
     const auto project = m_Orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
-    view.Project(m_Projection.value_or(project(-halfWidth, halfWidth, -halfHeight, halfHeight, m_Near, m_Far)));
+    view.Project(m_Projection.value_or(project(-halfWidth, halfWidth, -halfHeight, halfHeight, near, m_Far * scale)));
     return view;
 }
 

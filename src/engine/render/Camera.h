@@ -41,6 +41,7 @@ public:
     void BuildPass(RenderPass& pass);
 
     bool m_Orthographic = false;
+    // Sizes and distances below are in the camera's own units: its world scale scales them.
     /// Half the height that an orthographic camera sees.
     float m_OrthographicSize = 5;
     /// From the top of the picture to the bottom, in degrees.

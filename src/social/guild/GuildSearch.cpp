@@ -85,10 +85,14 @@ void GuildSearch::Awake() {
 void GuildSearch::OnEnable() {
     StonefrayUser& user = StonefrayUser::GetLocalUser();
     RefreshTexts();
-    if (!user.InGuild() && !m_recommendedSearchDone) {
-        m_recommendedSearchDone = true;
-        Search({.policy = Constants::GuildInvite_Open, .min_members = 2, .max_members = 30});
-    }
+    // At the end of the frame, so that a screen that is only being loaded, and is hidden at once, asks nothing.
+    if (!user.InGuild() && !m_recommendedSearchDone)
+        InvokeAtEndOfFrame(*this, 1, [this] {
+            if (m_recommendedSearchDone || StonefrayUser::GetLocalUser().InGuild())
+                return;
+            m_recommendedSearchDone = true;
+            Search({.policy = Constants::GuildInvite_Open, .min_members = 2, .max_members = 30}, Asker::Recommended);
+        });
     user.OnGuildDataChanged.Add(this, &GuildSearch::RefreshCreateButton);
 }
 
@@ -99,7 +103,7 @@ void GuildSearch::OnDisable() {
 void GuildSearch::UI_Search() {
     if (m_NameField)
         m_searchParams.nameOrId = m_NameField->Text();
-    Search(m_searchParams);
+    Search(m_searchParams, Asker::Player);
 }
 
 void GuildSearch::UI_NextMinScore() {
@@ -120,7 +124,7 @@ void GuildSearch::UI_SelectLocation() {
                            }});
 }
 
-void GuildSearch::Search(const Guild::GuildSearchParams& params) {
+void GuildSearch::Search(const Guild::GuildSearchParams& params, Asker asker) {
     if (m_SearchButton)
         m_SearchButton->SetInputEnabled(false);
     // A refusal must give the button back: it is the only way to search again.
@@ -128,10 +132,18 @@ void GuildSearch::Search(const Guild::GuildSearchParams& params) {
         if (m_SearchButton)
             m_SearchButton->SetInputEnabled(true);
     };
-    Guild::Search(params, {this, &GuildSearch::ShowResults}, {this, searchAgain});
+    Guild::Search(
+        params,
+        Callback<const std::vector<Guild::GuildSearchResult>&>(
+            this, [this, asker](const std::vector<Guild::GuildSearchResult>& results) { ShowResults(results, asker); }),
+        {this, searchAgain});
 }
 
-void GuildSearch::ShowResults(const std::vector<Guild::GuildSearchResult>& results) {
+void GuildSearch::ShowResults(const std::vector<Guild::GuildSearchResult>& results, Asker asker) {
+    // With no busy open guild to recommend, the first look lists every guild rather than none: a new guild of one
+    // is still worth joining, and the player has set no filter that could be blamed.
+    if (asker == Asker::Recommended && results.empty())
+        return Search({}, Asker::Everyone);
     GameObject* templateObject = m_ListEntryTemplate ? &m_ListEntryTemplate->Owner() : nullptr;
     DestroyAllChildrenExcept(m_ListRoot.Get(), templateObject);
     if (templateObject)
@@ -140,7 +152,8 @@ void GuildSearch::ShowResults(const std::vector<Guild::GuildSearchResult>& resul
             entry->Owner().SetActive(true);
             entry->Init(result);
         }
-    ActivateSceneObject(m_EmptyText.Get(), results.empty());
+    ActivateSceneObject(m_EmptyText.Get(), results.empty() && asker == Asker::Player);
+    ActivateSceneObject(m_NoGuildsText.Get(), results.empty() && asker != Asker::Player);
     if (m_SearchButton)
         m_SearchButton->SetInputEnabled(true);
 }

@@ -70,8 +70,11 @@ public:
     const BackendWrapper::Guild::GuildSearchParams& SearchParams() const { return m_searchParams; }
 
 private:
-    void Search(const BackendWrapper::Guild::GuildSearchParams& params);
-    void ShowResults(const std::vector<BackendWrapper::Guild::GuildSearchResult>& results);
+    /// Whose search a reply answers: the list's first look, or the player's own.
+    enum class Asker { Recommended, Everyone, Player };
+
+    void Search(const BackendWrapper::Guild::GuildSearchParams& params, Asker asker);
+    void ShowResults(const std::vector<BackendWrapper::Guild::GuildSearchResult>& results, Asker asker);
     void RefreshTexts();
     void RefreshCreateButton(StonefrayUser& user);
 
@@ -79,7 +82,9 @@ private:
     Ref<Label> m_LocationText, m_MinScoreText;
     Ref<Image> m_LocationFlag;
     Ref<BasicButton> m_SearchButton;
-    Ref<GameObject> m_CreateButton, m_EmptyText;
+    Ref<GameObject> m_CreateButton;
+    /// What an empty list says: after the player's own search, or when the first look finds no guild at all.
+    Ref<GameObject> m_EmptyText, m_NoGuildsText;
     /// The player's own guild, above the filters.
     Ref<GameObject> m_OwnGuild;
     Ref<GuildListEntry> m_ListEntryTemplate;
@@ -89,7 +94,7 @@ private:
     bool m_recommendedSearchDone = false;
 
     DESCRIBE(GuildSearch, Component, m_NameField, m_LocationText, m_LocationFlag, m_MinScoreText, m_SearchButton,
-             m_CreateButton, m_EmptyText, m_OwnGuild, m_ListEntryTemplate, m_ListRoot, UI_Search,
+             m_CreateButton, m_EmptyText, m_NoGuildsText, m_OwnGuild, m_ListEntryTemplate, m_ListRoot, UI_Search,
              UI_SearchFieldNameOrTagUpdated, UI_NextMinScore, UI_PrevMinScore, UI_SelectLocation);
 };
 

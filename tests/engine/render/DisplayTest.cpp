@@ -46,6 +46,36 @@ TEST_F(DisplayTest, ACameraThatIsSwitchedOffKeepsThePictureOfItsLastRender) {
     EXPECT_EQ(picture.At(10, 15).a, 0);
 }
 
+using WindowSizeTest = EngineTest;
+
+// A studio inside a canvas grows with it: a bigger window shows its picture larger, and frames it the same.
+TEST_F(WindowSizeTest, AStudioInACanvasFramesItsSubjectTheSameInEveryWindow) {
+    GameObject& root = Spawn(R"(
+/Overlay:
+  Canvas: {}
+  /Studio:
+    /Cube: {position: [0, 0, 5], ModelRenderer: [{size: 4, colour: "#ff0000"}]}
+    /Camera: {active: false, Camera: {Orthographic: true, OrthographicSize: 5, PictureSize: [100, 100]}}
+  /Picture: {RectTransform: {Size: 100}, RawImage: {Camera: Studio/Camera}}
+)");
+    for (const Vector2Int& window : {Vector2Int(540, 960), Vector2Int(1080, 2340), Vector2Int(1200, 900)}) {
+        Display display{{.size = window, .offscreen = true}};
+        Step();
+        root.Find("Overlay/Studio/Camera")->GetComponent<Camera>()->Render();
+        const Bitmap screen = display.Capture();
+        // The cube fills the middle two fifths of the picture, which is a hundred units square in the middle.
+        const float unit = std::min(static_cast<float>(window.x) / 540, static_cast<float>(window.y) / 960);
+        const auto at = [&](float right) {
+            return screen.At(window.x / 2 + static_cast<int>(right * unit), window.y / 2);
+        };
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        EXPECT_EQ(at(0), Red);
+        EXPECT_EQ(at(17), Red);
+        EXPECT_NE(at(23), Red);
+        EXPECT_NE(at(-23), Red);
+    }
+}
+
 TEST_F(DisplayTest, APortraitShowsItsOwnTemplateAndNothingOfTheScene) {
     AddContent("resources/Portraits/Cube.yaml", R"(
 /Camera: {position: [0, 0, -10], Camera: {Orthographic: true, PictureSize: [8, 8]}}
