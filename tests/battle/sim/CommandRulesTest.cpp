@@ -214,5 +214,20 @@ TEST_F(CommandRules, ABlockThatTheBoardCannotMakeLeavesTheFormationTimerAlone) {
     EXPECT_FALSE(Sim().HasFaulted());
 }
 
+// The wire's width keeps such a slot out of any turn, but a command is run by tools and tests outside it too: its rule
+// must not lean on the width, which would otherwise fault the match for a slot that the hand lacks.
+TEST_F(CommandRules, ADrawFromASlotOutsideTheHandIsRefusedAsAnyBadCommandIs) {
+    for (const int slot : {-1, Constants::HandSize, 9}) {
+        SCOPED_TRACE(slot);
+        for (const UserCommandDrawUnitCard& draw :
+             {UserCommandDrawUnitCard(Forger, slot), Scripted(UserCommandDrawUnitCard(Forger, slot))}) {
+            EXPECT_THROW(draw.OnTurn(), CommandRefused);
+            EXPECT_THROW(draw.Execute(), CommandRefused);
+        }
+    }
+    RunFrames(CommandDelay);
+    EXPECT_FALSE(Sim().HasFaulted());
+}
+
 } // namespace
 } // namespace Stonefray
