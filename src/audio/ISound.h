@@ -42,6 +42,16 @@ public:
         DESCRIBE_RECORD(SoundProperties, m_volume, m_pitch, m_priority, m_spatialBlend, m_stereoPan, m_audioMixerGroup,
                         m_dopplerLevel, m_spread, m_volumeRolloff, m_minDistance, m_maxDistance, m_minRepeatTime,
                         m_fadeInTime, m_fadeOutTime, m_throttle, m_throttleType);
+        static void DescribeAttributes(auto& field) {
+            field("m_volume").range = {0, 1};
+            // Far lower would never end, far higher would only whistle.
+            field("m_pitch").range = {0.1f, 3};
+            field("m_priority").range = {0, 256};
+            field("m_spatialBlend").range = {0, 1};
+            field("m_stereoPan").range = {-1, 1};
+            field("m_dopplerLevel").range = {0, 5};
+            field("m_spread").range = {0, 360};
+        }
     };
 
     virtual SoundHandle Play(IAudioSourceProvider* provider, Vector3 position) = 0;
