@@ -19,9 +19,13 @@ public:
 
         RangedFloat m_volume{1, 1};
         RangedFloat m_pitch{1, 1};
+        /// Which sound keeps its source when the pool runs short: see `AudioSource::Priority`.
+        int m_priority = AudioSource::DefaultPriority;
         float m_spatialBlend = 0;
         float m_stereoPan = 0;
         Ref<AudioMixerGroup> m_audioMixerGroup;
+        /// How far a positional sound's pitch follows its speed towards or away from the listener.
+        float m_dopplerLevel = 1;
         float m_spread = 0;
         AudioRolloff m_volumeRolloff = AudioRolloff::Logarithmic;
         float m_minDistance = 1;
@@ -35,9 +39,19 @@ public:
         int m_throttle = 0;
         ThrottleType m_throttleType = ThrottleType::DoNotPlay;
 
-        DESCRIBE_RECORD(SoundProperties, m_volume, m_pitch, m_spatialBlend, m_stereoPan, m_audioMixerGroup, m_spread,
-                        m_volumeRolloff, m_minDistance, m_maxDistance, m_minRepeatTime, m_fadeInTime, m_fadeOutTime,
-                        m_throttle, m_throttleType);
+        DESCRIBE_RECORD(SoundProperties, m_volume, m_pitch, m_priority, m_spatialBlend, m_stereoPan, m_audioMixerGroup,
+                        m_dopplerLevel, m_spread, m_volumeRolloff, m_minDistance, m_maxDistance, m_minRepeatTime,
+                        m_fadeInTime, m_fadeOutTime, m_throttle, m_throttleType);
+        static void DescribeAttributes(auto& field) {
+            field("m_volume").range = {0, 1};
+            // Far lower would never end, far higher would only whistle.
+            field("m_pitch").range = {0.1f, 3};
+            field("m_priority").range = {0, 256};
+            field("m_spatialBlend").range = {0, 1};
+            field("m_stereoPan").range = {-1, 1};
+            field("m_dopplerLevel").range = {0, 5};
+            field("m_spread").range = {0, 360};
+        }
     };
 
     virtual SoundHandle Play(IAudioSourceProvider* provider, Vector3 position) = 0;

@@ -17,7 +17,8 @@ void SoundClip::PlayInternal(IAudioSourceProvider* provider, Vector3 position, S
                              const SoundProperties* parentProperties, float delay) {
     if (!provider)
         return Log::Warning("Audio source provider is null.");
-    OwnedAudioSource* owned = provider->GetAudioSource();
+    OwnedAudioSource* owned =
+        provider->GetAudioSource(parentProperties ? parentProperties->m_priority : AudioSource::DefaultPriority);
     if (!owned)
         return Log::Warning("Could not get an audio source from provider");
     if (!parentContext)
@@ -51,6 +52,8 @@ void SoundClip::SetupParametersForPlay(AudioSource& source, Vector3 position, co
     source.Rolloff = properties->m_volumeRolloff;
     source.MinDistance = properties->m_minDistance;
     source.MaxDistance = properties->m_maxDistance;
+    source.Priority = properties->m_priority;
+    source.DopplerLevel = properties->m_dopplerLevel;
 }
 
 } // namespace Stonefray

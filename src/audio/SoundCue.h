@@ -26,6 +26,10 @@ public:
         RangedFloat m_delay;
 
         DESCRIBE_RECORD(SoundCueElement, m_sound, m_weighting, m_chanceToPlay, m_ignoreParentProperties, m_delay);
+        static void DescribeAttributes(auto& field) {
+            field("m_chanceToPlay").range = {0, 1};
+            field("m_delay").range = {0, 60};
+        }
     };
 
     SoundHandle Play(IAudioSourceProvider* provider, Vector3 position) override;

@@ -32,8 +32,9 @@ private:
 /// Lends sources to sounds, and hosts their fades and retriggers.
 class IAudioSourceProvider {
 public:
-    /// None when all are busy.
-    virtual OwnedAudioSource* GetAudioSource() = 0;
+    /// A free source, or else the busy one with the least important sound if that matters less than one of this
+    /// priority (see `AudioSource::Priority`); none when every busy one matters as much or more.
+    virtual OwnedAudioSource* GetAudioSource(int priority) = 0;
     virtual RoutineHandle StartRoutine(Routine routine) = 0;
     virtual void StopRoutine(const RoutineHandle& routine) = 0;
 

@@ -54,6 +54,16 @@ public:
              m_BlockSnoozeRange, m_UnitSnoozeRange, m_LanePlayChance, m_MaxLiveUnits, m_BlockStrategy, m_CardLevelRange,
              m_MagicCardsCount, m_ForcedDeck, m_ForcedCards, m_UnitAggression, m_ChanceOfHurtTaunt, m_HurtTaunts,
              m_ChanceOfScoreTaunt, m_ScoreTaunts);
+    static void DescribeAttributes(auto& field) {
+        for (const char* snooze : {"m_MoveSnoozeRange", "m_BlockSnoozeRange", "m_UnitSnoozeRange"})
+            field(snooze).range = {0, 60};
+        // A card's levels run from 1 to 15, so no offset from an average goes further.
+        field("m_CardLevelRange").range = {-14, 14};
+        field("m_MagicCardsCount").range = {0, 8};
+        field("m_UnitAggression").range = {0, 1};
+        field("m_ChanceOfHurtTaunt").range = {0, 100};
+        field("m_ChanceOfScoreTaunt").range = {0, 100};
+    }
 };
 
 } // namespace Stonefray

@@ -78,7 +78,7 @@ void GlobalConfig::SetTables(GameTables tables, std::string dataVersion) {
     // A card that a newer bundle leaves out may still be in a deck, the opponent's among them.
     if (m_IsLoaded) {
         tables.CardTable().LoadOnTopOf(CardTable());
-        tables.CardEconomyTable().SetFallbackRarities(tables.CardTable());
+        tables.KeepOptionalTablesAbsentHere(*this);
     }
     static_cast<GameTables&>(*this) = std::move(tables);
     Version.SetDataVersion(std::move(dataVersion));

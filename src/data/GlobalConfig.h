@@ -125,7 +125,8 @@ public:
     static void RefreshDataSources() { Instance()->OnRefreshDataSources(); }
 
     bool IsLoaded() const { return m_IsLoaded; }
-    /// Replaces all tables at once. The data version is the MD5 of their bundle.
+    /// Replaces all tables at once, but for an optional table that the new bundle lacks, which keeps what it held. The
+    /// data version is the MD5 of their bundle.
     void SetTables(GameTables tables, std::string dataVersion);
     /// Makes the next lookup build the card details again.
     void ClearCachedValues();

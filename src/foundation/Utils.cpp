@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace Stonefray {
 
 Vector3 Utils::RandomOnUnitSphere(std::mt19937& generator) {
@@ -33,9 +35,23 @@ std::vector<int> Utils::GetIntListOrEmpty(const Json& data, std::string_view nam
     return list == data.end() ? std::vector<int>() : JsonSerializer::ReadOrDefault<std::vector<int>>(*list);
 }
 
-std::vector<const TypeInfo*> Utils::GetTypesInheritedFrom(std::string_view baseName) {
+std::optional<std::vector<const TypeInfo*>> Utils::GetTypesInheritedFrom(std::string_view baseName,
+                                                                         bool includeNested) {
     std::vector<const TypeInfo*> types = TypeInfo::All();
-    std::erase_if(types, [&](const TypeInfo* type) { return !type->IsA(baseName) || type->Name() == baseName; });
+    std::set<std::string_view> registered;
+    for (const TypeInfo* type : types)
+        registered.insert(type->qualifiedName);
+    const auto isNested = [&](const TypeInfo* type) {
+        const size_t scope = type->qualifiedName.rfind("::");
+        return scope != std::string::npos &&
+               registered.contains(std::string_view(type->qualifiedName).substr(0, scope));
+    };
+    std::erase_if(types, [&](const TypeInfo* type) {
+        return !type->IsA(baseName) || type->Name() == baseName || type->qualifiedName.find('<') != std::string::npos ||
+               (!includeNested && isNested(type));
+    });
+    if (types.empty())
+        return std::nullopt;
     return types;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/TypeInfo.h"
 #include "foundation/JsonSerializer.h"
 
 #include <random>
@@ -47,8 +48,30 @@ int GetIntFromDictionary(const OrderedMap<T, int>& dictionary, const T& key, int
     return value ? *value : defaultValue;
 }
 
-/// The registered types that derive from the named one.
-std::vector<const TypeInfo*> GetTypesInheritedFrom(std::string_view baseName);
+/// The registered types that derive from the named one, directly or not, and are no template's. A type declared
+/// inside another registered type counts only `includeNested`. None, rather than an empty list, if there is no such
+/// type.
+std::optional<std::vector<const TypeInfo*>> GetTypesInheritedFrom(std::string_view baseName, bool includeNested);
+
+/// Takes only the name from a description: the last that it begins is the type's own, after its bases'.
+struct DescribedName {
+    std::string_view name;
+
+    template <class>
+    void Begin(std::string_view typeName) {
+        name = typeName;
+    }
+    template <auto>
+    void Add(std::string_view) {}
+};
+
+/// Also for a base that is not registered itself, such as Component.
+template <class T>
+std::optional<std::vector<const TypeInfo*>> GetTypesInheritedFrom(bool includeNested) {
+    DescribedName described;
+    T::Describe(described);
+    return GetTypesInheritedFrom(described.name, includeNested);
+}
 
 /// Walks up from an object and stops at the first T1 or T2; on one object a T1 wins. At most one of the pair is set.
 template <class T1, class T2>

@@ -23,6 +23,8 @@ public:
     /// One bit for each cell of the 3 x 3 around a candidate; "up" is z + 1.
     enum class RequiredWall { None = 0, UL = 1, U = 2, UR = 4, L = 8, C = 16, R = 32, DL = 64, D = 128, DR = 256 };
     DESCRIBE_NESTED_ENUM(RequiredWall, None, UL, U, UR, L, C, R, DL, D, DR);
+    /// Laid out as the cells that they stand for.
+    friend constexpr int EnumFlagRows(RequiredWall) { return 3; }
 
     struct PropTemplate {
         Ref<GameObject> Template;

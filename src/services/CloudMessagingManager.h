@@ -43,6 +43,7 @@ private:
     float m_permissionCheckTimer = 0;
 
     DESCRIBE(CloudMessagingManager, Component, PermissionsPollPeriod);
+    static void DescribeAttributes(auto& type) { type.RequiresFrameworks({"UserNotifications"}); }
 };
 
 } // namespace Stonefray

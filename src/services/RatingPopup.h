@@ -57,6 +57,7 @@ private:
     std::string StoreUrl;
 
     DESCRIBE(SystemRatingPopup, Component, StoreUrl);
+    static void DescribeAttributes(auto& type) { type.RequiresFrameworks({"StoreKit"}); }
 };
 
 class RatingPopup : public IForcedPopupComponent {

@@ -42,6 +42,7 @@ public:
     /// Experiment tracks, as bits.
     enum class Track : int { None = 0, Default = 1, ExperimentA = 2, All = -1 };
     DESCRIBE_NESTED_ENUM(Track, None, Default, ExperimentA, All);
+    friend constexpr int EnumFlagRows(Track) { return 1; }
 
     std::string AnalyticId;
     std::string Id;
@@ -78,6 +79,8 @@ private:
     std::optional<Analytics::Events::tutorial_time> m_timedEvent;
 
     DESCRIBE(Tutorial, Component, AnalyticId, Id, Stages, Tracks, Next);
+    // The log and the analytics tell a stage by its name.
+    static void DescribeAttributes(auto& field) { field("Stages").arrayElementTitle = {"Name"}; }
 };
 
 /// A test that decides whether a tutorial may start.

@@ -205,6 +205,71 @@ TEST_F(AudioTest, DelayedSoundsKeepTheirSourceAndAFullPoolDropsTheNext) {
     EXPECT_TRUE(first.expired()) << "finished plays must not pile up";
 }
 
+// Priority runs from 0, the most important, to 256. The pool is full of a quiet, unimportant loop, so what is heard
+// is only what took a source from it.
+TEST_F(AudioTest, WhenThePoolRunsShortAMoreImportantSoundTakesTheSourceOfALesserOne) {
+    ASSERT_TRUE(AudioOutput::OpenLoopback());
+    const auto cue = [&](int priority, float volume) {
+        return Cue(fmt::format("SoundProperties: {{MinRepeatTime: 0, Priority: {}, Volume: {{min: {}, max: {}}}}}, "
+                               "Elements: {}",
+                               priority, volume, volume, Element("Music/Menu")));
+    };
+    SoundCue* lesser = cue(200, 0);
+    const std::weak_ptr<SoundPlaybackContext> first = PlaySound(lesser);
+    for (int i = 1; i < 32; ++i)
+        PlaySound(lesser);
+    Step();
+    EXPECT_LT(Listen(0.1f), Silence);
+
+    const struct {
+        int priority;
+        bool heard;
+    } cases[] = {{200, false}, {255, false}, {128, true}, {0, true}};
+    for (const auto& [priority, heard] : cases) {
+        SCOPED_TRACE(priority);
+        const SoundHandle sound = PlaySound(cue(priority, 1));
+        EXPECT_EQ(sound && sound->IsPlaying(), heard);
+        EXPECT_EQ(Listen(0.1f) > 0.1f, heard);
+        EXPECT_EQ(Playing().size(), 32u);
+        if (sound)
+            sound->StopPlayback();
+        Step();
+    }
+    EXPECT_FALSE(first.lock() && first.lock()->IsPlaying()) << "the first to be met gives its source up first";
+}
+
+// A sound drawing away is heard lower, and one coming closer higher, as far as its Doppler level and its place in the
+// world let it; the source's clock runs at the rate at which it is heard.
+TEST_F(AudioTest, APositionalSoundThatMovesIsHeardShiftedByItsDopplerLevel) {
+    constexpr float Speed = AudioSource::SpeedOfSound / 10;
+    const struct {
+        float spatialBlend, dopplerLevel, speed, heardPitch;
+    } cases[] = {
+        {1, 1, 0, 1},     {1, 1, Speed, 10 / 11.0f}, {1, 1, -Speed, 10 / 9.0f}, {1, 0.5f, Speed, 20 / 21.0f},
+        {1, 0, Speed, 1}, {0, 1, Speed, 1},
+    };
+    for (const auto& [spatialBlend, dopplerLevel, speed, heardPitch] : cases) {
+        SCOPED_TRACE(testing::Message() << spatialBlend << " " << dopplerLevel << " " << speed);
+        const SoundHandle sound =
+            PlaySound(Cue(fmt::format("SoundProperties: {{MinRepeatTime: 0, SpatialBlend: {}, DopplerLevel: {}}}, "
+                                      "Elements: {}",
+                                      spatialBlend, dopplerLevel, Element("Music/Menu"))),
+                      {100, 0, 0});
+        AudioSource& source = *Sources().at(0);
+        for (int frame = 0; frame < 30; ++frame) {
+            source.Owner().SetPosition(source.Owner().Position() + Vector3(speed * FrameTime, 0, 0));
+            Step();
+        }
+        EXPECT_NEAR(source.HeardPitch(), heardPitch, 0.002f);
+        const float before = source.PlayPosition();
+        source.Owner().SetPosition(source.Owner().Position() + Vector3(speed * FrameTime, 0, 0));
+        Step();
+        EXPECT_NEAR(source.PlayPosition() - before, FrameTime * heardPitch, 1e-4f);
+        sound->StopPlayback();
+        Step();
+    }
+}
+
 TEST_F(AudioTest, NestedVolumesMultiplyAndAContinuousCueRunsUntilItHasFadedOut) {
     const SoundHandle sound = PlaySound(Cue(R"(PlaybackType: PlayAll, PlaybackMode: Continuous,
         SoundProperties: {Volume: {min: 0.8, max: 0.8}, FadeOutTime: 0.5},

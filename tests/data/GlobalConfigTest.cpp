@@ -14,9 +14,11 @@
 #include "data/profile/PublicUserProfileEquips.h"
 #include "data/profile/StonefrayUser.h"
 #include "data/tables/AIPersonaTable.h"
+#include "data/tables/CardEconomyTable.h"
 #include "data/tables/CardTable.h"
 #include "data/tables/GameMode.h"
 #include "data/tables/RecipeTable.h"
+#include "data/tables/SeasonTables.h"
 #include "engine/core/Content.h"
 #include "engine/core/Text.h"
 #include "support/EngineTest.h"
@@ -140,6 +142,33 @@ TEST_F(GlobalConfigTest, ANewerBundleReplacesCardsButDropsNone) {
     EXPECT_EQ(config.CardTable().CardIds(), shipped) << "every card keeps its place";
     EXPECT_EQ(config.CardTable().GetCard(shipped[2])->cost, 7);
     EXPECT_TRUE(config.GetCardDetails(shipped.back()));
+}
+
+TEST_F(GlobalConfigTest, ANewerBundleWithoutAnOptionalTableKeepsWhatThatTableHeld) {
+    const int card = config.CardTable().CardIds().front();
+    const int upgradeGold = config.CardEconomyTable().UpgradeCostGold(card, 1);
+    const int weeks = config.SeasonChallengesTable().NumWeeks();
+    const int tiers = config.SeasonRewardsTable().NumTiers();
+    ASSERT_GT(upgradeGold, 0);
+    ASSERT_GT(weeks, 0);
+    ASSERT_GT(tiers, 0);
+
+    const std::vector<std::string> leftOut{"CardEconomy_Table.json", "SeasonChallenges_Table.json",
+                                           "SeasonRewards_Table.json"};
+    const auto read = [&](const std::string& name) -> std::optional<std::string> {
+        if (std::ranges::count(leftOut, name) != 0)
+            return std::nullopt;
+        return Files::Read(Content::DefaultRoot() / "tables" / name);
+    };
+    const GameTables bundle = GameTables::Load(read);
+    EXPECT_EQ(bundle.SeasonRewardsTable().NumTiers(), 0) << "a bundle on its own has nothing to keep";
+    config.SetTables(bundle, "without the optional tables");
+
+    EXPECT_EQ(config.CardEconomyTable().UpgradeCostGold(card, 1), upgradeGold);
+    EXPECT_EQ(config.SeasonChallengesTable().NumWeeks(), weeks);
+    EXPECT_EQ(config.SeasonRewardsTable().NumTiers(), tiers);
+    for (const std::string& name : leftOut)
+        EXPECT_TRUE(config.Reports().Contains(name)) << name;
 }
 
 TEST_F(GlobalConfigTest, StatsHoldAtBothEndsAndTakeTheMatchsMultipliers) {

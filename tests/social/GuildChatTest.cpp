@@ -143,6 +143,24 @@ TEST_F(GuildChatTest, ACorruptCacheIsReplacedAndTheRoomFetchedWhole) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(GuildChatTest, ARoomWhoseIdIsNoPlainFileNameChatsAsEverButWritesNoFile) {
+    const std::string room = "../G1";
+    Apply(Json{{"playerDetails", {{"player_id", "P1"}, {"guild_id", room}}},
+               {"guildData", {{"id", room}, {"meta", {{"name", "Wardens"}}}}}}
+              .dump());
+    GuildChatController& chat = Open();
+    AnswerWith("RequestNewerMessages", {Entry(0, "text", {{"text", "hello"}}, 1000, room)});
+    Step();
+    Json pushed = Entry(1, "text", {{"text", "again"}}, 1000, room);
+    Push(pushed);
+    EXPECT_THAT(Shown(chat), testing::ElementsAre("0 text", "1 text"));
+
+    Destroy(&chat.Owner());
+    Step();
+    EXPECT_FALSE(std::filesystem::exists(DataFolders::Persistent() / "G1"));
+    EXPECT_FALSE(std::filesystem::exists(DataFolders::Persistent() / MessageCacher::CacheFileDir));
+}
+
 TEST_F(GuildChatTest, AReplyWithoutMessagesEndsTheLoadOfOlderOnes) {
     GuildChatController& chat = Open();
     AnswerWith("RequestNewerMessages", {Text(40, "latest")});

@@ -80,16 +80,24 @@ TEST_F(MessageCacherTest, AFileThatDoesNotHoldAWindowIsDeletedAndTheRoomStartsEm
     }
 }
 
-TEST_F(MessageCacherTest, OnlyAPlainNameBecomesARoomAndItsFile) {
-    const std::pair<std::string, bool> cases[] = {
-        {"G1", true},  {"abc_DEF-09", true}, {"", false},     {"../G1", false},  {"a/b", false},
-        {"..", false}, {"/tmp/x", false},    {"a\\b", false}, {"G1.txt", false}, {std::string(65, 'a'), false}};
+TEST_F(MessageCacherTest, AnyIdIsARoomButOnlyAPlainNameGetsAFile) {
+    const std::pair<std::string, bool> cases[] = {{"G1", true},    {"abc_DEF-09", true}, {"../G1", false},
+                                                  {"a/b", false},  {"..", false},        {"/tmp/x", false},
+                                                  {"a\\b", false}, {"G1.txt", false},    {std::string(65, 'a'), false}};
     for (const auto& [room, plain] : cases) {
         cacher.SetRoomId(room);
-        EXPECT_EQ(cacher.RoomId().empty(), !plain) << room;
-        EXPECT_EQ(cacher.Load() == MessageCacher::LoadResult::NoRoom, !plain) << room;
-        EXPECT_EQ(cacher.DeleteCache(room), false) << room;
+        EXPECT_EQ(cacher.RoomId(), room);
+        EXPECT_EQ(cacher.KeepsFile(), plain) << room;
+        EXPECT_EQ(cacher.Load(), MessageCacher::LoadResult::Loaded) << room;
+        cacher.InsertMessage(Message(0));
+        EXPECT_EQ(cacher.LastKnownIndex(), 0) << room;
+        EXPECT_TRUE(cacher.Save()) << room;
+        EXPECT_EQ(std::filesystem::exists(FileOf(plain ? room : "G1")), plain) << room;
+        EXPECT_FALSE(std::filesystem::exists(DataFolders::Persistent() / "G1")) << room;
+        EXPECT_EQ(cacher.DeleteCache(room), plain) << room;
     }
+    cacher.SetRoomId("");
+    EXPECT_EQ(cacher.Load(), MessageCacher::LoadResult::NoRoom);
     Files::Write(DataFolders::Persistent() / "precious", "keep");
     EXPECT_FALSE(cacher.DeleteCache("../precious"));
     EXPECT_TRUE(std::filesystem::exists(DataFolders::Persistent() / "precious"));

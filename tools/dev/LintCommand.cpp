@@ -5,11 +5,17 @@
 #include "devtools/JourneyLint.h"
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FieldAttributes.h"
 #include "engine/core/Files.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
+#include "foundation/Utils.h"
 #include "ui/screens/ScreenLint.h"
+
+#include <fmt/ranges.h>
+
+#include <map>
 
 namespace Stonefray {
 namespace {
@@ -39,8 +45,9 @@ void CheckUnplaced(Lint& lint) {
         if (addedByCode.contains(type->Name()))
             reached.insert(type->lineage.begin(), type->lineage.end());
 
-    for (const TypeInfo* type : TypeInfo::All()) {
-        if (!type->IsA("Component") || !type->create || reached.contains(type->Name()))
+    for (const TypeInfo* type :
+         Utils::GetTypesInheritedFrom<Component>(true).value_or(std::vector<const TypeInfo*>{})) {
+        if (!type->create || reached.contains(type->Name()))
             continue;
         if (const ContentNode* reason = excused.Find(type->Name()))
             fmt::print("unplaced: {} ({})\n", type->Name(), reason->Text());
@@ -50,6 +57,17 @@ void CheckUnplaced(Lint& lint) {
     for (const ContentNode& entry : excused.Entries())
         if (!TypeInfo::Find(entry.Key()) || reached.contains(entry.Key()))
             lint.Error(fmt::format("{}: {} is not an unplaced component", entry.Location(), entry.Key()));
+}
+
+/// A desktop build links none of them; a phone's build must link each, for the plug-ins that the types stand for.
+void ListPhoneFrameworks() {
+    std::map<std::string, std::vector<std::string_view>> needed;
+    for (const TypeInfo* type : TypeInfo::All())
+        if (type->requiredFrameworks)
+            for (const std::string& framework : type->requiredFrameworks->RequiredFrameworks())
+                needed[framework].push_back(type->Name());
+    for (const auto& [framework, types] : needed)
+        fmt::print("framework: {} ({})\n", framework, fmt::join(types, ", "));
 }
 
 } // namespace
@@ -67,6 +85,7 @@ int RunLint(const std::vector<fs::path>& extraContent) {
     lint.Run();
     if (extraContent.empty()) {
         CheckUnplaced(lint);
+        ListPhoneFrameworks();
         lint.RequireDescribedHandlers(Content::DefaultRoot().parent_path() / "src");
         ScreenLint::RequireScreensNamedInCode(lint, Content::DefaultRoot().parent_path() / "src");
         RequireEveryCardDealt(lint, Content::DefaultRoot().parent_path() / "tests/journeys/every-card.journey");

@@ -184,15 +184,20 @@ void Player::ForceCardInSlot(int cardId, int cardLevel, int slot) {
     HandIsScripted = true;
 }
 
-void Player::TakeTurnBlock(int turnNumber) {
+void Player::CheckTurnBlock(int turnNumber) const {
     if (m_TurnFormationBlocks > 0 && m_TurnFormationTurn == turnNumber) {
         if (m_TurnFormationBlocks >= BlockControl::Instance()->LargestFormation())
             throw CommandRefused("The formation has no more blocks");
+    } else if (TurnFormationTimer > TurnFormationGrace()) {
+        throw CommandRefused(fmt::format("The next formation is due in {} s", TurnFormationTimer.ToFloat()));
+    }
+}
+
+void Player::TakeTurnBlock(int turnNumber) {
+    if (m_TurnFormationBlocks > 0 && m_TurnFormationTurn == turnNumber) {
         ++m_TurnFormationBlocks;
         return;
     }
-    if (TurnFormationTimer > TurnFormationGrace())
-        throw CommandRefused(fmt::format("The next formation is due in {} s", TurnFormationTimer.ToFloat()));
     m_TurnFormationTurn = turnNumber;
     m_TurnFormationBlocks = 1;
     // In whole seconds, as the immediate charge is.

@@ -114,8 +114,11 @@ public:
     bool TakeSpentTurnSlot(int slot);
     /// Draws the slot of the turn hand, which must have been spent.
     void DrawTurnCard(int slot);
-    /// A formation's blocks come in one turn; the first of them opens it, if the timer allows, and charges the timer.
-    /// Throws CommandRefused when the block is not allowed.
+    /// A formation's blocks come in one turn; the first of them opens it, if the timer allows. Throws CommandRefused
+    /// when the block is not allowed.
+    void CheckTurnBlock(int turnNumber) const;
+    /// Counts a block that CheckTurnBlock allowed and the board has placed; the first of a formation charges the
+    /// timer, so that a block which the board refuses costs nothing.
     void TakeTurnBlock(int turnNumber);
     /// Whether the player's formations can hold the block: plain ones, the deck's, the mode's mana blocks and those of
     /// a formation that the match's script dealt.

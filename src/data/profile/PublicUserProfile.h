@@ -71,7 +71,7 @@ public:
     int AvatarBorderId() const;
     int RawLevel() const;
 
-    /// Null when there is no record of the player's guild at all; a player outside any has an empty one.
+    /// Never null: a player outside any guild has an empty record.
     GuildData* Guild() { return m_Guild.get(); }
     const GuildData* Guild() const { return m_Guild.get(); }
     void SetGuild(const GuildData& guild);

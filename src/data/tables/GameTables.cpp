@@ -224,37 +224,52 @@ OrderedMap<std::string, JsonReport>& GameTables::Reports() {
     return m_held->Reports;
 }
 
+template <typename Visit>
+void GameTables::ForEachTable(Visit&& visit) {
+    visit("Card_Table.json", &Held::CardTable, Presence::Required);
+    visit("CardEconomy_Table.json", &Held::CardEconomyTable, Presence::Optional);
+    visit("Item_Table.json", &Held::ItemTable, Presence::Required);
+    visit("Game_Table.json", &Held::GameTable, Presence::Required);
+    visit("Chest_Table.json", &Held::ChestTable, Presence::Required);
+    visit("Offers_Table.json", &Held::OffersTable, Presence::Required);
+    visit("Mining_Table.json", &Held::MiningTable, Presence::Required);
+    visit("Exp_Table.json", &Held::ExpTable, Presence::Required);
+    visit("AIPersona_Table.json", &Held::AIPersonaTable, Presence::Required);
+    visit("SeasonChallenges_Table.json", &Held::SeasonChallengesTable, Presence::Optional);
+    visit("SeasonRewards_Table.json", &Held::SeasonRewardsTable, Presence::Optional);
+    visit("GameMode_Table.json", &Held::GameModesTable, Presence::Required);
+    visit("Arena_Table.json", &Held::ArenaTable, Presence::Optional);
+    visit("ArenaProgression_Table.json", &Held::m_ArenaProgressionTable, Presence::Optional);
+    visit("Recipe_Table.json", &Held::RecipeTable, Presence::Optional);
+}
+
 GameTables GameTables::Load(const std::function<std::optional<std::string>(const std::string&)>& readFile) {
     GameTables tables;
-    const auto load = [&](const std::string& fileName, auto& table, Presence presence) {
+    ForEachTable([&]<typename Table>(const std::string& fileName, Table Held::*table, Presence presence) {
         if (std::ranges::count(FileNames, fileName) == 0)
             throw std::logic_error(fileName + " is not among the bundle's file names");
         try {
             if (const std::optional<std::string> text = readFile(fileName))
-                tables.Reports().Set(fileName, table.Load(*text));
+                tables.Reports().Set(fileName, ((*tables.m_held).*table).Load(*text));
             else if (presence == Presence::Required)
                 throw std::runtime_error("the file is missing");
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(fmt::format("{}: {}", fileName, error.what()));
         }
-    };
-    load("Card_Table.json", tables.CardTable(), Presence::Required);
-    load("CardEconomy_Table.json", tables.CardEconomyTable(), Presence::Optional);
-    load("Item_Table.json", tables.ItemTable(), Presence::Required);
-    load("Game_Table.json", tables.GameTable(), Presence::Required);
-    load("Chest_Table.json", tables.ChestTable(), Presence::Required);
-    load("Offers_Table.json", tables.OffersTable(), Presence::Required);
-    load("Mining_Table.json", tables.MiningTable(), Presence::Required);
-    load("Exp_Table.json", tables.ExpTable(), Presence::Required);
-    load("AIPersona_Table.json", tables.AIPersonaTable(), Presence::Required);
-    load("SeasonChallenges_Table.json", tables.SeasonChallengesTable(), Presence::Optional);
-    load("SeasonRewards_Table.json", tables.SeasonRewardsTable(), Presence::Optional);
-    load("GameMode_Table.json", tables.GameModesTable(), Presence::Required);
-    load("Arena_Table.json", tables.ArenaTable(), Presence::Optional);
-    load("ArenaProgression_Table.json", tables.m_ArenaProgressionTable(), Presence::Optional);
-    load("Recipe_Table.json", tables.RecipeTable(), Presence::Optional);
+    });
     tables.CardEconomyTable().SetFallbackRarities(tables.CardTable());
     return tables;
+}
+
+void GameTables::KeepOptionalTablesAbsentHere(const GameTables& earlier) {
+    ForEachTable([&]<typename Table>(const std::string& fileName, Table Held::*table, Presence presence) {
+        if (presence == Presence::Required || Reports().Find(fileName))
+            return;
+        (*m_held).*table = (*earlier.m_held).*table;
+        if (const JsonReport* report = earlier.Reports().Find(fileName))
+            Reports().Set(fileName, *report);
+    });
+    CardEconomyTable().SetFallbackRarities(CardTable());
 }
 
 GameTables GameTables::LoadFolder(const std::filesystem::path& folder) {

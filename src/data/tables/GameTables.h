@@ -54,6 +54,11 @@ private:
 
     std::unique_ptr<Held> m_held;
 
+    /// Calls visit(file name, the table's member of Held, whether the bundle must hold it) for every table, in the
+    /// order in which a bundle is read.
+    template <typename Visit>
+    static void ForEachTable(Visit&& visit);
+
 public:
     // Each table, read-only through a const set of tables. They live on the heap, behind declarations ahead, so that
     // a reader includes only the tables that it reads.
@@ -103,6 +108,9 @@ public:
     static GameTables LoadFolder(const std::filesystem::path& folder);
     /// Reads the tables straight from the archive, so nothing in it reaches the disk.
     static GameTables LoadZip(const std::filesystem::path& zipFile);
+    /// An optional table whose file these tables were loaded without takes what the earlier tables held, so that a
+    /// bundle that leaves one out keeps it rather than emptying it.
+    void KeepOptionalTablesAbsentHere(const GameTables& earlier);
 
     using ItemRows = std::vector<const ItemRow*>;
     const ItemRow* GetItemDetails(int withId) const;

@@ -9,6 +9,8 @@ namespace {
 
 /// A pitch of zero would never end.
 constexpr float LowestPitch = 0.01f;
+/// A source that jumps across the world in a frame would otherwise whistle or growl for that frame.
+constexpr float LargestDopplerShift = 2;
 
 struct Soundscape {
     std::vector<Ref<AudioSource>> playing;
@@ -49,6 +51,8 @@ void AudioSource::Play(float delay) {
         return;
     m_Playing = m_JustStarted = true;
     m_Delay = delay;
+    m_LastDistance = -1;
+    m_DopplerShift = 1;
     if (!std::exchange(m_Listed, true))
         EngineLocal<Soundscape>().playing.push_back(this);
 }
@@ -73,7 +77,8 @@ void AudioSource::Advance(float seconds) {
         if (m_Delay > 0)
             return;
     } else {
-        m_Position += seconds * std::max(Pitch, LowestPitch);
+        FollowDoppler(seconds);
+        m_Position += seconds * HeardPitch();
     }
     if (m_Position >= m_Clip->Length()) {
         if (!Loop || m_Clip->Length() <= 0)
@@ -82,6 +87,24 @@ void AudioSource::Advance(float seconds) {
     }
     if (AudioOutput::IsOpen())
         MakeHeard();
+}
+
+float AudioSource::HeardPitch() const {
+    return std::max(Pitch, LowestPitch) * m_DopplerShift;
+}
+
+void AudioSource::FollowDoppler(float seconds) {
+    if (SpatialBlend <= 0 || DopplerLevel == 0) {
+        m_DopplerShift = 1;
+        return;
+    }
+    const float distance = glm::length(FromListener(Owner().Position()));
+    if (m_LastDistance >= 0 && seconds > 0) {
+        const float awaySpeed = (distance - m_LastDistance) / seconds * DopplerLevel * Clamp01(SpatialBlend);
+        const float shift = SpeedOfSound / std::max(SpeedOfSound + awaySpeed, SpeedOfSound / LargestDopplerShift);
+        m_DopplerShift = Clamp(shift, 1 / LargestDopplerShift, LargestDopplerShift);
+    }
+    m_LastDistance = distance;
 }
 
 void AudioSource::MakeHeard() {
@@ -102,7 +125,7 @@ AudioVoice::Mix AudioSource::CurrentMix() const {
         gain *= Lerp(1.0f, attenuation, SpatialBlend);
         pan = Lerp(pan, Normalised(offset).x * (1 - Clamp01(Spread / 180)), SpatialBlend);
     }
-    return {gain, std::max(Pitch, LowestPitch), Clamp(pan, -1.0f, 1.0f), Loop};
+    return {gain, HeardPitch(), Clamp(pan, -1.0f, 1.0f), Loop};
 }
 
 } // namespace Stonefray

@@ -31,6 +31,10 @@ DESCRIBE_ENUM(AudioRolloff, Logarithmic, Linear);
 /// and with or without a device.
 class AudioSource : public Component {
 public:
+    static constexpr int DefaultPriority = 128;
+    /// Sound travels this many world units a second, for the Doppler effect.
+    static constexpr float SpeedOfSound = 343;
+
     bool Loop = false;
     bool Mute = false;
     float Pitch = 1;
@@ -44,6 +48,12 @@ public:
     AudioRolloff Rolloff = AudioRolloff::Logarithmic;
     float MinDistance = 1;
     float MaxDistance = 500;
+    /// From 0, the most important, to 256, the least: when every source of a pool is busy, a sound takes the source
+    /// of one that matters less.
+    int Priority = DefaultPriority;
+    /// How far a positional sound's pitch follows its speed towards or away from the listener: 0 not at all, 1 as
+    /// the air would have it.
+    float DopplerLevel = 1;
 
     void OnDisable() override { Stop(); }
 
@@ -55,6 +65,8 @@ public:
     void SetVolume(float volume) { m_Volume = Clamp01(volume); }
     /// Seconds into the clip.
     float PlayPosition() const { return m_Position; }
+    /// The rate at which the clip is heard to play: its pitch, shifted by the Doppler effect.
+    float HeardPitch() const;
     void SetPlayPosition(float seconds);
 
     /// From the play position; one that is playing already starts again.
@@ -68,6 +80,8 @@ public:
 
 private:
     void Advance(float seconds);
+    /// Follows how fast the source draws away from the listener.
+    void FollowDoppler(float seconds);
     void MakeHeard();
     AudioVoice::Mix CurrentMix() const;
 
@@ -75,6 +89,9 @@ private:
     float m_Volume = 1;
     float m_Position = 0;
     float m_Delay = 0;
+    /// From the listener when the source last advanced; below 0 before the first time.
+    float m_LastDistance = -1;
+    float m_DopplerShift = 1;
     std::unique_ptr<AudioVoice> m_Voice;
     bool m_Playing = false;
     /// The frame in which it was told to play had already passed, and does not count.

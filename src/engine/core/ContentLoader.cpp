@@ -3,6 +3,7 @@
 #include "engine/core/Codec.h"
 #include "engine/core/Content.h"
 #include "engine/core/EngineLocal.h"
+#include "engine/core/FieldAttributes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Resources.h"
@@ -34,6 +35,50 @@ void Reporting(const ContentNode& node, auto step) {
         Log::Error("{}", error.what());
     } catch (const std::exception& error) {
         Log::Error("{}: {}", node.Location(), error.what());
+    }
+}
+
+std::string_view WithoutPrefix(std::string_view name) {
+    return name.starts_with("m_") ? name.substr(2) : name;
+}
+
+/// Every entry of the list gives its title, and no two the same, so that each can be told apart by its name.
+void RequireTitles(const ContentNode& list, std::string_view varName) {
+    std::vector<std::string> titles;
+    for (const ContentNode& item : list.Items()) {
+        if (!item.IsMap())
+            continue;
+        const auto names = [&](const ContentNode& entry) { return NamesMatch(WithoutPrefix(entry.Key()), varName); };
+        const auto title = std::ranges::find_if(item.Entries(), names);
+        if (title == item.Entries().end()) {
+            // A base may give it.
+            if (!item.Find("inherits"))
+                item.Fail(fmt::format("an entry of {} needs its {}", list.Key(), WithoutPrefix(varName)));
+            continue;
+        }
+        if (!title->IsScalar())
+            continue;
+        if (std::ranges::count(titles, title->Text()) != 0)
+            title->Fail(fmt::format("a second entry of {} is titled '{}'", list.Key(), title->Text()));
+        titles.push_back(title->Text());
+    }
+}
+
+/// What content gave the field, judged by what its type says of it.
+void CheckAttributes(const TypeInfo& type, const Field& field, void* target, const ContentNode& entry) {
+    const FieldAttributes& attributes = *field.attributes;
+    void* value = field.address(target);
+    if (attributes.range && field.numbers)
+        for (const double number : field.numbers(value))
+            if (number < attributes.range->min || number > attributes.range->max)
+                entry.Fail(fmt::format("{} is outside {} to {}, the range of {}", number, attributes.range->min,
+                                       attributes.range->max, WithoutPrefix(field.name)));
+    if (attributes.exposeProperty && type.isObject) {
+        const std::optional<Property> property = type.FindProperty(attributes.exposeProperty->name);
+        if (!property || !property->CanWrite() || !field.get)
+            entry.Fail(fmt::format("{} is written through the property {}, which {} cannot write", field.name,
+                                   attributes.exposeProperty->name, type.Name()));
+        property->Set(*static_cast<Object*>(target), field.get(value));
     }
 }
 
@@ -289,7 +334,15 @@ void ContentLoader::ReadField(const TypeInfo& type, void* target, const ContentN
         const Field* field = type.FindField(entry.Key());
         if (!field)
             entry.Fail(fmt::format("{} has no setting '{}'", type.Name(), entry.Key()));
+        const FieldAttributes* attributes = field->attributes.get();
+        // Any enum reads a list of names as flags: only one that is a set of flags may be given one.
+        if (field->isEnum && entry.IsList() && !(attributes && attributes->enumFlag))
+            entry.Fail(fmt::format("{} is no set of flags, and takes one name", entry.Key()));
+        if (attributes && attributes->arrayElementTitle && entry.IsList())
+            RequireTitles(entry, WithoutPrefix(attributes->arrayElementTitle->VarName));
         field->read(field->address(target), entry, *this);
+        if (attributes)
+            CheckAttributes(type, *field, target, entry);
     });
 }
 

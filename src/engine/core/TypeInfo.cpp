@@ -117,6 +117,7 @@ void TypeInfo::Register(const std::type_info& id, TypeInfo type) {
     if (type.lineage.empty() || registry.byName.contains(type.Name()))
         throw std::logic_error(fmt::format("{} lacks a DESCRIBE of its own, or its name is taken", ReadableName(id)));
     type.index = registry.byId.size();
+    type.qualifiedName = ReadableName(id);
     const TypeInfo& stored = registry.byId[id] = std::move(type);
     registry.byName[stored.Name()] = &stored;
 }

@@ -12,6 +12,11 @@ namespace Stonefray {
 
 class Cloner;
 class ContentLoader;
+struct FieldAttributes;
+
+namespace XcodeUtils {
+class RequiresFrameworksAttribute;
+} // namespace XcodeUtils
 
 /// The type of a field or of a handler's parameter.
 struct ValueType {
@@ -32,6 +37,11 @@ struct Field {
     bool (*set)(void* value, const Variant& variant);
     /// None unless the field is itself an Object, as the values of a data source are.
     Object* (*asObject)(void* value);
+    /// The numbers that a range check looks at: a number's own, or both ends of a range. None for other types.
+    std::vector<double> (*numbers)(const void* value);
+    bool isEnum;
+    /// What the type says of the field for the tools that read content (FieldAttributes.h); none if nothing.
+    std::shared_ptr<const FieldAttributes> attributes;
 };
 
 struct Handler {
@@ -104,6 +114,12 @@ public:
     int executionOrder = 0;
     /// Counts the registered types from 0.
     size_t index = 0;
+    /// An Object's rather than a plain record's, which settings hold by value.
+    bool isObject = false;
+    /// With its namespaces and the classes that it is declared in.
+    std::string qualifiedName;
+    /// None unless its plug-in needs frameworks in a phone's build.
+    std::shared_ptr<const XcodeUtils::RequiresFrameworksAttribute> requiredFrameworks;
 };
 
 } // namespace Stonefray

@@ -6,8 +6,11 @@
 //     void RegisterAudioTypes() { RegisterTypes<AudioManager, MusicPlayer, SoundCue>(); }
 
 #include "engine/core/Codec.h"
+#include "engine/core/FieldAttributes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
+
+#include <stdexcept>
 
 namespace Stonefray {
 namespace Detail {
@@ -23,6 +26,27 @@ Variant ParseVariant(const ContentNode& node, ContentLoader& loader) {
     else
         return ParseValue<T>(node, loader);
 }
+
+/// What a range check reads of a value: a number, or a range's two ends.
+template <class T>
+std::vector<double> NumbersOf(const void* value) {
+    const T& typed = *static_cast<const T*>(value);
+    if constexpr (std::is_arithmetic_v<T>)
+        return {static_cast<double>(typed)};
+    else
+        return {static_cast<double>(typed.m_min), static_cast<double>(typed.m_max)};
+}
+
+template <class T>
+concept NumberOrRange = (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) || requires(const T& range) {
+    requires std::is_arithmetic_v<decltype(range.m_min)> && std::is_arithmetic_v<decltype(range.m_max)>;
+};
+
+/// A flags enum says how many rows its names are laid out in, beside its names.
+template <class T>
+concept FlagsEnum = DescribedEnum<T> && requires(T value) {
+    { EnumFlagRows(value) } -> std::convertible_to<int>;
+};
 
 template <class T>
 Field FieldOfType() {
@@ -46,6 +70,12 @@ Field FieldOfType() {
     }
     if constexpr (std::is_base_of_v<Object, T>)
         field.asObject = [](void* value) -> Object* { return static_cast<T*>(value); };
+    if constexpr (NumberOrRange<T>)
+        field.numbers = &NumbersOf<T>;
+    field.isEnum = std::is_enum_v<T>;
+    if constexpr (FlagsEnum<T>)
+        field.attributes = std::make_shared<const FieldAttributes>(
+            FieldAttributes{.enumFlag = EnumFlagAttribute::Of<T>(EnumFlagRows(T{}))});
     return field;
 }
 
@@ -129,6 +159,41 @@ private:
     bool m_NextFieldIsMain = false;
 };
 
+/// What a type's DescribeAttributes talks to, once its DESCRIBE has listed the fields.
+class AttributeBuilder {
+public:
+    explicit AttributeBuilder(TypeInfo& type) : m_Type(type) {}
+
+    /// The attributes of the field that the type itself or a base lists under that name exactly.
+    FieldAttributes& operator()(std::string_view fieldName) {
+        for (Field& field : m_Type.fields)
+            if (field.name == fieldName) {
+                auto attributes =
+                    std::make_shared<FieldAttributes>(field.attributes ? *field.attributes : FieldAttributes{});
+                field.attributes = attributes;
+                return *attributes;
+            }
+        throw std::logic_error(std::string(m_Type.Name()) + " lists no field " + std::string(fieldName));
+    }
+
+    void RequiresFrameworks(std::vector<std::string> frameworks) {
+        auto attribute = std::make_shared<XcodeUtils::RequiresFrameworksAttribute>();
+        attribute->SetRequiredFrameworks(std::move(frameworks));
+        m_Type.requiredFrameworks = std::move(attribute);
+    }
+
+private:
+    TypeInfo& m_Type;
+};
+
+template <class T>
+void DescribeAttributesOf(TypeInfo& type) {
+    if constexpr (requires(AttributeBuilder & builder) { T::DescribeAttributes(builder); }) {
+        AttributeBuilder builder(type);
+        T::DescribeAttributes(builder);
+    }
+}
+
 /// An override is either out of reach from here, or a member of some class other than Component.
 template <class T>
 constexpr TypeInfo::Callbacks CallbacksOf() {
@@ -147,6 +212,8 @@ void RegisterType() {
         return;
     TypeBuilder builder;
     T::Describe(builder);
+    DescribeAttributesOf<T>(builder.type);
+    builder.type.isObject = true;
     if constexpr (std::is_default_constructible_v<T>)
         builder.type.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
     if constexpr (std::is_base_of_v<Component, T>) {
@@ -169,6 +236,7 @@ struct Codec<T> {
         static const TypeInfo type = [] {
             Detail::TypeBuilder builder;
             T::DescribeRecord(builder);
+            Detail::DescribeAttributesOf<T>(builder.type);
             return builder.type;
         }();
         return type;

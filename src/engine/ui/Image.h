@@ -40,6 +40,8 @@ private:
 
     DESCRIBE(Image, Graphic, m_Sprite, m_PreserveAspect, m_BorderScale, m_Fill, m_FillAmount, m_BottomColour, SetSprite,
              SetFillAmount);
+    // Through its setter, which keeps it within 0 to 1.
+    static void DescribeAttributes(auto& field) { field("m_FillAmount").exposeProperty.emplace("FillAmount"); }
 };
 
 } // namespace Stonefray

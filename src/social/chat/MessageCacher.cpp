@@ -53,12 +53,12 @@ bool MessageCacher::IsPlainFileName(std::string_view name) {
 void MessageCacher::SetRoomId(const std::string& roomId) {
     if (!roomId.empty() && !IsPlainFileName(roomId))
         Log::Warning("Chat room id {} is not a plain name; the chat is not cached", Json(roomId).dump());
-    if (!IsPlainFileName(roomId)) {
-        m_RoomId.clear();
-        return;
-    }
     m_RoomId = roomId;
     Clear();
+}
+
+bool MessageCacher::KeepsFile() const {
+    return IsPlainFileName(m_RoomId);
 }
 
 std::filesystem::path MessageCacher::FolderPath() const {
@@ -76,6 +76,8 @@ MessageCacher::LoadResult MessageCacher::Load() {
         return LoadResult::NoRoom;
     Clear();
     m_Dirty = false;
+    if (!KeepsFile())
+        return LoadResult::Loaded;
     const std::filesystem::path path = FolderPath() / m_RoomId;
     std::error_code error;
     if (!std::filesystem::exists(path, error))
@@ -131,7 +133,7 @@ std::optional<std::vector<std::optional<ChatData>>> MessageCacher::ReadFile(cons
 }
 
 bool MessageCacher::Save() {
-    if (!m_Dirty || m_RoomId.empty())
+    if (!m_Dirty || !KeepsFile())
         return true;
     const std::filesystem::path path = FolderPath() / m_RoomId;
     Log::Info("ChatFile Cacher saving to {}", path.string());

@@ -25,10 +25,12 @@ public:
     /// What Load found.
     enum class LoadResult { NoRoom, Loaded, Corrupt };
 
-    /// Only a plain file name is a room: the id comes from the server, and names the file that is written and deleted.
-    /// Any other id means no room.
+    /// Any id but the empty one is a room. The id comes from the server, and names the file that is written and
+    /// deleted, so only a plain file name gets one: any other room is kept in memory alone.
     void SetRoomId(const std::string& roomId);
     const std::string& RoomId() const { return m_RoomId; }
+    /// Whether the room is kept in a file of its own.
+    bool KeepsFile() const;
     /// An empty room when there is no file. A corrupt file is deleted, and leaves the room empty.
     LoadResult Load();
     /// Writes only what has changed since the last load or save. False if the file could not be written.

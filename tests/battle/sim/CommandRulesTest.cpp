@@ -8,7 +8,11 @@
 #include "data/cards/CardDetails.h"
 #include "data/cards/Deck.h"
 #include "data/constants/Cards.h"
+#include "engine/core/Content.h"
+#include "engine/core/Files.h"
 #include "support/MatchTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Stonefray {
 namespace {
@@ -165,6 +169,64 @@ TEST_F(CommandRules, AFormationNeedsItsTimerItsOwnCellsAndTheLevelThatTheRulesGi
         EXPECT_EQ(RefusalsLogged() > 0, refused);
         EXPECT_FALSE(Sim().HasFaulted());
     }
+}
+
+// A block that the table knows but this device's board has no template for, as a newer bundle's would be: the board
+// refuses it after every rule has let it through, and that must cost the formation nothing.
+TEST_F(CommandRules, ABlockThatTheBoardCannotMakeLeavesTheFormationTimerAlone) {
+    const int type = BlockControl::Instance()->BlockTypeCount();
+    const int newer = BlockControl::GetCardIdForBlockType(type);
+    const auto read = [&](const std::string& name) {
+        Json json = Json::parse(Files::Read(Content::DefaultRoot() / "tables" / name).value());
+        if (name == "Card_Table.json") {
+            Json row = *std::ranges::find_if(
+                json["cards"], [](const Json& card) { return card["card_id"] == Constants::NormalBlockId + 1; });
+            row["card_id"] = newer;
+            json["cards"].push_back(row);
+        }
+        return json.dump();
+    };
+    GlobalConfig::Instance()->SetTables(GameTables::Load(read), "a newer block");
+    BlockLayout::Cells cells;
+    cells.fill(BlockLayout::Empty);
+    cells[BlockLayout::Pivot * BlockLayout::Size + BlockLayout::Pivot] = type;
+    BlockLayout layout;
+    layout.Configure(cells, false);
+    Side().ForceFormation(layout);
+    Side().SetFormationTimers(0);
+    RefusalsLogged();
+
+    const int ownRow = Board().TotalRows() - 2;
+    Sim().AddUserCommand(UserCommandSpawnBlock(Forger, newer, 1, 2, ownRow));
+    RunFrames(CommandDelay + Simulation::SimulationFramesPerTurn);
+    EXPECT_EQ(RefusalsLogged(), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("out of range type")));
+    EXPECT_EQ(Side().TurnFormationTimer, 0);
+
+    // So the next formation may go down at once.
+    const int plain = BlockControl::PlainBlockLevel(Forger);
+    for (int lane = 0; lane < 3; ++lane)
+        Sim().AddUserCommand(UserCommandSpawnBlock(Forger, Constants::NormalBlockId, plain, lane, ownRow));
+    RunFrames(CommandDelay + Simulation::SimulationFramesPerTurn);
+    EXPECT_EQ(RefusalsLogged(), 0);
+    for (int lane = 0; lane < 3; ++lane)
+        EXPECT_TRUE(Board().GetCell(lane, ownRow)->m_Block) << lane;
+    EXPECT_FALSE(Sim().HasFaulted());
+}
+
+// The wire's width keeps such a slot out of any turn, but a command is run by tools and tests outside it too: its rule
+// must not lean on the width, which would otherwise fault the match for a slot that the hand lacks.
+TEST_F(CommandRules, ADrawFromASlotOutsideTheHandIsRefusedAsAnyBadCommandIs) {
+    for (const int slot : {-1, Constants::HandSize, 9}) {
+        SCOPED_TRACE(slot);
+        for (const UserCommandDrawUnitCard& draw :
+             {UserCommandDrawUnitCard(Forger, slot), Scripted(UserCommandDrawUnitCard(Forger, slot))}) {
+            EXPECT_THROW(draw.OnTurn(), CommandRefused);
+            EXPECT_THROW(draw.Execute(), CommandRefused);
+        }
+    }
+    RunFrames(CommandDelay);
+    EXPECT_FALSE(Sim().HasFaulted());
 }
 
 } // namespace

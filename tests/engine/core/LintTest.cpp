@@ -1,6 +1,8 @@
 #include "engine/core/Lint.h"
 
 #include "engine/core/Types.h"
+#include "engine/ui/Image.h"
+#include "foundation/Utils.h"
 #include "support/EngineTest.h"
 
 namespace Stonefray {
@@ -113,6 +115,84 @@ TEST_F(PictureNames, APictureThatSettingsOnlyNameMustExist) {
     TakeErrors();
     EXPECT_THAT(lint.Errors(), Contains(AllOf(HasSubstr("Links.yaml"), HasSubstr("there is no sprite Icons/Cion"))));
     EXPECT_THAT(lint.Errors(), Not(Contains(HasSubstr("sprite Icons/Coin"))));
+}
+
+/// A setting that content writes through its property, and one that names a property that its type lacks.
+class Gauge : public Component {
+public:
+    void SetLevel(float level) { m_Level = Clamp01(level); }
+
+    float m_Level = 0;
+    float m_Other = 0;
+
+    DESCRIBE(Gauge, Component, m_Level, m_Other, SetLevel);
+    static void DescribeAttributes(auto& field) {
+        field("m_Level").exposeProperty.emplace("Level");
+        field("m_Other").exposeProperty.emplace("Missing");
+    }
+
+    /// Declared inside another registered type.
+    class Needle : public Component {
+        DESCRIBE(Needle, Component);
+    };
+};
+
+class Dial : public Gauge {
+    DESCRIBE(Dial, Gauge);
+};
+
+class SettingAttributes : public EngineTest {
+protected:
+    SettingAttributes() { RegisterTypes<Gauge, Gauge::Needle, Dial>(); }
+};
+
+// What a type says of its settings is judged as content gives them: the ends of a range, the titles of a list's
+// entries, a list of names for an enum that is no set of flags, and a property that a setting is written through.
+TEST_F(SettingAttributes, TheLintRefusesWhatASettingsAttributesForbid) {
+    const Mistake mistakes[] = {
+        {"SoundCueTrigger: {Sound: {type: SoundCue, SoundProperties: {Volume: {min: 0, max: 1.5}}}}",
+         "1.5 is outside 0 to 1, the range of volume"},
+        {"SoundCueTrigger: {Sound: {type: SoundCue, SoundProperties: {Priority: 300}}}", "300 is outside 0 to 256"},
+        {"SoundCueTrigger: {Sound: {type: SoundCue, Elements: [{Sound: Audio/UI/Tap, Delay: {min: -1, max: 0}}]}}",
+         "-1 is outside 0 to 60"},
+        {"Tutorial: {Stages: [{Name: a, Steps: [{type: SetAIPersona, Persona: {type: AI_Persona, CardLevelRange: "
+         "{min: -20, max: 0}}}]}]}",
+         "-20 is outside -14 to 14"},
+        {"Tutorial: {Stages: [{Name: a}, {Name: b}, {Name: a}]}", "a second entry of Stages is titled 'a'"},
+        {"Tutorial: {Stages: [{Name: a}, {Steps: []}]}", "an entry of Stages needs its Name"},
+        {"BlockControl: {BlockDictionary: [{BlockName: Wood}, {BlockName: Wood}]}", "titled 'Wood'"},
+        {"SoundCueTrigger: {Sound: {type: SoundCue, SoundProperties: {ThrottleType: [KillOldest, DoNotPlay]}}}",
+         "ThrottleType is no set of flags"},
+        {"Gauge: {Other: 2}", "m_Other is written through the property Missing, which Gauge cannot write"},
+    };
+    // A set of flags takes its list, and a range its ends.
+    const std::set<std::string> errors = ExpectTheLintToFindEach(
+        mistakes, "/Fine: {HealthComponent: {TakeDamageFlags: [TakeDamageAsBlock, TakeDamageAsUnit]}, "
+                  "SoundCueTrigger: {Sound: {type: SoundCue, SoundProperties: {Volume: {min: 0, max: 1}}}}}");
+    EXPECT_THAT(errors, Not(Contains(HasSubstr(".yaml:1:"))));
+}
+
+TEST_F(SettingAttributes, ASettingExposedThroughAPropertyIsWrittenThroughItsSetter) {
+    EXPECT_FLOAT_EQ(Spawn("Gauge: {Level: 1.5}").GetComponent<Gauge>()->m_Level, 1);
+    EXPECT_FLOAT_EQ(Spawn("Dial: {Level: -2}").GetComponent<Dial>()->m_Level, 0) << "as its base says";
+    EXPECT_FLOAT_EQ(Spawn("Image: {FillAmount: 1.5}").GetComponent<Image>()->FillAmount(), 1);
+}
+
+TEST_F(SettingAttributes, TheTypesInheritedFromOneLeaveOutNestedOnesUnlessAskedAndAreNoneRatherThanEmpty) {
+    const auto names = [](const std::optional<std::vector<const TypeInfo*>>& types) {
+        std::vector<std::string_view> found;
+        for (const TypeInfo* type : types.value_or(std::vector<const TypeInfo*>{}))
+            found.push_back(type->Name());
+        return found;
+    };
+    EXPECT_THAT(names(Utils::GetTypesInheritedFrom<Gauge>(false)), ElementsAre("Dial"));
+    EXPECT_EQ(Utils::GetTypesInheritedFrom<Dial>(true), std::nullopt);
+    const auto components = Utils::GetTypesInheritedFrom<Component>(true);
+    ASSERT_TRUE(components);
+    EXPECT_THAT(names(components), Contains("Needle"));
+    EXPECT_THAT(names(components), Contains("Gauge"));
+    EXPECT_THAT(names(Utils::GetTypesInheritedFrom<Component>(false)), Not(Contains("Needle")));
+    EXPECT_THAT(names(Utils::GetTypesInheritedFrom<Component>(false)), Contains("Gauge"));
 }
 
 } // namespace

@@ -28,6 +28,12 @@ Player& CommandPlayer(int playerIndex) {
     return *player;
 }
 
+/// The wire's width is no bound on a command that this device's own script or tools make.
+void CheckHandSlot(int slot) {
+    if (slot < 0 || slot >= Hand::NumUnitCards())
+        throw CommandRefused(fmt::format("The hand has no slot {}", slot));
+}
+
 } // namespace
 
 // The spawn has charged the turn reckoning already; this charge keeps only the immediate books.
@@ -51,6 +57,7 @@ void UserCommandChargeBlockTime::OnDiscarded() const {
 }
 
 void UserCommandDrawUnitCard::OnTurn() const {
+    CheckHandSlot(m_CardSlot);
     Player& player = CommandPlayer(m_PlayerIndex);
     if (!player.TurnHand)
         throw CommandRefused("The player has no hand");
@@ -61,6 +68,7 @@ void UserCommandDrawUnitCard::OnTurn() const {
 }
 
 void UserCommandDrawUnitCard::Execute() const {
+    CheckHandSlot(m_CardSlot);
     Player& player = CommandPlayer(m_PlayerIndex);
     if (!player.CurrentHand)
         throw CommandRefused("The player has no hand");

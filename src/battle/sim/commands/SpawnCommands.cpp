@@ -145,12 +145,14 @@ void UserCommandSpawnBlock::Execute() const {
         if (!board.CanPlaceBlockInCell(board.GetCell(m_CellX, m_CellZ), m_PlayerIndex))
             throw CommandRefused(
                 fmt::format("Player {} cannot place a block at {},{}", m_PlayerIndex, m_CellX, m_CellZ));
-        player.TakeTurnBlock(GameManager::Sim()->LocalSimulationFrame());
+        player.CheckTurnBlock(GameManager::Sim()->LocalSimulationFrame());
     }
     const GameObject* block = board.SpawnBlock(card, type, m_CellX, m_CellZ, m_PlayerIndex);
     // Without a new block no line can have been completed.
     if (!block)
         throw CommandRefused(fmt::format("No such block can be placed at {},{}", m_CellX, m_CellZ));
+    if (!m_IsScripted)
+        CheckedPlayer().TakeTurnBlock(GameManager::Sim()->LocalSimulationFrame());
     board.CheckFullLines(m_PlayerIndex);
     OnBlockSpawned(*block->GetComponentInChildren<TeamComponent>(),
                    *block->GetComponentInChildren<CardDetailsComponent>());

@@ -90,6 +90,8 @@ private:
 
     DESCRIBE(BlockControl, Component, m_BlockTemplate, m_PreviewTemplate, m_CannotPlaceBlockIndicatorObject,
              m_SpawnEffectTemplate, m_BlockDictionary, SetTestBlock);
+    // A block type is found by its name.
+    static void DescribeAttributes(auto& field) { field("m_BlockDictionary").arrayElementTitle = {"m_BlockName"}; }
 };
 
 } // namespace Stonefray

@@ -32,10 +32,17 @@ enum class Flags {
 };
 DESCRIBE_ENUM(Flags, None, NoDeathResidual, IsDamagePerSecond, DamageFriendlyBlocks, DamageFriendlyUnits,
               DamageEnemyBlocks, DamageEnemyUnits, IgnoreDamageAdjust, DamageBlocks, DamageUnits, Default);
+/// Friends and enemies side by side.
+constexpr int EnumFlagRows(Flags) {
+    return 2;
+}
 
 /// As what a target is hurt.
 enum class TakeDamageFlags { None = 0, TakeDamageAsBlock = 1, TakeDamageAsUnit = 2 };
 DESCRIBE_ENUM(TakeDamageFlags, None, TakeDamageAsBlock, TakeDamageAsUnit);
+constexpr int EnumFlagRows(TakeDamageFlags) {
+    return 1;
+}
 
 constexpr Flags operator|(Flags a, Flags b) {
     return static_cast<Flags>(static_cast<int>(a) | static_cast<int>(b));
