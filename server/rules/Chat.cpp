@@ -84,13 +84,14 @@ Json Activity(std::string_view activityType, std::string_view term, std::vector<
     return {{"activity_type", activityType}, {"translation_term", term}, {"translation_params", std::move(params)}};
 }
 
-int Write(Realm& realm, GuildRecord& guild, std::string_view source, std::string_view type, const Json& payload) {
+int Write(Realm& realm, GuildRecord& guild, std::string_view source, std::string_view type, const Json& payload,
+          std::int64_t lifetimeMs) {
     const int index = guild.nextIndex++;
     const std::int64_t ts = NextTs(realm, guild);
     Publish(realm, guild,
             {guild.id,
              index,
-             {{"metadata", Metadata(guild, index, source, type, ts, ts + LifetimeMs)}, {"payload", payload}}});
+             {{"metadata", Metadata(guild, index, source, type, ts, ts + lifetimeMs)}, {"payload", payload}}});
     return index;
 }
 

@@ -20,7 +20,8 @@ inline constexpr std::int64_t LifetimeMs = 30LL * 24 * 3600 * 1000;
 Json Activity(std::string_view activityType, std::string_view term, std::vector<std::string> params);
 
 /// Adds a message to the guild's room and pushes it to every member. Gives its index. Save the guild afterwards.
-int Write(Realm& realm, GuildRecord& guild, std::string_view source, std::string_view type, const Json& payload);
+int Write(Realm& realm, GuildRecord& guild, std::string_view source, std::string_view type, const Json& payload,
+          std::int64_t lifetimeMs = LifetimeMs);
 /// Replaces a message by a deleted version of it, and pushes that.
 void Delete(Realm& realm, GuildRecord& guild, int index);
 

@@ -35,8 +35,8 @@ constexpr int MaxSearchResults = 50;
 /// so each is held in a row of its own and counted, never in the guild's record.
 constexpr int MaxPendingPerGuild = 100;
 constexpr int MaxPendingPerPlayer = 100;
-/// A request lasts as long as its line in the chat.
-constexpr std::int64_t JoinRequestLifetimeSeconds = Chat::LifetimeMs / 1000;
+/// A request lasts as long as an invitation, and its line in the chat goes with it.
+constexpr std::int64_t JoinRequestLifetimeSeconds = InviteLifetimeSeconds;
 
 bool HoldsMarkup(std::string_view text) {
     return text.find_first_of("<>") != std::string_view::npos;
@@ -154,6 +154,22 @@ std::string NewGuildId(Store& store) {
 
 std::string RoleTerm(std::string_view role) {
     return "TEXT_ROLE_" + Text::ToUpper(role);
+}
+
+/// A new account costs nothing, so a hundred of them could fill a guild's requests and keep every real player out.
+/// Experience, though, comes only from matches, which pay no faster than they can be played: a full guild's requests
+/// give way to a player who has more of it than the least experienced of those who wait, whose request goes, line and
+/// all. Among equals the earlier requests stay, so that accounts made alike cannot push each other out, and whoever
+/// would hold a place against a player must have played more than they have.
+void MakeRoomForRequest(Request& request, GuildRecord& guild) {
+    Store& store = request.realm.store;
+    if (store.InvitationsOfGuild(Invitation::ToJoin, guild.id) < MaxPendingPerGuild)
+        return;
+    const std::optional<WaitingPlayer> least = store.LeastPlayedWaiting(Invitation::ToJoin, guild.id);
+    Require(least && request.account.xp > least->xp,
+            "That guild has as many requests waiting as it can take. Try again later.");
+    Chat::Delete(request.realm, guild, least->pending.message);
+    store.RemoveInvitation(Invitation::ToJoin, guild.id, least->playerId);
 }
 
 int Rank(std::string_view role) {
@@ -418,19 +434,19 @@ void Rules::SendGuildJoinRequest(Request& request) {
     if (const std::optional<PendingInvitation> pending = store.FindInvitation(Invitation::ToJoin, guild.id, account.id))
         Chat::Delete(request.realm, guild, pending->message);
     else {
-        Require(store.InvitationsOfGuild(Invitation::ToJoin, guild.id) < MaxPendingPerGuild,
-                "That guild has as many requests waiting as it can take. Try again later.");
         Require(store.InvitationsOfPlayer(Invitation::ToJoin, account.id) < MaxPendingPerPlayer,
                 fmt::format("You have {} requests waiting, as many as you may. Try again when some have been answered "
                             "or have lapsed.",
                             MaxPendingPerPlayer));
+        MakeRoomForRequest(request, guild);
     }
     request.RememberOnce();
     const Json payload{{"fromPlayer", account.id},
                        {"fromPlayerDisplayName", account.displayName},
                        {"fromPlayerAvatarId", account.equips.AvatarId ? account.equips.AvatarId : DefaultAvatarId},
                        {"messageText", text}};
-    const int message = Chat::Write(request.realm, guild, account.id, Chat::JoinRequestType, payload);
+    const int message = Chat::Write(request.realm, guild, account.id, Chat::JoinRequestType, payload,
+                                    JoinRequestLifetimeSeconds * 1000);
     store.SaveInvitation(Invitation::ToJoin, guild.id, account.id,
                          {.lapses = request.Now() + JoinRequestLifetimeSeconds, .message = message});
     store.Save(guild);

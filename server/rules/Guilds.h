@@ -12,8 +12,9 @@ namespace Stonefray::Server::Guilds {
 inline constexpr int CreationCost = Constants::CreateGuildCostGold;
 inline constexpr char CreationCurrency[] = "coins";
 inline constexpr int MaxMembers = 50;
-/// An invitation that is not taken up lapses.
-inline constexpr std::int64_t InviteLifetimeSeconds = 7 * 24 * 3600;
+/// An invitation or a request to join that is not answered lapses. A guild or a player who is asked answers within
+/// days or not at all, and what waits longer only takes up a place under the caps.
+inline constexpr std::int64_t InviteLifetimeSeconds = 3 * 24 * 3600;
 
 /// By role; a role that is not listed may do nothing.
 const OrderedMap<std::string, GuildPermissions::RolePermissions>& PermissionTable();

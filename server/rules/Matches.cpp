@@ -1,5 +1,6 @@
 #include "server/rules/Matches.h"
 
+#include "data/GameVersion.h"
 #include "data/Identifiers.h"
 #include "data/constants/Items.h"
 #include "data/constants/Match.h"
@@ -204,19 +205,17 @@ Json MatchInvitation(Realm& realm, const MatchRecord& match, const std::string& 
 }
 
 std::string MatchmakingGroup(const Realm& realm, const std::string& mode, std::string_view versionHash) {
+    // Only a version that the server knows may name a group: with any digits at all, two accounts could make a group
+    // of their own and meet nobody else. Every result is checked on the server's own rules, so the one version that it
+    // can match fairly is its own, and a game of another would lose its checks.
+    Require(versionHash == std::to_string(GameVersion::HashOfThisBuild()),
+            "This version of the game cannot be matched here. Update the game to play against others.");
     return fmt::format("{}_{}_{}", RequireMode(realm.Tables(), mode)->Game().match_making_group, versionHash,
                        realm.Bundle().hash);
 }
 
 bool IsMatchmakingGroup(const Realm& realm, const std::string& mode, std::string_view group) {
-    const std::string prefix = RequireMode(realm.Tables(), mode)->Game().match_making_group + "_";
-    const std::string suffix = "_" + realm.Bundle().hash;
-    if (group.size() <= prefix.size() + suffix.size() || !group.starts_with(prefix) || !group.ends_with(suffix))
-        return false;
-    // A game's version hash is a number that its code gives it.
-    const std::string_view version = group.substr(prefix.size(), group.size() - prefix.size() - suffix.size());
-    return version.size() <= MaxVersionHashBytes &&
-           std::ranges::all_of(version, [](char c) { return c >= '0' && c <= '9'; });
+    return group == MatchmakingGroup(realm, mode, std::to_string(GameVersion::HashOfThisBuild()));
 }
 
 void Rules::GetMatchmakingConfig(Request& request) {

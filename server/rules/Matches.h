@@ -24,9 +24,9 @@ bool IsComputerMode(std::string_view name);
 /// The "ai" of a matchmaking config: an opponent to suit the player's rating.
 Json PickComputerOpponent(Realm& realm, const Account& account, const std::string& mode);
 /// The group in which a game of that version searches for an opponent in that mode: only games that run the same code
-/// on the same tables stay in step.
+/// on the same tables stay in step. Refuses a version that is not the server's own.
 std::string MatchmakingGroup(const Realm& realm, const std::string& mode, std::string_view versionHash);
-/// Whether the group is one that MatchmakingGroup gives for some version of the game.
+/// Whether the group is the one that MatchmakingGroup gives for the server's version.
 bool IsMatchmakingGroup(const Realm& realm, const std::string& mode, std::string_view group);
 /// Whether the player's rating could have given them that persona, so that a game may keep an opponent it was offered
 /// but cannot pick an easier one.

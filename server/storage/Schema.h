@@ -148,6 +148,10 @@ inline constexpr std::array SchemaSteps{
             ON CONFLICT DO UPDATE SET players = players + 1;
     END;
     )",
+    // Invitations and requests to join lapse within three days, those that were already waiting too.
+    R"(
+    UPDATE guild_invitations SET expires = min(expires, unixepoch() + 3 * 24 * 3600);
+    )",
 };
 
 } // namespace Stonefray::Server

@@ -360,6 +360,20 @@ int Store::InvitationsOfGuild(Invitation kind, std::string_view guildId) {
             .value_or("0"));
 }
 
+std::optional<WaitingPlayer> Store::LeastPlayedWaiting(Invitation kind, std::string_view guildId) {
+    const std::vector<Database::Row> rows = m_Database.Run(
+        "SELECT waiting.player_id, coalesce(json_extract(accounts.record, '$.xp'), 0) AS xp, waiting.expires, "
+        "waiting.message FROM guild_invitations AS waiting LEFT JOIN accounts ON accounts.id = waiting.player_id "
+        "WHERE waiting.guild_id = ? AND waiting.kind = ? AND waiting.expires > ? "
+        "ORDER BY xp, waiting.expires, waiting.message LIMIT 1",
+        guildId, static_cast<std::int64_t>(kind), Now());
+    if (rows.empty())
+        return std::nullopt;
+    return WaitingPlayer{.playerId = rows[0][0],
+                         .xp = std::stoi(rows[0][1]),
+                         .pending = {.lapses = std::stoll(rows[0][2]), .message = std::stoi(rows[0][3])}};
+}
+
 int Store::InvitationsOfPlayer(Invitation kind, std::string_view playerId) {
     return std::stoi(
         m_Database

@@ -42,6 +42,13 @@ struct PendingInvitation {
     int message = -1;
 };
 
+/// A player whose invitation or request waits, with the experience that they have played for.
+struct WaitingPlayer {
+    std::string playerId;
+    int xp = 0;
+    PendingInvitation pending;
+};
+
 /// One line of a board, and its place from 1.
 struct Standing {
     std::string id;
@@ -161,6 +168,9 @@ public:
     /// Those that have not lapsed, of the guild and of the player.
     int InvitationsOfGuild(Invitation kind, std::string_view guildId);
     int InvitationsOfPlayer(Invitation kind, std::string_view playerId);
+    /// Of the guild's that have not lapsed, the one whose player has the least experience, and of those the one that
+    /// lapses first, or was asked first. None if there are none.
+    std::optional<WaitingPlayer> LeastPlayedWaiting(Invitation kind, std::string_view guildId);
 
     /// The players with a standing, the highest first.
     std::vector<Standing> TopPlayers(int count);

@@ -1,5 +1,6 @@
 #include "data/GameVersion.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Text.h"
 
 #include <climits>
@@ -19,8 +20,16 @@ std::string GameVersion::DataVersionShort() const {
 }
 
 void GameVersion::UpdateVersionHash() {
-    const int hash = GetStableHashCode(Version());
-    m_VersionHash = hash == INT_MIN ? INT_MAX : std::abs(hash);
+    m_VersionHash = HashOfVersion(Version());
+}
+
+int GameVersion::HashOfVersion(std::string_view version) {
+    const int hash = GetStableHashCode(version);
+    return hash == INT_MIN ? INT_MAX : std::abs(hash);
+}
+
+int GameVersion::HashOfThisBuild() {
+    return HashOfVersion(GameVersion(Application::Version(), "").Version());
 }
 
 int GameVersion::GetStableHashCode(std::string_view str) {

@@ -26,6 +26,10 @@ public:
 
     /// The same on every device. It also keys the inventory's text ids.
     static int GetStableHashCode(std::string_view str);
+    /// What VersionHash() is for a build of that version.
+    static int HashOfVersion(std::string_view version);
+    /// This build's, once its tables are loaded; the server matches only games whose hash is its own.
+    static int HashOfThisBuild();
 
 private:
     std::string m_Version;

@@ -11,6 +11,8 @@
 #include "engine/core/Types.h"
 #include "support/EngineTest.h"
 
+#include <thread>
+
 namespace Stonefray {
 namespace {
 
@@ -107,6 +109,24 @@ TEST_F(AudioTest, ACueIsHeardUntilEffectsAreMutedAndTheMuteSurvivesARestart) {
     Boot();
     EXPECT_TRUE(AudioManager::Instance()->MuteSFXPreference());
     EXPECT_FALSE(AudioManager::Instance()->MuteMusicPreference());
+}
+
+// The server checks results on engines of their own threads, beside one that may be playing sound: each engine's end
+// closes only the device that it opened.
+TEST_F(AudioTest, AnEngineEndingOnAnotherThreadLeavesThisOnesSoundPlaying) {
+    ASSERT_TRUE(AudioOutput::OpenLoopback());
+    const SoundHandle sound = PlaySound(Resources::Load<SoundCue>("Audio/Stingers/Win"));
+    ASSERT_TRUE(sound);
+    std::jthread([] {
+        const ScratchFolder folder;
+        Engine engine({.dataFolder = folder.Path(), .seed = 1});
+        engine.Step(FrameTime);
+    }).join();
+    EXPECT_TRUE(AudioOutput::IsOpen());
+    EXPECT_GT(Listen(0.3f), 0.1f);
+
+    RestartEngine();
+    EXPECT_FALSE(AudioOutput::IsOpen()) << "the engine that opened it closes it";
 }
 
 TEST_F(AudioTest, ACrossfadeIsHeardThroughoutAndStoppingInItSilencesBothTracks) {

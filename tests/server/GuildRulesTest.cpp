@@ -332,6 +332,49 @@ TEST_F(GuildRules, APlayerHoldsAtMostAHundredInvitationsAndAHundredRequests) {
     EXPECT_EQ(TakeChat(leader, "join_request")["payload"]["fromPlayer"], other.Id());
 }
 
+// New accounts cost nothing, so a hundred of them could fill a guild's requests: a full guild gives way to a player who
+// has played more than the least experienced of those who wait, and whatever waits lapses within days.
+TEST_F(GuildRules, AHundredNewAccountsCannotKeepAPlayerWhoHasPlayedFromAskingToJoin) {
+    const std::string guildId = Found("Hard To Get", Constants::GuildInvite_InviteOnly);
+    const Json ask{{"GuildId", guildId}, {"MessageText", "Let me in"}};
+    std::vector<std::string> newcomers;
+    for (int index = 0; index < 100; ++index) {
+        TestClient newcomer(server);
+        newcomer.LogIn();
+        newcomer.Do("SendGuildJoinRequest", ask);
+        newcomers.push_back(newcomer.Id());
+    }
+    std::vector<Json> lines;
+    leader.WaitUntil([&] {
+        for (Json& entry : ChatPushes(leader))
+            if (entry["metadata"]["type"] == "join_request")
+                lines.push_back(std::move(entry));
+        return lines.size() == newcomers.size();
+    });
+    {
+        TestClient another(server);
+        another.LogIn();
+        EXPECT_TRUE(IsRefused(another, "SendGuildJoinRequest", ask)) << "newcomers do not push each other out";
+    }
+
+    server.Admin({"grant", other.Id(), "xp", "40"});
+    other.Do("SendGuildJoinRequest", ask);
+    const Json withdrawn = TakeChat(leader, "deleted");
+    EXPECT_EQ(withdrawn["metadata"]["index"], lines.front()["metadata"]["index"]) << "the first newcomer's goes";
+    const Json asked = TakeChat(leader, "join_request");
+    EXPECT_EQ(asked["payload"]["fromPlayer"], other.Id());
+    EXPECT_TRUE(IsRefused(leader, "GuildActionJoinRequest", {{"FromPlayerId", newcomers.front()}, {"Accept", 1}}));
+
+    // Three days on, every request has lapsed and its line reads as deleted.
+    server.Admin({"clock", std::to_string(3 * 24 * 3600)});
+    for (const std::string& playerId : {other.Id(), newcomers.back()})
+        EXPECT_TRUE(IsRefused(leader, "GuildActionJoinRequest", {{"FromPlayerId", playerId}, {"Accept", 1}}))
+            << playerId;
+    const Json read = leader.Do("RequestChatMessages",
+                                {{"Messages", {{"indices", {asked["metadata"]["index"]}}}}, {"MessageLimit", 1}});
+    EXPECT_EQ(read["messages"][0]["metadata"]["type"], "deleted");
+}
+
 TEST_F(GuildRules, ANameIsTakenWhateverItsCaseInAnyScript) {
     Found("Élite Straße");
     server.Admin({"grant", other.Id(), "coins", "2500"});

@@ -3,8 +3,10 @@
 
 #include "battle/sim/turns/SerialisableState.h"
 #include "battle/sim/turns/TurnStream.h"
+#include "data/GameVersion.h"
 #include "data/constants/Items.h"
 #include "data/constants/Match.h"
+#include "engine/core/Text.h"
 
 #include <fmt/format.h>
 
@@ -423,10 +425,15 @@ TEST_F(Matches, TheServerTakesAPrivateMatchFromItsChallengeAndTheGroupFromItself
         Report(bob, match, Result::Lose);
     }
 
-    // Searches that would keep two accounts to themselves.
-    const Json config = ann.Do("GetMatchmakingConfig", {{"GameMode", "arena"}, {"VersionHash", "7"}});
-    for (const auto& [shortCode, group] : {std::pair{"Battle", "ann and bob only"}, std::pair{"Ours", ""},
-                                           std::pair{"Battle", "arena_7_not the tables"}}) {
+    // Searches that would keep two accounts to themselves, among them a version that no build of the server's has.
+    const std::string ownVersion = std::to_string(GameVersion::HashOfThisBuild());
+    const Json config = ann.Do("GetMatchmakingConfig", {{"GameMode", "arena"}, {"VersionHash", ownVersion}});
+    const std::string ownGroup = config["matchmakingConfig"]["match_group"];
+    EXPECT_TRUE(ann.SendEvent("GetMatchmakingConfig", {{"GameMode", "arena"}, {"VersionHash", "7"}}).HasErrors());
+    const std::string rareVersion = Text::Replace(ownGroup, "_" + ownVersion + "_", "_7_");
+    for (const auto& [shortCode, group] :
+         {std::pair{"Battle", std::string("ann and bob only")}, std::pair{"Ours", std::string()},
+          std::pair{"Battle", std::string("arena_7_not the tables")}, std::pair{"Battle", rareVersion}}) {
         SCOPED_TRACE(group);
         EXPECT_TRUE(
             ann.Send(ann.SearchRequest("arena").Set("matchShortCode", shortCode).Set("matchGroup", group)).HasErrors());

@@ -6,6 +6,7 @@
 #include "platform/services/OutsideService.h"
 #include "social/boards/Leaderboard.h"
 #include "social/boards/PlayerStatsPopup.h"
+#include "social/friends/FriendsList.h"
 #include "social/news/InboxPopup.h"
 #include "social/news/NewsManager.h"
 #include "social/news/NewsScreen.h"
@@ -243,6 +244,44 @@ TEST_F(BoardsTest, OnlyTheLatestStatisticsReplyIsShown) {
     EXPECT_EQ(PlayerStatsItem::FormatValue("12345"), "12,345");
     EXPECT_EQ(PlayerStatsItem::FormatValue("STATS_WINS"), "Wins");
     EXPECT_EQ(PlayerStatsItem::FormatValue("-"), "-");
+}
+
+// A request sent in an earlier session is known only to the server: the add-friend button waits for its word, and
+// stays away for a player already asked or befriended. The question never shows an error.
+TEST_F(BoardsTest, TheAddFriendButtonWaitsForTheServersWordOnAnEarlierRequest) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"scriptData": {"friendStatusResult": 0}})", true},
+        {R"({"scriptData": {"friendStatusResult": 1}})", false},
+        {R"({"scriptData": {"friendStatusResult": 2}})", false},
+        {R"({"scriptData": {}})", true},
+        {R"({"@class": ".LogEventResponse", "error": {"code": 8007, "message": "Not now."}})", true},
+    };
+    const GameObject* button = m_root->Find("PlayerStatsPopup/Body/Actions/Befriend");
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [reply, shown] = cases[index];
+        SCOPED_TRACE(reply);
+        const std::string playerId = fmt::format("p{}", index);
+        Stats().Show(playerId);
+        Answer(R"({"scriptData": {"playerStats": {"display_name": "Pat"}}})");
+        Step();
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent.front().request.Body()["eventKey"], "GetFriendRequestStatus");
+        EXPECT_EQ(sent.front().request.Body()["friendId"], playerId);
+        EXPECT_FALSE(button->ActiveSelf()) << "before the answer";
+        Answer(reply);
+        Step();
+        EXPECT_EQ(button->ActiveSelf(), shown);
+    }
+    EXPECT_FALSE(ScreenRegistry::Instance()->GetScreen<ErrorMessagePopupController>()->Owner().IsActive());
+    EXPECT_THAT(TakeErrors(), ElementsAre("Not now.")) << "logged";
+
+    // One who has asked this player is on the list, and the server is not asked.
+    FriendsList::Instance().Friends.Set("pal", {.m_PlayerId = "pal"});
+    Stats().Show("pal");
+    Answer(R"({"scriptData": {"playerStats": {"display_name": "Pal"}}})");
+    Step();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(button->ActiveSelf());
 }
 
 TEST_F(BoardsTest, ARefusedStatisticsRequestTakesTheOverlayDownOnceRead) {

@@ -1,5 +1,6 @@
 #include "support/TestServer.h"
 
+#include "data/GameVersion.h"
 #include "data/constants/Cards.h"
 #include "data/constants/Profile.h"
 #include "server/Admin.h"
@@ -99,7 +100,9 @@ Json TestClient::LogIn() {
 }
 
 BackendRequest TestClient::SearchRequest(const std::string& mode) {
-    const Json config = Do("GetMatchmakingConfig", {{"GameMode", mode}, {"VersionHash", "7"}})["matchmakingConfig"];
+    const Json config =
+        Do("GetMatchmakingConfig",
+           {{"GameMode", mode}, {"VersionHash", std::to_string(GameVersion::HashOfThisBuild())}})["matchmakingConfig"];
     Json deck;
     for (const int cardId : Constants::DefaultDeck)
         deck[std::to_string(cardId)] = 1;

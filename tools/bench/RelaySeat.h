@@ -3,6 +3,7 @@
 // What the server benchmarks share: a player in a match who keeps a seat at the relay and notes its pace, and the
 // figures that they give.
 
+#include "data/GameVersion.h"
 #include "data/constants/Cards.h"
 #include "data/constants/Profile.h"
 #include "engine/core/Files.h"
@@ -51,9 +52,10 @@ public:
         });
         connection.Start();
         Await(connection.DeviceAuthenticationRequest(Constants::DefaultDisplayName));
-        const Json config = Await(BackendRequest::LogEvent("GetMatchmakingConfig")
-                                      .Set("GameMode", "arena")
-                                      .Set("VersionHash", "7"))["matchmakingConfig"];
+        const Json config =
+            Await(BackendRequest::LogEvent("GetMatchmakingConfig")
+                      .Set("GameMode", "arena")
+                      .Set("VersionHash", std::to_string(GameVersion::HashOfThisBuild())))["matchmakingConfig"];
         Json deck;
         for (const int cardId : Constants::DefaultDeck)
             deck[std::to_string(cardId)] = 1;

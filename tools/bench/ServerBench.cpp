@@ -3,6 +3,7 @@
 #include "battle/sim/MatchDetails.h"
 #include "battle/sim/ReplayCheck.h"
 #include "battle/sim/turns/SerialisableState.h"
+#include "data/GameVersion.h"
 #include "data/constants/Cards.h"
 #include "data/constants/Match.h"
 #include "data/constants/Profile.h"
@@ -218,9 +219,10 @@ public:
 
 private:
     void AskForConfig(const BackendResponse&) {
-        connection.Send(
-            BackendRequest::LogEvent("GetMatchmakingConfig").Set("GameMode", "arena").Set("VersionHash", "7"),
-            {this, &Reporter::Search});
+        connection.Send(BackendRequest::LogEvent("GetMatchmakingConfig")
+                            .Set("GameMode", "arena")
+                            .Set("VersionHash", std::to_string(GameVersion::HashOfThisBuild())),
+                        {this, &Reporter::Search});
     }
 
     void Search(const BackendResponse& response) {

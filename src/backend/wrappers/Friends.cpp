@@ -2,6 +2,7 @@
 
 #include "backend/core/GameRequest.h"
 #include "backend/wrappers/PlayerDetails.h"
+#include "engine/core/Log.h"
 #include "foundation/Translation.h"
 #include "ui/screens/ToastManager.h"
 
@@ -91,6 +92,23 @@ void RejectFriendRequest(const std::string& friendPlayerId, RefusalCallback onCo
 
 void RemoveFriend(const std::string& friendPlayerId, Callback<> onComplete) {
     GameRequest("RemoveFriend", {{"PlayerId", friendPlayerId}}).Log("RemoveFriend").Apply(onComplete);
+}
+
+void GetFriendRequestStatus(const std::string& friendPlayerId, Callback<FriendDetails::RequestStatus> onComplete) {
+    using Status = FriendDetails::RequestStatus;
+    if (const IFriendRoster* roster = IFriendRoster::Current; roster && roster->PlayerIdIsFriend(friendPlayerId))
+        return onComplete(Status::Accepted);
+    GameRequest("GetFriendRequestStatus", {{"friendId", friendPlayerId}})
+        .Log("GetFriendRequestStatus")
+        .Send([=](const BackendResponse& response) {
+            if (response.HasErrors()) {
+                Log::Error("{}", MessageOf(response));
+                return onComplete(Status::None);
+            }
+            const int status = ValueAt<int>(response.ScriptData(), "friendStatusResult");
+            onComplete(status >= 0 && status <= static_cast<int>(Status::Rejected) ? static_cast<Status>(status)
+                                                                                   : Status::None);
+        });
 }
 
 void HandleAcceptFriendResult(const Json& section, PlayerUpdate& update) {

@@ -11,6 +11,18 @@ inline thread_local Event<const FriendDetails&> OnFriendRequestAccepted, OnFrien
 /// Raised with the player's id once the backend has taken this player's refusal of their request.
 inline thread_local Event<const std::string&> OnFriendRequestRefused;
 
+/// The client's own list of friends and of those who have asked, which the social screens keep. Its implementation,
+/// which must be an Object, enters itself here. None in a scene that was opened alone.
+class IFriendRoster {
+public:
+    static inline thread_local Ref<IFriendRoster> Current;
+
+    virtual ~IFriendRoster() = default;
+
+    /// Whether the player is listed, as a friend or as one who has asked.
+    virtual bool PlayerIdIsFriend(std::string_view playerId) const = 0;
+};
+
 /// Why the backend would not do it; none if it did.
 using RefusalCallback = Callback<const std::optional<std::string>&>;
 
@@ -23,6 +35,9 @@ void SendFriendRequest(const std::string& friendPlayerId, RefusalCallback onComp
 void AcceptFriendRequest(const std::string& friendId, Callback<> onComplete);
 void RejectFriendRequest(const std::string& friendPlayerId, RefusalCallback onComplete);
 void RemoveFriend(const std::string& friendPlayerId, Callback<> onComplete);
+/// Whether this player has asked the other to be friends, or is friends with them already. Answers Accepted at once,
+/// without asking the server, for anyone on the friends list, and None for an error, which shows no popup.
+void GetFriendRequestStatus(const std::string& friendPlayerId, Callback<FriendDetails::RequestStatus> onComplete);
 
 void HandleAcceptFriendResult(const Json& section, PlayerUpdate& update);
 

@@ -25,6 +25,10 @@ struct Device {
     int session = 0;
 } g_Output;
 
+/// Whether this thread's engine opened the device, which is the process's one. Engines on other threads, such as the
+/// server's checks, never touch it: their end closes nothing.
+thread_local bool t_OpenedHere = false;
+
 void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
 
 /// The sound libraries write their own complaints to the terminal, one for each device that a machine without sound
@@ -45,6 +49,7 @@ void QuietenSoundLibraries() {
 }
 
 bool Adopt(ALCdevice* device, const ALCint* attributes) {
+    t_OpenedHere = true;
     g_Output.device = device;
     g_Output.context = device ? alcCreateContext(device, attributes) : nullptr;
     if (!g_Output.context || !alcMakeContextCurrent(g_Output.context)) {
@@ -88,6 +93,12 @@ void AudioOutput::Close() {
     if (g_Output.device)
         alcCloseDevice(g_Output.device);
     g_Output = {.session = g_Output.session + 1};
+    t_OpenedHere = false;
+}
+
+void AudioOutput::CloseIfOpenedHere() {
+    if (t_OpenedHere)
+        Close();
 }
 
 bool AudioOutput::IsOpen() {

@@ -25,6 +25,8 @@ bool Open();
 /// Opens a device that mixes only when Render asks it to, so that a test can listen.
 bool OpenLoopback();
 void Close();
+/// What an engine's end does: closes the device only if it was opened on this thread.
+void CloseIfOpenedHere();
 bool IsOpen();
 bool IsLoopback();
 void SetPaused(bool paused);

@@ -14,7 +14,7 @@ void RegisterAudioOutputTypes() {
     Engine::HookEveryThread([] {
         Engine::OnAnimate.Add(&AudioSource::AdvanceAll);
         Engine::OnPause.Add(&AudioOutput::SetPaused);
-        Engine::OnQuit.Add(&AudioOutput::Close);
+        Engine::OnQuit.Add(&AudioOutput::CloseIfOpenedHere);
     });
 }
 

@@ -115,7 +115,18 @@ void PlayerStatsPopup::OnStats(int requestSerial, const std::string& forPlayerId
     const StonefrayUser& user = StonefrayUser::GetLocalUser();
     ActivateSceneObject(m_InviteMemberButton.Get(),
                         m_GuildId.empty() && user.InGuild() && user.GetGuildPermissions().send_invite);
-    ActivateSceneObject(m_FriendRequestButton.Get(), AllowFriendRequest(m_PlayerId));
+    // Whether this player asked for the friendship already, in an earlier session too, only the server knows: the
+    // button waits for its word.
+    if (AllowFriendRequest(m_PlayerId))
+        BackendWrapper::Friends::GetFriendRequestStatus(
+            m_PlayerId, {this, [this, serial = requestSerial](BackendWrapper::FriendDetails::RequestStatus status) {
+                             using enum BackendWrapper::FriendDetails::RequestStatus;
+                             if (serial != m_requestSerial)
+                                 return;
+                             if (status == Pending || status == Accepted)
+                                 m_sentFriendRequests.insert(m_PlayerId);
+                             ActivateSceneObject(m_FriendRequestButton.Get(), AllowFriendRequest(m_PlayerId));
+                         }});
 
     if (!m_GuildId.empty())
         BackendWrapper::Guild::GetGuildData(

@@ -29,6 +29,7 @@ FriendsList& FriendsList::Instance() {
 }
 
 FriendsList::FriendsList() {
+    Friends::IFriendRoster::Current = this;
     Friends::OnFriendStatusChanged.Add(this, &FriendsList::OnFriendBackendStatusChanged);
     Friends::OnFriendRemoved.Add(this, &FriendsList::OnFriendRemoved);
     Friends::OnFriendRequestAccepted.Add(this, &FriendsList::OnFriendRequestAccepted);

@@ -3,13 +3,13 @@
 // The player's friends, and those who have asked to be. A full refresh replaces the list, at most every five minutes;
 // between refreshes the pushed friend events keep it current, and each of them tells the player with a toast.
 
-#include "backend/wrappers/FriendDetails.h"
+#include "backend/wrappers/Friends.h"
 #include "engine/core/Event.h"
 #include "engine/core/OrderedMap.h"
 
 namespace Stonefray {
 
-class FriendsList : public Object {
+class FriendsList : public Object, public BackendWrapper::Friends::IFriendRoster {
 public:
     /// A refresh sooner than this after the last one sends nothing.
     static constexpr double RefreshSeconds = 300;
@@ -27,7 +27,7 @@ public:
     /// The entry goes once the backend confirms.
     void RemoveFriend(const std::string& friendPlayerId);
     /// A pending request counts.
-    bool PlayerIdIsFriend(std::string_view playerId) const { return Friends.Contains(playerId); }
+    bool PlayerIdIsFriend(std::string_view playerId) const override { return Friends.Contains(playerId); }
     int GetAvatarId(std::string_view playerId) const;
     int GetAvatarBorderId(std::string_view playerId) const;
     void RemovePendingFriend(std::string_view playerId);
