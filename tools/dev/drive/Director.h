@@ -45,6 +45,9 @@ private:
     std::filesystem::path ServerLog() const { return ServerFolder() / "server.log"; }
     /// How often the running server has logged that it took in what another process wrote to its store.
     size_t ChangesTakenIn() const;
+    /// Throws if the server has logged, since it was last asked, that a game reported a result that its match, played
+    /// again from its record, does not give. Only a game told to claim a win may do so, and only of a win.
+    void CheckReportedResults();
 
     std::filesystem::path m_Shots;
     /// What each client that has ended had seen of its match.
@@ -64,6 +67,10 @@ private:
     /// The client that was current before, whose shared link `start link=shared` hands on.
     std::string m_PreviousClient;
     int m_Launches = 0;
+    /// How much of the server's log has been read for reports that its check disproved.
+    size_t m_ServerLogRead = 0;
+    /// A client has been told to claim a win whatever happens.
+    bool m_ClaimsWins = false;
 };
 
 } // namespace Stonefray
