@@ -82,14 +82,20 @@ void Director::Play(const std::string& line, const std::filesystem::path& file) 
         RunShell(words[0], 0);
     } else if (command == "eventually") {
         RunShell(words[0], words.Patience());
-    } else if (command == "claim-win") {
-        m_ClaimsWins = true;
+    } else if (command == "claim-win" || command == "mana" || command == "deal" || command == "foe") {
+        // The match that the device then shows is not the one that its record gives.
+        m_ChangesItsMatch = true;
         Client().Play(line);
     } else if (command == "allow-error" && !m_Clients.contains(m_CurrentClient)) {
         // For the errors that the client's next start logs.
         m_AllowedAtStart[m_CurrentClient].push_back("allow-error=" + words[0]);
-    } else if (const std::string answer = Client().Play(line); !answer.empty()) {
-        fmt::print("{}\n", answer);
+        m_AllowedDisproofs.push_back(words[0]);
+    } else {
+        // The server's words on a disproved report are allowed as the client's errors are.
+        if (command == "allow-error")
+            m_AllowedDisproofs.push_back(words[0]);
+        if (const std::string answer = Client().Play(line); !answer.empty())
+            fmt::print("{}\n", answer);
     }
 }
 
@@ -216,7 +222,10 @@ void Director::CheckReportedResults() {
     for (std::string line; std::getline(lines, line);) {
         const bool disproved = line.find("which its turns cannot show") != std::string::npos ||
                                line.find("which its turns decide otherwise") != std::string::npos;
-        if (disproved && !(m_ClaimsWins && line.find(" reports a win in match ") != std::string::npos))
+        const bool allowed = m_ChangesItsMatch || std::ranges::any_of(m_AllowedDisproofs, [&](const std::string& text) {
+                                 return line.find(text) != std::string::npos;
+                             });
+        if (disproved && !allowed)
             throw std::runtime_error("the server's check of a match came to another result than its game showed: " +
                                      line);
     }

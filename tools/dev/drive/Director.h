@@ -46,7 +46,8 @@ private:
     /// How often the running server has logged that it took in what another process wrote to its store.
     size_t ChangesTakenIn() const;
     /// Throws if the server has logged, since it was last asked, that a game reported a result that its match, played
-    /// again from its record, does not give. Only a game told to claim a win may do so, and only of a win.
+    /// again from its record, does not give: unless the journey changed a match on the device alone (`claim-win`,
+    /// `mana`, `deal`, `foe`), or allowed the server's words with `allow-error`.
     void CheckReportedResults();
 
     std::filesystem::path m_Shots;
@@ -69,8 +70,10 @@ private:
     int m_Launches = 0;
     /// How much of the server's log has been read for reports that its check disproved.
     size_t m_ServerLogRead = 0;
-    /// A client has been told to claim a win whatever happens.
-    bool m_ClaimsWins = false;
+    /// A client has changed its match on its own device, or claims a win whatever happens.
+    bool m_ChangesItsMatch = false;
+    /// What the journey allowed the server to say of reports that its check disproved.
+    std::vector<std::string> m_AllowedDisproofs;
 };
 
 } // namespace Stonefray
