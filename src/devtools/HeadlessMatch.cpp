@@ -22,11 +22,13 @@ std::string PlayerIdOf(int playerIndex) {
 MatchParticipant ParticipantOf(const MatchSetup& setup, int playerIndex) {
     if (playerIndex != setup.localPlayerIndex && setup.opponent == MatchSetup::Opponent::Computer) {
         const AIDetails ai{.name = "Computer", .persona_id = setup.personaId, .skill = 1000};
-        return {std::to_string(setup.personaId), playerIndex + 1, PublicUserProfile::FromAIDetails(ai)};
+        // The person's profile below has no experience.
+        return {std::to_string(setup.personaId), playerIndex + 1, PublicUserProfile::FromAIDetails(ai, 0)};
     }
     const auto profile = std::make_shared<PublicUserProfile>();
     profile->DisplayName = profile->PlayerId = PlayerIdOf(playerIndex);
     profile->SetCurrentDeck(setup.decks[playerIndex]);
+    profile->SkillRating = setup.skillRating;
     return {profile->PlayerId, playerIndex + 1, profile};
 }
 

@@ -30,6 +30,8 @@ struct MatchSetup {
     std::string returnToScreenId;
     /// By player index. The computer makes its own.
     std::array<CardLevels, 2> decks{StarterDeck(), StarterDeck()};
+    /// The people's rating as the match gives it, which decides whether the computer goes easy on them.
+    float skillRating = 0;
 };
 
 /// The real battle scene without login, matchmaking or a picture, for tests, the soak and the benchmarks.

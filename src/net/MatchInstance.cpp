@@ -37,7 +37,12 @@ MatchInstance::~MatchInstance() = default;
 
 bool MatchInstance::SoftComputer() const {
     const IOperatorValues* values = IOperatorValues::Current;
-    return !values || StonefrayUser::GetLocalUser().SkillRating < static_cast<float>(values->SoftComputerCutoff());
+    // By the rating that the match gives the player, which the server's check of the match reads too; the profile's
+    // own may not yet have taken in the last match's report.
+    const StonefrayUser& user = StonefrayUser::GetLocalUser();
+    const MatchParticipant* self = Details ? Details->m_participants.Find(user.PlayerId) : nullptr;
+    const float rating = self && self->m_Profile ? self->m_Profile->SkillRating : user.SkillRating;
+    return !values || rating < static_cast<float>(values->SoftComputerCutoff());
 }
 
 BattleSetup MatchInstance::ToBattleSetup() const {

@@ -209,7 +209,7 @@ TEST_F(GlobalConfigTest, EmptyPresentationListsGiveNothingRatherThanAFault) {
 
     ItemColourTable::Instance()->Colours.clear();
     const PublicUserProfileEquips::BannerDetails banner =
-        PublicUserProfile::FromAIDetails({"Bramble"})->Equips().Banner;
+        PublicUserProfile::FromAIDetails({"Bramble"}, 0)->Equips().Banner;
     EXPECT_EQ(std::tuple(banner.BackgroundColour, banner.ForegroundColour1, banner.ForegroundColour2),
               std::tuple(0, 0, 0));
     EXPECT_EQ(ItemColourTable::Instance()->GetColour(0), Color::White());

@@ -183,11 +183,11 @@ TEST_F(ProfileTest, TheArenaIsAnEquippedOneElseAnOwnedOne) {
 }
 
 TEST_F(ProfileTest, AComputersLooksDependOnItsNameAlone) {
-    const auto first = PublicUserProfile::FromAIDetails({"Bramble", 8001, 200});
+    const auto first = PublicUserProfile::FromAIDetails({"Bramble", 8001, 200}, 0);
     user.IsDeveloper = true;
-    const auto second = PublicUserProfile::FromAIDetails({"Bramble", 8005, 900});
+    const auto second = PublicUserProfile::FromAIDetails({"Bramble", 8005, 900}, 0);
     EXPECT_TRUE(first->Equips().Equals(second->Equips()));
-    EXPECT_FALSE(first->Equips().Equals(PublicUserProfile::FromAIDetails({"Flint"})->Equips()));
+    EXPECT_FALSE(first->Equips().Equals(PublicUserProfile::FromAIDetails({"Flint"}, 0)->Equips()));
     EXPECT_EQ(second->DisplayName, "Bramble [8005]");
     EXPECT_FALSE(first->CreateDeck());
 }

@@ -3,8 +3,10 @@
 #include "battle/sim/ReplayCheck.h"
 #include "battle/sim/turns/PeerUpdate.h"
 #include "battle/sim/turns/SerialisableState.h"
+#include "data/GlobalConfig.h"
 #include "data/constants/Cards.h"
 #include "data/constants/Match.h"
+#include "data/profile/StonefrayUser.h"
 #include "devtools/RandomPlay.h"
 #include "foundation/serialisers/RawBinarySerialiser.h"
 #include "platform/relay/RelayClient.h"
@@ -299,6 +301,86 @@ TEST(ResultChecker, EndsTheCheckUnderWayWhenItStops) {
     match.id = "another";
     ASSERT_TRUE(Eventually([&] { return checker->Check(job({})); }));
     checker.reset();
+}
+
+/// A match against the computer as a device plays it from the message that matchmaking gave it, and the record that
+/// the device sends, checked by the server's own checker on a thread and an engine of its own.
+class CheckOfARecord : public MatchTest {
+protected:
+    struct Checked {
+        ReplayResult shown;
+        std::optional<ReplayResult> checked;
+    };
+
+    /// Played at random by a person of that much experience, against a computer that goes easy on them.
+    Checked PlayAndCheck(const std::string& matchId, int xp, std::uint32_t seed) {
+        Json deck = Json::object();
+        CardLevels inventory;
+        for (const int cardId : Constants::DefaultDeck) {
+            deck[std::to_string(cardId)] = 1;
+            inventory.Set(cardId, 1);
+        }
+        const Json ai{{"name", "Lintel"}, {"persona_id", "8001"}, {"skill", 1067}};
+        const Json found{
+            {"matchId", matchId},
+            {"matchData",
+             {{"game_mode", "arena"}, {"matchmakingConfig", {{"force_ai", true}, {"skill_rating", 1090}, {"ai", ai}}}}},
+            {"participants",
+             Json::array({{{"id", "ann"},
+                           {"peerId", 1},
+                           {"participantData",
+                            {{"displayName", "Ann"}, {"xp", xp}, {"skillRating", 1090}, {"deck", deck}}}}})}};
+        // The device's own profile is the person's.
+        StonefrayUser::GetLocalUser().CurrentPlayerXP = xp;
+        Load(MatchDetails::Create(found), "ann", inventory);
+        std::optional<SerialisableState> sent;
+        Game().OnReplayRecorded.Add(this, [&](const SerialisableState& record) { sent = record; });
+        const DecisionWatch watch;
+        {
+            const RandomPlay person(0, seed);
+            RunUntil(GameState::GAME_OVER_SEQUENCE);
+        }
+        Checked played{.shown = watch.Result().value()};
+        if (!sent)
+            return played;
+        const ScratchFolder folder;
+        Server::ResultChecker checker(folder.Path(), 1);
+        checker.Check({.matchFound = found,
+                       .softComputer = true,
+                       .record = *sent,
+                       .tables = std::make_shared<const GameTables>(
+                           static_cast<const GameTables&>(GlobalConfig::WithShippedTables())),
+                       .localPlayerId = "ann",
+                       .inventory = inventory});
+        std::vector<Server::CheckVerdict> verdicts;
+        if (Eventually([&] { return !(verdicts = checker.TakeVerdicts()).empty(); }, 60s))
+            played.checked = verdicts.front().result;
+        return played;
+    }
+};
+
+// The computer stands at the level of the person it plays, and so do its plain blocks. The server's check plays a
+// match on an engine that knows nothing of any device, so the device must take that level from the match as well, not
+// from its own profile: otherwise an honest win at the third level, checked at the first, runs on past the end of its
+// turns, or ends at another frame, and pays nothing.
+TEST_F(CheckOfARecord, ChecksTheMatchThatTheDevicePlayed) {
+    const struct {
+        const char* name;
+        std::string matchId;
+        std::uint32_t seed;
+    } cases[] = {
+        {"a win whose check ran past the end of its turns", "5eed100100000000000000a1", 2},
+        {"a win whose check ended sooner", "5eed100400000000000000a1", 1},
+    };
+    for (const auto& [name, matchId, seed] : cases) {
+        SCOPED_TRACE(name);
+        const Checked played = PlayAndCheck(matchId, 150, seed);
+        ASSERT_EQ(played.shown.Winner, 0);
+        ASSERT_TRUE(played.checked.has_value());
+        EXPECT_EQ(played.checked->End, ReplayEnd::Decided);
+        EXPECT_EQ(played.checked->Frames, played.shown.Frames);
+        EXPECT_EQ(*played.checked, played.shown);
+    }
 }
 
 /// Several players at once, on a server whose checks are few.

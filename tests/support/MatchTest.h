@@ -18,9 +18,11 @@ public:
 
     /// Loads the battle; no frame has run yet.
     void Load(const MatchSetup& setup = {}) { m_Match.emplace(TheEngine(), setup); }
-    /// Loads the match that matchmaking delivered, for the participant `localPlayerId` with the starting deck.
-    void Load(std::shared_ptr<MatchDetails> details, const std::string& localPlayerId) {
-        m_Match.emplace(TheEngine(), std::move(details), localPlayerId, MatchSetup::StarterDeck());
+    /// Loads the match that matchmaking delivered, for the participant `localPlayerId`, who owns the starting deck
+    /// unless another inventory is given.
+    void Load(std::shared_ptr<MatchDetails> details, const std::string& localPlayerId,
+              const CardLevels& inventory = MatchSetup::StarterDeck()) {
+        m_Match.emplace(TheEngine(), std::move(details), localPlayerId, inventory);
     }
     /// Loads the battle and runs to the first frame of play.
     void Begin(const MatchSetup& setup = {});

@@ -42,6 +42,8 @@ struct Ending {
 
 struct Report {
     bool desync = false;
+    /// What the server said of a report that its check disproved.
+    std::string checkedOtherwise;
     std::string error;
     std::string summary;
     LossyForwarder::Tally datagrams;
@@ -59,7 +61,8 @@ public:
                        .seed = seed}),
           m_Server(m_Folder.Path() / "server", 0,
                    {"--computer-wait", std::string(ComputerWait), "--relay-address",
-                    fmt::format("127.0.0.1:{}", m_Forwarder.Port())}),
+                    fmt::format("127.0.0.1:{}", m_Forwarder.Port())},
+                   ServerLog()),
           m_Seed(seed) {
         m_Forwarder.Start(m_Server.Address().port);
     }
@@ -121,15 +124,29 @@ private:
         report.desync = a.desync || b.desync;
         if (!failure.empty())
             throw std::runtime_error(failure);
+        // The server answers a report once it has played the match again from what the relay passed on.
         for (PuppetProcess* game : games)
-            game->Play(R"(logged "Send GameComplete" within 60)");
+            game->Play(R"(logged "GameComplete success" within 60)");
         first.Quit();
         second.Quit();
+        report.checkedOtherwise = CheckedOtherwise();
 
         report.desync |= a.frame != b.frame || a.checksum != b.checksum || !AreOpposite(a.result, b.result);
         report.summary =
             fmt::format("{} and {}, last frame {} and {}, checksum {} and {}{}", a.result, b.result, a.frame, b.frame,
                         a.checksum, b.checksum, a.desync || b.desync ? ", and a game saw the worlds part" : "");
+    }
+
+    std::filesystem::path ServerLog() const { return m_Folder.Path() / "server.log"; }
+
+    /// What the server said of a report whose result its check of the match does not give.
+    std::string CheckedOtherwise() const {
+        std::istringstream lines(Files::Read(ServerLog()).value_or(""));
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("which its turns cannot show") != std::string::npos ||
+                line.find("which its turns decide otherwise") != std::string::npos)
+                return line;
+        return {};
     }
 
     std::vector<std::string> Settings(const std::string& name, std::uint32_t seed) const {
@@ -149,7 +166,7 @@ int RunOnlineSoak(const OnlineSoakOptions& options) {
     const Clock::time_point start = Clock::now();
     std::mutex mutex;
     std::atomic<int> next = 0;
-    int desyncs = 0, errors = 0;
+    int desyncs = 0, errors = 0, checkedOtherwise = 0;
     LossyForwarder::Tally datagrams;
     const auto work = [&] {
         for (int index; (index = next++) < options.matches;) {
@@ -163,12 +180,15 @@ int RunOnlineSoak(const OnlineSoakOptions& options) {
             }
             const std::scoped_lock lock(mutex);
             desyncs += report.desync;
+            checkedOtherwise += !report.checkedOtherwise.empty();
             errors += !report.error.empty();
             datagrams.forwarded += report.datagrams.forwarded;
             datagrams.dropped += report.datagrams.dropped;
             const auto seconds = std::chrono::duration<double>(Clock::now() - begun).count();
-            fmt::print("seed {}: {}{} ({:.0f} s)\n", seed, report.desync ? "DESYNC: " : "",
-                       report.error.empty() ? report.summary : "ERROR: " + report.error, seconds);
+            fmt::print("seed {}: {}{}{} ({:.0f} s)\n", seed, report.desync ? "DESYNC: " : "",
+                       report.error.empty() ? report.summary : "ERROR: " + report.error,
+                       report.checkedOtherwise.empty() ? "" : "; CHECKED OTHERWISE: " + report.checkedOtherwise,
+                       seconds);
             std::fflush(stdout);
         }
     };
@@ -178,13 +198,13 @@ int RunOnlineSoak(const OnlineSoakOptions& options) {
     workers.clear();
 
     const std::uint64_t total = datagrams.forwarded + datagrams.dropped;
-    fmt::print("{} online matches at {}% loss and {} ms delay, {} desyncs, {} errors; {} datagrams, {} dropped "
-               "({:.1f}%); {:.0f} s\n",
-               options.matches, options.lossPercent, options.delayMilliseconds, desyncs, errors, total,
-               datagrams.dropped,
+    fmt::print("{} online matches at {}% loss and {} ms delay, {} desyncs, {} checked otherwise, {} errors; {} "
+               "datagrams, {} dropped ({:.1f}%); {:.0f} s\n",
+               options.matches, options.lossPercent, options.delayMilliseconds, desyncs, checkedOtherwise, errors,
+               total, datagrams.dropped,
                total ? 100.0 * static_cast<double>(datagrams.dropped) / static_cast<double>(total) : 0.0,
                std::chrono::duration<double>(Clock::now() - start).count());
-    return desyncs == 0 && errors == 0 ? 0 : 1;
+    return desyncs == 0 && checkedOtherwise == 0 && errors == 0 ? 0 : 1;
 }
 
 } // namespace Stonefray

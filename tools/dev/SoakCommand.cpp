@@ -2,6 +2,8 @@
 
 #include "app/GameTypes.h"
 #include "backend/startup/RemoteConfigManager.h"
+#include "battle/sim/MatchDetails.h"
+#include "battle/sim/ReplayCheck.h"
 #include "battle/sim/commands/SpawnCommands.h"
 #include "battle/sim/turns/SerialisableState.h"
 #include "data/GlobalConfig.h"
@@ -19,9 +21,12 @@
 #include "engine/core/Files.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Display.h"
+#include "net/IOperatorValues.h"
+#include "server/match/ResultCheck.h"
 
 #include <atomic>
 #include <mutex>
+#include <poll.h>
 #include <thread>
 
 namespace Stonefray {
@@ -52,7 +57,31 @@ struct SoakSetup {
     MatchSetup match;
     /// The person's rating, which decides whether the computer goes easy on them.
     float skillRating = 0;
+    /// The person's experience, whose level the computer's plain blocks take.
+    int xp = 0;
 };
+
+constexpr std::string_view PersonId = "player-0";
+
+/// The message that a device is given for a match against the computer, as the server makes it.
+Json MatchFoundFor(const SoakSetup& setup) {
+    Json deck = Json::object();
+    for (const auto& [cardId, level] : setup.match.decks[0])
+        deck[std::to_string(cardId)] = level;
+    const int rating = static_cast<int>(setup.skillRating);
+    const Json computer{{"name", "Computer"}, {"persona_id", std::to_string(setup.match.personaId)}, {"skill", rating}};
+    return {
+        {"matchId", setup.match.matchId},
+        {"matchData",
+         {{"game_mode", setup.match.gameMode},
+          {"forced_arena_id", 0},
+          {"matchmakingConfig", {{"force_ai", true}, {"skill_rating", rating}, {"ai", computer}}}}},
+        {"participants",
+         Json::array({{{"id", PersonId},
+                       {"peerId", 1},
+                       {"participantData",
+                        {{"displayName", PersonId}, {"xp", setup.xp}, {"skillRating", rating}, {"deck", deck}}}}})}};
+}
 
 /// The modes whose matches replay.
 std::vector<std::string> SoakModes() {
@@ -91,7 +120,9 @@ SoakSetup RandomSetup(std::uint32_t seed) {
     setup.personaId = personas.at(random.NextUInt() % personas.size());
     DealRandomCards(setup.decks[0], false, Constants::DeckSizeUnits, random);
     DealRandomCards(setup.decks[0], true, Constants::DeckSizeBlocks, random);
-    return {setup, static_cast<float>(random.NextUInt() % HighestRating)};
+    constexpr unsigned MostExperience = 20'000;
+    const auto rating = static_cast<float>(random.NextUInt() % HighestRating);
+    return {setup, rating, static_cast<int>(random.NextUInt() % MostExperience)};
 }
 
 /// What a match tells of the balance of the cards.
@@ -149,6 +180,8 @@ void PrintBalance(const std::vector<Outcome>& outcomes) {
 struct MatchReport {
     std::optional<std::uint32_t> lastChecksum;
     bool desynced = false;
+    /// The server's check of the record that the game sent came to another end than the one that the game showed.
+    bool checkedOtherwise = false;
     int errors = 0;
     /// Commands that the rules refused, which honest play meets only in a race with the other side's move.
     int refusals = 0;
@@ -157,8 +190,15 @@ struct MatchReport {
     std::optional<Outcome> outcome;
 };
 
+std::string Described(const ReplayResult& result) {
+    constexpr std::array<std::string_view, 3> Ends{"decided", "turns end", "fault"};
+    return fmt::format("{} at frame {}, winner {}, checksum {:08X}", Ends.at(static_cast<size_t>(result.End)),
+                       result.Frames, result.Winner, result.Checksum);
+}
+
 /// Plays matches on one thread. Each match has an engine of its own, so that its seed alone repeats it, and the
-/// thread that plays it changes nothing.
+/// thread that plays it changes nothing. Against the computer, each match is also checked as the server checks it,
+/// from the record that the game sent, on an engine that knows nothing of the device.
 class Soak : public Object {
 public:
     Soak(bool pictures, bool balance) : m_Pictures(pictures), m_Even(balance) {
@@ -168,6 +208,8 @@ public:
             else if (message.starts_with("Refusing a user command") && m_Report.refusals++ == 0)
                 m_Report.lines.push_back(fmt::format("seed {}: {}", m_Seed, message));
         });
+        if (!balance)
+            m_Checker.emplace(m_CheckFolder.Path(), 1);
     }
 
     MatchReport Run(std::uint32_t seed) {
@@ -188,15 +230,29 @@ public:
         Time::SetWallClock(sys_days(2030y / January / 7) + seconds(seed));
         Scenes::MakePersistent(GameObject::Create("Remote")->AddComponent<RemoteConfigManager>()->Owner());
         const SoakSetup setup = m_Even ? EvenSetup(seed) : RandomSetup(seed);
-        StonefrayUser::GetLocalUser().SkillRating = setup.skillRating;
-        Guarded([&] { PlayAndCompare(engine, setup.match); });
+        // The device's profile, as a login leaves it.
+        StonefrayUser& user = StonefrayUser::GetLocalUser();
+        user.SkillRating = setup.skillRating;
+        user.CurrentPlayerXP = setup.xp;
+        Guarded([&] { PlayAndCompare(engine, setup); });
         Engine::OnRender.RemoveAll(this);
         return std::move(m_Report);
     }
 
 private:
-    void PlayAndCompare(Engine& engine, const MatchSetup& setup) {
-        HeadlessMatch match(engine, setup);
+    /// Against the computer, the match that matchmaking delivers; otherwise the setup as it stands.
+    static void Load(std::optional<HeadlessMatch>& match, Engine& engine, const SoakSetup& setup) {
+        if (setup.match.opponent == MatchSetup::Opponent::Computer)
+            match.emplace(engine, MatchDetails::Create(MatchFoundFor(setup)), std::string(PersonId),
+                          setup.match.decks[0]);
+        else
+            match.emplace(engine, setup.match);
+    }
+
+    void PlayAndCompare(Engine& engine, const SoakSetup& soakSetup) {
+        const MatchSetup& setup = soakSetup.match;
+        std::optional<HeadlessMatch> match;
+        Load(match, engine, soakSetup);
         const ChecksumTrace trace;
         RandomPlay person(setup.localPlayerIndex, m_Seed);
         std::optional<RandomPlay> other;
@@ -207,7 +263,12 @@ private:
             if (const auto* unit = dynamic_cast<const UserCommandSpawnUnit*>(&command))
                 ++played.at(unit->m_PlayerIndex)[unit->m_UnitCardId];
         });
-        match.RunUntil(GAME_OVER_SEQUENCE);
+        // What the game sends the server, and what it shows.
+        std::optional<SerialisableState> sent;
+        GameManager::Instance()->OnReplayRecorded.Add(this,
+                                                      [&sent](const SerialisableState& record) { sent = record; });
+        const DecisionWatch watch;
+        match->RunUntil(GAME_OVER_SEQUENCE);
         Outcome& outcome = m_Report.outcome.emplace();
         outcome.winner = GameManager::Instance()->GetPlayerInLead();
         outcome.seconds = GameManager::Instance()->GameTime().ToFloat();
@@ -217,28 +278,66 @@ private:
                 outcome.plays[side].Set(card.CardId(), played[side][card.CardId()]);
         }
         const SerialisableState record = GameManager::Instance()->CaptureState();
-        match.RunUntil(GAME_OVER);
+        const std::optional<ReplayResult> shown = watch.Result();
+        match->RunUntil(GAME_OVER);
         m_Report.lastChecksum = trace.Checksums().back();
 
         for (const bool catchUp : {false, true}) {
             if (const auto frame =
-                    ChecksumTrace::FirstDifference(trace.Checksums(), Replay(engine, setup, record, catchUp))) {
+                    ChecksumTrace::FirstDifference(trace.Checksums(), Replay(engine, soakSetup, record, catchUp))) {
                 m_Report.lines.push_back(fmt::format("seed {} ({}): {} differs from frame {}", m_Seed, setup.gameMode,
                                                      catchUp ? "the catch-up" : "the replay", *frame));
                 m_Report.desynced = true;
                 return;
             }
         }
+        if (m_Checker && shown)
+            CheckAsTheServerDoes(soakSetup, sent, *shown);
     }
 
-    static ChecksumTrace::Values Replay(Engine& engine, const MatchSetup& setup, const SerialisableState& record,
+    static ChecksumTrace::Values Replay(Engine& engine, const SoakSetup& setup, const SerialisableState& record,
                                         bool catchUp) {
-        HeadlessMatch match(engine, setup);
+        std::optional<HeadlessMatch> match;
+        Load(match, engine, setup);
         const ChecksumTrace trace;
         GameManager::Sim()->PlayingReplay = !catchUp;
         GameManager::Sim()->ResumeState(record);
-        match.RunUntil(GAME_OVER_SEQUENCE);
+        match->RunUntil(GAME_OVER_SEQUENCE);
         return trace.Checksums();
+    }
+
+    /// The server's own check, on a thread and an engine of its own, of the record that the game sent: it must end
+    /// where the game's match ended, as the game showed it.
+    void CheckAsTheServerDoes(const SoakSetup& setup, const std::optional<SerialisableState>& sent,
+                              const ReplayResult& shown) {
+        std::optional<ReplayResult> checked;
+        if (sent) {
+            const IOperatorValues* values = IOperatorValues::Current;
+            Server::ResultChecker::Job job{
+                .matchFound = MatchFoundFor(setup),
+                .softComputer = !values || setup.skillRating < static_cast<float>(values->SoftComputerCutoff()),
+                .record = *sent,
+                .tables = m_Tables,
+                .localPlayerId = std::string(PersonId)};
+            for (const auto& [cardId, level] : setup.match.decks[0])
+                job.inventory.Set(cardId, level);
+            m_Checker->Check(std::move(job));
+            std::vector<Server::CheckVerdict> verdicts;
+            for (pollfd ready{.fd = m_Checker->ReadyDescriptor(), .events = POLLIN}; verdicts.empty();
+                 verdicts = m_Checker->TakeVerdicts())
+                poll(&ready, 1, -1);
+            checked = verdicts.front().result;
+        }
+        if (checked && checked->End == ReplayEnd::Decided && checked->Winner == shown.Winner &&
+            checked->Frames == shown.Frames && checked->Checksum == shown.Checksum)
+            return;
+        m_Report.checkedOtherwise = true;
+        m_Report.lines.push_back(fmt::format("seed {} ({}): the game showed the match {}; the server's check of its "
+                                             "record finds it {}",
+                                             m_Seed, setup.match.gameMode, Described(shown),
+                                             !sent     ? std::string("without a record")
+                                             : checked ? Described(*checked)
+                                                       : std::string("unplayable")));
     }
 
     /// A fault tends to repeat in every frame, so only a match's first is shown.
@@ -254,27 +353,32 @@ private:
     std::optional<Display> m_Display;
     std::uint32_t m_Seed = 0;
     MatchReport m_Report;
+    const std::shared_ptr<const GameTables> m_Tables =
+        std::make_shared<const GameTables>(static_cast<const GameTables&>(GlobalConfig::WithShippedTables()));
+    const ScratchFolder m_CheckFolder;
+    std::optional<Server::ResultChecker> m_Checker;
 };
 
 /// Sums the reports in the order of their seeds, so that the digest does not depend on how many threads played.
 int Summarise(std::span<const MatchReport> reports, bool balance) {
     RawBinarySerialiser lastChecksums;
     std::vector<Outcome> outcomes;
-    int desyncs = 0, errors = 0, refusals = 0;
+    int desyncs = 0, errors = 0, refusals = 0, checkedOtherwise = 0;
     for (const MatchReport& report : reports) {
         if (report.lastChecksum)
             lastChecksums.Serialise(*report.lastChecksum);
         if (report.outcome)
             outcomes.push_back(*report.outcome);
         desyncs += report.desynced;
+        checkedOtherwise += report.checkedOtherwise;
         errors += report.errors;
         refusals += report.refusals;
     }
     if (balance)
         PrintBalance(outcomes);
-    fmt::print("{} matches, {} desyncs, {} errors, {} refused, digest {:08X}\n", reports.size(), desyncs, errors,
-               refusals, Crypto::Crc32(lastChecksums.GetData()));
-    return desyncs == 0 && errors == 0 ? 0 : 1;
+    fmt::print("{} matches, {} desyncs, {} checked otherwise, {} errors, {} refused, digest {:08X}\n", reports.size(),
+               desyncs, checkedOtherwise, errors, refusals, Crypto::Crc32(lastChecksums.GetData()));
+    return desyncs == 0 && checkedOtherwise == 0 && errors == 0 ? 0 : 1;
 }
 
 } // namespace

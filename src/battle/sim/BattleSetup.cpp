@@ -20,11 +20,12 @@ BattleSetup BattleSetup::AgainstDefaultComputer(std::shared_ptr<PublicUserProfil
                        .avatar_id = 7004};
     const std::string computerId = std::to_string(ai.persona_id);
     std::string playerId = player->PlayerId;
+    const int playerXp = player->CurrentPlayerXP;
     return {.MatchId = "ai_match",
             .GameMode = config.GetGameMode("arena"),
             .ArenaId = arenaId,
             .Participants = {{std::move(playerId), 1, std::move(player)},
-                             {computerId, 2, PublicUserProfile::FromAIDetails(ai)}},
+                             {computerId, 2, PublicUserProfile::FromAIDetails(ai, playerXp)}},
             .LocalPlayerIndex = 0,
             .SoftComputer = true,
             .LocalPlayer = std::move(details)};

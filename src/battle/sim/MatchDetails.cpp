@@ -145,7 +145,11 @@ void MatchDetails::AddAIParticipant() {
     if (!Identifiers::IsAIPersonaId(ai.persona_id))
         ai.persona_id = Identifiers::AIPersonaId_Begin;
     const std::string id = std::to_string(ai.persona_id);
-    m_participants.Set(id, {id, MaxPeerId() + 1, PublicUserProfile::FromAIDetails(ai)});
+    // The person's experience as the match gives it: the device and the server's check of the match read the same.
+    const int personXp = m_participants.empty() || !m_participants.begin()->second.m_Profile
+                             ? 0
+                             : m_participants.begin()->second.m_Profile->CurrentPlayerXP;
+    m_participants.Set(id, {id, MaxPeerId() + 1, PublicUserProfile::FromAIDetails(ai, personXp)});
 }
 
 } // namespace Stonefray

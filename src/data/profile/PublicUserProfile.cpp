@@ -96,12 +96,12 @@ std::shared_ptr<PublicUserProfile> PublicUserProfile::FromGSData(const Json& dat
     return profile;
 }
 
-std::shared_ptr<PublicUserProfile> PublicUserProfile::FromAIDetails(const AIDetails& ai) {
+std::shared_ptr<PublicUserProfile> PublicUserProfile::FromAIDetails(const AIDetails& ai, int opponentXp) {
     const StonefrayUser& localUser = StonefrayUser::GetLocalUser();
     auto profile = std::make_shared<PublicUserProfile>();
     profile->PlayerId = std::to_string(ai.persona_id);
     profile->DisplayName = localUser.IsDeveloper ? fmt::format("{} [{}]", ai.name, ai.persona_id) : ai.name;
-    profile->CurrentPlayerXP = localUser.CurrentPlayerXP;
+    profile->CurrentPlayerXP = opponentXp;
     profile->SkillRating = static_cast<float>(ai.skill);
     profile->Equips() = CosmeticsForName(ai.name);
     return profile;

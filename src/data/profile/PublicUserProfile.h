@@ -62,8 +62,10 @@ public:
 
     /// From a match's participant data, which holds no player id.
     static std::shared_ptr<PublicUserProfile> FromGSData(const Json& data);
-    /// The same name always wears the same cosmetics.
-    static std::shared_ptr<PublicUserProfile> FromAIDetails(const AIDetails& ai);
+    /// The same name always wears the same cosmetics. The computer stands at the level of the person it plays, whose
+    /// experience the match itself gives: its plain blocks are of that level, so a device that took the experience
+    /// from its own profile would play another match than the one that every other reader of the match plays.
+    static std::shared_ptr<PublicUserProfile> FromAIDetails(const AIDetails& ai, int opponentXp);
 
     PublicUserProfileEquips& Equips() { return *m_Equips; }
     const PublicUserProfileEquips& Equips() const { return *m_Equips; }

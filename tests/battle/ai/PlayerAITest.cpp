@@ -23,7 +23,9 @@ constexpr int Imp = 1001, Tinker = 1002, Dodo = 1008, Comet = 1011, Timber = 150
 
 class Computer : public MatchTest {
 protected:
-    void BeginAgainst(int personaId) { Begin({.opponent = MatchSetup::Opponent::Computer, .personaId = personaId}); }
+    void BeginAgainst(int personaId, float rating = 0) {
+        Begin({.opponent = MatchSetup::Opponent::Computer, .personaId = personaId, .skillRating = rating});
+    }
 
     /// The board as player 1 sees it, once the commands given so far have run.
     BoardView Look(Fixed64 averageAttack = 20) {
@@ -54,9 +56,11 @@ TEST_F(Computer, BeatsAnIdlePlayerWithCardsAndFormations) {
 TEST_F(Computer, IsSoftenedOnlyForANewPlayersRating) {
     GameObject::Create("Remote")->AddComponent<RemoteConfigManager>();
     Scenes::MakePersistent(RemoteConfigManager::Instance()->Owner());
+    // By the rating that the match gives the player, which the server's check reads too, whatever the device's own
+    // profile says.
     for (const auto& [rating, soft] : {std::pair(149.0f, true), std::pair(150.0f, false)}) {
-        StonefrayUser::GetLocalUser().SkillRating = rating;
-        BeginAgainst(8007);
+        StonefrayUser::GetLocalUser().SkillRating = soft ? 1000.0f : 0.0f;
+        BeginAgainst(8007, rating);
         Side(0).MaxHitPoints = 10;
         Side(0).HitPoints = 3;
         Side(1).SetMana(9);

@@ -27,6 +27,7 @@ int Director::Run(const std::filesystem::path& journey) {
         PlayFile(journey);
         for (const auto& [name, client] : m_Clients)
             client->Quit();
+        CheckReportedResults();
         fmt::print("{}: passed\n", journey.string());
         return 0;
     } catch (const std::exception& error) {
@@ -46,6 +47,7 @@ void Director::PlayFile(const std::filesystem::path& file) {
     for (std::string line; std::getline(lines, line); ++number) {
         try {
             Play(line, file);
+            CheckReportedResults();
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}:{}: {}\n{}", file.string(), number, line, error.what()));
         }
@@ -80,11 +82,20 @@ void Director::Play(const std::string& line, const std::filesystem::path& file) 
         RunShell(words[0], 0);
     } else if (command == "eventually") {
         RunShell(words[0], words.Patience());
+    } else if (command == "claim-win" || command == "mana" || command == "deal" || command == "foe") {
+        // The match that the device then shows is not the one that its record gives.
+        m_ChangesItsMatch = true;
+        Client().Play(line);
     } else if (command == "allow-error" && !m_Clients.contains(m_CurrentClient)) {
         // For the errors that the client's next start logs.
         m_AllowedAtStart[m_CurrentClient].push_back("allow-error=" + words[0]);
-    } else if (const std::string answer = Client().Play(line); !answer.empty()) {
-        fmt::print("{}\n", answer);
+        m_AllowedDisproofs.push_back(words[0]);
+    } else {
+        // The server's words on a disproved report are allowed as the client's errors are.
+        if (command == "allow-error")
+            m_AllowedDisproofs.push_back(words[0]);
+        if (const std::string answer = Client().Play(line); !answer.empty())
+            fmt::print("{}\n", answer);
     }
 }
 
@@ -199,6 +210,25 @@ size_t Director::ChangesTakenIn() const {
          at = log.find(LocalServer::ChangeTakenInLine, at + 1))
         ++count;
     return count;
+}
+
+void Director::CheckReportedResults() {
+    const std::string log = Files::Read(ServerLog()).value_or("");
+    // A server started afresh writes its log anew.
+    if (log.size() < m_ServerLogRead)
+        m_ServerLogRead = 0;
+    std::istringstream lines(log.substr(m_ServerLogRead));
+    m_ServerLogRead = log.size();
+    for (std::string line; std::getline(lines, line);) {
+        const bool disproved = line.find("which its turns cannot show") != std::string::npos ||
+                               line.find("which its turns decide otherwise") != std::string::npos;
+        const bool allowed = m_ChangesItsMatch || std::ranges::any_of(m_AllowedDisproofs, [&](const std::string& text) {
+                                 return line.find(text) != std::string::npos;
+                             });
+        if (disproved && !allowed)
+            throw std::runtime_error("the server's check of a match came to another result than its game showed: " +
+                                     line);
+    }
 }
 
 void Director::SetNetwork(double lossPercent, int delayMilliseconds) {

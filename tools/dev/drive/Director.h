@@ -45,6 +45,10 @@ private:
     std::filesystem::path ServerLog() const { return ServerFolder() / "server.log"; }
     /// How often the running server has logged that it took in what another process wrote to its store.
     size_t ChangesTakenIn() const;
+    /// Throws if the server has logged, since it was last asked, that a game reported a result that its match, played
+    /// again from its record, does not give: unless the journey changed a match on the device alone (`claim-win`,
+    /// `mana`, `deal`, `foe`), or allowed the server's words with `allow-error`.
+    void CheckReportedResults();
 
     std::filesystem::path m_Shots;
     /// What each client that has ended had seen of its match.
@@ -64,6 +68,12 @@ private:
     /// The client that was current before, whose shared link `start link=shared` hands on.
     std::string m_PreviousClient;
     int m_Launches = 0;
+    /// How much of the server's log has been read for reports that its check disproved.
+    size_t m_ServerLogRead = 0;
+    /// A client has changed its match on its own device, or claims a win whatever happens.
+    bool m_ChangesItsMatch = false;
+    /// What the journey allowed the server to say of reports that its check disproved.
+    std::vector<std::string> m_AllowedDisproofs;
 };
 
 } // namespace Stonefray
