@@ -17,6 +17,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace Stonefray {
 namespace {
 
@@ -267,6 +269,27 @@ SerialisableState FloodFor(const Json& match, const std::string& playerId) {
     return record;
 }
 
+/// A record made once and sent again on every new match against the computer, which plays as it did whatever the
+/// match: the player's own turns of a whole match, each holding the given commands, and none of the computer's.
+SerialisableState CannedFor(
+    const Json& match, const std::string& playerId, const std::function<int(int)>& commands = [](int) { return 0; }) {
+    constexpr int Turns = 1600;
+    TurnStream turns;
+    for (int number = 0; number < Turns; ++number) {
+        SimulationTurn turn{number};
+        for (int i = 0; i < commands(number); ++i)
+            turn.m_UserCommands.push_back(
+                std::make_shared<UserCommandSpawnUnit>(1, Constants::DefaultDeck[i % 8], 1, i % 10, 12));
+        turns.Add(std::move(turn));
+    }
+    SerialisableState record{.matchId = match["matchId"]};
+    record.peerDetails.push_back({.playerIndex = 0, .peerId = 1, .playerId = playerId});
+    record.peerDetails.back().SetTurns(turns);
+    record.peerDetails.push_back({.playerIndex = 1, .peerId = 2, .ai = true});
+    record.peerDetails.back().SetTurns(TurnStream());
+    return record;
+}
+
 // A checker that is being destroyed, as the server's is when it stops, ends the check under way at once, however much
 // budget it has left: without that the server would wait for a flood to be played out.
 TEST(ResultChecker, EndsTheCheckUnderWayWhenItStops) {
@@ -402,6 +425,24 @@ TEST_F(BoundedChecks, ATerminatedServerEndsWhileItsChecksAreRunning) {
     checks.Restart();
     TestClient after(checks);
     EXPECT_TRUE(after.LogIn().contains("playerDetails"));
+}
+
+// A flood of commands that the rules refuse, 5,300 in one record, grows the server's log by a few lines, however
+// many there are: the first refusal of the side is told, and the rest are counted.
+TEST(RefusedCommands, AFloodOfThemGrowsTheLogByAFewLines) {
+    const TestServer server({"--computer-wait", "0", "--check-threads", "1"}, true);
+    TestClient flooder(server);
+    flooder.LogIn();
+    const auto lines = [&] {
+        std::ifstream log(server.Log());
+        return std::count(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>(), '\n');
+    };
+    const Json match = flooder.StartComputerMatch();
+    const auto before = lines();
+    const SerialisableState flood = CannedFor(match, flooder.Id(), [](int number) { return number < 530 ? 10 : 0; });
+    flooder.Do("SubmitReplay", {{"Data", JsonSerializer::Write(flood)}});
+    flooder.Send(ClaimOfAWin(match));
+    EXPECT_LE(lines() - before, 12);
 }
 
 // The server plays the match again from its record, so a claimed win that the turns do not give pays nothing and
