@@ -58,12 +58,21 @@ Outcome Judge(Constants::Result result, const Attributes& state, const Participa
     return state.Has("health") && state.Any("health") == state.Any("opponentHealth") ? Outcome::Tie : Outcome::Loss;
 }
 
-/// The outcome that the check gave a player, or none if it decided nothing. The stayer of a match that the other side
-/// quit wins it once its turns have been played up to the quit.
-std::optional<Outcome> CheckedOutcome(const MatchRecord& match, const Participant& player) {
+/// The outcome of a side whose opponent has left the match, by quitting it or by never coming (`Abandoned`), or none
+/// if the opponent has not. The one who stays wins, whatever the record holds, and even with none: only its own fault,
+/// a record or commands of its own that break the check, loses it the match.
+std::optional<Outcome> OutcomeOfTheOneWhoStayed(const MatchRecord& match, const Participant& player) {
     const Participant* opponent = match.OpponentOf(player);
-    if (match.check == Check::Unfinished && opponent && opponent->outcome == Outcome::Abandoned)
-        return Outcome::Win;
+    if (!opponent || opponent->outcome != Outcome::Abandoned)
+        return std::nullopt;
+    const bool ownFault = match.check == Check::Forfeited && match.winner != player.peerId - 1;
+    return ownFault ? Outcome::Loss : Outcome::Win;
+}
+
+/// The outcome that the check gave a player, or none if it decided nothing.
+std::optional<Outcome> CheckedOutcome(const MatchRecord& match, const Participant& player) {
+    if (const std::optional<Outcome> stayed = OutcomeOfTheOneWhoStayed(match, player))
+        return stayed;
     if (match.check != Check::Decided && match.check != Check::Forfeited)
         return std::nullopt;
     if (match.winner == -1)
@@ -151,7 +160,7 @@ bool AwaitsCheck(Request& request, MatchRecord& match, Constants::Result result)
     case CheckStart::Busy: return true;
     case CheckStart::Unrecorded: break;
     }
-    Log::Warning("Match {} has no record to be checked on: no claim on it is proven", match.id);
+    Log::Warning("Match {} has no record to be checked on: only a quit decides it", match.id);
     match.check = Check::Unplayable;
     realm.store.Save(match);
     return false;
@@ -300,8 +309,15 @@ void Rules::GameComplete(Request& request) {
         return;
     if (match.mode == Constants::GameMode_Tutorial)
         return SettleTutorial(request, match);
-    // A quit loses at once and pays nothing, whatever the check would say.
+    // A quit loses at once and pays nothing, whatever the check would say. Where the mode has no quitting, the game
+    // offers none but to a battle that has broken down, and leaves it once it is answered: the quit is not taken, and
+    // the match is judged as any other that a side has left, so that no quit there hands the other side a win.
     if (result == Constants::Result::Draw) {
+        if (!RequireMode(request.Tables(), match.mode)->Game().enable_quit) {
+            Log::Info("Player {} quits match {}, whose mode has no quitting: it is judged as played",
+                      request.account.id, match.id);
+            return;
+        }
         request.scriptData["endSkillRating"] = Record(request.realm, request.account, match, Outcome::Abandoned);
         return TellOfQuit(request, match, player);
     }

@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <sstream>
 
 namespace Stonefray {
 namespace {
@@ -524,9 +525,9 @@ protected:
         int updatesHeard = 0;
     };
 
-    void Meet() {
+    void Meet(const std::string& mode = "arena") {
         for (Side* side : {&ann, &bob})
-            side->client.Send(side->client.SearchRequest("arena"));
+            side->client.Send(side->client.SearchRequest(mode));
         for (Side* side : {&ann, &bob}) {
             side->match = side->client.TakeMessage(Protocol::MatchFoundMessage);
             side->updatesHeard = 0;
@@ -567,6 +568,24 @@ protected:
             record.peerDetails.back().SetTurns(peer == index ? own : TurnsWith(0, 1500));
         }
         return JsonSerializer::Write(record);
+    }
+
+    /// How each side's match ended, as the operator's list has it: "ann's-id abandoned bob's-id win".
+    std::string OutcomesOf(const std::string& matchId) const {
+        std::istringstream list(server.Admin({"matches"}));
+        for (std::string line; std::getline(list, line);)
+            if (line.starts_with(matchId)) {
+                std::istringstream words(line);
+                std::string id, mode, outcomes, word;
+                words >> id >> mode;
+                while (words >> word)
+                    outcomes += (outcomes.empty() ? "" : " ") + word;
+                return outcomes;
+            }
+        return {};
+    }
+    std::string Outcomes(const std::string& anns, const std::string& bobs) const {
+        return fmt::format("{} {} {} {}", ann.client.Id(), anns, bob.client.Id(), bobs);
     }
 
     Json Report(Side& side, Result result) {
@@ -649,7 +668,7 @@ TEST_F(PeopleChecks, ARecordThatCannotBeReadTakesNothingFromTheOtherSide) {
 // A player who quits loses at once and is paid nothing; the one who stays is told at once, and wins the match on the
 // turns that were played up to the quit.
 TEST_F(PeopleChecks, AQuitLosesAtOnceAndTheOneWhoStaysWins) {
-    Meet();
+    Meet("casual");
     const std::string matchId = ann.match["matchId"];
     for (Side* side : {&ann, &bob}) {
         const int index = side == &ann ? 0 : 1;
@@ -661,16 +680,45 @@ TEST_F(PeopleChecks, AQuitLosesAtOnceAndTheOneWhoStaysWins) {
 
     ann.client.Do("SubmitReplay", {{"Data", RecordOf(ann, 0, TurnsWith(0, 40))}});
     const Json quit = Report(ann, Result::Draw);
-    EXPECT_EQ(quit["playerDetails"]["lose_count"], 1);
+    EXPECT_EQ(OutcomesOf(matchId), Outcomes("abandoned", "unreported"));
     EXPECT_FALSE(PaidBy(quit).experience || PaidBy(quit).coins);
     EXPECT_EQ(bob.client.TakeMessage(Protocol::OpponentQuitMessage)["matchId"], matchId);
     ann.relay.Disconnect();
 
     bob.client.Do("SubmitReplay", {{"Data", RecordOf(bob, 1, TurnsWith(0, 60))}});
     const Json stayed = Report(bob, Result::Win);
-    EXPECT_TRUE(PaidBy(stayed).win) << stayed.dump();
-    EXPECT_TRUE(PaidBy(stayed).coins);
+    EXPECT_EQ(OutcomesOf(matchId), Outcomes("abandoned", "win"));
+    EXPECT_TRUE(PaidBy(stayed).coins) << stayed.dump();
     bob.relay.Disconnect();
+}
+
+// A quit before the first turn, with no record of the quitter's and no turns at the relay, is the stayer's win all
+// the same, and paid; the quitter loses. Where the mode has no quitting, the quit is not taken: the quitter's match
+// stays open, to be judged as played, and the other side is not told that it has won.
+TEST_F(PeopleChecks, AQuitBeforeTheFirstTurnIsTheStayersWinWhereTheModeHasQuitting) {
+    for (const std::string mode : {"casual", "arena"}) {
+        SCOPED_TRACE(mode);
+        const bool mayQuit = mode == "casual";
+        Meet(mode);
+        const std::string matchId = ann.match["matchId"];
+        const Json quit = Report(ann, Result::Draw);
+        EXPECT_FALSE(PaidBy(quit).experience || PaidBy(quit).coins);
+        ann.relay.Disconnect();
+        if (!mayQuit) {
+            bob.client.Do("GetCurrentMatch");
+            EXPECT_TRUE(std::ranges::none_of(bob.client.messages, [](const BackendMessage& message) {
+                return message.ClassTag() == Protocol::OpponentQuitMessage;
+            }));
+            EXPECT_EQ(OutcomesOf(matchId), Outcomes("unreported", "unreported"));
+            bob.relay.Disconnect();
+            continue;
+        }
+        EXPECT_EQ(bob.client.TakeMessage(Protocol::OpponentQuitMessage)["matchId"], matchId);
+        const Json stayed = Report(bob, Result::Win);
+        EXPECT_EQ(OutcomesOf(matchId), Outcomes("abandoned", "win"));
+        EXPECT_TRUE(PaidBy(stayed).coins) << stayed.dump();
+        bob.relay.Disconnect();
+    }
 }
 
 /// Two people whose claims are answered at once, or as soon as a check decides them.
