@@ -215,7 +215,9 @@ protected:
         return played;
     }
 
+    /// Once the server's clock has moved on by as long as the match took: the battle here runs faster than that.
     Json Report(const Played& played, Result result, const Json& state = {{"health", 0}, {"opponentHealth", 3}}) {
+        server.Admin({"clock", std::to_string(played.result.Frames / Simulation::SimulationRateHtz + 1)});
         player.Do("SubmitReplay", {{"Data", JsonSerializer::Write(played.record)}});
         return player.Do("GameComplete",
                          {{"MatchId", played.match["matchId"]}, {"Result", result}, {"PlayerState", state}});
@@ -289,6 +291,17 @@ SerialisableState CannedFor(
     record.peerDetails.push_back({.playerIndex = 1, .peerId = 2, .ai = true});
     record.peerDetails.back().SetTurns(TurnStream());
     return record;
+}
+
+/// Whatever a match can pay, as the profile holds it.
+Json EarningsIn(const Json& profile) {
+    return {{"xp", profile["playerDetails"]["player_xp"]},
+            {"wins", profile["playerDetails"]["win_count"]},
+            {"bank", profile["bankUpdate"]},
+            {"items", profile["inventoryUpdate"]["items"]},
+            {"chests", profile["playerChests"]["slotChests"]},
+            {"arena", profile["progression"]},
+            {"quests", profile["quests"]}};
 }
 
 // A checker that is being destroyed, as the server's is when it stops, ends the check under way at once, however much
@@ -428,6 +441,70 @@ TEST_F(BoundedChecks, ATerminatedServerEndsWhileItsChecksAreRunning) {
     EXPECT_TRUE(after.LogIn().contains("playerDetails"));
 }
 
+// A cheat's game sends the same record on twenty new matches against the computer, each the moment it is found, and
+// claims them all at once: the record is checked as a whole match, which takes minutes to play, so none of them pays,
+// not even once their time has passed and the claims come again. In arena and in casual alike.
+TEST_F(BoundedChecks, CannedRecordsClaimedAtOncePayNothing) {
+    for (const std::string mode : {"arena", "casual"}) {
+        SCOPED_TRACE(mode);
+        TestClient cheat(checks);
+        const Json before = EarningsIn(cheat.LogIn());
+        std::vector<std::pair<TestClient*, BackendRequest>> claims;
+        for (int i = 0; i < 20; ++i) {
+            const Json match = cheat.StartComputerMatch(mode);
+            cheat.SendEvent("SubmitReplay", {{"Data", JsonSerializer::Write(CannedFor(match, cheat.Id()))}});
+            // An idle side loses to the computer, and a loss pays experience and counts for the quests.
+            claims.emplace_back(&cheat, ClaimOfAWin(match).Set("Result", static_cast<int>(Result::Lose)));
+        }
+        for (const BackendResponse& answer : SendAtOnce(claims))
+            EXPECT_EQ(PaidBy(answer.ScriptData()), Paid());
+        checks.Admin({"clock", "600"});
+        for (const BackendResponse& answer : SendAtOnce(claims))
+            EXPECT_EQ(PaidBy(answer.ScriptData()), Paid());
+        EXPECT_EQ(EarningsIn(cheat.LogIn()), before);
+    }
+}
+
+// Kept apart from the claims at once: five canned casual records, each claimed as soon as its match is found, and the
+// cheat signs in again a minute later. Nothing was paid, then or since.
+TEST_F(BoundedChecks, CannedRecordsClaimedOneByOnePayNothingAMinuteLater) {
+    TestClient cheat(checks);
+    const Json before = EarningsIn(cheat.LogIn());
+    for (int i = 0; i < 5; ++i) {
+        const Json match = cheat.StartComputerMatch("casual");
+        cheat.SendEvent("SubmitReplay", {{"Data", JsonSerializer::Write(CannedFor(match, cheat.Id()))}});
+        EXPECT_EQ(PaidBy(cheat.Send(ClaimOfAWin(match).Set("Result", static_cast<int>(Result::Lose))).ScriptData()),
+                  Paid());
+    }
+    checks.Admin({"clock", "60"});
+    EXPECT_EQ(EarningsIn(cheat.LogIn()), before);
+}
+
+// Matches opened side by side and claimed together, once the first could have been played, pay as one player could
+// have played them, one after another: the first pays, and the others, whose time has not passed after it, pay
+// nothing.
+TEST_F(BoundedChecks, MatchesOpenedSideBySidePayOneAfterAnother) {
+    TestClient cheat(checks);
+    cheat.LogIn();
+    std::vector<Json> matches;
+    for (int i = 0; i < 3; ++i) {
+        matches.push_back(cheat.StartComputerMatch("casual"));
+        cheat.Do("SubmitReplay", {{"Data", JsonSerializer::Write(CannedFor(matches.back(), cheat.Id()))}});
+    }
+    Server::Store store(checks.Folder());
+    std::optional<MatchRecord> first;
+    ASSERT_TRUE(Eventually([&] {
+        first = store.FindMatch(matches[0]["matchId"].get<std::string>());
+        return first && first->check != Server::Check::Waiting;
+    }));
+    checks.Admin({"clock", std::to_string(first->frames / Simulation::SimulationRateHtz + 1)});
+    std::vector<bool> paid;
+    for (const Json& match : matches)
+        paid.push_back(PaidBy(cheat.Send(ClaimOfAWin(match).Set("Result", static_cast<int>(Result::Lose))).ScriptData())
+                           .experience);
+    EXPECT_THAT(paid, ElementsAre(true, false, false));
+}
+
 // A flood of commands that the rules refuse, 5,300 in one record, grows the server's log by a few lines, however
 // many there are: the first refusal of the side is told, and the rest are counted.
 TEST(RefusedCommands, AFloodOfThemGrowsTheLogByAFewLines) {
@@ -502,7 +579,9 @@ TEST_F(CheckedResults, WhatPaysIsCountedByTheCheckNotTheReport) {
 /// Two people in a match through the real relay, whose games send only what the test gives them.
 class PeopleChecks : public testing::Test {
 protected:
-    explicit PeopleChecks(std::vector<std::string> options = {"--computer-wait", "60", "--check-threads", "1"})
+    /// The turns here are sent as fast as the relay takes them, far faster than they could be played.
+    explicit PeopleChecks(std::vector<std::string> options = {"--computer-wait", "60", "--check-threads", "1",
+                                                              "--any-pace"})
         : server(std::move(options)) {}
 
     struct Side : Object {
@@ -724,7 +803,8 @@ TEST_F(PeopleChecks, AQuitBeforeTheFirstTurnIsTheStayersWinWhereTheModeHasQuitti
 /// Two people whose claims are answered at once, or as soon as a check decides them.
 class EarlyClaims : public PeopleChecks {
 protected:
-    EarlyClaims() : PeopleChecks({"--computer-wait", "60", "--check-threads", "1", "--replay-wait", "0"}) {}
+    EarlyClaims()
+        : PeopleChecks({"--computer-wait", "60", "--check-threads", "1", "--replay-wait", "0", "--any-pace"}) {}
 
     /// Sends a claim without waiting for its answer, and waits until the server has taken it up: a request that the
     /// same device sends after it is answered only after it.
