@@ -800,6 +800,31 @@ TEST_F(PeopleChecks, AQuitBeforeTheFirstTurnIsTheStayersWinWhereTheModeHasQuitti
     }
 }
 
+/// Two people on a server that pays a match only once its turns could have been played.
+class PacedPeople : public PeopleChecks {
+protected:
+    PacedPeople() : PeopleChecks({"--computer-wait", "60", "--check-threads", "1"}) {}
+};
+
+// Between people too, a match whose turns both games pass through the relay at once, as only games that make them up
+// can, pays nothing when it is claimed at once; the same match claimed once it could have been played is paid.
+TEST_F(PacedPeople, AMatchWhoseTurnsAllCameAtOncePaysOnlyOnceTheyCouldHaveBeenPlayed) {
+    for (const bool waited : {false, true}) {
+        SCOPED_TRACE(waited ? "claimed once it could have been played" : "claimed at once");
+        Meet("casual");
+        PlayIdle();
+        ann.relay.Leave();
+        bob.relay.Leave();
+        if (waited)
+            server.Admin({"clock", "300"});
+        for (Side* side : {&ann, &bob}) {
+            const int index = side == &ann ? 0 : 1;
+            side->client.Do("SubmitReplay", {{"Data", RecordOf(*side, index, TurnsWith(0, 1500))}});
+            EXPECT_EQ(PaidBy(Report(*side, Result::Lose)).experience, waited);
+        }
+    }
+}
+
 /// Two people whose claims are answered at once, or as soon as a check decides them.
 class EarlyClaims : public PeopleChecks {
 protected:
