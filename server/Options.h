@@ -29,6 +29,9 @@ struct Options {
     std::chrono::duration<double> ReplayWait{4};
     /// How many matches are played again at once. With none, every result is taken at its word.
     int CheckThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
+    /// A checked match pays only once its frames could have been played since it was found. Off only for the
+    /// developer tools, which play the computer faster than real time.
+    bool CheckPace = true;
 };
 
 } // namespace Stonefray::Server

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     Options options{.DataDir = LocalServer::FolderFor(DataFolders::DefaultRoot()),
                     .DefaultBundle = LocalServer::Program().replace_filename("ConfigBundle.zip")};
     bool child = false;
+    bool anyPace = false;
     std::optional<double> computerWait;
     std::optional<double> signInWithin;
     std::optional<double> replayWait;
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
         ->type_name("N")
         ->capture_default_str()
         ->check(CLI::Range(0, 64));
+    app.add_flag("--any-pace", anyPace,
+                 "Pay a checked match however soon it is claimed, for tools that play faster than real time; never "
+                 "for players");
     app.add_option("--sign-in-within", signInWithin, "How long a connection may go without signing in (10)")
         ->type_name("SECONDS")
         ->check(CLI::Range(0.1, 600.0));
@@ -88,6 +92,7 @@ int main(int argc, char** argv) {
         options.ComputerWait = computerWait ? std::chrono::duration<double>(*computerWait) : ChildComputerWait;
     if (replayWait)
         options.ReplayWait = std::chrono::duration<double>(*replayWait);
+    options.CheckPace = !anyPace;
     if (signInWithin)
         options.Connections.signInWithin = std::chrono::duration<double>(*signInWithin);
     if (const char* secret = std::getenv(Protocol::ApiSecretVariable))

@@ -97,6 +97,7 @@ Json PublicData(Store& store, const Account& account, const Json& deck) {
 MatchRecord NewMatch(const Realm& realm, const std::string& mode, const Json& matchData) {
     const GameModesTable::Game game = RequireMode(realm.Tables(), mode)->Game();
     const Json& computer = matchData.at("matchmakingConfig").at("ai");
+    const std::int64_t now = realm.store.Now();
     // The games take their seed from the first 8 digits of the id, and their packet check from the last 16.
     return {.id = Crypto::RandomHex(12),
             .mode = mode,
@@ -104,8 +105,8 @@ MatchRecord NewMatch(const Realm& realm, const std::string& mode, const Json& ma
             .computerPersonaId = std::stoi(computer.at("persona_id").get<std::string>()),
             .computerRating = computer.at("skill"),
             .rewarded = !Constants::IsNonRewardedChallenge(matchData.at("challengeShortCode").get<std::string>()),
-            .expires =
-                realm.store.Now() + (game.game_time + game.sudden_death_time_limit).ToInt() + MatchOverheadSeconds};
+            .found = now,
+            .expires = now + (game.game_time + game.sudden_death_time_limit).ToInt() + MatchOverheadSeconds};
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 // counts toward a quest, as the simulation counted it. A report pays nothing that the check does not give; a claim
 // that no check decides pays nothing at all, and neither does a win in a match that has no record to show it. A side
 // whose own record or commands break the check loses, and a side that quits loses at once, so that neither can take
-// the other's win away. Only a server that checks nothing takes reports at their word.
+// the other's win away. A match pays no sooner than it could have been played, and a player's matches pay no faster
+// than one after another. Only a server that checks nothing takes reports at their word.
 
+#include "battle/sim/Simulation.h"
 #include "data/constants/Items.h"
 #include "data/constants/Match.h"
 #include "data/tables/ArenaTable.h"
@@ -58,17 +60,40 @@ Outcome Judge(Constants::Result result, const Attributes& state, const Participa
     return state.Has("health") && state.Any("health") == state.Any("opponentHealth") ? Outcome::Tie : Outcome::Loss;
 }
 
-/// The outcome that the check gave a player, or none if it decided nothing. The stayer of a match that the other side
-/// quit wins it once its turns have been played up to the quit.
-std::optional<Outcome> CheckedOutcome(const MatchRecord& match, const Participant& player) {
+/// However soon a match ends, its frames take as long to play as they last. The allowance covers the whole seconds of
+/// the server's clock: a device begins its battle only once it has heard of the match, so that an honest claim never
+/// comes sooner than its frames.
+constexpr std::int64_t PaceAllowanceSeconds = 2;
+
+/// The outcome of a side whose opponent has left the match, by quitting it or by never coming (`Abandoned`), or none
+/// if the opponent has not. The one who stays wins, whatever the record holds, and even with none: only its own fault,
+/// a record or commands of its own that break the check, loses it the match.
+std::optional<Outcome> OutcomeOfTheOneWhoStayed(const MatchRecord& match, const Participant& player) {
     const Participant* opponent = match.OpponentOf(player);
-    if (match.check == Check::Unfinished && opponent && opponent->outcome == Outcome::Abandoned)
-        return Outcome::Win;
+    if (!opponent || opponent->outcome != Outcome::Abandoned)
+        return std::nullopt;
+    const bool ownFault = match.check == Check::Forfeited && match.winner != player.peerId - 1;
+    return ownFault ? Outcome::Loss : Outcome::Win;
+}
+
+/// The outcome that the check gave a player, or none if it decided nothing.
+std::optional<Outcome> CheckedOutcome(const MatchRecord& match, const Participant& player) {
+    if (const std::optional<Outcome> stayed = OutcomeOfTheOneWhoStayed(match, player))
+        return stayed;
     if (match.check != Check::Decided && match.check != Check::Forfeited)
         return std::nullopt;
     if (match.winner == -1)
         return Outcome::Tie;
     return match.winner == player.peerId - 1 ? Outcome::Win : Outcome::Loss;
+}
+
+/// When the player could have ended this match at the soonest: its frames played from when it was found, or from when
+/// the matches that paid before it could have ended, if that is later, since nobody plays two at once. A clock that the
+/// operator has moved back holds nobody to a time beyond it.
+std::int64_t SoonestEnd(const MatchRecord& match, const Account& account, std::int64_t now) {
+    constexpr int FramesPerSecond = Simulation::SimulationRateHtz;
+    const std::int64_t playing = (std::max(match.frames, 0) + FramesPerSecond - 1) / FramesPerSecond;
+    return std::max(match.found, std::min(account.paidPlayEnds, now)) + playing;
 }
 
 /// The player's figures as the check counted them, under the names that a game reports them by.
@@ -151,7 +176,7 @@ bool AwaitsCheck(Request& request, MatchRecord& match, Constants::Result result)
     case CheckStart::Busy: return true;
     case CheckStart::Unrecorded: break;
     }
-    Log::Warning("Match {} has no record to be checked on: no claim on it is proven", match.id);
+    Log::Warning("Match {} has no record to be checked on: only a quit decides it", match.id);
     match.check = Check::Unplayable;
     realm.store.Save(match);
     return false;
@@ -300,8 +325,15 @@ void Rules::GameComplete(Request& request) {
         return;
     if (match.mode == Constants::GameMode_Tutorial)
         return SettleTutorial(request, match);
-    // A quit loses at once and pays nothing, whatever the check would say.
+    // A quit loses at once and pays nothing, whatever the check would say. Where the mode has no quitting, the game
+    // offers none but to a battle that has broken down, and leaves it once it is answered: the quit is not taken, and
+    // the match is judged as any other that a side has left, so that no quit there hands the other side a win.
     if (result == Constants::Result::Draw) {
+        if (!RequireMode(request.Tables(), match.mode)->Game().enable_quit) {
+            Log::Info("Player {} quits match {}, whose mode has no quitting: it is judged as played",
+                      request.account.id, match.id);
+            return;
+        }
         request.scriptData["endSkillRating"] = Record(request.realm, request.account, match, Outcome::Abandoned);
         return TellOfQuit(request, match, player);
     }
@@ -312,16 +344,29 @@ void Rules::GameComplete(Request& request) {
     const bool checked = request.realm.checker != nullptr;
     const std::optional<Outcome> found = checked ? CheckedOutcome(match, player) : std::nullopt;
     const Attributes state(request.Object("PlayerState"));
+    // Turns that could not have been played yet were made elsewhere: the match is not what the claim says it is.
+    const std::int64_t soonestEnd = SoonestEnd(match, request.account, request.Now());
+    const bool tooSoon = found && request.realm.options.CheckPace && request.Now() + PaceAllowanceSeconds < soonestEnd;
     // Without a decision, a claim proves nothing: a device could keep its record back, or break it, on purpose.
-    const Outcome outcome = found.value_or(checked ? Outcome::Loss : Judge(result, state, match.OpponentOf(player)));
+    const Outcome outcome =
+        tooSoon ? Outcome::Loss
+                : found.value_or(checked ? Outcome::Loss : Judge(result, state, match.OpponentOf(player)));
     request.scriptData["endSkillRating"] = Record(request.realm, request.account, match, outcome);
     const bool claimedWin = result == Constants::Result::Win;
+    if (tooSoon) {
+        Log::Warning("Player {} claims match {} {} s before its {} frames could have been played, after those of the "
+                     "matches paid before it: it counts as a loss and pays nothing",
+                     request.account.id, match.id, soonestEnd - request.Now(), match.frames);
+        return;
+    }
     if (checked && (!found || (*found == Outcome::Win) != claimedWin)) {
         // A loss reported as a loss is the same loss whether or not the clock ended it level.
         Log::Warning("Player {} reports a {} in match {}, which its turns {}: it pays nothing", request.account.id,
                      claimedWin ? "win" : "loss", match.id, found ? "decide otherwise" : "cannot show");
         return;
     }
+    if (checked)
+        request.account.paidPlayEnds = soonestEnd;
     Pay(request, match, checked ? CheckedFigures(match, player) : request.Object("PlayerState"),
         outcome == Outcome::Win);
 }
@@ -381,6 +426,7 @@ void RecordCheck(Realm& realm, const ResultChecker::Verdict& verdict) {
     match->winner = match->check == Check::Forfeited ? 1 - result->AtFault
                     : match->check == Check::Decided ? result->Winner
                                                      : -1;
+    match->frames = result ? result->Frames : 0;
     match->figures = Json::array();
     if (result && match->check != Check::Unplayable)
         for (const SideFigures& figures : result->Figures)

@@ -99,6 +99,8 @@ struct Account {
     int invitesVested = 0;
     /// The match that it has yet to report.
     std::string currentMatch;
+    /// When the matches that have paid could all have been played, one after another: a player plays one at a time.
+    std::int64_t paidPlayEnds = 0;
 
     OrderedMap<std::string, int> bank;
     /// By id in decimal, or by text id. A card's count is its level.
@@ -129,9 +131,9 @@ struct Account {
     std::string guildId;
 
     JSON_FIELDS(id, displayName, created, installVersion, developer, suspended, xp, arenaXp, claimedRewards, rating,
-                wins, losses, draws, invitesSent, invitesVested, currentMatch, bank, inventory, selectedDeck, decks,
-                equips, slotChests, chestsWon, hadTutorialChest, rewardChestStartTime, tutorials, preferences,
-                lastPurchases, popups, quests, season, mine, pushId, guildId);
+                wins, losses, draws, invitesSent, invitesVested, currentMatch, paidPlayEnds, bank, inventory,
+                selectedDeck, decks, equips, slotChests, chestsWon, hadTutorialChest, rewardChestStartTime, tutorials,
+                preferences, lastPurchases, popups, quests, season, mine, pushId, guildId);
 
     int Count(int itemId) const { return inventory.ValueOr(std::to_string(itemId)); }
     bool Owns(int itemId) const { return Count(itemId) > 0; }

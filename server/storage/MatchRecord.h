@@ -36,15 +36,19 @@ struct MatchRecord {
     int computerPersonaId = 0;
     int computerRating = 0;
     bool rewarded = true;
+    /// When the server made the match, by its own clock: no side can have played it before then.
+    std::int64_t found = 0;
     /// When even the longest match would have ended.
     std::int64_t expires = 0;
     Check check = Check::Waiting;
     /// As the check decided it: the winner's player index, or -1 for a tie.
     int winner = -1;
+    /// The frames that the check played up to its verdict, which a real match takes as long to play as the frames last.
+    int frames = 0;
     /// What each side did as far as the check played the match, by player index, under the names of a game's report.
     Json figures = Json::array();
-    JSON_FIELDS(id, mode, matchData, participants, computerPersonaId, computerRating, rewarded, expires, check, winner,
-                figures);
+    JSON_FIELDS(id, mode, matchData, participants, computerPersonaId, computerRating, rewarded, found, expires, check,
+                winner, frames, figures);
 
     Participant* Find(std::string_view playerId) {
         const auto found = std::ranges::find(participants, playerId, &Participant::playerId);

@@ -152,6 +152,12 @@ inline constexpr std::array SchemaSteps{
     R"(
     UPDATE guild_invitations SET expires = min(expires, unixepoch() + 3 * 24 * 3600);
     )",
+    // A match keeps the time when it was made, which its claims are measured against. One made before is taken to be
+    // as old as the longest match could be (four minutes of play and one of overhead), so that it is never held to
+    // have begun later than it did.
+    R"(
+    UPDATE matches SET record = json_set(record, '$.found', expires - 300) WHERE json_type(record, '$.found') IS NULL;
+    )",
 };
 
 } // namespace Stonefray::Server

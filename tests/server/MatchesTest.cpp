@@ -256,17 +256,17 @@ TEST_F(Matches, EachPairOfReportsCountsAsItShould) {
     EXPECT_EQ(Report(ann, match, Result::Lose, level)["playerDetails"]["draw_count"], 1);
     EXPECT_EQ(Report(bob, match, Result::Lose, level)["playerDetails"]["draw_count"], 1);
 
-    // Ann quits, and Bob wins on without her.
+    // Ann quits where the mode has no quitting: the quit is not taken, and the match goes on for Bob.
     match = Meet();
     Json quit = Report(ann, match, Result::Draw, level);
-    EXPECT_EQ(quit["playerDetails"]["lose_count"], 1);
+    EXPECT_FALSE(quit.contains("playerDetails"));
     EXPECT_EQ(quit["xp"], Json::object());
     EXPECT_EQ(bob.Do("GetCurrentMatch")["matchId"], match["matchId"]);
 
     // Ann closes the game rather than report a loss.
     Report(bob, Meet(), Result::Win);
     EXPECT_FALSE(ann.LogIn().contains("currentMatch"));
-    EXPECT_EQ(ann.StartComputerMatch()["scriptData"]["playerDetails"]["lose_count"], 2);
+    EXPECT_EQ(ann.StartComputerMatch()["scriptData"]["playerDetails"]["lose_count"], 1);
 }
 
 TEST_F(Matches, AFriendMatchPaysNothing) {

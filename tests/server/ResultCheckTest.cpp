@@ -19,6 +19,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace Stonefray {
 namespace {
 
@@ -214,7 +217,9 @@ protected:
         return played;
     }
 
+    /// Once the server's clock has moved on by as long as the match took: the battle here runs faster than that.
     Json Report(const Played& played, Result result, const Json& state = {{"health", 0}, {"opponentHealth", 3}}) {
+        server.Admin({"clock", std::to_string(played.result.Frames / Simulation::SimulationRateHtz + 1)});
         player.Do("SubmitReplay", {{"Data", JsonSerializer::Write(played.record)}});
         return player.Do("GameComplete",
                          {{"MatchId", played.match["matchId"]}, {"Result", result}, {"PlayerState", state}});
@@ -267,6 +272,38 @@ SerialisableState FloodFor(const Json& match, const std::string& playerId) {
     record.peerDetails.push_back({.playerIndex = 1, .peerId = 2, .ai = true});
     record.peerDetails.back().SetTurns(TurnStream());
     return record;
+}
+
+/// A record made once and sent again on every new match against the computer, which plays as it did whatever the
+/// match: the player's own turns of a whole match, each holding the given commands, and none of the computer's.
+SerialisableState CannedFor(
+    const Json& match, const std::string& playerId, const std::function<int(int)>& commands = [](int) { return 0; }) {
+    constexpr int Turns = 1600;
+    TurnStream turns;
+    for (int number = 0; number < Turns; ++number) {
+        SimulationTurn turn{number};
+        for (int i = 0; i < commands(number); ++i)
+            turn.m_UserCommands.push_back(
+                std::make_shared<UserCommandSpawnUnit>(1, Constants::DefaultDeck[i % 8], 1, i % 10, 12));
+        turns.Add(std::move(turn));
+    }
+    SerialisableState record{.matchId = match["matchId"]};
+    record.peerDetails.push_back({.playerIndex = 0, .peerId = 1, .playerId = playerId});
+    record.peerDetails.back().SetTurns(turns);
+    record.peerDetails.push_back({.playerIndex = 1, .peerId = 2, .ai = true});
+    record.peerDetails.back().SetTurns(TurnStream());
+    return record;
+}
+
+/// Whatever a match can pay, as the profile holds it.
+Json EarningsIn(const Json& profile) {
+    return {{"xp", profile["playerDetails"]["player_xp"]},
+            {"wins", profile["playerDetails"]["win_count"]},
+            {"bank", profile["bankUpdate"]},
+            {"items", profile["inventoryUpdate"]["items"]},
+            {"chests", profile["playerChests"]["slotChests"]},
+            {"arena", profile["progression"]},
+            {"quests", profile["quests"]}};
 }
 
 // A checker that is being destroyed, as the server's is when it stops, ends the check under way at once, however much
@@ -486,6 +523,88 @@ TEST_F(BoundedChecks, ATerminatedServerEndsWhileItsChecksAreRunning) {
     EXPECT_TRUE(after.LogIn().contains("playerDetails"));
 }
 
+// A cheat's game sends the same record on twenty new matches against the computer, each the moment it is found, and
+// claims them all at once: the record is checked as a whole match, which takes minutes to play, so none of them pays,
+// not even once their time has passed and the claims come again. In arena and in casual alike.
+TEST_F(BoundedChecks, CannedRecordsClaimedAtOncePayNothing) {
+    for (const std::string mode : {"arena", "casual"}) {
+        SCOPED_TRACE(mode);
+        TestClient cheat(checks);
+        const Json before = EarningsIn(cheat.LogIn());
+        std::vector<std::pair<TestClient*, BackendRequest>> claims;
+        for (int i = 0; i < 20; ++i) {
+            const Json match = cheat.StartComputerMatch(mode);
+            cheat.SendEvent("SubmitReplay", {{"Data", JsonSerializer::Write(CannedFor(match, cheat.Id()))}});
+            // An idle side loses to the computer, and a loss pays experience and counts for the quests.
+            claims.emplace_back(&cheat, ClaimOfAWin(match).Set("Result", static_cast<int>(Result::Lose)));
+        }
+        for (const BackendResponse& answer : SendAtOnce(claims))
+            EXPECT_EQ(PaidBy(answer.ScriptData()), Paid());
+        checks.Admin({"clock", "600"});
+        for (const BackendResponse& answer : SendAtOnce(claims))
+            EXPECT_EQ(PaidBy(answer.ScriptData()), Paid());
+        EXPECT_EQ(EarningsIn(cheat.LogIn()), before);
+    }
+}
+
+// Kept apart from the claims at once: five canned casual records, each claimed as soon as its match is found, and the
+// cheat signs in again a minute later. Nothing was paid, then or since.
+TEST_F(BoundedChecks, CannedRecordsClaimedOneByOnePayNothingAMinuteLater) {
+    TestClient cheat(checks);
+    const Json before = EarningsIn(cheat.LogIn());
+    for (int i = 0; i < 5; ++i) {
+        const Json match = cheat.StartComputerMatch("casual");
+        cheat.SendEvent("SubmitReplay", {{"Data", JsonSerializer::Write(CannedFor(match, cheat.Id()))}});
+        EXPECT_EQ(PaidBy(cheat.Send(ClaimOfAWin(match).Set("Result", static_cast<int>(Result::Lose))).ScriptData()),
+                  Paid());
+    }
+    checks.Admin({"clock", "60"});
+    EXPECT_EQ(EarningsIn(cheat.LogIn()), before);
+}
+
+// Matches opened side by side and claimed together, once the first could have been played, pay as one player could
+// have played them, one after another: the first pays, and the others, whose time has not passed after it, pay
+// nothing.
+TEST_F(BoundedChecks, MatchesOpenedSideBySidePayOneAfterAnother) {
+    TestClient cheat(checks);
+    cheat.LogIn();
+    std::vector<Json> matches;
+    for (int i = 0; i < 3; ++i) {
+        matches.push_back(cheat.StartComputerMatch("casual"));
+        cheat.Do("SubmitReplay", {{"Data", JsonSerializer::Write(CannedFor(matches.back(), cheat.Id()))}});
+    }
+    Server::Store store(checks.Folder());
+    std::optional<MatchRecord> first;
+    ASSERT_TRUE(Eventually([&] {
+        first = store.FindMatch(matches[0]["matchId"].get<std::string>());
+        return first && first->check != Server::Check::Waiting;
+    }));
+    checks.Admin({"clock", std::to_string(first->frames / Simulation::SimulationRateHtz + 1)});
+    std::vector<bool> paid;
+    for (const Json& match : matches)
+        paid.push_back(PaidBy(cheat.Send(ClaimOfAWin(match).Set("Result", static_cast<int>(Result::Lose))).ScriptData())
+                           .experience);
+    EXPECT_THAT(paid, ElementsAre(true, false, false));
+}
+
+// A flood of commands that the rules refuse, 5,300 in one record, grows the server's log by a few lines, however
+// many there are: the first refusal of the side is told, and the rest are counted.
+TEST(RefusedCommands, AFloodOfThemGrowsTheLogByAFewLines) {
+    const TestServer server({"--computer-wait", "0", "--check-threads", "1"}, true);
+    TestClient flooder(server);
+    flooder.LogIn();
+    const auto lines = [&] {
+        std::ifstream log(server.Log());
+        return std::count(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>(), '\n');
+    };
+    const Json match = flooder.StartComputerMatch();
+    const auto before = lines();
+    const SerialisableState flood = CannedFor(match, flooder.Id(), [](int number) { return number < 530 ? 10 : 0; });
+    flooder.Do("SubmitReplay", {{"Data", JsonSerializer::Write(flood)}});
+    flooder.Send(ClaimOfAWin(match));
+    EXPECT_LE(lines() - before, 12);
+}
+
 // The server plays the match again from its record, so a claimed win that the turns do not give pays nothing and
 // counts as the loss that it was, while the honest report of the same kind of match is paid as before.
 TEST_F(CheckedResults, AReportIsPaidOnTheResultThatTheRecordGives) {
@@ -542,7 +661,9 @@ TEST_F(CheckedResults, WhatPaysIsCountedByTheCheckNotTheReport) {
 /// Two people in a match through the real relay, whose games send only what the test gives them.
 class PeopleChecks : public testing::Test {
 protected:
-    explicit PeopleChecks(std::vector<std::string> options = {"--computer-wait", "60", "--check-threads", "1"})
+    /// The turns here are sent as fast as the relay takes them, far faster than they could be played.
+    explicit PeopleChecks(std::vector<std::string> options = {"--computer-wait", "60", "--check-threads", "1",
+                                                              "--any-pace"})
         : server(std::move(options)) {}
 
     struct Side : Object {
@@ -565,9 +686,9 @@ protected:
         int updatesHeard = 0;
     };
 
-    void Meet() {
+    void Meet(const std::string& mode = "arena") {
         for (Side* side : {&ann, &bob})
-            side->client.Send(side->client.SearchRequest("arena"));
+            side->client.Send(side->client.SearchRequest(mode));
         for (Side* side : {&ann, &bob}) {
             side->match = side->client.TakeMessage(Protocol::MatchFoundMessage);
             side->updatesHeard = 0;
@@ -608,6 +729,24 @@ protected:
             record.peerDetails.back().SetTurns(peer == index ? own : TurnsWith(0, 1500));
         }
         return JsonSerializer::Write(record);
+    }
+
+    /// How each side's match ended, as the operator's list has it: "ann's-id abandoned bob's-id win".
+    std::string OutcomesOf(const std::string& matchId) const {
+        std::istringstream list(server.Admin({"matches"}));
+        for (std::string line; std::getline(list, line);)
+            if (line.starts_with(matchId)) {
+                std::istringstream words(line);
+                std::string id, mode, outcomes, word;
+                words >> id >> mode;
+                while (words >> word)
+                    outcomes += (outcomes.empty() ? "" : " ") + word;
+                return outcomes;
+            }
+        return {};
+    }
+    std::string Outcomes(const std::string& anns, const std::string& bobs) const {
+        return fmt::format("{} {} {} {}", ann.client.Id(), anns, bob.client.Id(), bobs);
     }
 
     Json Report(Side& side, Result result) {
@@ -690,7 +829,7 @@ TEST_F(PeopleChecks, ARecordThatCannotBeReadTakesNothingFromTheOtherSide) {
 // A player who quits loses at once and is paid nothing; the one who stays is told at once, and wins the match on the
 // turns that were played up to the quit.
 TEST_F(PeopleChecks, AQuitLosesAtOnceAndTheOneWhoStaysWins) {
-    Meet();
+    Meet("casual");
     const std::string matchId = ann.match["matchId"];
     for (Side* side : {&ann, &bob}) {
         const int index = side == &ann ? 0 : 1;
@@ -702,22 +841,77 @@ TEST_F(PeopleChecks, AQuitLosesAtOnceAndTheOneWhoStaysWins) {
 
     ann.client.Do("SubmitReplay", {{"Data", RecordOf(ann, 0, TurnsWith(0, 40))}});
     const Json quit = Report(ann, Result::Draw);
-    EXPECT_EQ(quit["playerDetails"]["lose_count"], 1);
+    EXPECT_EQ(OutcomesOf(matchId), Outcomes("abandoned", "unreported"));
     EXPECT_FALSE(PaidBy(quit).experience || PaidBy(quit).coins);
     EXPECT_EQ(bob.client.TakeMessage(Protocol::OpponentQuitMessage)["matchId"], matchId);
     ann.relay.Disconnect();
 
     bob.client.Do("SubmitReplay", {{"Data", RecordOf(bob, 1, TurnsWith(0, 60))}});
     const Json stayed = Report(bob, Result::Win);
-    EXPECT_TRUE(PaidBy(stayed).win) << stayed.dump();
-    EXPECT_TRUE(PaidBy(stayed).coins);
+    EXPECT_EQ(OutcomesOf(matchId), Outcomes("abandoned", "win"));
+    EXPECT_TRUE(PaidBy(stayed).coins) << stayed.dump();
     bob.relay.Disconnect();
+}
+
+// A quit before the first turn, with no record of the quitter's and no turns at the relay, is the stayer's win all
+// the same, and paid; the quitter loses. Where the mode has no quitting, the quit is not taken: the quitter's match
+// stays open, to be judged as played, and the other side is not told that it has won.
+TEST_F(PeopleChecks, AQuitBeforeTheFirstTurnIsTheStayersWinWhereTheModeHasQuitting) {
+    for (const std::string mode : {"casual", "arena"}) {
+        SCOPED_TRACE(mode);
+        const bool mayQuit = mode == "casual";
+        Meet(mode);
+        const std::string matchId = ann.match["matchId"];
+        const Json quit = Report(ann, Result::Draw);
+        EXPECT_FALSE(PaidBy(quit).experience || PaidBy(quit).coins);
+        ann.relay.Disconnect();
+        if (!mayQuit) {
+            bob.client.Do("GetCurrentMatch");
+            EXPECT_TRUE(std::ranges::none_of(bob.client.messages, [](const BackendMessage& message) {
+                return message.ClassTag() == Protocol::OpponentQuitMessage;
+            }));
+            EXPECT_EQ(OutcomesOf(matchId), Outcomes("unreported", "unreported"));
+            bob.relay.Disconnect();
+            continue;
+        }
+        EXPECT_EQ(bob.client.TakeMessage(Protocol::OpponentQuitMessage)["matchId"], matchId);
+        const Json stayed = Report(bob, Result::Win);
+        EXPECT_EQ(OutcomesOf(matchId), Outcomes("abandoned", "win"));
+        EXPECT_TRUE(PaidBy(stayed).coins) << stayed.dump();
+        bob.relay.Disconnect();
+    }
+}
+
+/// Two people on a server that pays a match only once its turns could have been played.
+class PacedPeople : public PeopleChecks {
+protected:
+    PacedPeople() : PeopleChecks({"--computer-wait", "60", "--check-threads", "1"}) {}
+};
+
+// Between people too, a match whose turns both games pass through the relay at once, as only games that make them up
+// can, pays nothing when it is claimed at once; the same match claimed once it could have been played is paid.
+TEST_F(PacedPeople, AMatchWhoseTurnsAllCameAtOncePaysOnlyOnceTheyCouldHaveBeenPlayed) {
+    for (const bool waited : {false, true}) {
+        SCOPED_TRACE(waited ? "claimed once it could have been played" : "claimed at once");
+        Meet("casual");
+        PlayIdle();
+        ann.relay.Leave();
+        bob.relay.Leave();
+        if (waited)
+            server.Admin({"clock", "300"});
+        for (Side* side : {&ann, &bob}) {
+            const int index = side == &ann ? 0 : 1;
+            side->client.Do("SubmitReplay", {{"Data", RecordOf(*side, index, TurnsWith(0, 1500))}});
+            EXPECT_EQ(PaidBy(Report(*side, Result::Lose)).experience, waited);
+        }
+    }
 }
 
 /// Two people whose claims are answered at once, or as soon as a check decides them.
 class EarlyClaims : public PeopleChecks {
 protected:
-    EarlyClaims() : PeopleChecks({"--computer-wait", "60", "--check-threads", "1", "--replay-wait", "0"}) {}
+    EarlyClaims()
+        : PeopleChecks({"--computer-wait", "60", "--check-threads", "1", "--replay-wait", "0", "--any-pace"}) {}
 
     /// Sends a claim without waiting for its answer, and waits until the server has taken it up: a request that the
     /// same device sends after it is answered only after it.

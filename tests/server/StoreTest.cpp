@@ -4,6 +4,7 @@
 #include "server/Sessions.h"
 #include "server/rules/Mine.h"
 #include "server/storage/GuildRecord.h"
+#include "server/storage/MatchRecord.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -125,6 +126,27 @@ TEST(Store, AnOlderDatabaseKeepsItsPendingInvitationsAndItsGuildsNameWhateverIts
     for (const char* name : {"Élite", "éLITE", "ÉLITE"})
         EXPECT_TRUE(store.IsGuildNameTaken(name)) << name;
     EXPECT_FALSE(store.IsGuildNameTaken("Elite"));
+}
+
+// A match stored before matches kept when they were found is taken to have been found as long before its end as the
+// longest match lasts, so that its claims are never held to a later start than it had; one that keeps it keeps it.
+TEST(Store, AnOlderMatchIsTakenToHaveBeenFoundAsEarlyAsItCouldHaveBeen) {
+    const ScratchFolder folder;
+    std::int64_t ends = 0;
+    {
+        Server::Store store(folder.Path());
+        ends = store.Now() + 3600;
+        store.Save(Server::MatchRecord{.id = "new", .found = ends - 100, .expires = ends});
+    }
+    {
+        Server::Database database(folder.Path() / "server.db");
+        database.Run("INSERT INTO matches VALUES ('old', ?1, json_object('id', 'old', 'expires', ?1), NULL)", ends);
+        database.Run("PRAGMA user_version = 13");
+    }
+    Server::Store store(folder.Path());
+    ASSERT_TRUE(store.FindMatch("old") && store.FindMatch("new"));
+    EXPECT_EQ(store.FindMatch("old")->found, ends - 300);
+    EXPECT_EQ(store.FindMatch("new")->found, ends - 100);
 }
 
 } // namespace

@@ -17,14 +17,15 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::millisecond
     return true;
 }
 
-TestServer::TestServer(std::vector<std::string> options) : m_Options(std::move(options)) {
+TestServer::TestServer(std::vector<std::string> options, bool keepsLog)
+    : m_Options(std::move(options)), m_Log(keepsLog ? Folder() / "server.log" : std::filesystem::path()) {
     // A test of what a result pays takes reports at their word; one of the checks says how long they wait.
     const auto given = [&](std::string_view option) { return std::ranges::find(m_Options, option) != m_Options.end(); };
     if (!given("--replay-wait") && !given("--check-threads"))
         m_Options.insert(m_Options.end(), {"--check-threads", "0"});
     if (!given("--replay-wait"))
         m_Options.insert(m_Options.end(), {"--replay-wait", "0"});
-    m_Address = m_Process.emplace(Folder(), 0, m_Options).Address();
+    m_Address = m_Process.emplace(Folder(), 0, m_Options, m_Log).Address();
 }
 
 std::string TestServer::Admin(const std::vector<std::string>& words) const {
@@ -36,7 +37,7 @@ void TestServer::Kill() {
 }
 
 void TestServer::Restart() {
-    m_Process.emplace(Folder(), m_Address.port, m_Options);
+    m_Process.emplace(Folder(), m_Address.port, m_Options, m_Log);
 }
 
 TestClient::TestClient(const TestServer& server, const std::filesystem::path& deviceFolder) {

@@ -18,10 +18,13 @@ namespace Stonefray {
 /// ServerAddress::SetCurrent(server.Address()).
 class TestServer {
 public:
-    explicit TestServer(std::vector<std::string> options = {});
+    /// A server that keeps its log writes it to Log(), rather than to our own standard error.
+    explicit TestServer(std::vector<std::string> options = {}, bool keepsLog = false);
 
     const ServerAddress& Address() const { return m_Address; }
     const std::filesystem::path& Folder() const { return m_Folder.Path(); }
+    /// Empty unless it keeps its log.
+    const std::filesystem::path& Log() const { return m_Log; }
 
     /// An operator's command, such as {"grant", "all", "gems", "5"}. Gives what it prints.
     std::string Admin(const std::vector<std::string>& words) const;
@@ -35,6 +38,7 @@ public:
 private:
     ScratchFolder m_Folder;
     std::vector<std::string> m_Options;
+    std::filesystem::path m_Log;
     std::optional<LocalServer> m_Process;
     ServerAddress m_Address;
 };

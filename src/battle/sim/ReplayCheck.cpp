@@ -156,6 +156,14 @@ std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup,
         Log::Warning("The replay of {} cannot be set up", setup.MatchId);
         return std::nullopt;
     }
+    // Told with the check, whichever way it ends, rather than once the next check clears the battle away.
+    const struct RefusalsReport {
+        const Ref<Simulation>& sim;
+        ~RefusalsReport() {
+            if (sim)
+                sim->ReportRefusals();
+        }
+    } refusalsReport{sim};
     // Caught up, as a device that resumes a match does, which runs every frame as it ran but shows none of them.
     sim->CheckingRecord = true;
     const DecisionWatch watch;

@@ -62,6 +62,17 @@ void Simulation::ReserveTurns(Fixed64 matchSeconds) {
 void Simulation::Destroy() {
     IRelayLink::OnPeerUpdate.RemoveAll(this);
     IRelayLink::OnPeerConnectionStateChanged.RemoveAll(this);
+    ReportRefusals();
+}
+
+void Simulation::ReportRefusals() {
+    for (size_t side = 0; side < m_Refusals.size(); ++side) {
+        Refusals& refusals = m_Refusals[side];
+        if (refusals.count > 1)
+            Log::Warning("Refused {} user commands from player {} in match {}, the first at frame {}: {}",
+                         refusals.count, side, m_MatchId, refusals.firstFrame, refusals.first);
+        refusals = {};
+    }
 }
 
 void Simulation::Tick(bool advanceSimulation, float timeDelta) {
@@ -287,8 +298,17 @@ bool Simulation::RunTurnCommand(const Peer& sender, const UserCommand& command) 
         // meets one only where the other side's move lands first on what its own command needed (a theft of its
         // mana, a fog on its cell).
         ++m_RefusedCommands;
-        Log::Warning("Refusing a user command from player {}: {}: {}", sender.PlayerIndex, command.Describe(),
-                     refusal.what());
+        // Told at the first of a side's, and counted after that: an honest game meets very few, and a sender's flood
+        // would otherwise grow the log by a line a command.
+        if (sender.PlayerIndex < 0 || sender.PlayerIndex >= MaxPeers)
+            return false;
+        Refusals& refusals = m_Refusals[static_cast<size_t>(sender.PlayerIndex)];
+        if (refusals.count++ == 0) {
+            refusals.firstFrame = LocalSimulationFrame();
+            refusals.first = fmt::format("{}: {}", command.Describe(), refusal.what());
+            Log::Warning("Refusing a user command from player {}: {} (any more of its refusals are counted)",
+                         sender.PlayerIndex, refusals.first);
+        }
         return false;
     }
 }

@@ -53,8 +53,11 @@ public:
     void Init(std::string_view matchId, std::uint32_t randomSeed);
     /// Makes room for the turns of a match that lasts that long, up to half an hour.
     void ReserveTurns(Fixed64 matchSeconds);
-    /// Stops listening to the other device.
+    /// Stops listening to the other device, and reports the refusals.
     void Destroy();
+    /// Logs, for each side of which the rules refused more than one command since the last report, how many they
+    /// refused and the first: with the line that told of that first one, two lines a side, however many it sent.
+    void ReportRefusals();
     /// Runs as many frames as the time and the turns allow, then keeps the peers up to date.
     void Tick(bool advanceSimulation, float timeDelta);
 
@@ -178,6 +181,14 @@ private:
     std::array<std::vector<UserCommandPtr>, MaxPeers> m_ComputerCommands;
     int m_LastExecutedTurn = -1;
     int m_RefusedCommands = 0;
+    /// Those of each sender, by player index, which a sender who floods the match with them cannot make into as many
+    /// lines of the log.
+    struct Refusals {
+        int count = 0;
+        int firstFrame = 0;
+        std::string first;
+    };
+    std::array<Refusals, MaxPeers> m_Refusals;
     /// By player index.
     std::vector<Peer> m_Peers;
     float m_SimulationTickAccumulator = 0;

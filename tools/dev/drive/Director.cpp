@@ -194,6 +194,8 @@ const ServerAddress& Director::StartServer(std::vector<std::string> options) {
         SetNetwork(loss.value_or(0), delay.value_or(0));
     if (m_Network)
         options.insert(options.end(), {"--relay-address", fmt::format("127.0.0.1:{}", m_Network->Port())});
+    // A journey plays the computer as fast as it can, which no match on the server's clock could be played as.
+    options.emplace_back("--any-pace");
     std::filesystem::create_directories(ServerFolder());
     m_ServerAddress =
         m_Server.emplace(ServerFolder(), m_ServerAddress ? m_ServerAddress->port : 0, options, ServerLog()).Address();
