@@ -353,7 +353,9 @@ void Rules::GameComplete(Request& request) {
                 : found.value_or(checked ? Outcome::Loss : Judge(result, state, match.OpponentOf(player)));
     request.scriptData["endSkillRating"] = Record(request.realm, request.account, match, outcome);
     const bool claimedWin = result == Constants::Result::Win;
+    // The answer says why a claim paid nothing, for whoever reads it; a game shows the rating that it was given.
     if (tooSoon) {
+        request.scriptData["unpaid"] = "Its turns could not have been played by now";
         Log::Warning("Player {} claims match {} {} s before its {} frames could have been played, after those of the "
                      "matches paid before it: it counts as a loss and pays nothing",
                      request.account.id, match.id, soonestEnd - request.Now(), match.frames);
@@ -361,6 +363,7 @@ void Rules::GameComplete(Request& request) {
     }
     if (checked && (!found || (*found == Outcome::Win) != claimedWin)) {
         // A loss reported as a loss is the same loss whether or not the clock ended it level.
+        request.scriptData["unpaid"] = found ? "Its turns decide otherwise" : "Its turns cannot show it";
         Log::Warning("Player {} reports a {} in match {}, which its turns {}: it pays nothing", request.account.id,
                      claimedWin ? "win" : "loss", match.id, found ? "decide otherwise" : "cannot show");
         return;

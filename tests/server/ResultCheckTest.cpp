@@ -538,8 +538,10 @@ TEST_F(BoundedChecks, CannedRecordsClaimedAtOncePayNothing) {
             // An idle side loses to the computer, and a loss pays experience and counts for the quests.
             claims.emplace_back(&cheat, ClaimOfAWin(match).Set("Result", static_cast<int>(Result::Lose)));
         }
-        for (const BackendResponse& answer : SendAtOnce(claims))
+        for (const BackendResponse& answer : SendAtOnce(claims)) {
             EXPECT_EQ(PaidBy(answer.ScriptData()), Paid());
+            EXPECT_EQ(answer.ScriptData().value("unpaid", ""), "Its turns could not have been played by now");
+        }
         checks.Admin({"clock", "600"});
         for (const BackendResponse& answer : SendAtOnce(claims))
             EXPECT_EQ(PaidBy(answer.ScriptData()), Paid());
