@@ -141,11 +141,15 @@ std::vector<RelayedTurns::EmptySeat> RelayedTurns::TakeEmptySeats(Clock::duratio
         for (int index = 0; index < Simulation::MaxPeers; ++index) {
             Side& absent = match.sides[index];
             const Side& other = match.sides[1 - index];
-            if (!other.joined || now - other.heard > HeardWithin || other.highestTurn <= absent.highestTurn)
+            if (!other.seated || now - other.heard > HeardWithin)
                 continue;
+            // One whose seat is free has gone already, after the seat's grace or its goodbye, and the other stops
+            // sending once it hears so.
+            const bool gone = absent.left && !absent.seated;
             const Clock::time_point since =
                 std::max(absent.joined ? absent.progressed : match.begun.value_or(now), other.heardSince);
-            if (now - since >= grace && !std::exchange(absent.namedEmpty, true))
+            const bool away = other.highestTurn > absent.highestTurn && now - since >= grace;
+            if ((gone || away) && !std::exchange(absent.namedEmpty, true))
                 empty.push_back({matchId, index});
         }
     return empty;

@@ -53,8 +53,9 @@ public:
 
     /// The sides that have been absent for `grace` while the other side, heard all along, waits on their turns: one
     /// that has not taken its seat since the other took theirs, or one that has sent no new turn since it took its seat
-    /// or since its last one. In lock-step the side that waits is the one ahead, so neither is named while both play or
-    /// once both have stopped. Each is named once.
+    /// or since its last one; and one whose seat is free while the other, heard of late, still holds theirs. In
+    /// lock-step the side that waits is the one ahead, so neither is named while both play or once both have stopped.
+    /// Each is named once.
     std::vector<EmptySeat> TakeEmptySeats(Clock::duration grace, Clock::time_point now = Clock::now());
 
     void Forget(const std::string& matchId);

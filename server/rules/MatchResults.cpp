@@ -411,8 +411,10 @@ void SettleEmptySeats(Realm& realm) {
         return;
     const auto grace = std::chrono::duration_cast<RelayedTurns::Clock::duration>(realm.options.SeatGrace);
     for (const auto& [matchId, index] : realm.relayed->TakeEmptySeats(grace)) {
+        // The relay of an earlier run heard the start of the match, and this one may have heard neither side's turns
+        // unbroken, so it cannot tell who is behind.
         std::optional<MatchRecord> match = realm.store.FindMatch(matchId);
-        if (!match || match->participants.size() != 2)
+        if (!match || match->participants.size() != 2 || !realm.matchesStartedHere.contains(matchId))
             continue;
         const auto absent = std::ranges::find(match->participants, index + 1, &Participant::peerId);
         if (absent == match->participants.end())

@@ -72,7 +72,8 @@ bool VoidLostMatch(Realm& realm, MatchRecord& match, Account& asker);
 std::optional<std::string> TakeVoidedMatch(Realm& realm, Account& account);
 
 /// Counts each side that the relay finds away for the seat's grace, while the other waits on it, as having quit, and
-/// tells the other, whose game then ends the match as won.
+/// tells the other, whose game then ends the match as won. Only in matches that this run of the server started, whose
+/// turns its relay has heard from the first.
 void SettleEmptySeats(Realm& realm);
 /// Counts the player's last match as lost if they left it unreported and the opponent went on to win.
 void SettleDesertedMatch(Realm& realm, Account& account);

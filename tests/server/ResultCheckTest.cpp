@@ -116,14 +116,16 @@ TEST(RelayedTurns, KeepEachSidesOwnTurnsAsTheyWereFirstPassedOn) {
 }
 
 // A side is named once it has been away for the seat's grace while the other, heard all along, waits on its turns:
-// one that never came, one that came and sent nothing, one that stopped. In lock-step the side that waits is the one
-// ahead, so neither is named while both play, once both have stopped, or while the one who waits is unheard itself;
-// a stall of the relay starts the wait again; and a turn numbered far beyond what was sent is no play.
+// one that never came, one that came and sent nothing, one that stopped; or once its seat is free. In lock-step the
+// side that waits is the one ahead, so neither is named while both play, once both have stopped, or while the one who
+// waits is unheard itself; a stall of the relay starts the wait again; and a turn numbered far beyond what was sent is
+// no play.
 TEST(RelayedTurns, NameASideThatTheOtherWaitsOnOnceItHasBeenAwayForTheGrace) {
     using Clock = Server::RelayedTurns::Clock;
     constexpr auto Grace = 45s;
     constexpr int T = Simulation::TurnBuffer;
     constexpr int Joins = -1;
+    constexpr int Leaves = -2;
     constexpr int FarAhead = T + 900;
     /// Each second from `from` to `to`, a side takes its seat or sends its own turns up to a number.
     struct Step {
@@ -158,6 +160,14 @@ TEST(RelayedTurns, NameASideThatTheOtherWaitsOnOnceItHasBeenAwayForTheGrace) {
          58,
          {}},
         {"both have stopped", {{0, 0, 0, Joins}, {0, 0, 1, Joins}, {1, 100, 0, T + 5}, {1, 100, 1, T + 5}}, 100, {}},
+        {"bob's seat is free",
+         {{0, 0, 0, Joins}, {0, 0, 1, Joins}, {1, 10, 0, T + 5}, {1, 9, 1, T + 4}, {10, 10, 1, Leaves}},
+         11,
+         {1}},
+        {"bob's seat is free, but ann is unheard",
+         {{0, 0, 0, Joins}, {0, 0, 1, Joins}, {1, 10, 0, T + 5}, {1, 9, 1, T + 4}, {10, 10, 1, Leaves}},
+         20,
+         {}},
         {"bob's turn far ahead", {{0, 0, 0, Joins}, {0, 0, 1, Joins}, {1, 46, 0, T + 3}, {1, 1, 1, FarAhead}}, 46, {1}},
     };
     const std::string id(MatchId);
@@ -174,6 +184,9 @@ TEST(RelayedTurns, NameASideThatTheOtherWaitsOnOnceItHasBeenAwayForTheGrace) {
                 if (upTo == Joins) {
                     relayed.NoteJoining(id, side, at);
                     seated[side] = true;
+                } else if (upTo == Leaves) {
+                    relayed.NoteLeaving(id, side);
+                    seated[side] = false;
                 } else {
                     // Only what reached the other side's game is kept, but all shows how far the sender has played.
                     relayed.Take(id, side, UpdateFrom(MatchId, side, TurnsWith(upTo == FarAhead ? upTo : T, upTo)),
