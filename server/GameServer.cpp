@@ -103,7 +103,7 @@ void GameServer::OpenPorts() {
             const std::optional<std::string> seat = m_SeatTokens.SubjectOfToken(TokenPurpose::Relay, token);
             return seat ? std::optional(Seat::FromText(*seat)) : std::nullopt;
         },
-        *m_RelayedTurns);
+        *m_RelayedTurns, std::chrono::duration_cast<std::chrono::steady_clock::duration>(m_Realm.options.SeatGrace));
 }
 
 } // namespace Stonefray::Server

@@ -27,6 +27,9 @@ struct Options {
     ConnectionLimits Connections;
     /// How long a reported result waits for the records of the match, from which the server decides it.
     std::chrono::duration<double> ReplayWait{4};
+    /// How long the relay keeps the seat of a player who has dropped, and how long a match waits on a side that has not
+    /// come or sends nothing before that side loses as a quitter does.
+    std::chrono::duration<double> SeatGrace{45};
     /// How many matches are played again at once. With none, every result is taken at its word.
     int CheckThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
     /// A checked match pays only once its frames could have been played since it was found. Off only for the

@@ -99,6 +99,11 @@ void Sessions::Update() {
     for (const Deferred& deferred : due)
         Handle(deferred.id, deferred.body, deferred.deferrals + 1);
     Guarded([&] { Friends::EndLapsedChallenges(m_Realm); });
+    Guarded([&] {
+        Database::Transaction transaction = m_Realm.store.Begin();
+        SettleEmptySeats(m_Realm);
+        transaction.Commit();
+    });
     PushPosted();
 }
 

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     std::optional<double> computerWait;
     std::optional<double> signInWithin;
     std::optional<double> replayWait;
+    std::optional<double> seatGrace;
     std::vector<std::string> adminWords;
 
     CLI::App app("The backend and the relay of Stonefray.");
@@ -70,6 +71,11 @@ int main(int argc, char** argv) {
     app.add_option("--replay-wait", replayWait, "How long a result waits for the records that check it (4)")
         ->type_name("SECONDS")
         ->check(CLI::Range(0.0, 60.0));
+    app.add_option("--seat-grace", seatGrace,
+                   "How long a dropped player's seat is kept, and a side that has not come or sends nothing is waited "
+                   "for (45)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(1.0, 600.0));
     app.add_option("--check-threads", options.CheckThreads,
                    "How many finished matches are played again at once; 0 takes every result at its word")
         ->type_name("N")
@@ -93,6 +99,8 @@ int main(int argc, char** argv) {
     if (replayWait)
         options.ReplayWait = std::chrono::duration<double>(*replayWait);
     options.CheckPace = !anyPace;
+    if (seatGrace)
+        options.SeatGrace = std::chrono::duration<double>(*seatGrace);
     if (signInWithin)
         options.Connections.signInWithin = std::chrono::duration<double>(*signInWithin);
     if (const char* secret = std::getenv(Protocol::ApiSecretVariable))

@@ -33,8 +33,9 @@ constexpr int PruneEvery = 1200;
 
 } // namespace
 
-Relay::Relay(const std::string& host, std::uint16_t port, FindSeat findSeat, RelayedTurns& turns)
-    : m_Host(host, port), m_FindSeat(std::move(findSeat)), m_Turns(turns) {}
+Relay::Relay(const std::string& host, std::uint16_t port, FindSeat findSeat, RelayedTurns& turns,
+             Clock::duration seatGrace)
+    : m_Host(host, port), m_FindSeat(std::move(findSeat)), m_Turns(turns), m_SeatGrace(seatGrace) {}
 
 void Relay::Receive() {
     for (int handled = 0; handled < MaxEventsPerCall; ++handled) {
@@ -44,7 +45,7 @@ void Relay::Receive() {
         switch (event->type) {
         case EnetHost::Event::Type::Connected: m_Connections[event->connection] = {Clock::now()}; break;
         case EnetHost::Event::Type::Disconnected:
-            Drop(event->connection, event->forGood ? LeavingGrace : ReconnectGrace);
+            Drop(event->connection, event->forGood ? std::optional<Clock::duration>(LeavingGrace) : std::nullopt);
             break;
         case EnetHost::Event::Type::Received: OnFrame(*event); break;
         }
@@ -84,10 +85,12 @@ void Relay::OnFrame(const EnetHost::Event& event) {
     connection.lastHeard = Clock::now();
     if (kind == Frame::Packet && event.frame.size() >= PacketHeaderBytes && connection.recentBytes < ByteAllowance &&
         std::ranges::count(PlayerOpCodes, event.frame[1]) != 0) {
-        // Only turns that reached the other game are part of the match that it played.
-        if (Forward(*connection.seat, event) > 0 && event.frame[1] == PeerUpdateOpCode)
+        // Only turns that reached the other game are part of the match that it played, but all show how far the
+        // sender has come, and so whether it is the one that the other waits on.
+        const bool passedOn = Forward(*connection.seat, event) > 0;
+        if (event.frame[1] == PeerUpdateOpCode)
             m_Turns.Take(connection.seat->matchId, connection.seat->peerId - 1,
-                         std::span(event.frame).subspan(PacketHeaderBytes));
+                         std::span(event.frame).subspan(PacketHeaderBytes), passedOn);
         // One acknowledgement for each packet taken, however it came, so that the game can count what was lost on
         // the way here and back. A packet beyond the allowance, or one that no game may send, is not taken.
         m_Host.Send(event.connection, RelayDelivery::Unreliable,
@@ -133,14 +136,14 @@ int Relay::Forward(const Seat& sender, const EnetHost::Event& event) {
     return reached;
 }
 
-void Relay::Drop(ConnectionId id, Clock::duration keepSeat) {
+void Relay::Drop(ConnectionId id, std::optional<Clock::duration> keepSeat) {
     m_Host.Drop(id);
     if (const auto entry = m_Connections.extract(id); entry && entry.mapped().seat) {
         // Only the connection that holds the seat gives it up, never one it has replaced.
         const Seat& seat = *entry.mapped().seat;
         Occupant& occupant = m_Rooms.at(seat.matchId)[seat.peerId];
         if (occupant.connection == id)
-            occupant = {.keptUntil = Clock::now() + keepSeat};
+            occupant = {.keptUntil = Clock::now() + keepSeat.value_or(m_SeatGrace)};
     }
 }
 

@@ -21,7 +21,9 @@ public:
 
     using FindSeat = std::function<std::optional<Seat>(std::string_view token)>;
 
-    Relay(const std::string& host, std::uint16_t port, FindSeat findSeat, RelayedTurns& turns);
+    /// `seatGrace` is how long a seat is kept for a player who has dropped.
+    Relay(const std::string& host, std::uint16_t port, FindSeat findSeat, RelayedTurns& turns,
+          std::chrono::steady_clock::duration seatGrace);
 
     int Socket() const { return m_Host.Socket(); }
     /// Handles whatever has arrived, and acknowledges each player's packet to its sender.
@@ -34,11 +36,9 @@ private:
 
     /// A game that is told its opponent has gone plays on without them, so the word must be true: were they still
     /// playing, the two worlds would part. A game that has said goodbye is given a moment, in case its last turns are
-    /// still on their way; one that has merely dropped keeps its seat for longer than a game goes on reconnecting
-    /// (sixteen attempts of at most 2.5 s), since on a bad network even a fresh connection's hello can take many
-    /// seconds to arrive.
+    /// still on their way; one that has merely dropped keeps its seat for the seat's grace, longer than a game goes on
+    /// reconnecting, since on a bad network even a fresh connection's hello can take many seconds to arrive.
     static constexpr std::chrono::milliseconds LeavingGrace{1500};
-    static constexpr std::chrono::seconds ReconnectGrace{45};
 
     struct Connection {
         Clock::time_point lastHeard;
@@ -65,8 +65,8 @@ private:
     void Admit(ConnectionId id, std::string_view token);
     /// Gives the number of players that it reached.
     int Forward(const Seat& sender, const EnetHost::Event& event);
-    /// Keeps the seat that it held for so long.
-    void Drop(ConnectionId id, Clock::duration keepSeat = ReconnectGrace);
+    /// Keeps the seat that it held for so long, or for the seat's grace.
+    void Drop(ConnectionId id, std::optional<Clock::duration> keepSeat = std::nullopt);
     void FreeDesertedSeats();
     void Announce(const std::string& matchId, RelayProtocol::Frame news, int peerId);
     void RepeatNews();
@@ -74,6 +74,7 @@ private:
     EnetHost m_Host;
     FindSeat m_FindSeat;
     RelayedTurns& m_Turns;
+    Clock::duration m_SeatGrace;
     std::map<ConnectionId, Connection> m_Connections;
     std::map<std::string, Room> m_Rooms;
     /// By match id, then by the peer id it concerns.

@@ -24,9 +24,15 @@ std::optional<SimulationTurn> Decoded(const Bytes& bytes) {
     return std::move(one.m_Turns.front());
 }
 
+/// A side unheard for longer than this has stopped, or lost its connection for a while. Its opponent is away only
+/// for as long as it has been heard from since: after a stall of the relay, or its own reconnect, the wait begins
+/// again.
+constexpr auto HeardWithin = std::chrono::seconds(5);
+
 } // namespace
 
-void RelayedTurns::Take(const std::string& matchId, int playerIndex, ByteSpan payload, Clock::time_point now) {
+void RelayedTurns::Take(const std::string& matchId, int playerIndex, ByteSpan payload, bool passedOn,
+                        Clock::time_point now) {
     if (playerIndex < 0 || playerIndex >= Simulation::MaxPeers)
         return;
     RawBinarySerialiser reader(payload);
@@ -39,8 +45,19 @@ void RelayedTurns::Take(const std::string& matchId, int playerIndex, ByteSpan pa
     Match& match = m_Matches[matchId];
     match.lastHeard = now;
     Side& side = match.sides[playerIndex];
+    if (now - side.heard > HeardWithin)
+        side.heardSince = now;
+    side.heard = now;
     for (const SimulationTurn& turn : update.m_TurnStreams[playerIndex].m_Turns) {
         if (turn.m_TurnNumber >= TurnStream::MaxTurnsInAMatch)
+            continue;
+        // Only an unbroken run counts as play, so that a turn numbered far ahead shows nothing.
+        if (turn.m_TurnNumber > side.highestTurn &&
+            turn.m_TurnNumber <= std::max(side.highestTurn, Simulation::TurnBuffer - 1) + 1) {
+            side.highestTurn = turn.m_TurnNumber;
+            side.progressed = now;
+        }
+        if (!passedOn)
             continue;
         if (std::ssize(side.turns) <= turn.m_TurnNumber)
             side.turns.resize(turn.m_TurnNumber + 1);
@@ -55,7 +72,14 @@ void RelayedTurns::NoteJoining(const std::string& matchId, int playerIndex, Cloc
     const std::scoped_lock lock(m_Mutex);
     Match& match = m_Matches[matchId];
     match.lastHeard = now;
-    match.sides[playerIndex].seated = true;
+    match.begun = match.begun.value_or(now);
+    Side& side = match.sides[playerIndex];
+    side.seated = true;
+    // A side that comes back has its time counted from its last turn, not from its return.
+    if (!side.joined) {
+        side.joined = now;
+        side.progressed = now;
+    }
 }
 
 void RelayedTurns::NoteLeaving(const std::string& matchId, int playerIndex) {
@@ -108,6 +132,27 @@ bool RelayedTurns::IsSeated(const std::string& matchId, int playerIndex) const {
     const auto match = m_Matches.find(matchId);
     return match != m_Matches.end() && playerIndex >= 0 && playerIndex < Simulation::MaxPeers &&
            match->second.sides[playerIndex].seated;
+}
+
+std::vector<RelayedTurns::EmptySeat> RelayedTurns::TakeEmptySeats(Clock::duration grace, Clock::time_point now) {
+    std::vector<EmptySeat> empty;
+    const std::scoped_lock lock(m_Mutex);
+    for (auto& [matchId, match] : m_Matches)
+        for (int index = 0; index < Simulation::MaxPeers; ++index) {
+            Side& absent = match.sides[index];
+            const Side& other = match.sides[1 - index];
+            if (!other.seated || now - other.heard > HeardWithin)
+                continue;
+            // One whose seat is free has gone already, after the seat's grace or its goodbye, and the other stops
+            // sending once it hears so.
+            const bool gone = absent.left && !absent.seated;
+            const Clock::time_point since =
+                std::max(absent.joined ? absent.progressed : match.begun.value_or(now), other.heardSince);
+            const bool away = other.highestTurn > absent.highestTurn && now - since >= grace;
+            if ((gone || away) && !std::exchange(absent.namedEmpty, true))
+                empty.push_back({matchId, index});
+        }
+    return empty;
 }
 
 void RelayedTurns::Forget(const std::string& matchId) {

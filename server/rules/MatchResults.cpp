@@ -455,6 +455,33 @@ void RecordCheck(Realm& realm, const ResultChecker::Verdict& verdict) {
     }
 }
 
+void SettleEmptySeats(Realm& realm) {
+    if (!realm.relayed)
+        return;
+    const auto grace = std::chrono::duration_cast<RelayedTurns::Clock::duration>(realm.options.SeatGrace);
+    for (const auto& [matchId, index] : realm.relayed->TakeEmptySeats(grace)) {
+        // The relay of an earlier run heard the start of the match, and this one may have heard neither side's turns
+        // unbroken, so it cannot tell who is behind.
+        std::optional<MatchRecord> match = realm.store.FindMatch(matchId);
+        if (!match || match->participants.size() != 2 || !realm.matchesStartedHere.contains(matchId))
+            continue;
+        const auto absent = std::ranges::find(match->participants, index + 1, &Participant::peerId);
+        if (absent == match->participants.end())
+            continue;
+        const Participant& present = *match->OpponentOf(*absent);
+        // A side whose game has sent its record, or has reported, has ended the match and waits on nobody.
+        std::optional<Account> account = realm.store.FindAccount(absent->playerId);
+        if (!account || absent->outcome != Outcome::Unreported || present.outcome != Outcome::Unreported ||
+            !realm.store.ReplaysOf(match->id).empty())
+            continue;
+        Log::Info("Side {} of match {} has been away for {:.0f} s: it loses as a quitter does", index, match->id,
+                  realm.options.SeatGrace.count());
+        Record(realm, *account, *match, Outcome::Abandoned);
+        realm.store.Save(*account);
+        realm.store.Post(present.playerId, NewMessage(Protocol::OpponentQuitMessage, {{"matchId", match->id}}));
+    }
+}
+
 void SettleDesertedMatch(Realm& realm, Account& account) {
     std::optional<MatchRecord> match = realm.store.FindMatch(account.currentMatch);
     const Participant* opponent = match ? match->OpponentOf(*match->Find(account.id)) : nullptr;

@@ -71,6 +71,10 @@ bool VoidLostMatch(Realm& realm, MatchRecord& match, Account& asker);
 /// The voided match that the player's game has not yet been told of, which the player is then done with.
 std::optional<std::string> TakeVoidedMatch(Realm& realm, Account& account);
 
+/// Counts each side that the relay finds away for the seat's grace, while the other waits on it, as having quit, and
+/// tells the other, whose game then ends the match as won. Only in matches that this run of the server started, whose
+/// turns its relay has heard from the first.
+void SettleEmptySeats(Realm& realm);
 /// Counts the player's last match as lost if they left it unreported and the opponent went on to win.
 void SettleDesertedMatch(Realm& realm, Account& account);
 

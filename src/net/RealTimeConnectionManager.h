@@ -36,6 +36,10 @@ public:
     /// loss each way only a third of the relay's acknowledgements come back, and a second without one is common. Four
     /// seconds without a word, when the opponent's updates come through the relay as well, is not.
     static constexpr float ReconnectThresholdSeconds = 4;
+    /// Silence from the relay after which the device's own connection is taken to be at fault for the opponent's
+    /// silence too: at 40% loss each way, two seconds without one of the ten answers to what we send is rare, and
+    /// the opponent is called silent only after three.
+    static constexpr float ServerSilentSeconds = 2;
     /// The player is not troubled with fewer attempts than this.
     static constexpr int ConnectionsIssuesAttemptsThreshold = 2;
     static constexpr int KeepAliveHtz = 5;
@@ -69,6 +73,9 @@ public:
     bool IsActive() const { return m_IsActive; }
     /// Whether the relay has acknowledged the present connection.
     bool IsConnectedToServer() const override { return m_IsConnectedToServer; }
+    bool IsServerSilent() const override {
+        return !m_IsConnectedToServer || m_ReconnectCount > 0 || m_TimeSinceLastServerAck > ServerSilentSeconds;
+    }
     RelayState SessionState() const { return m_Relay.State(); }
     int ActivePeerCount() const override;
     bool IsPeerActive(int peerId) const override;

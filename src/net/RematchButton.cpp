@@ -22,6 +22,7 @@ namespace {
 
 constexpr char StartingTerm[] = "BUTTON_STARTING_REMATCH";
 constexpr char FailedTerm[] = "BUTTON_REMATCH_FAILED";
+constexpr char OpponentLeftTerm[] = "BUTTON_REMATCH_OPPONENT_LEFT";
 
 /// None once the player has left.
 MatchInstance* FinishedMatch() {
@@ -34,6 +35,13 @@ int LocalIndex() {
 
 int RemoteIndex() {
     return 1 - LocalIndex();
+}
+
+/// The opponent quit the match, or never came back to it, and is not there to agree.
+bool OpponentLeft() {
+    const Ref<GameManager> game = GameManager::Instance();
+    const std::optional<int> leaver = game ? game->ForfeitedBy() : std::nullopt;
+    return leaver && *leaver == RemoteIndex();
 }
 
 VoteRematchPacket Vote(int playerIndex, bool wantRematch) {
@@ -49,6 +57,12 @@ void RematchButton::OnEnable() {
     const MatchInstance* match = FinishedMatch();
     if (!match || !match->GameMode->Game().enable_rematch)
         return DeactivateSceneObject(RematchButtonRoot);
+    if (!match->Details->IsVsAI() && OpponentLeft()) {
+        // Nothing that the opponent's device could send would change that, so nothing is listened for.
+        Button->SetText(OpponentLeftTerm);
+        Button->SetInputEnabled(false);
+        return;
+    }
     VoteRematchPacket::OnVoteRematchPacket.Add(this, &RematchButton::OnVoteRematchPacket);
     IRelayLink::OnPeerConnectionStateChanged.Add(this, &RematchButton::OnPeerStateChanged);
     // The opponent may have voted before these results were shown.
@@ -71,6 +85,7 @@ void RematchButton::OnDisable() {
 void RematchButton::Validate(Lint& lint) const {
     lint.RequireTerm(*this, StartingTerm);
     lint.RequireTerm(*this, FailedTerm);
+    lint.RequireTerm(*this, OpponentLeftTerm);
     if (!Button || !ResultsDoneButton)
         lint.Error(*this, "Button and ResultsDoneButton must be set");
 }

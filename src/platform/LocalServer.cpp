@@ -100,6 +100,11 @@ void LocalServer::Freeze() const {
         kill(m_ProcessId, SIGSTOP);
 }
 
+void LocalServer::Thaw() const {
+    if (m_ProcessId > 0)
+        kill(m_ProcessId, SIGCONT);
+}
+
 void LocalServer::Terminate() const {
     if (m_ProcessId > 0)
         kill(m_ProcessId, SIGTERM);

@@ -34,8 +34,10 @@ public:
 
     const ServerAddress& Address() const { return m_Address; }
     bool HasEnded() const;
-    /// Stops the server in its tracks, as a hang would. Only Kill gets rid of it after that.
+    /// Stops the server in its tracks, as a hang would, until it is thawed. Only Kill gets rid of it then.
     void Freeze() const;
+    /// Lets a frozen server go on.
+    void Thaw() const;
     /// Ends the server without warning, as a crash would.
     void Kill();
     /// Asks the server to stop, as an operator's signal does.

@@ -1,8 +1,11 @@
 #include "support/TestServer.h"
 
+#include "battle/sim/Simulation.h"
+#include "battle/sim/turns/PeerUpdate.h"
 #include "dev/Loopback.h"
 #include "dev/LossyForwarder.h"
 #include "devtools/debugmenu/NetStats.h"
+#include "foundation/serialisers/RawBinarySerialiser.h"
 #include "platform/relay/EnetHost.h"
 #include "platform/relay/RelayClient.h"
 #include "server/storage/Database.h"
@@ -24,6 +27,7 @@ using namespace std::chrono_literals;
 using RelayProtocol::Frame;
 using RelayProtocol::ToByte;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
 constexpr int Acknowledgement = 43;
@@ -404,6 +408,94 @@ TEST_F(Relay, ImpostorsAndNoiseDisturbNoMatch) {
     EXPECT_THAT(ann.heard, ElementsAre("45 from 2, 0 bytes"));
     EXPECT_THAT(bob.heard, ElementsAre());
     EXPECT_THAT(third.heard, ElementsAre("ready false with 0"));
+}
+
+/// A match between two new players, on a server that keeps a seat for a few seconds. Each game that plays makes a
+/// new turn five times a second, as a game does while nothing holds it up.
+class EmptySeat : public testing::Test {
+protected:
+    static constexpr auto Grace = 3s;
+
+    struct Side {
+        explicit Side(const TestServer& server) : client(server) { client.LogIn(); }
+
+        void Play() {
+            const auto now = std::chrono::steady_clock::now();
+            if (now < nextTurn)
+                return;
+            nextTurn = now + 200ms;
+            // Nothing is acknowledged, so each update holds every turn so far, as a game's does.
+            TurnStream turns;
+            for (int number = Simulation::TurnBuffer; number <= Simulation::TurnBuffer + turn; ++number)
+                turns.Add({number});
+            ++turn;
+            const int index = match["participants"][0]["id"] == client.Id() ? 0 : 1;
+            PeerUpdate update{.m_FromPlayerIndex = static_cast<std::uint8_t>(index),
+                              .m_MatchIdCheck = Simulation::CalcMatchIdCheck(match["matchId"].get<std::string>())};
+            update.m_TurnStreams[index] = turns;
+            RawBinarySerialiser payload;
+            update.Write(payload);
+            game.Send(42, RelayDelivery::Unreliable, {payload.GetData().begin(), payload.GetData().end()});
+        }
+        bool Told() {
+            client.connection.Update();
+            return std::ranges::count(client.messages, Protocol::OpponentQuitMessage, &BackendMessage::ClassTag) > 0;
+        }
+
+        TestClient client;
+        Json match;
+        Device game;
+        int turn = 0;
+        std::chrono::steady_clock::time_point nextTurn;
+    };
+
+    /// Ann's game always plays; Bob's takes its seat, and plays, only if asked.
+    bool PlayUntil(Side& ann, Side& bob, bool bobJoins, bool bobPlays, std::chrono::milliseconds limit,
+                   const std::function<bool()>& condition) {
+        ann.game.Join(ann.match);
+        if (bobJoins)
+            bob.game.Join(bob.match);
+        return Eventually(
+            [&] {
+                for (Side* side : {&ann, &bob}) {
+                    side->game.Update();
+                    if (side == &ann || bobPlays)
+                        side->Play();
+                }
+                return condition();
+            },
+            limit);
+    }
+
+    TestServer server{{"--computer-wait", "60", "--seat-grace", std::to_string(Grace.count())}};
+};
+
+// An opponent who never takes the seat, or takes it and sends no turn, loses the match as a quitter does once the
+// seat's grace is over, and the one who came is told so that their game ends it as won. Two games that both play are
+// left to it, however long.
+TEST_F(EmptySeat, AnOpponentWhoNeverComesOrSendsNothingLosesAsAQuitterDoes) {
+    const struct {
+        const char* name;
+        bool bobJoins, bobPlays;
+    } cases[] = {{"never comes", false, false}, {"sends nothing", true, false}, {"both play", true, true}};
+    for (const auto& [name, bobJoins, bobPlays] : cases) {
+        SCOPED_TRACE(name);
+        Side ann(server);
+        Side bob(server);
+        for (Side* side : {&ann, &bob})
+            side->client.Send(side->client.SearchRequest("arena"));
+        ann.match = ann.client.TakeMessage(Protocol::MatchFoundMessage);
+        bob.match = bob.client.TakeMessage(Protocol::MatchFoundMessage);
+        if (bobPlays) {
+            EXPECT_FALSE(PlayUntil(ann, bob, bobJoins, bobPlays, 2 * Grace, [&] { return ann.Told() || bob.Told(); }));
+            EXPECT_THAT(server.Admin({"matches"}), HasSubstr(bob.client.Id() + " unreported"));
+            continue;
+        }
+        ASSERT_TRUE(PlayUntil(ann, bob, bobJoins, bobPlays, 30s, [&] { return ann.Told(); }));
+        const std::string list = server.Admin({"matches"});
+        EXPECT_THAT(list, HasSubstr(ann.client.Id() + " unreported"));
+        EXPECT_THAT(list, HasSubstr(bob.client.Id() + " abandoned"));
+    }
 }
 
 } // namespace

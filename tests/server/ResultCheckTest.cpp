@@ -120,6 +120,93 @@ TEST(RelayedTurns, KeepEachSidesOwnTurnsAsTheyWereFirstPassedOn) {
     EXPECT_FALSE(relayed.PeerOf(id, 0));
 }
 
+// A side is named once it has been away for the seat's grace while the other, heard all along, waits on its turns:
+// one that never came, one that came and sent nothing, one that stopped; or once its seat is free. In lock-step the
+// side that waits is the one ahead, so neither is named while both play, once both have stopped, or while the one who
+// waits is unheard itself; a stall of the relay starts the wait again; and a turn numbered far beyond what was sent is
+// no play.
+TEST(RelayedTurns, NameASideThatTheOtherWaitsOnOnceItHasBeenAwayForTheGrace) {
+    using Clock = Server::RelayedTurns::Clock;
+    constexpr auto Grace = 45s;
+    constexpr int T = Simulation::TurnBuffer;
+    constexpr int Joins = -1;
+    constexpr int Leaves = -2;
+    constexpr int FarAhead = T + 900;
+    /// Each second from `from` to `to`, a side takes its seat or sends its own turns up to a number.
+    struct Step {
+        int from, to, side, upTo;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        int askAt;
+        std::vector<int> named;
+    } cases[] = {
+        {"bob never comes", {{0, 0, 0, Joins}, {1, 46, 0, T + 3}}, 46, {1}},
+        {"bob not yet come", {{0, 0, 0, Joins}, {1, 46, 0, T + 3}}, 45, {}},
+        {"bob sends nothing", {{0, 0, 0, Joins}, {10, 10, 1, Joins}, {11, 56, 0, T + 3}}, 56, {1}},
+        {"bob sends nothing yet", {{0, 0, 0, Joins}, {10, 10, 1, Joins}, {11, 56, 0, T + 3}}, 55, {}},
+        {"bob stops", {{0, 0, 0, Joins}, {0, 0, 1, Joins}, {1, 46, 0, T + 5}, {1, 1, 1, T + 3}}, 46, {1}},
+        {"bob stops, but ann is unheard",
+         {{0, 0, 0, Joins}, {0, 0, 1, Joins}, {1, 1, 0, T + 5}, {1, 1, 1, T + 3}},
+         46,
+         {}},
+        {"the relay stalls, and hears ann first",
+         {{0, 0, 0, Joins}, {0, 0, 1, Joins}, {1, 10, 0, T + 5}, {1, 10, 1, T + 4}, {50, 50, 0, T + 6}},
+         50,
+         {}},
+        {"both play",
+         {{0, 0, 0, Joins},
+          {0, 0, 1, Joins},
+          {1, 49, 0, T + 3},
+          {1, 49, 1, T + 3},
+          {50, 58, 0, T + 90},
+          {50, 58, 1, T + 88}},
+         58,
+         {}},
+        {"both have stopped", {{0, 0, 0, Joins}, {0, 0, 1, Joins}, {1, 100, 0, T + 5}, {1, 100, 1, T + 5}}, 100, {}},
+        {"bob's seat is free",
+         {{0, 0, 0, Joins}, {0, 0, 1, Joins}, {1, 10, 0, T + 5}, {1, 9, 1, T + 4}, {10, 10, 1, Leaves}},
+         11,
+         {1}},
+        {"bob's seat is free, but ann is unheard",
+         {{0, 0, 0, Joins}, {0, 0, 1, Joins}, {1, 10, 0, T + 5}, {1, 9, 1, T + 4}, {10, 10, 1, Leaves}},
+         20,
+         {}},
+        {"bob's turn far ahead", {{0, 0, 0, Joins}, {0, 0, 1, Joins}, {1, 46, 0, T + 3}, {1, 1, 1, FarAhead}}, 46, {1}},
+    };
+    const std::string id(MatchId);
+    for (const auto& [name, steps, askAt, named] : cases) {
+        SCOPED_TRACE(name);
+        const Clock::time_point start = Clock::now();
+        Server::RelayedTurns relayed;
+        std::array<bool, 2> seated{};
+        for (int second = 0; second <= askAt; ++second)
+            for (const auto [from, to, side, upTo] : steps) {
+                if (second < from || second > to)
+                    continue;
+                const Clock::time_point at = start + std::chrono::seconds(second);
+                if (upTo == Joins) {
+                    relayed.NoteJoining(id, side, at);
+                    seated[side] = true;
+                } else if (upTo == Leaves) {
+                    relayed.NoteLeaving(id, side);
+                    seated[side] = false;
+                } else {
+                    // Only what reached the other side's game is kept, but all shows how far the sender has played.
+                    relayed.Take(id, side, UpdateFrom(MatchId, side, TurnsWith(upTo == FarAhead ? upTo : T, upTo)),
+                                 seated[1 - side], at);
+                }
+            }
+        const Clock::time_point asked = start + std::chrono::seconds(askAt);
+        std::vector<int> found;
+        for (const Server::RelayedTurns::EmptySeat& seat : relayed.TakeEmptySeats(Grace, asked))
+            found.push_back(seat.playerIndex);
+        EXPECT_EQ(found, named);
+        EXPECT_TRUE(relayed.TakeEmptySeats(Grace, asked).empty()) << "named once";
+    }
+}
+
 // Between people, the check plays what the relay passed on, whoever sends a record and whenever; a device's record
 // only goes on from where the relay stopped hearing its side because the opponent had left. Against the computer,
 // the player's own record is played.

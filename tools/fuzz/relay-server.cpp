@@ -133,7 +133,7 @@ private:
                                       return Server::Seat{std::string(MatchId), peerId};
                               return std::nullopt;
                           },
-                          m_Turns};
+                          m_Turns, std::chrono::seconds(45)};
     std::array<Player, 2> m_Players{Player{.peerId = 1}, Player{.peerId = 2}};
     bool m_Ready = true;
 };

@@ -149,6 +149,8 @@ public:
     void EndGame();
     /// Ends the match at once, lost by that side whatever its wall shows: the opponent of a person who has quit wins.
     void ForfeitBy(int playerIndex);
+    /// The side that left the match and lost it so, if one did.
+    std::optional<int> ForfeitedBy() const { return m_forfeitedBy; }
     /// Quitting: sends the record of the match so far, reports a draw, and leaves when it has been answered.
     void AbandonMatch();
     void ExitGame();

@@ -225,6 +225,18 @@ GameObject* ResultsRewardPanel::AddChest(int chestId) {
     return &item->Owner();
 }
 
+void ResultsOpponentLeft::OnEnable() {
+    const bool left = OpponentLeft();
+    ActivateSceneObject(Notice, left);
+    ActivateSceneObject(Instead, !left);
+}
+
+bool ResultsOpponentLeft::OpponentLeft() {
+    const Ref<GameManager> game = GameManager::Instance();
+    const std::optional<int> leaver = game ? game->ForfeitedBy() : std::nullopt;
+    return leaver && *leaver != GameManager::s_LocalPlayerIndex;
+}
+
 void ResultsChestSlotsFull::OnGameCompleteResponse(const GameCompleteResponse& response) {
     ActivateSceneObject(Notice, MissedAChest(response));
 }

@@ -108,6 +108,20 @@ private:
     DESCRIBE(ResultsChestSlotsFull, ResultsDisplayBase, Notice);
 };
 
+/// Says that the opponent left the match, when that is how it was won: the walls alone would not tell. The notice
+/// takes the place of what compares the two sides' play, which the one who left never finished.
+class ResultsOpponentLeft : public Component {
+public:
+    void OnEnable() override;
+    /// The opponent quit or never came back, and lost the match so.
+    static bool OpponentLeft();
+
+private:
+    Ref<GameObject> Notice, Instead;
+
+    DESCRIBE(ResultsOpponentLeft, Component, Notice, Instead);
+};
+
 /// What the match earned: stars, rating, coins, bricks and a chest.
 class ResultsRewardPanel : public ResultsDisplayBase {
 public:

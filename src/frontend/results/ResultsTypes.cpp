@@ -20,8 +20,8 @@ void RegisterResultsTypes() {
     RegisterTypes<AddPlayerLevelUpItems, PlayerLevelUpItem, ShowLevelUpPopup>();
     RegisterTypes<AddFriendButton>();
     RegisterTypes<ResultsHighlightsPanel, ResultsHighlightsPanelItem, ResultsSummaryPanel, ResultsSummaryPanelItem,
-                  ResultsRewardPanel, ResultsRewardChestItem, ResultsChestSlotsFull, ResultsXPTable,
-                  ResultsPlayerXPSequence, ResultsUnlockedCards, ResultsXPBar>();
+                  ResultsRewardPanel, ResultsRewardChestItem, ResultsChestSlotsFull, ResultsOpponentLeft,
+                  ResultsXPTable, ResultsPlayerXPSequence, ResultsUnlockedCards, ResultsXPBar>();
 }
 
 } // namespace Stonefray

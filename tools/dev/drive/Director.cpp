@@ -161,13 +161,15 @@ void Director::ControlServer(const Words& words) {
         SetNetwork(words.Number(1), words.Count() > 2 ? static_cast<int>(words.Number(2)) : 0);
     } else if (m_Server && words[0] == "freeze") {
         m_Server->Freeze();
+    } else if (m_Server && words[0] == "thaw") {
+        m_Server->Thaw();
     } else if (m_Server && (words[0] == "stop" || words[0] == "kill")) {
         if (words[0] == "kill")
             m_Server->Kill();
         m_Server.reset();
     } else {
         throw std::invalid_argument(
-            "expected start, admin, forge-config, network, or for a running server stop, freeze or kill");
+            "expected start, admin, forge-config, network, or for a running server stop, freeze, thaw or kill");
     }
 }
 

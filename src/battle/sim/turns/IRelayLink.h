@@ -29,6 +29,9 @@ public:
     virtual ~IRelayLink() = default;
 
     virtual bool IsConnectedToServer() const = 0;
+    /// Whether the relay has been quiet with this device for long enough that its own connection is in doubt, not
+    /// only the opponent's: the relay answers every packet that it takes.
+    virtual bool IsServerSilent() const { return !IsConnectedToServer(); }
     /// Not counting this device.
     virtual int ActivePeerCount() const = 0;
     /// Whether the relay counts that peer as present; this device's own id included. A link that keeps no list of

@@ -27,6 +27,13 @@ void RestartTweens(GameObject* object) {
         Tweens::Restart(*object);
 }
 
+/// When the relay has gone quiet with us too, the opponent's silence tells nothing of them: it is our own
+/// connection that has gone, and the relay, which still seats them, has not said that they left.
+bool IsOwnLinkInDoubt() {
+    const Ref<IRelayLink> link = IRelayLink::Current;
+    return link && link->IsServerSilent();
+}
+
 } // namespace
 
 void GameHUD::Awake() {
@@ -96,11 +103,18 @@ void GameHUD::OnServerConnectionStatusChanged(bool hasIssues) {
     if (hasIssues != m_HasServerConnectionIssues)
         LogFile::Msg(hasIssues ? "Connection Issues Begin" : "Connection Issues End");
     m_HasServerConnectionIssues = hasIssues;
-    // A board that waits for a silent opponent's turns is held still, but it is their connection that is at fault,
-    // not ours: saying "Reconnecting" here would blame the wrong player.
+    // A board that waits for a silent opponent's turns is held still. Whose connection is at fault shows in whether
+    // the relay still answers us: if it does, theirs, and saying "Reconnecting" would blame the wrong player; if it
+    // does not, ours, and blaming them would. Once the match is over nothing is held, and nobody blamed.
     const Ref<Simulation> sim = GameManager::Sim();
-    Switch(m_ConnectionIssuesOverlay.Get(), hasIssues);
-    Switch(m_WaitingForOpponentOverlay.Get(), !hasIssues && sim && sim->AwaitsSilentPeer());
+    const Ref<GameManager> game = GameManager::Instance();
+    const bool over = !game || game->CurrentGamestate() > GameManager::GameState::GAME;
+    const bool held = !over && sim && sim->AwaitsSilentPeer();
+    const bool ours = hasIssues || (held && IsOwnLinkInDoubt());
+    Switch(m_ConnectionIssuesOverlay.Get(), ours);
+    Switch(m_WaitingForOpponentOverlay.Get(), held && !ours);
+    if ((ours || over) && std::exchange(m_HasBlamedOpponent, false))
+        Switch(m_OpponentLeftGameComponent.Get(), false);
 }
 
 void GameHUD::OnPeerConnectionTimeOut(const Simulation::Peer& peer) {
@@ -111,6 +125,10 @@ void GameHUD::OnPeerConnectionTimeOut(const Simulation::Peer& peer) {
     const Ref<GameManager> game = GameManager::Instance();
     if (!game || game->CurrentGamestate() > GameManager::GameState::GAME)
         return;
+    // Only one who was said to have gone is said to be back.
+    if (timedOut ? IsOwnLinkInDoubt() : !m_HasBlamedOpponent)
+        return;
+    m_HasBlamedOpponent = timedOut;
     Switch(m_OpponentRejoinedGameComponent.Get(), !timedOut);
     Switch(m_OpponentLeftGameComponent.Get(), timedOut);
     RestartTweens(timedOut ? m_OpponentLeftGameAnim.Get() : m_OpponentRejoinedGameAnim.Get());

@@ -32,6 +32,8 @@ private:
     Ref<GameObject> m_WaitingForOpponentOverlay;
     Ref<GameObject> QuitButton, TauntButton;
     bool m_HasServerConnectionIssues = false;
+    /// The notice that the opponent lost connection is up.
+    bool m_HasBlamedOpponent = false;
 
     DESCRIBE(GameHUD, Component, m_OpponentLeftGameAnim, m_OpponentRejoinedGameAnim, m_OpponentLeftGameComponent,
              m_OpponentRejoinedGameComponent, m_ConnectionIssuesOverlay, m_WaitingForOpponentOverlay, QuitButton,
