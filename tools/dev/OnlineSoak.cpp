@@ -49,8 +49,10 @@ struct Report {
     LossyForwarder::Tally datagrams;
 };
 
+/// Whether two games' results fit one match. A match that ends level is lost by both sides, as the server scores it.
 bool AreOpposite(const std::string& a, const std::string& b) {
-    return (a == "won" && b == "lost") || (a == "lost" && b == "won") || (a == "tied" && b == "tied");
+    return (a == "won" && b == "lost") || (a == "lost" && b == "won") || (a == "lost" && b == "lost") ||
+           (a == "tied" && b == "tied");
 }
 
 class OnlineMatch {
