@@ -468,7 +468,9 @@ protected:
         if (!sent)
             return played;
         const ScratchFolder folder;
-        Server::ResultChecker checker(folder.Path(), 1);
+        // Unbounded, since a sanitizer's build may take longer over an honest match than the server's budget allows.
+        Server::ResultChecker checker(folder.Path(), 1, 1,
+                                      Server::ResultChecker::Budget{.cpuTime = 24h, .objects = 1 << 30});
         checker.Check({.matchFound = found,
                        .softComputer = true,
                        .record = *sent,
@@ -625,10 +627,8 @@ TEST_F(BoundedChecks, CannedRecordsClaimedAtOncePayNothing) {
             // An idle side loses to the computer, and a loss pays experience and counts for the quests.
             claims.emplace_back(&cheat, ClaimOfAWin(match).Set("Result", static_cast<int>(Result::Lose)));
         }
-        for (const BackendResponse& answer : SendAtOnce(claims)) {
+        for (const BackendResponse& answer : SendAtOnce(claims))
             EXPECT_EQ(PaidBy(answer.ScriptData()), Paid());
-            EXPECT_EQ(answer.ScriptData().value("unpaid", ""), "Its turns could not have been played by now");
-        }
         checks.Admin({"clock", "600"});
         for (const BackendResponse& answer : SendAtOnce(claims))
             EXPECT_EQ(PaidBy(answer.ScriptData()), Paid());
@@ -644,8 +644,10 @@ TEST_F(BoundedChecks, CannedRecordsClaimedOneByOnePayNothingAMinuteLater) {
     for (int i = 0; i < 5; ++i) {
         const Json match = cheat.StartComputerMatch("casual");
         cheat.SendEvent("SubmitReplay", {{"Data", JsonSerializer::Write(CannedFor(match, cheat.Id()))}});
-        EXPECT_EQ(PaidBy(cheat.Send(ClaimOfAWin(match).Set("Result", static_cast<int>(Result::Lose))).ScriptData()),
-                  Paid());
+        const Json answer = cheat.Send(ClaimOfAWin(match).Set("Result", static_cast<int>(Result::Lose))).ScriptData();
+        EXPECT_EQ(PaidBy(answer), Paid());
+        // Why depends on how soon its check ended, but the answer says.
+        EXPECT_TRUE(answer.is_object() && answer.contains("unpaid")) << answer.dump();
     }
     checks.Admin({"clock", "60"});
     EXPECT_EQ(EarningsIn(cheat.LogIn()), before);

@@ -209,7 +209,10 @@ public:
                 m_Report.lines.push_back(fmt::format("seed {}: {}", m_Seed, message));
         });
         if (!balance)
-            m_Checker.emplace(m_CheckFolder.Path(), 1);
+            // The server's budget keeps a flood from holding a thread; an honest match under a sanitizer may take
+            // longer than it allows, and the soak checks only honest matches.
+            m_Checker.emplace(m_CheckFolder.Path(), 1, 32,
+                              Server::ResultChecker::Budget{.cpuTime = std::chrono::hours(24), .objects = 1 << 30});
     }
 
     MatchReport Run(std::uint32_t seed) {
