@@ -340,6 +340,16 @@ BackendRequest ClaimOfAWin(const Json& match) {
         .Set("PlayerState", {{"health", 3}, {"opponentHealth", 0}});
 }
 
+/// A record of a match against the computer that holds the player's turns and none of the computer's.
+SerialisableState RecordAgainstTheComputer(const Json& match, const std::string& playerId, const TurnStream& turns) {
+    SerialisableState record{.matchId = match["matchId"]};
+    record.peerDetails.push_back({.playerIndex = 0, .peerId = 1, .playerId = playerId});
+    record.peerDetails.back().SetTurns(turns);
+    record.peerDetails.push_back({.playerIndex = 1, .peerId = 2, .ai = true});
+    record.peerDetails.back().SetTurns(TurnStream());
+    return record;
+}
+
 /// A record of a match against the computer in which the player spawns units in every turn for as long as a match
 /// lasts: about 460 KiB, which the check must not play for long.
 SerialisableState FloodFor(const Json& match, const std::string& playerId) {
@@ -353,12 +363,7 @@ SerialisableState FloodFor(const Json& match, const std::string& playerId) {
                 std::make_shared<UserCommandSpawnUnit>(0, Constants::DefaultDeck[i % 8], 1, i % 10, 1 + i % 4));
         turns.Add(std::move(turn));
     }
-    SerialisableState record{.matchId = match["matchId"]};
-    record.peerDetails.push_back({.playerIndex = 0, .peerId = 1, .playerId = playerId});
-    record.peerDetails.back().SetTurns(turns);
-    record.peerDetails.push_back({.playerIndex = 1, .peerId = 2, .ai = true});
-    record.peerDetails.back().SetTurns(TurnStream());
-    return record;
+    return RecordAgainstTheComputer(match, playerId, turns);
 }
 
 /// A record made once and sent again on every new match against the computer, which plays as it did whatever the
@@ -374,12 +379,7 @@ SerialisableState CannedFor(
                 std::make_shared<UserCommandSpawnUnit>(1, Constants::DefaultDeck[i % 8], 1, i % 10, 12));
         turns.Add(std::move(turn));
     }
-    SerialisableState record{.matchId = match["matchId"]};
-    record.peerDetails.push_back({.playerIndex = 0, .peerId = 1, .playerId = playerId});
-    record.peerDetails.back().SetTurns(turns);
-    record.peerDetails.push_back({.playerIndex = 1, .peerId = 2, .ai = true});
-    record.peerDetails.back().SetTurns(TurnStream());
-    return record;
+    return RecordAgainstTheComputer(match, playerId, turns);
 }
 
 /// Whatever a match can pay, as the profile holds it.
