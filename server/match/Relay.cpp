@@ -83,8 +83,11 @@ void Relay::OnFrame(const EnetHost::Event& event) {
         return;
     }
     connection.lastHeard = Clock::now();
-    if (kind == Frame::Packet && event.frame.size() >= PacketHeaderBytes && connection.recentBytes < ByteAllowance &&
-        std::ranges::count(PlayerOpCodes, event.frame[1]) != 0) {
+    // The game says hello again until it hears its welcome, which may have been lost on the way.
+    if (kind == Frame::Hello && connection.recentBytes < ByteAllowance)
+        Welcome(event.connection, *connection.seat, event.delivery);
+    else if (kind == Frame::Packet && event.frame.size() >= PacketHeaderBytes &&
+             connection.recentBytes < ByteAllowance && std::ranges::count(PlayerOpCodes, event.frame[1]) != 0) {
         // Only turns that reached the other game are part of the match that it played, but all show how far the
         // sender has come, and so whether it is the one that the other waits on.
         const bool passedOn = Forward(*connection.seat, event) > 0;
@@ -117,11 +120,14 @@ void Relay::Admit(ConnectionId id, std::string_view token) {
     }
     room[seat->peerId] = {id};
     m_Connections[id] = {Clock::now(), seat};
+    Welcome(id, *seat, RelayDelivery::Reliable);
+}
 
+void Relay::Welcome(ConnectionId id, const Seat& seat, RelayDelivery delivery) {
     std::vector<std::uint8_t> welcome{ToByte(Frame::Welcome)};
-    for (const auto& [peerId, occupant] : room)
+    for (const auto& [peerId, occupant] : m_Rooms.at(seat.matchId))
         welcome.push_back(static_cast<std::uint8_t>(peerId));
-    m_Host.Send(id, RelayDelivery::Reliable, welcome);
+    m_Host.Send(id, delivery, welcome);
 }
 
 int Relay::Forward(const Seat& sender, const EnetHost::Event& event) {

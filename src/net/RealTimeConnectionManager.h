@@ -27,7 +27,7 @@ public:
 
     /// Players' peer ids start at 1.
     static constexpr int InvalidNetworkPeerId = 0;
-    /// An attempt takes up to five seconds, or ten if its connection is made late, so the game gives up after this
+    /// An attempt takes up to five seconds, or fifteen if its connection is made late, so the game gives up after this
     /// many or after ReconnectLimitSeconds, whichever comes first: with the silence that led to the first, within 40 s,
     /// before the relay, which keeps a dropped player's seat for 45 s, tells the opponent that this player has left.
     static constexpr int MaxReconnectAttempts = 7;

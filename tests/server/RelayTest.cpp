@@ -259,6 +259,53 @@ TEST_F(Relay, AConnectionMadeLateInItsAttemptIsStillWelcomed) {
     EXPECT_EQ(device.heard.front(), "ready true with 1");
 }
 
+// On a lossy network a hello or its welcome is often lost, and ENet waits longer before each resend: the game says
+// hello again until it is welcomed, and the relay welcomes it again each time.
+TEST_F(Relay, AHelloLeftUnansweredIsSaidAgainAndAnsweredAgain) {
+    EnetHost game;
+    const EnetHost::ConnectionId connection = game.Connect(server.Address().host, server.Address().port);
+    ASSERT_TRUE(RunUntil([&] {
+        const auto event = game.Poll();
+        return event && event->type == EnetHost::Event::Type::Connected;
+    }));
+    std::vector<std::uint8_t> hello{ToByte(Frame::Hello)};
+    const std::string token = annsMatch["accessToken"];
+    hello.insert(hello.end(), token.begin(), token.end());
+    int welcomes = 0;
+    for (const RelayDelivery delivery : {RelayDelivery::Reliable, RelayDelivery::Unreliable}) {
+        game.Send(connection, delivery, hello);
+        game.Flush();
+        ASSERT_TRUE(RunUntil([&] {
+            while (const auto event = game.Poll())
+                welcomes += event->type == EnetHost::Event::Type::Received && event->frame[0] == ToByte(Frame::Welcome);
+            return welcomes == (delivery == RelayDelivery::Reliable ? 1 : 2);
+        }));
+    }
+
+    // A relay that lets the first hello of each connection go unanswered still welcomes the game.
+    EnetHost forgetful("127.0.0.1", 0);
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    getsockname(forgetful.Socket(), reinterpret_cast<sockaddr*>(&address), &length);
+    Json match = annsMatch;
+    match["host"] = "127.0.0.1";
+    match["port"] = ntohs(address.sin_port);
+    Device device;
+    device.Join(match);
+    std::map<EnetHost::ConnectionId, int> hellos;
+    ASSERT_TRUE(RunUntil([&] {
+        while (const auto event = forgetful.Poll())
+            if (event->type == EnetHost::Event::Type::Received && event->frame[0] == ToByte(Frame::Hello) &&
+                ++hellos[event->connection] == 2)
+                forgetful.Send(event->connection, RelayDelivery::Reliable,
+                               std::array<std::uint8_t, 2>{ToByte(Frame::Welcome), 1});
+        forgetful.Flush();
+        device.Update();
+        return !device.heard.empty();
+    }));
+    EXPECT_EQ(device.heard.front(), "ready true with 1");
+}
+
 TEST_F(Relay, AnnouncesALeavingButNotAReconnect) {
     SeatBoth();
     bob.relay.Disconnect();

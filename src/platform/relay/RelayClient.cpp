@@ -12,12 +12,19 @@ using namespace RelayProtocol;
 
 /// Two round trips, with room for ENet to resend each step of the handshake twice: on a poor network, with 600 ms
 /// round trips and 40% loss each way, a shorter attempt usually fails, and a fresh one starts the handshake again.
-/// After that a fresh attempt is quicker than ENet's doubling pauses. An attempt whose connection is made has as long
-/// again from then for its welcome: one made late in its time would otherwise be given up while its hello and its
-/// welcome are still being resent, and the next attempt would begin from nothing.
+/// After that a fresh attempt is quicker than ENet's doubling pauses.
 constexpr std::chrono::milliseconds ConnectLimit{5000};
+/// How long an attempt whose connection is made waits from then for its welcome. The relay takes the connection as
+/// made only once our answer to the last step of the handshake reaches it, and discards our hello until then; ENet
+/// repeats that step less and less often, and at 40% loss each way it is still unanswered after five seconds one time
+/// in twenty. An attempt given up then would begin the whole handshake again.
+constexpr std::chrono::milliseconds LinkedLimit{10000};
 /// The owner reconnects sooner, but only from a relay that has acknowledged it at least once.
 constexpr std::chrono::seconds SilenceLimit{6};
+/// Until the welcome comes, the hello is sent again this often besides ENet's own resends, which wait longer each
+/// time: at 40% loss each way a hello and its welcome both arrive only one time in three, so an attempt needs many
+/// tries in its time. The relay answers each with the welcome again.
+constexpr std::chrono::milliseconds HelloRepeat{500};
 
 } // namespace
 
@@ -58,6 +65,7 @@ void RelayClient::Leave() {
 
 void RelayClient::Disconnect() {
     m_Host.reset();
+    m_IsLinked = false;
     m_State = RelayState::Disconnected;
     m_ActivePeers.clear();
     m_Activity.Set(false);
@@ -68,15 +76,21 @@ void RelayClient::Update() {
     while (const auto event = m_Host ? m_Host->Poll() : std::nullopt) {
         switch (event->type) {
         case EnetHost::Event::Type::Connected:
-            m_Deadline = std::chrono::steady_clock::now() + ConnectLimit;
-            SendHello();
+            m_Deadline = std::chrono::steady_clock::now() + LinkedLimit;
+            m_IsLinked = true;
+            SendHello(RelayDelivery::Reliable);
             break;
         case EnetHost::Event::Type::Disconnected: Fail(); break;
         case EnetHost::Event::Type::Received: Guarded([&] { Receive(event->frame); }); break;
         }
     }
-    if (m_Host && (!m_Relay || std::chrono::steady_clock::now() > m_Deadline))
-        Fail();
+    const auto now = std::chrono::steady_clock::now();
+    if (m_Host && (!m_Relay || now > m_Deadline))
+        return Fail();
+    if (m_State == RelayState::Connecting && m_IsLinked && now >= m_NextHello) {
+        SendHello(RelayDelivery::Unreliable);
+        m_Host->Flush();
+    }
 }
 
 void RelayClient::Send(int opCode, RelayDelivery delivery, std::span<const std::uint8_t> payload,
@@ -93,10 +107,11 @@ void RelayClient::Send(int opCode, RelayDelivery delivery, std::span<const std::
     m_Host->Flush();
 }
 
-void RelayClient::SendHello() {
+void RelayClient::SendHello(RelayDelivery delivery) {
     std::vector<std::uint8_t> frame{ToByte(Frame::Hello)};
     frame.insert(frame.end(), m_Configuration->AccessToken.begin(), m_Configuration->AccessToken.end());
-    m_Host->Send(m_Relay, RelayDelivery::Reliable, frame);
+    m_Host->Send(m_Relay, delivery, frame);
+    m_NextHello = std::chrono::steady_clock::now() + HelloRepeat;
 }
 
 void RelayClient::Receive(std::span<const std::uint8_t> frame) {

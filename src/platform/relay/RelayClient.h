@@ -67,7 +67,7 @@ public:
               std::optional<std::span<const int>> targetPeers = std::nullopt);
 
 private:
-    void SendHello();
+    void SendHello(RelayDelivery delivery);
     void Receive(std::span<const std::uint8_t> frame);
     void Fail();
 
@@ -78,6 +78,9 @@ private:
     std::vector<int> m_ActivePeers;
     /// When to give up, unless the relay is heard from.
     std::chrono::steady_clock::time_point m_Deadline;
+    /// Whether ENet's connection of this attempt is made, and when to say hello again if no welcome has come.
+    bool m_IsLinked = false;
+    std::chrono::steady_clock::time_point m_NextHello;
     NetworkActivity m_Activity;
 };
 
