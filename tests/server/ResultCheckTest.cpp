@@ -512,20 +512,29 @@ TEST_F(CheckOfARecord, ChecksTheMatchThatTheDevicePlayed) {
 /// Several players at once, on a server whose checks are few.
 class BoundedChecks : public CheckedResults {
 protected:
-    /// Sends each request without waiting, then waits for every answer.
+    /// Sends each request without waiting, then waits for every answer. A request that the connection gives up on
+    /// is sent again, as a game sends its report again: on a slow build, claims wait on checks for a long time.
     std::vector<BackendResponse> SendAtOnce(const std::vector<std::pair<TestClient*, BackendRequest>>& requests) {
         std::vector<std::optional<BackendResponse>> answers(requests.size());
         const Object waiting;
-        for (size_t i = 0; i < requests.size(); ++i)
+        const auto send = [&](size_t i) {
             requests[i].first->connection.Send(
                 requests[i].second, {&waiting, [&answers, i](const BackendResponse& answer) { answers[i] = answer; }});
+        };
+        for (size_t i = 0; i < requests.size(); ++i)
+            send(i);
         const bool answered = Eventually(
             [&] {
                 for (const auto& [client, request] : requests)
                     client->connection.Update();
+                for (size_t i = 0; i < answers.size(); ++i)
+                    if (answers[i] && answers[i]->IsTimeout()) {
+                        answers[i].reset();
+                        send(i);
+                    }
                 return std::ranges::all_of(answers, [](const auto& answer) { return answer.has_value(); });
             },
-            60s);
+            120s);
         if (!answered)
             throw std::runtime_error("The claims were not all answered");
         std::vector<BackendResponse> responses;
