@@ -1,11 +1,6 @@
 #include "backend/wrappers/Friends.h"
-#include "backend/core/GameSparksManager.h"
-#include "backend/wrappers/Login.h"
-#include "services/Services.h"
 #include "social/friends/FriendsList.h"
-#include "support/EngineTest.h"
-#include "support/TestServer.h"
-#include "tutorial/TutorialManager.h"
+#include "support/GameAgainstTheServer.h"
 
 namespace Stonefray {
 namespace {
@@ -13,41 +8,14 @@ namespace {
 using RequestStatus = BackendWrapper::FriendDetails::RequestStatus;
 namespace Friends = BackendWrapper::Friends;
 
-class FriendsAgainstTheServer : public EngineTest {
+class FriendsAgainstTheServer : public GameAgainstTheServer {
 protected:
-    FriendsAgainstTheServer() { ServerAddress::SetCurrent(server.Address()); }
-    ~FriendsAgainstTheServer() override { ServerAddress::SetCurrent({}); }
-
-    bool Await(const std::function<bool()>& condition) {
-        return Eventually(
-            [&] {
-                Step(10);
-                return condition();
-            },
-            std::chrono::seconds(60));
-    }
-
-    void SignIn() {
-        StartServices();
-        Spawn("FileDownloader: {}");
-        Spawn("TutorialManager: {}").GetComponent<TutorialManager>()->SkipAll = true;
-        Spawn("{GameSparksManager: {}, /Sdk: {BackendSdk: {}}}").GetComponent<GameSparksManager>()->StartGameSparks();
-        bool loggedIn = false;
-        BackendWrapper::Login::DeviceAuthentication(
-            "Warrior", {this, [&] {
-                            BackendWrapper::Login::SendLogin("test", {}, {this, [&](bool) { loggedIn = true; }});
-                        }});
-        ASSERT_TRUE(Await([&] { return loggedIn; }));
-    }
-
     std::optional<RequestStatus> StatusOf(const std::string& playerId) {
         std::optional<RequestStatus> answer;
         Friends::GetFriendRequestStatus(playerId, {this, [&](RequestStatus status) { answer = status; }});
         EXPECT_TRUE(Await([&] { return answer.has_value(); })) << playerId;
         return answer;
     }
-
-    TestServer server;
 };
 
 // The game asks the server whether its player has asked another for a friendship, which a request from an earlier
@@ -65,7 +33,7 @@ TEST_F(FriendsAgainstTheServer, TheRequestStatusIsTheServersWordUnlessTheListHol
         befriended.Do("AcceptFriendRequest", {{"FriendId", sameDevice.Id()}});
         asking.Do("CreateFriendRequest", {{"targetPlayer", sameDevice.Id()}});
     }
-    SignIn();
+    ASSERT_NO_FATAL_FAILURE(SignIn());
 
     const std::pair<const TestClient*, RequestStatus> cases[] = {
         {&stranger, RequestStatus::None},

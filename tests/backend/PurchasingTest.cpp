@@ -1,11 +1,6 @@
-#include "backend/core/GameSparksManager.h"
-#include "backend/wrappers/Login.h"
 #include "data/profile/StonefrayUser.h"
 #include "frontend/shop/PurchaseManager.h"
-#include "services/Services.h"
-#include "support/EngineTest.h"
-#include "support/TestServer.h"
-#include "tutorial/TutorialManager.h"
+#include "support/GameAgainstTheServer.h"
 
 namespace Stonefray {
 namespace {
@@ -14,20 +9,8 @@ using namespace Purchasing;
 using ErrorType = PurchaseError::ErrorType;
 using Outcome = std::optional<PurchaseError>;
 
-class PurchasingAgainstTheServer : public EngineTest {
+class PurchasingAgainstTheServer : public GameAgainstTheServer {
 protected:
-    PurchasingAgainstTheServer() { ServerAddress::SetCurrent(server.Address()); }
-    ~PurchasingAgainstTheServer() override { ServerAddress::SetCurrent({}); }
-
-    bool Await(const std::function<bool()>& condition) {
-        return Eventually(
-            [&] {
-                Step(10);
-                return condition();
-            },
-            std::chrono::seconds(60));
-    }
-
     /// What the server answered, once it has.
     Outcome Buy(const std::string& offerId) {
         std::optional<Outcome> outcome;
@@ -35,8 +18,6 @@ protected:
         EXPECT_TRUE(Await([&] { return outcome.has_value(); })) << offerId;
         return outcome.value_or(PurchaseError("no answer", ErrorType::Other));
     }
-
-    TestServer server;
 };
 
 TEST_F(PurchasingAgainstTheServer, TheServerChargesOnceForADealAndEveryRefusalIsAFailure) {
@@ -46,16 +27,7 @@ TEST_F(PurchasingAgainstTheServer, TheServerChargesOnceForADealAndEveryRefusalIs
         sameDevice.LogIn();
         server.Admin({"grant", sameDevice.Id(), "coins", "300"});
     }
-    StartServices();
-    Spawn("FileDownloader: {}");
-    Spawn("TutorialManager: {}").GetComponent<TutorialManager>()->SkipAll = true;
-    Spawn("{GameSparksManager: {}, /Sdk: {BackendSdk: {}}}").GetComponent<GameSparksManager>()->StartGameSparks();
-    bool loggedIn = false;
-    BackendWrapper::Login::DeviceAuthentication(
-        "Warrior", {this, [&] {
-                        BackendWrapper::Login::SendLogin("test", {}, {this, [&](bool) { loggedIn = true; }});
-                    }});
-    ASSERT_TRUE(Await([&] { return loggedIn; }));
+    ASSERT_NO_FATAL_FAILURE(SignIn());
     Spawn("PurchaseManager: {}");
     ASSERT_TRUE(Await([] { return PurchaseManager::Instance()->IsInitialised(); }));
     PurchaseManager& manager = *PurchaseManager::Instance();

@@ -111,6 +111,14 @@ void GetFriendRequestStatus(const std::string& friendPlayerId, Callback<FriendDe
         });
 }
 
+void MayAskToBeFriends(const std::string& otherPlayerId, Callback<bool> onAnswer) {
+    using Status = FriendDetails::RequestStatus;
+    // The answer is tied to its own owner.
+    GetFriendRequestStatus(otherPlayerId, Callback<Status>::Unowned([onAnswer = std::move(onAnswer)](Status status) {
+                               onAnswer(status != Status::Pending && status != Status::Accepted);
+                           }));
+}
+
 void HandleAcceptFriendResult(const Json& section, PlayerUpdate& update) {
     const FriendDetails added = FriendDetails::FromGSData(section);
     ToastManager::Instance()->AddToastWithAvatar(

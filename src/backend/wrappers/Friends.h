@@ -38,6 +38,10 @@ void RemoveFriend(const std::string& friendPlayerId, Callback<> onComplete);
 /// Whether this player has asked the other to be friends, or is friends with them already. Answers Accepted at once,
 /// without asking the server, for anyone on the friends list, and None for an error, which shows no popup.
 void GetFriendRequestStatus(const std::string& friendPlayerId, Callback<FriendDetails::RequestStatus> onComplete);
+/// Whether this player may still ask the other to be friends: not once they are friends, or either has asked the
+/// other, in this run or an earlier one. The server's word, unless the friends list holds the other; an error, which
+/// shows no popup, leaves the asking open.
+void MayAskToBeFriends(const std::string& otherPlayerId, Callback<bool> onAnswer);
 
 void HandleAcceptFriendResult(const Json& section, PlayerUpdate& update);
 

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "foundation/SceneObjects.h"
 #include "services/analytics/events/SocialEvents.h"
-#include "social/friends/FriendsList.h"
 #include "ui/screens/ToastManager.h"
 #include "ui/widgets/BasicButton.h"
 
@@ -31,9 +30,13 @@ void AddFriendButton::Start() {
         m_opponentId = remote->PlayerId();
         m_opponentIsBot = remote->Details.AIPersonaId().has_value();
     }
-    // A friend, or one who has been asked or has asked.
-    if (FriendsList::Instance().PlayerIdIsFriend(m_opponentId))
-        Button->SetInputEnabled(false);
+    // Whether this player asked the opponent already, in an earlier run too, only the server knows: the button waits
+    // for its word. A computer has no account to ask, so there is nothing to wait for.
+    Button->SetInputEnabled(m_opponentIsBot);
+    if (m_opponentIsBot || m_opponentId.empty())
+        return;
+    BackendWrapper::Friends::MayAskToBeFriends(
+        m_opponentId, {this, [this](bool mayAsk) { Button->SetInputEnabled(mayAsk && !m_opponentLeft); }});
 }
 
 void AddFriendButton::Validate(Lint& lint) const {
@@ -69,8 +72,10 @@ void AddFriendButton::ShowSentToast() {
 
 void AddFriendButton::OnPeerConnectionChanged(int peerId, IRelayLink::PeerConnectionState state) {
     const Ref<Player> remote = Player::GetRemotePlayer();
-    if (remote && state == IRelayLink::PeerConnectionState::Disconnected && peerId == remote->PeerId())
+    if (remote && state == IRelayLink::PeerConnectionState::Disconnected && peerId == remote->PeerId()) {
+        m_opponentLeft = true;
         Button->SetInputEnabled(false);
+    }
 }
 
 } // namespace Stonefray

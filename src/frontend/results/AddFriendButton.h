@@ -27,6 +27,8 @@ private:
     Ref<BasicButton> Button;
     std::string m_opponentId;
     bool m_opponentIsBot = false;
+    /// Their device left the relay: the server's word that comes later must not offer the button again.
+    bool m_opponentLeft = false;
 
     DESCRIBE(AddFriendButton, Component, AddFriendButtonRoot, Button, UI_SendFriendRequest);
 };

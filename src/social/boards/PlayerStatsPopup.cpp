@@ -117,16 +117,16 @@ void PlayerStatsPopup::OnStats(int requestSerial, const std::string& forPlayerId
                         m_GuildId.empty() && user.InGuild() && user.GetGuildPermissions().send_invite);
     // Whether this player asked for the friendship already, in an earlier session too, only the server knows: the
     // button waits for its word.
-    if (AllowFriendRequest(m_PlayerId))
-        BackendWrapper::Friends::GetFriendRequestStatus(
-            m_PlayerId, {this, [this, serial = requestSerial](BackendWrapper::FriendDetails::RequestStatus status) {
-                             using enum BackendWrapper::FriendDetails::RequestStatus;
-                             if (serial != m_requestSerial)
-                                 return;
-                             if (status == Pending || status == Accepted)
-                                 m_sentFriendRequests.insert(m_PlayerId);
-                             ActivateSceneObject(m_FriendRequestButton.Get(), AllowFriendRequest(m_PlayerId));
-                         }});
+    if (AllowFriendRequest(m_PlayerId)) {
+        const auto onAnswer = [this, serial = requestSerial](bool mayAsk) {
+            if (serial != m_requestSerial)
+                return;
+            if (!mayAsk)
+                m_sentFriendRequests.insert(m_PlayerId);
+            ActivateSceneObject(m_FriendRequestButton.Get(), AllowFriendRequest(m_PlayerId));
+        };
+        BackendWrapper::Friends::MayAskToBeFriends(m_PlayerId, {this, onAnswer});
+    }
 
     if (!m_GuildId.empty())
         BackendWrapper::Guild::GetGuildData(
