@@ -46,6 +46,7 @@ void GameHUD::Awake() {
         game->OnPlayersCreated.Add(this, &GameHUD::OnPlayersCreated);
         game->OnBattleReady.Add(this, &GameHUD::OnBattleReady);
         game->OnLeaveBattle.Add(this, &GameHUD::OnLeaveBattle);
+        game->OnGameStateChanged.Add(this, &GameHUD::OnGameStateChanged);
     }
     IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);
     IRelayLink::OnServerConnectionStatusChanged.Add(this, &GameHUD::OnServerConnectionStatusChanged);
@@ -69,6 +70,11 @@ void GameHUD::OnDestroy() {
         sim->OnPeerConnectionTimeout.Remove(this, &GameHUD::OnPeerConnectionTimeOut);
     IRelayLink::OnServerConnectionStatusChanged.Remove(this, &GameHUD::OnServerConnectionStatusChanged);
     IRelayLink::OnConnectionLost.Remove(this, &GameHUD::OnConnectionLost);
+}
+
+void GameHUD::OnGameStateChanged(GameManager::GameState state) {
+    if (state == GameManager::GameState::GAME_OVER_SEQUENCE)
+        OnGameOver();
 }
 
 void GameHUD::OnPlayersCreated() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/sim/GameManager.h"
 #include "battle/sim/Simulation.h"
 #include "battle/sim/turns/IRelayLink.h"
 #include "engine/core/AuthoredEvent.h"
@@ -22,6 +23,10 @@ public:
     void OnBattleReady();
     /// Goes back to the front end, behind the loading screen.
     void OnLeaveBattle(const std::string& returnToScreenId);
+    void OnGameStateChanged(GameManager::GameState state);
+
+    /// When the match is over, as the results come: what belongs to the battle alone can leave the screen.
+    AuthoredEvent OnGameOver;
 
 private:
     Ref<GameObject> m_OpponentLeftGameAnim, m_OpponentRejoinedGameAnim;
@@ -37,7 +42,7 @@ private:
 
     DESCRIBE(GameHUD, Component, m_OpponentLeftGameAnim, m_OpponentRejoinedGameAnim, m_OpponentLeftGameComponent,
              m_OpponentRejoinedGameComponent, m_ConnectionIssuesOverlay, m_WaitingForOpponentOverlay, QuitButton,
-             TauntButton);
+             TauntButton, OnGameOver);
 };
 
 /// The quit button: asks first, and holds the match while it asks.
