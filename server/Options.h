@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace Stonefray::Server {
@@ -35,6 +37,10 @@ struct Options {
     /// A checked match pays only once its frames could have been played since it was found. Off only for the
     /// developer tools, which play the computer faster than real time.
     bool CheckPace = true;
+    /// Where the server's chances start: the computer that it offers, the quests and chests that it deals, and the
+    /// seeds of the matches that it makes. Unless given, they are drawn afresh on every run. Only for the developer
+    /// tools, which must meet the same matches on every run; a player who knew it could foresee every match.
+    std::optional<std::uint32_t> Seed;
 };
 
 } // namespace Stonefray::Server

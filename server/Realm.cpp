@@ -1,9 +1,12 @@
 #include "server/Realm.h"
 
 #include "data/tables/GameTables.h"
+#include "engine/core/Crypto.h"
 #include "engine/core/Files.h"
 #include "server/ConfigBundle.h"
 #include "server/rules/Mine.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <utility>
@@ -12,7 +15,8 @@ namespace Stonefray::Server {
 
 Realm::Realm(Options withOptions)
     : options(std::move(withOptions)), store(options.DataDir), grownMines(std::make_unique<Mine::GrownMaps>()),
-      m_BundleFile(WantedBundleFile()), m_Bundle(std::make_unique<ConfigBundle>(ConfigBundle::Load(m_BundleFile))) {}
+      m_BundleFile(WantedBundleFile()), m_Bundle(std::make_unique<ConfigBundle>(ConfigBundle::Load(m_BundleFile))),
+      m_Random(options.Seed.value_or(std::random_device()())) {}
 
 Realm::~Realm() = default;
 
@@ -57,6 +61,11 @@ bool Realm::RandomChance(float chance) {
 
 void Realm::Shuffle(std::vector<int>& ids) {
     std::ranges::shuffle(ids, m_Random);
+}
+
+std::string Realm::NewMatchId() {
+    return options.Seed ? fmt::format("{:08x}", static_cast<std::uint32_t>(m_Random())) + Crypto::RandomHex(8)
+                        : Crypto::RandomHex(12);
 }
 
 std::filesystem::path Realm::WantedBundleFile() const {

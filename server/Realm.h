@@ -59,6 +59,9 @@ public:
     int RandomInt(int min, int max);
     bool RandomChance(float chance);
     void Shuffle(std::vector<int>& ids);
+    /// The games take their seed from the first 8 hex digits, which follow from the server's seed if it has one, and
+    /// their packet check from the last 16, which are never foreseen.
+    std::string NewMatchId();
 
 private:
     std::filesystem::path WantedBundleFile() const;
@@ -67,7 +70,7 @@ private:
     /// Held by pointer so that the tables stay out of every rule that never reads them.
     std::unique_ptr<ConfigBundle> m_Bundle;
     std::shared_ptr<const GameTables> m_SharedTables;
-    std::mt19937 m_Random{std::random_device()()};
+    std::mt19937 m_Random;
 };
 
 } // namespace Stonefray::Server

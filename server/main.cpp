@@ -84,6 +84,10 @@ int main(int argc, char** argv) {
     app.add_flag("--any-pace", anyPace,
                  "Pay a checked match however soon it is claimed, for tools that play faster than real time; never "
                  "for players");
+    app.add_option("--seed", options.Seed,
+                   "Start the server's chances here: the computers it offers, what it deals and its matches' seeds "
+                   "come out the same on every run, for tools that must meet the same matches; never for players")
+        ->type_name("N");
     app.add_option("--sign-in-within", signInWithin, "How long a connection may go without signing in (10)")
         ->type_name("SECONDS")
         ->check(CLI::Range(0.1, 600.0));

@@ -94,12 +94,11 @@ Json PublicData(Store& store, const Account& account, const Json& deck) {
     return data;
 }
 
-MatchRecord NewMatch(const Realm& realm, const std::string& mode, const Json& matchData) {
+MatchRecord NewMatch(Realm& realm, const std::string& mode, const Json& matchData) {
     const GameModesTable::Game game = RequireMode(realm.Tables(), mode)->Game();
     const Json& computer = matchData.at("matchmakingConfig").at("ai");
     const std::int64_t now = realm.store.Now();
-    // The games take their seed from the first 8 digits of the id, and their packet check from the last 16.
-    return {.id = Crypto::RandomHex(12),
+    return {.id = realm.NewMatchId(),
             .mode = mode,
             .matchData = matchData,
             .computerPersonaId = std::stoi(computer.at("persona_id").get<std::string>()),

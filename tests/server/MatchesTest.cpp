@@ -96,6 +96,33 @@ TEST(Matchmaking, ASearchAloneEndsInANamedComputerAfterItsResponse) {
     EXPECT_EQ(player.Send(BackendRequest("ListMessageDetailRequest")).BaseData()["messageList"], Json::array());
 }
 
+// The developer tools' server: the same search meets the same computer in a match of the same seed on every run, and
+// each match's packet check is still its own.
+TEST(Matchmaking, AServerGivenASeedMakesTheSameMatchesOnEveryRun) {
+    std::vector<std::vector<Json>> runs;
+    for (int run = 0; run < 2; ++run) {
+        TestServer server({"--computer-wait", "0", "--check-threads", "0", "--seed", "7"});
+        TestClient player(server);
+        player.LogIn();
+        std::vector<Json>& matches = runs.emplace_back();
+        for (int match = 0; match < 2; ++match) {
+            player.Send(player.SearchRequest("arena"));
+            matches.push_back(player.TakeMessage(Protocol::MatchFoundMessage));
+            Report(player, matches.back(), Result::Win);
+        }
+    }
+    for (size_t match = 0; match < 2; ++match) {
+        const std::string first = runs[0][match]["matchId"], second = runs[1][match]["matchId"];
+        EXPECT_EQ(first.substr(0, 8), second.substr(0, 8)) << match;
+        EXPECT_NE(first.substr(8), second.substr(8)) << match;
+        EXPECT_EQ(runs[0][match]["matchData"]["matchmakingConfig"]["ai"],
+                  runs[1][match]["matchData"]["matchmakingConfig"]["ai"])
+            << match;
+    }
+    EXPECT_NE(runs[0][0]["matchId"].get<std::string>().substr(0, 8),
+              runs[0][1]["matchId"].get<std::string>().substr(0, 8));
+}
+
 TEST(Matchmaking, AGameKeepsAComputerThatItsRatingReachesButCannotPickAnother) {
     TestServer server({"--computer-wait", "0"});
     TestClient player(server);

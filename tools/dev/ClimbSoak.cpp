@@ -58,7 +58,9 @@ class Climber {
 public:
     Climber(Style style, std::uint32_t seed)
         : m_Style(style), m_Seed(seed),
-          m_Server(m_Folder.Path() / "server", 0, {"--computer-wait", "0"}, m_Folder.Path() / "server.log") {}
+          // The game plays the computer faster than real time, which a server on its own clock pays as a loss.
+          m_Server(m_Folder.Path() / "server", 0, {"--computer-wait", "0", "--any-pace"},
+                   m_Folder.Path() / "server.log") {}
 
     Climb Play(int battles, const std::function<void(const Climb&)>& onBattle) {
         Climb climb{.style = m_Style, .seed = m_Seed};

@@ -3,6 +3,7 @@
 #include "battle/ai/PlayerAI.h"
 #include "battle/sim/Hand.h"
 #include "battle/sim/Player.h"
+#include "battle/sim/Simulation.h"
 #include "battle/sim/board/GameBoard.h"
 #include "battle/sim/commands/InstantCommands.h"
 #include "battle/sim/commands/SpawnCommands.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr float DragSeconds = 0.15f;
 constexpr float ThinkingSeconds = 0.25f;
+/// The first move comes half a second into the match, however soon the command came.
+constexpr int FirstMoveFrame = Simulation::SimulationRateHtz / 2;
 
 BoardCell* CellAsSeen(int lane, int row) {
     const GameBoard& board = *GameBoard::Instance();
@@ -98,6 +101,21 @@ private:
 
 bool IsOver() {
     return !Dock::Instance() || GameManager::Instance()->IsGameOver();
+}
+
+/// Moves start on the match's own frames: the first at the same frame of every match and each later one with a turn.
+/// Between two commands the game runs on while it waits for the network, for as many frames as the journey's pace
+/// allows, so a move made as soon as the command came would fall on another frame in every run, and the same match
+/// would be played otherwise, and could be lost.
+void AwaitMove(Puppet& puppet, double until) {
+    if (IsOver())
+        return;
+    const auto frame = [] { return GameManager::Sim()->LocalSimulationFrame(); };
+    const int turn = Simulation::SimulationFramesPerTurn;
+    const int start = std::max(FirstMoveFrame, (frame() + turn - 1) / turn * turn);
+    // A match against a person stands still while the other side's turns are awaited.
+    while (!IsOver() && frame() < start && Time::Realtime() < until)
+        puppet.Step();
 }
 
 std::string LocalResult() {
@@ -194,7 +212,10 @@ std::string PlayMatch(Puppet& puppet, const Words& words) {
     constexpr float LongestMatch = 600;
     const double end = Time::Realtime() + (words.Count() > 0 ? words.Number(0) : LongestMatch);
     // Slots take turns, and each waits for its mana, so that cheap cards do not crowd out the dear ones.
-    for (int slot = 0; !IsOver() && Time::Realtime() < end; puppet.Wait(ThinkingSeconds)) {
+    for (int slot = 0;; puppet.Wait(ThinkingSeconds)) {
+        AwaitMove(puppet, end);
+        if (IsOver() || Time::Realtime() >= end)
+            break;
         const UnitButton& button = *Dock::Instance()->m_UnitButtons.at(slot);
         if (!button.DeckCard() || button.CanAffordToUse() || !button.IsInputEnabled())
             slot = (slot + 1) % Hand::NumUnitCards();

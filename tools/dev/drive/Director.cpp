@@ -198,6 +198,8 @@ const ServerAddress& Director::StartServer(std::vector<std::string> options) {
         options.insert(options.end(), {"--relay-address", fmt::format("127.0.0.1:{}", m_Network->Port())});
     // A journey plays the computer as fast as it can, which no match on the server's clock could be played as.
     options.emplace_back("--any-pace");
+    // The same matches on every run, so that a journey that needs a match won or a chest dealt never trusts to luck.
+    options.insert(options.end(), {"--seed", "1"});
     std::filesystem::create_directories(ServerFolder());
     m_ServerAddress =
         m_Server.emplace(ServerFolder(), m_ServerAddress ? m_ServerAddress->port : 0, options, ServerLog()).Address();
