@@ -45,14 +45,7 @@ AddFriendButton: {AddFriendButtonRoot: ., Button: ./Button}
 // A request sent in an earlier run is known only to the server: the button waits for its word, as the profile's does,
 // and stays off for an opponent already asked or befriended. The question never shows an error.
 TEST_F(AddFriendButtonTest, WaitsForTheServersWordOnAnEarlierRequest) {
-    const std::pair<const char*, bool> cases[] = {
-        {R"({"scriptData": {"friendStatusResult": 0}})", true},
-        {R"({"scriptData": {"friendStatusResult": 1}})", false},
-        {R"({"scriptData": {"friendStatusResult": 2}})", false},
-        {R"({"scriptData": {}})", true},
-        {R"({"@class": ".LogEventResponse", "error": {"code": 8007, "message": "Not now."}})", true},
-    };
-    for (const auto& [reply, enabled] : cases) {
+    for (const auto& [reply, enabled] : FriendRequestStatusReplies) {
         SCOPED_TRACE(reply);
         BasicButton& button = ShowButton();
         ASSERT_EQ(sent.size(), 1);

@@ -249,16 +249,9 @@ TEST_F(BoardsTest, OnlyTheLatestStatisticsReplyIsShown) {
 // A request sent in an earlier session is known only to the server: the add-friend button waits for its word, and
 // stays away for a player already asked or befriended. The question never shows an error.
 TEST_F(BoardsTest, TheAddFriendButtonWaitsForTheServersWordOnAnEarlierRequest) {
-    const std::pair<const char*, bool> cases[] = {
-        {R"({"scriptData": {"friendStatusResult": 0}})", true},
-        {R"({"scriptData": {"friendStatusResult": 1}})", false},
-        {R"({"scriptData": {"friendStatusResult": 2}})", false},
-        {R"({"scriptData": {}})", true},
-        {R"({"@class": ".LogEventResponse", "error": {"code": 8007, "message": "Not now."}})", true},
-    };
     const GameObject* button = m_root->Find("PlayerStatsPopup/Body/Actions/Befriend");
-    for (size_t index = 0; index < std::size(cases); ++index) {
-        const auto& [reply, shown] = cases[index];
+    for (size_t index = 0; index < std::size(FriendRequestStatusReplies); ++index) {
+        const auto& [reply, shown] = FriendRequestStatusReplies[index];
         SCOPED_TRACE(reply);
         const std::string playerId = fmt::format("p{}", index);
         Stats().Show(playerId);

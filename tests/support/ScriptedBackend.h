@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Stonefray {
@@ -35,6 +36,16 @@ protected:
     std::deque<Sent> sent;
     /// Each analytics event's name, a blank, and its fields as JSON.
     std::vector<std::string> events;
+};
+
+/// The server's answers to whether this player may still ask another to be friends, and whether the asking stays open
+/// after each: a request from neither side, one waiting, friends already, no word, and an error, which shows nothing.
+inline constexpr std::pair<const char*, bool> FriendRequestStatusReplies[] = {
+    {R"({"scriptData": {"friendStatusResult": 0}})", true},
+    {R"({"scriptData": {"friendStatusResult": 1}})", false},
+    {R"({"scriptData": {"friendStatusResult": 2}})", false},
+    {R"({"scriptData": {}})", true},
+    {R"({"@class": ".LogEventResponse", "error": {"code": 8007, "message": "Not now."}})", true},
 };
 
 } // namespace Stonefray
