@@ -103,7 +103,9 @@ void AudioManager::SaveVolumeSettings() const {
     Preferences::SetInt(MuteSfxKey, m_prefsMuteSFX ? 1 : 0);
 }
 
-OwnedAudioSource* AudioManager::GetAudioSource(int priority) {
+OwnedAudioSource* AudioManager::GetAudioSource() {
+    // The search stays on the source it hands out, and moves past it only once that one plays: a source whose play
+    // is still waiting out a delay is handed out again.
     for (size_t tried = 0; tried < m_audioSources.size(); ++tried) {
         OwnedAudioSource& owned = *m_audioSources[m_audioSourceIndex];
         if (owned.Source() && !owned.Source()->IsPlaying()) {
@@ -112,28 +114,7 @@ OwnedAudioSource* AudioManager::GetAudioSource(int priority) {
         }
         m_audioSourceIndex = (m_audioSourceIndex + 1) % m_audioSources.size();
     }
-    return TakeLeastImportantSource(priority);
-}
-
-OwnedAudioSource* AudioManager::TakeLeastImportantSource(int priority) {
-    // The search is back on the source handed out last, so from the next one on the pool goes round from the source
-    // handed out longest ago: of equals, that one gives its source up.
-    OwnedAudioSource* taken = nullptr;
-    size_t takenIndex = 0;
-    for (size_t step = 1; step <= m_audioSources.size(); ++step) {
-        const size_t index = (m_audioSourceIndex + step) % m_audioSources.size();
-        OwnedAudioSource& owned = *m_audioSources[index];
-        if (owned.Source() && (!taken || owned.Source()->Priority > taken->Source()->Priority)) {
-            taken = &owned;
-            takenIndex = index;
-        }
-    }
-    if (!taken || taken->Source()->Priority <= priority)
-        return nullptr;
-    m_audioSourceIndex = takenIndex;
-    taken->Source()->Stop();
-    taken->RemoveAllOwnership();
-    return taken;
+    return nullptr;
 }
 
 void AudioManager::StopRoutine(const RoutineHandle& routine) {

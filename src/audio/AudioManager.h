@@ -8,7 +8,7 @@ namespace Stonefray {
 class GameManager;
 
 /// The pool of sources that every effect plays on, and the player's mute preferences. It survives scene changes.
-/// When all sources are busy a sound takes the source of a less important one, or else is dropped, not queued.
+/// When all sources are busy a new sound is dropped, not queued, and what plays goes on.
 class AudioManager : public Component, public IAudioSourceProvider {
 public:
     /// None if no scene has brought one.
@@ -36,7 +36,7 @@ public:
     void OnSimulationCatchup(bool isCatchingUp) { m_ForceMute = isCatchingUp; }
     void OnAssetPreload(bool isPreloading) { m_ForceMutePreloading = isPreloading; }
 
-    OwnedAudioSource* GetAudioSource(int priority) override;
+    OwnedAudioSource* GetAudioSource() override;
     RoutineHandle StartRoutine(Routine routine) override { return Component::StartRoutine(std::move(routine)); }
     /// One that is not running only earns a warning.
     void StopRoutine(const RoutineHandle& routine) override;
@@ -46,9 +46,6 @@ public:
 private:
     /// Follows it, and fades the music out as its match ends.
     void OnBattleBegins(GameManager& battle);
-    /// Every source is busy: stops the least important sound, if it matters less than one of that priority, and
-    /// gives its source.
-    OwnedAudioSource* TakeLeastImportantSource(int priority);
     void LoadVolumeSettings();
     void SaveVolumeSettings() const;
 

@@ -19,7 +19,7 @@ public:
 
         RangedFloat m_volume{1, 1};
         RangedFloat m_pitch{1, 1};
-        /// Which sound keeps its source when the pool runs short: see `AudioSource::Priority`.
+        /// Given to the source: see `AudioSource::Priority`.
         int m_priority = AudioSource::DefaultPriority;
         float m_spatialBlend = 0;
         float m_stereoPan = 0;

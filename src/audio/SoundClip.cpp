@@ -17,8 +17,7 @@ void SoundClip::PlayInternal(IAudioSourceProvider* provider, Vector3 position, S
                              const SoundProperties* parentProperties, float delay) {
     if (!provider)
         return Log::Warning("Audio source provider is null.");
-    OwnedAudioSource* owned =
-        provider->GetAudioSource(parentProperties ? parentProperties->m_priority : AudioSource::DefaultPriority);
+    OwnedAudioSource* owned = provider->GetAudioSource();
     if (!owned)
         return Log::Warning("Could not get an audio source from provider");
     if (!parentContext)

@@ -32,9 +32,8 @@ private:
 /// Lends sources to sounds, and hosts their fades and retriggers.
 class IAudioSourceProvider {
 public:
-    /// A free source, or else the busy one with the least important sound if that matters less than one of this
-    /// priority (see `AudioSource::Priority`); none when every busy one matters as much or more.
-    virtual OwnedAudioSource* GetAudioSource(int priority) = 0;
+    /// A free source; none when every one is busy, for a sound beyond the pool is dropped rather than kept waiting.
+    virtual OwnedAudioSource* GetAudioSource() = 0;
     virtual RoutineHandle StartRoutine(Routine routine) = 0;
     virtual void StopRoutine(const RoutineHandle& routine) = 0;
 

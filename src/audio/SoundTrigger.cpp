@@ -6,7 +6,7 @@
 namespace Stonefray {
 
 void SoundTrigger::OnEnable() {
-    if (m_playEvent == Event::Enabled)
+    if (ShouldPlayOnEvents() && m_playEvent == Event::Enabled)
         Play();
 }
 
@@ -21,7 +21,7 @@ void SoundTrigger::Start() {
 }
 
 void SoundTrigger::OnDisable() {
-    if (m_stopEvent == Event::Disabled)
+    if (ShouldPlayOnEvents() && m_stopEvent == Event::Disabled)
         Stop();
 }
 
@@ -30,6 +30,8 @@ void SoundTrigger::OnDestroy() {
 }
 
 void SoundTrigger::On(Event event) {
+    if (!ShouldPlayOnEvents())
+        return;
     if (m_playEvent == event)
         Play();
     if (m_stopEvent == event)

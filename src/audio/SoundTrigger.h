@@ -19,6 +19,8 @@ public:
     /// After the start delay.
     void Play();
     virtual void Stop() = 0;
+    /// Whether the events set on it start and stop the sound. Every trigger heeds its events.
+    bool ShouldPlayOnEvents() const { return true; }
 
 protected:
     /// The persistent component that waits out the start delay, so that deactivating the trigger does not cancel it.
@@ -36,7 +38,8 @@ private:
 
     Ref<Component> m_routineRunner;
 
-    DESCRIBE(SoundTrigger, Component, m_playEvent, m_stopEvent, m_destroySceneObjectOnPlay, m_startDelay, Play, Stop);
+    DESCRIBE(SoundTrigger, Component, m_playEvent, m_stopEvent, m_destroySceneObjectOnPlay, m_startDelay, Play, Stop,
+             ShouldPlayOnEvents);
 };
 
 } // namespace Stonefray

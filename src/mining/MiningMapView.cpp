@@ -615,6 +615,13 @@ bool MiningMapView::HasStaminaFor(CellContent content) const {
     return m_Map && User().GetMiningStamina() >= static_cast<float>(m_Map->Model().GetRequiredStamina(content));
 }
 
+Routine MiningMapView::DeferredMine(float waitTime, int cellX, int cellZ,
+                                    Callback<bool, const PlayerRewardUpdate&> onComplete) {
+    co_await Seconds(waitTime);
+    if (m_Map)
+        m_Map->MineCell(cellX, cellZ, std::move(onComplete), {});
+}
+
 void MiningMapView::WalkBeside(MiningAvatar& avatar, int cellX, int cellZ, Callback<> onArrival) {
     const GridNode start = AvatarCell();
     const std::optional<PathFinding::Path> path =

@@ -200,6 +200,8 @@ public:
     MiningAvatar* Avatar();
     /// The profile's stamina is enough for the cell's block.
     bool HasStaminaFor(CellContent content) const;
+    /// Asks the server to dig the cell once that many seconds have passed; nothing is asked if the view goes first.
+    Routine DeferredMine(float waitTime, int cellX, int cellZ, Callback<bool, const PlayerRewardUpdate&> onComplete);
 
 private:
     void DigOnArrival(Ref<MiningMapCell> cell, int cellX, int cellZ);

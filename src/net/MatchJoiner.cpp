@@ -1,6 +1,8 @@
 #include "net/MatchJoiner.h"
 
 #include "audio/SoundCue.h"
+#include "data/constants/Items.h"
+#include "data/profile/StonefrayUser.h"
 #include "foundation/LogFile.h"
 #include "net/MatchInstance.h"
 #include "net/RealTimeConnectionManager.h"
@@ -14,6 +16,15 @@ namespace Stonefray {
 bool MatchJoiner::ForceTutorialGameMode() {
     const ITutorialRecord* tutorials = ITutorialRecord::Current;
     return tutorials && !tutorials->IsComplete("game_tutorial_0_combined") && !tutorials->IsComplete("game_tutorial_2");
+}
+
+int MatchJoiner::NumLockedTutorialChests() const {
+    const StonefrayUser& user = StonefrayUser::GetLocalUser();
+    int count = 0;
+    for (int slot = 0; slot < Constants::NumChestSlots; ++slot)
+        if (user.GetChestIdInSlot(slot) == Constants::TutorialChestId)
+            ++count;
+    return count;
 }
 
 void MatchJoiner::OnApplicationPause(bool paused) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "net/MatchMaking.h"
+#include "ui/screens/MenuScreen.h"
 
 namespace Stonefray {
 
@@ -15,9 +16,13 @@ public:
     int ForcedArenaId = 0;
     /// The screen to show after the match; may be empty.
     std::string ReturnToScreenId;
+    /// A screen to remind the player of chests waiting to be opened. Joining a match does not show it.
+    Ref<MenuScreen> OpenChestReminder;
 
     /// Until a new player has been through the first battles, every search is for a tutorial.
     static bool ForceTutorialGameMode();
+    /// How many of the local player's chest slots hold the tutorial's chest. Joining a match does not ask.
+    int NumLockedTutorialChests() const;
 
     void OnApplicationPause(bool paused) override;
 
@@ -30,8 +35,8 @@ private:
 
     Ref<SoundCue> m_FoundSound;
 
-    DESCRIBE(MatchJoiner, Component, GameMode, ForcedArenaId, ReturnToScreenId, m_FoundSound, UI_StartMatch,
-             FindOpponent);
+    DESCRIBE(MatchJoiner, Component, GameMode, ForcedArenaId, ReturnToScreenId, OpenChestReminder, m_FoundSound,
+             UI_StartMatch, FindOpponent, NumLockedTutorialChests);
 };
 
 } // namespace Stonefray

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -35,8 +36,7 @@ void DialogueStep::PerformStep() {
         Log::Error("No TutorialDialogue in the scene for the line '{0}'", Text);
         return;
     }
-    const std::string* translated = Localisation::Find(Text);
-    m_dialogue->Show(*this, translated ? *translated : Text);
+    m_dialogue->SetConfig(*this);
 }
 
 void DialogueStep::OnDismissed() {
@@ -45,14 +45,19 @@ void DialogueStep::OnDismissed() {
 }
 
 void DialogueStep::DestroyStep() {
-    if (m_dialogue)
-        m_dialogue->Hide(*this);
+    // A later line may have taken the box over already.
+    if (m_dialogue && m_dialogue->Config() == this)
+        m_dialogue->Dismiss();
     m_dialogue = {};
 }
 
 TutorialDialogue* TutorialDialogue::Find() {
     GameObject* tagged = Scenes::FindWithTag("TutorialDialogue");
     return tagged ? tagged->GetComponent<TutorialDialogue>() : nullptr;
+}
+
+bool TutorialDialogue::WasScreenTapped() {
+    return Input::PointerPressed();
 }
 
 void TutorialDialogue::Awake() {
@@ -62,53 +67,39 @@ void TutorialDialogue::Awake() {
         m_Background->SetActive(false);
 }
 
-void TutorialDialogue::Show(DialogueStep& config, std::string_view text) {
-    const bool carriedOn = m_hiddenFrame == Time::FrameCount() && m_hiddenText == text;
+void TutorialDialogue::SetConfig(DialogueStep& config) {
+    const std::string* translated = Localisation::Find(config.Text);
+    const bool carriedOn =
+        m_hiddenFrame == Time::FrameCount() && m_hiddenText == (translated ? *translated : config.Text);
     m_hiddenFrame = -1;
     m_Config = &config;
+    if (m_Box)
+        m_Box->SetActive(true);
+    ApplyConfig();
+    if (!carriedOn)
+        return ResetAnimState();
+    // The reveal goes on from where it was.
+    m_animFinished = true;
+    if (m_TargetText)
+        m_TargetText->SetMaxVisibleCharacters(
+            m_revealFinished ? m_length : std::min(m_length, static_cast<int>(m_revealTimer * m_CharactersPerSecond)));
+}
+
+void TutorialDialogue::ApplyConfig() {
+    if (!m_Config)
+        return;
+    const DialogueStep& config = *m_Config;
+    const std::string* translated = Localisation::Find(config.Text);
+    const std::string_view text = translated ? *translated : config.Text;
     m_length = CharacterCount(text);
     if (m_TargetText)
         m_TargetText->SetText(text);
-    ApplyConfig(config);
-    if (m_Box)
-        m_Box->SetActive(true);
-    if (config.ShouldAnimate && m_PopinAnim) {
-        m_animFinished = false;
-        m_PopinAnim->Play("DialoguePopIn");
-        if (m_PopinSound)
-            PlaySound(m_PopinSound.Get());
-    } else {
-        SkipAnimation();
+    switch (config.Anchoring) {
+    case DialogueStep::DialogueAnchoring::Top: AnchorTop(); break;
+    case DialogueStep::DialogueAnchoring::Middle: AnchorMiddle(); break;
+    case DialogueStep::DialogueAnchoring::Bottom: AnchorBottom(); break;
     }
-    if (carriedOn) {
-        // The reveal goes on from where it was.
-        SkipAnimation();
-        if (m_TargetText)
-            m_TargetText->SetMaxVisibleCharacters(
-                m_revealFinished ? m_length
-                                 : std::min(m_length, static_cast<int>(m_revealTimer * m_CharactersPerSecond)));
-        return;
-    }
-    m_revealTimer = 0;
-    m_revealFinished = m_CharactersPerSecond <= 0;
-    if (m_TargetText)
-        m_TargetText->SetMaxVisibleCharacters(m_revealFinished ? m_length : 0);
-}
-
-void TutorialDialogue::ApplyConfig(const DialogueStep& config) {
-    if (GameObject* box = m_Box.Get()) {
-        // Only the vertical anchoring follows the line: the box keeps its width and its horizontal place.
-        RectTransform& rect = RectTransform::Of(*box);
-        const float y = config.Anchoring == DialogueStep::DialogueAnchoring::Top      ? 1.f
-                        : config.Anchoring == DialogueStep::DialogueAnchoring::Middle ? 0.5f
-                                                                                      : 0.f;
-        const Vector2 position = rect.AnchoredPosition();
-        rect.SetAnchors({rect.AnchorMin().x, y}, {rect.AnchorMax().x, y});
-        rect.SetPivot({rect.Pivot().x, y});
-        rect.SetAnchoredPosition(position);
-        if (GameObject* canvas = m_CanvasRect.Get())
-            rect.SetAnchoredPosition({position.x, -RectTransform::Of(*canvas).Height() * config.offset});
-    }
+    AdjustPosition();
     if (GameObject* background = m_Background.Get()) {
         if (auto* image = background->GetComponent<Image>())
             image->SetColour(image->Colour().WithAlpha(config.BlockerOpacity));
@@ -116,6 +107,43 @@ void TutorialDialogue::ApplyConfig(const DialogueStep& config) {
     }
     if (Image* picture = m_CharacterSprite.Get(); picture && config.CharacterSprite)
         picture->SetSprite(config.CharacterSprite.Get());
+}
+
+RectTransform* TutorialDialogue::Box() const {
+    return m_Box ? &RectTransform::Of(*m_Box) : nullptr;
+}
+
+void TutorialDialogue::Anchor(float y) {
+    RectTransform* box = Box();
+    if (!box)
+        return;
+    // The anchored position holds, so that the box stays as far from its new anchor as it was from the old one.
+    const Vector2 position = box->AnchoredPosition();
+    box->SetAnchors({0, y}, {1, y});
+    box->SetPivot({0.5f, y});
+    box->SetAnchoredPosition(position);
+}
+
+void TutorialDialogue::AdjustPosition() {
+    RectTransform* box = Box();
+    if (box && m_Config && m_CanvasRect)
+        box->SetAnchoredPosition(
+            {box->AnchoredPosition().x, -RectTransform::Of(*m_CanvasRect).Height() * m_Config->offset});
+}
+
+void TutorialDialogue::ResetAnimState() {
+    if (m_Config && m_Config->ShouldAnimate && m_PopinAnim) {
+        m_animFinished = false;
+        m_PopinAnim->Play("DialoguePopIn");
+        if (m_PopinSound)
+            PlaySound(m_PopinSound.Get());
+    } else {
+        SkipAnimation();
+    }
+    m_revealTimer = 0;
+    m_revealFinished = m_CharactersPerSecond <= 0;
+    if (m_TargetText)
+        m_TargetText->SetMaxVisibleCharacters(m_revealFinished ? m_length : 0);
 }
 
 void TutorialDialogue::SkipAnimation() {
@@ -130,8 +158,8 @@ void TutorialDialogue::SkipReveal() {
         m_TargetText->SetMaxVisibleCharacters(m_length);
 }
 
-void TutorialDialogue::Hide(const DialogueStep& config) {
-    if (m_Config != &config)
+void TutorialDialogue::Dismiss() {
+    if (!m_Config)
         return;
     m_Config = nullptr;
     if (m_TargetText && m_animFinished) {
@@ -144,7 +172,7 @@ void TutorialDialogue::Hide(const DialogueStep& config) {
         m_Background->SetActive(false);
 }
 
-void TutorialDialogue::Update() {
+void TutorialDialogue::UpdateTextReveal() {
     if (!m_Config || m_revealFinished || !m_animFinished)
         return;
     m_revealTimer += Time::Delta();
@@ -156,10 +184,12 @@ void TutorialDialogue::Update() {
         m_TargetText->SetMaxVisibleCharacters(shown);
 }
 
-void TutorialDialogue::UI_Tap() {
-    if (!m_Config)
+void TutorialDialogue::Update() {
+    UpdateTextReveal();
+    if (!m_Config || !WasScreenTapped())
         return;
     if (!m_animFinished || !m_revealFinished) {
+        // This tap only shows the whole line.
         SkipAnimation();
         SkipReveal();
         return;

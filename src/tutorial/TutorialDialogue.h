@@ -9,6 +9,7 @@ namespace Stonefray {
 class Animator;
 class Image;
 class Label;
+class RectTransform;
 class SoundCue;
 class Sprite;
 class TutorialDialogue;
@@ -45,27 +46,42 @@ private:
              offset, CharacterSprite);
 };
 
-/// The dialogue box of a scene. It stays active itself and shows or hides its `Box`.
+/// The dialogue box of a scene. It stays active itself and shows or hides its `Box`. Once a line shows, a tap anywhere
+/// on the screen counts: the first shows the whole line, the next dismisses it when the line asks for that.
 class TutorialDialogue : public Component {
 public:
     static TutorialDialogue* Find();
 
-    void Show(DialogueStep& config, std::string_view text);
-    void Hide(const DialogueStep& config);
-    bool IsShowing() const { return m_Config != nullptr; }
+    /// Shows the step's line, from its first letter unless the stage before showed the same line a moment ago.
+    void SetConfig(DialogueStep& config);
+    /// None while no line shows.
+    const DialogueStep* Config() const { return m_Config; }
+    /// Writes the line, anchors and places the box, and sets up the dimming and the picture, as the step says.
+    void ApplyConfig();
+    void ResetAnimState();
+    /// Hides the box; the line is gone.
+    void Dismiss();
     bool RevealFinished() const { return m_revealFinished; }
 
     void Awake() override;
     void Update() override;
-    /// A tap on the box or the dimming: the first shows the whole line, the next dismisses it.
-    void UI_Tap();
     /// The end of the pop-in: the letters start to appear.
     void OnAnimationFinished() { m_animFinished = true; }
     void SkipAnimation();
     void SkipReveal();
+    /// The box across the whole width, at the top, the middle or the bottom.
+    void AnchorTop() { Anchor(1); }
+    void AnchorMiddle() { Anchor(0.5f); }
+    void AnchorBottom() { Anchor(0); }
+    /// Moves the box down from its anchor by the line's `offset`, a share of the canvas's height.
+    void AdjustPosition();
+    void UpdateTextReveal();
+    /// A finger came down in this frame, anywhere on the screen.
+    static bool WasScreenTapped();
 
 private:
-    void ApplyConfig(const DialogueStep& config);
+    void Anchor(float y);
+    RectTransform* Box() const;
 
     Ref<GameObject> m_Box;
     /// Its height scales the line's `offset`; none leaves the box where it is.
@@ -89,7 +105,8 @@ private:
     int m_hiddenFrame = -1;
 
     DESCRIBE(TutorialDialogue, Component, m_Box, m_CanvasRect, m_TargetText, m_Background, m_CharacterSprite,
-             m_PopinAnim, m_PopinSound, m_CharactersPerSecond, UI_Tap, OnAnimationFinished);
+             m_PopinAnim, m_PopinSound, m_CharactersPerSecond, OnAnimationFinished, SkipAnimation, SkipReveal, Dismiss,
+             AnchorTop, AnchorMiddle, AnchorBottom, AdjustPosition);
 };
 
 /// Puts a pulsing hand on a UI element while its stage runs.

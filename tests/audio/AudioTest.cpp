@@ -225,37 +225,30 @@ TEST_F(AudioTest, DelayedSoundsKeepTheirSourceAndAFullPoolDropsTheNext) {
     EXPECT_TRUE(first.expired()) << "finished plays must not pile up";
 }
 
-// Priority runs from 0, the most important, to 256. The pool is full of a quiet, unimportant loop, so what is heard
-// is only what took a source from it.
-TEST_F(AudioTest, WhenThePoolRunsShortAMoreImportantSoundTakesTheSourceOfALesserOne) {
+// A full pool drops the new sound, however important, and leaves what plays alone. The pool is full of a quiet,
+// unimportant loop, so anything heard could only have taken a source from it.
+TEST_F(AudioTest, AFullPoolDropsTheNewSoundWhateverItsPriority) {
     ASSERT_TRUE(AudioOutput::OpenLoopback());
     const auto cue = [&](int priority, float volume) {
         return Cue(fmt::format("SoundProperties: {{MinRepeatTime: 0, Priority: {}, Volume: {{min: {}, max: {}}}}}, "
                                "Elements: {}",
                                priority, volume, volume, Element("Music/Menu")));
     };
-    SoundCue* lesser = cue(200, 0);
-    const std::weak_ptr<SoundPlaybackContext> first = PlaySound(lesser);
-    for (int i = 1; i < 32; ++i)
-        PlaySound(lesser);
+    SoundCue* lesser = cue(255, 0);
+    std::vector<std::weak_ptr<SoundPlaybackContext>> filling;
+    for (int i = 0; i < 32; ++i)
+        filling.push_back(PlaySound(lesser));
     Step();
     EXPECT_LT(Listen(0.1f), Silence);
 
-    const struct {
-        int priority;
-        bool heard;
-    } cases[] = {{200, false}, {255, false}, {128, true}, {0, true}};
-    for (const auto& [priority, heard] : cases) {
+    for (const int priority : {255, 128, 0}) {
         SCOPED_TRACE(priority);
         const SoundHandle sound = PlaySound(cue(priority, 1));
-        EXPECT_EQ(sound && sound->IsPlaying(), heard);
-        EXPECT_EQ(Listen(0.1f) > 0.1f, heard);
+        EXPECT_FALSE(sound && sound->IsPlaying());
+        EXPECT_LT(Listen(0.1f), Silence);
         EXPECT_EQ(Playing().size(), 32u);
-        if (sound)
-            sound->StopPlayback();
-        Step();
+        EXPECT_TRUE(std::ranges::all_of(filling, [](const auto& context) { return context.lock()->IsPlaying(); }));
     }
-    EXPECT_FALSE(first.lock() && first.lock()->IsPlaying()) << "the first to be met gives its source up first";
 }
 
 // A sound drawing away is heard lower, and one coming closer higher, as far as its Doppler level and its place in the

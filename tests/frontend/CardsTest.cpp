@@ -2,13 +2,14 @@
 #include "data/cards/CardDetails.h"
 #include "data/cards/CardStatPropertiesAsset.h"
 #include "data/profile/StonefrayUser.h"
+#include "engine/animation/Tweens.h"
 #include "engine/core/Content.h"
 #include "engine/ui/Label.h"
 #include "frontend/cards/CardInfoPopup.h"
 #include "frontend/cards/CardSelectScreenManager.h"
 #include "frontend/cards/CardStats.h"
 #include "frontend/cards/DeckScreenDataSource.h"
-#include "support/EngineTest.h"
+#include "support/UITest.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/widgets/ProgressBars.h"
 
@@ -63,6 +64,35 @@ TEST_F(CardsTest, ReplaceModeEndsWithTheScreenAndIsNeverEnteredFromElsewhere) {
     EXPECT_FALSE(IsReplacing());
     EXPECT_EQ(saved.first, 0);
     EXPECT_TRUE(saved.second.empty());
+}
+
+class DeckScreenTest : public UITest {
+protected:
+    DeckScreenTest() {
+        StonefrayUser& user = StonefrayUser::GetLocalUser();
+        user.OnUserInventoryDelta({{1001, 1}, {1002, 1}, {1003, 1}});
+        user.OnUserDecksUpdated(Json::parse(R"({"selected_deck_index": 0, "decks": {"0": [1001, 1002]}})"));
+    }
+
+    GlobalConfig& config = GlobalConfig::WithShippedTables();
+};
+
+// Picking the card up stops every tween on what is dragged; its sway is to go on all the same.
+TEST_F(DeckScreenTest, TheNewCardSwaysOnAfterADropThatMisses) {
+    GameObject& root = Show("/Deck: {inherits: Frontend/DeckScreen}");
+    root.Find("Deck")->GetComponent<MenuScreen>()->UI_Show();
+    root.Find("Deck")->GetComponent<CardSelectScreenManager>()->UI_EnterReplaceCardMode(Deck::Card(1003, 1));
+    Advance(0.5f);
+    const GameObject& card = *root.Find("Deck/Body/Placing/NewCard/Card");
+
+    Press(CentreOf("Deck/Body/Placing/NewCard"));
+    MoveBy({40, 0}, 4);
+    Release();
+    Advance(0.5f);
+    EXPECT_TRUE(Tweens::IsPlaying(card, "Sway"));
+    const float tilt = card.LocalEuler().z;
+    Advance(0.2f);
+    EXPECT_GT(std::abs(card.LocalEuler().z - tilt), 0.5f) << "the card sits still at " << tilt;
 }
 
 TEST_F(CardsTest, UnknownDeckCardsAreLeftOutAndAnEmptyMeanIsZero) {

@@ -1,6 +1,8 @@
 #include "net/MatchMaking.h"
 #include "backend/core/GameSparksMessageCentre.h"
+#include "data/profile/StonefrayUser.h"
 #include "net/MatchInstance.h"
+#include "net/MatchJoiner.h"
 #include "support/ScriptedBackend.h"
 
 namespace Stonefray {
@@ -70,6 +72,15 @@ TEST_F(MatchMakingTest, AFoundMatchThatCannotBePlayedIsAFailure) {
     EXPECT_THAT(found, IsEmpty());
     EXPECT_THAT(failures, ElementsAre(MatchMaking::ErrorCode::NetworkError));
     TakeErrors();
+}
+
+TEST_F(MatchMakingTest, TheBattleButtonCountsOnlyTheSlotsThatHoldTheTutorialChest) {
+    StonefrayUser& user = StonefrayUser::GetLocalUser();
+    const MatchJoiner& button = *Spawn("MatchJoiner: {}").GetComponent<MatchJoiner>();
+    EXPECT_EQ(button.NumLockedTutorialChests(), 0);
+    user.OnUserChestsUpdated(Json::parse(R"({"slotChests": {"0": {"chest_id": 4998}, "1": {"chest_id": 4002},
+        "3": {"chest_id": 4998, "opening_time": 1}}})"));
+    EXPECT_EQ(button.NumLockedTutorialChests(), 2);
 }
 
 } // namespace

@@ -265,11 +265,11 @@ TEST_F(HubTutorialTest, TheDialogueRevealsItsLineAndTheFirstTapOnlyShowsItAll) {
     // A tap while the line appears shows it whole and does not dismiss it; the next tap does.
     line.Text = "Short";
     line.PerformStep();
-    dialogue.UI_Tap();
+    Tap(CentreOf("Dialogue/Box"));
     EXPECT_TRUE(dialogue.RevealFinished());
     Step();
     EXPECT_EQ(tutorial.CurrentStage(), 0);
-    dialogue.UI_Tap();
+    Tap(CentreOf("Dialogue/Box"));
     Step();
     EXPECT_EQ(tutorial.CurrentStage(), 1);
     EXPECT_FALSE(root.Find("Dialogue/Box")->ActiveSelf());
@@ -281,9 +281,63 @@ TEST_F(HubTutorialTest, TheDialogueRevealsItsLineAndTheFirstTapOnlyShowsItAll) {
     Advance(5);
     EXPECT_FALSE(dialogue.RevealFinished());
     EXPECT_FALSE(root.Find("Dialogue/Dim")->ActiveSelf());
-    dialogue.UI_Tap();
+    Tap({10, 10});
     EXPECT_TRUE(dialogue.RevealFinished());
     empty.DestroyStep();
+}
+
+TEST_F(HubTutorialTest, TheDialogueSpansTheWidthAtItsAnchorAndATapAnywhereReachesIt) {
+    GameObject& root = Show(R"(
+/Elsewhere: {RectTransform: {Anchor: Bottom, Size: 100}, Image: {}, Button: {}}
+/Dialogue:
+  tag: TutorialDialogue
+  RectTransform: {}
+  TutorialDialogue: {Box: Box, TargetText: Box/Text, Background: Dim}
+  /Dim: {RectTransform: {}, Image: {}}
+  /Box:
+    RectTransform: {Anchor: Centre, Size: [400, 100], Offset: [0, -30]}
+    /Text: {RectTransform: {}, Label: {}}
+)");
+    using enum DialogueStep::DialogueAnchoring;
+    const struct {
+        DialogueStep::DialogueAnchoring anchoring;
+        float y;
+    } cases[] = {{Top, 1}, {Middle, 0.5f}, {Bottom, 0}};
+    for (const auto& [anchoring, y] : cases) {
+        SCOPED_TRACE(y);
+        DialogueStep line;
+        line.Text = "Hello";
+        line.Anchoring = anchoring;
+        line.PerformStep();
+        const RectTransform& box = At("Dialogue/Box");
+        EXPECT_EQ(box.AnchorMin(), Vector2(0, y));
+        EXPECT_EQ(box.AnchorMax(), Vector2(1, y));
+        EXPECT_EQ(box.Pivot(), Vector2(0.5f, y));
+        EXPECT_EQ(box.AnchoredPosition().y, -30) << "no canvas is given, so the box keeps its place";
+        line.DestroyStep();
+    }
+
+    // Without the dimming a tap far from the box, on a button of the screen, still shows the line and then
+    // dismisses it.
+    auto owned = std::make_unique<DialogueStep>();
+    owned->Text = "A line that takes a while to appear";
+    owned->TapToDismiss = true;
+    owned->BlocksInput = false;
+    StageWith(std::move(owned));
+    Tutorial& tutorial = *tutorials.back();
+    tutorial.Stages.push_back({});
+    tutorial.DoNext();
+    EXPECT_FALSE(root.Find("Dialogue/Dim")->ActiveSelf());
+    auto& dialogue = At<TutorialDialogue>("Dialogue");
+    Clicks("Elsewhere");
+    Tap(CentreOf("Elsewhere"));
+    EXPECT_TRUE(dialogue.RevealFinished());
+    EXPECT_EQ(tutorial.CurrentStage(), 0);
+    Tap(CentreOf("Elsewhere"));
+    Step();
+    EXPECT_EQ(tutorial.CurrentStage(), 1);
+    EXPECT_FALSE(root.Find("Dialogue/Box")->ActiveSelf());
+    EXPECT_EQ(clicked.size(), 2u) << "the screen under the line hears the taps too";
 }
 
 TEST_F(HubTutorialTest, APlacedHandPointsItsWayAndPulses) {

@@ -61,6 +61,7 @@ void RegisterBattleViewTypes() {
     RegisterTypes<GameHUD, AbandonMatch, PlayerStatusText, DesyncIndicator, PlayerBaseInfoComponent, HeartBarHeart,
                   HeartBarController, PlayerNameLabel, HeartsStatFormatter, RobotScreen, OpponentLeftGameEvent,
                   OpponentConnectionStatus, PauseNotice, QuitRefusal>();
+    RegisterTypes<GamePlayerLevelText, GamePlayerPrestigeBadgeImage, GamePlayerSkillRatingText, GamePlayerTitleText>();
     RegisterTypes<WallController, WallAvatarController, WallDamageIndicatorBehaviour, BoardScoreController,
                   WallDamageOverlay, SpawnOnPlayerScore, ScoreIndicator>();
     RegisterTypes<AssetPreloader, CountdownNumber, GameBadges, GameOutro>();

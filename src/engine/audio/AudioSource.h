@@ -48,8 +48,8 @@ public:
     AudioRolloff Rolloff = AudioRolloff::Logarithmic;
     float MinDistance = 1;
     float MaxDistance = 500;
-    /// From 0, the most important, to 256, the least: when every source of a pool is busy, a sound takes the source
-    /// of one that matters less.
+    /// From 0, the most important, to 256, the least. A setting of the source that the game passes on; it gives no
+    /// sound a way past a full pool.
     int Priority = DefaultPriority;
     /// How far a positional sound's pitch follows its speed towards or away from the listener: 0 not at all, 1 as
     /// the air would have it.

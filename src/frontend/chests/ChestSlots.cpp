@@ -30,6 +30,7 @@
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/screens/StandardPopups.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/widgets/effects/CanvasMeshRenderer.h"
 
 namespace Stonefray {
 namespace {
@@ -70,9 +71,13 @@ void UIChestModel::SetUpMeshes() {
     if (!details)
         return;
     if (Lid && details->LidMesh())
-        Lid->m_Model = details->LidMesh().Get();
+        Lid->SetMesh(details->LidMesh().Get());
     if (Body && details->BodyMesh())
-        Body->m_Model = details->BodyMesh().Get();
+        Body->SetMesh(details->BodyMesh().Get());
+    if (LidMeshFilter && details->LidMesh3D())
+        LidMeshFilter->m_Model = details->LidMesh3D().Get();
+    if (BodyMeshFilter && details->BodyMesh3D())
+        BodyMeshFilter->m_Model = details->BodyMesh3D().Get();
     m_currentChestId = details->Id();
     // The picture follows the pose too, so a new chest must repaint it.
     m_currentPose = Variant::DoNotSetPose;

@@ -11,6 +11,7 @@ namespace Stonefray {
 class Animator;
 class Image;
 class Label;
+class CanvasMeshRenderer;
 class ModelRenderer;
 class StonefrayUser;
 
@@ -61,14 +62,18 @@ private:
     void SetUpMeshes();
     void SetUpPose();
 
-    Ref<ModelRenderer> Lid, Body;
+    /// Drawn among the screen's graphics.
+    Ref<CanvasMeshRenderer> Lid, Body;
+    /// Drawn in the world, by a camera, with their own models.
+    Ref<ModelRenderer> LidMeshFilter, BodyMeshFilter;
     Ref<Image> Picture;
 
     int m_currentChestId = 0;
     Variant m_currentPose = Variant::Front;
     Ref<Animator> m_animator;
 
-    DESCRIBE(UIChestModel, Component, ChestId, Pose, Lid, Body, Picture, SetChestId, ShowOpen, ShowClosed);
+    DESCRIBE(UIChestModel, Component, ChestId, Pose, Lid, Body, LidMeshFilter, BodyMeshFilter, Picture, SetChestId,
+             ShowOpen, ShowClosed);
 };
 
 /// Unlocks the chest of one slot, or opens it for gems; also shows what any chest holds.

@@ -15,6 +15,7 @@
 #include "ui/widgets/BasicButton.h"
 #include "ui/widgets/CardBorderSetter.h"
 #include "ui/widgets/ItemComponent.h"
+#include "ui/widgets/effects/CanvasMeshRenderer.h"
 
 namespace Stonefray {
 

@@ -148,6 +148,22 @@ void PlayerNameLabel::ForcePlayerName(std::string_view name) {
     SetEnabled(false);
 }
 
+void GamePlayerLevelText::Awake() {
+    m_text = GetComponentInChildren<Label>();
+}
+
+void GamePlayerPrestigeBadgeImage::Awake() {
+    m_image = GetComponent<Image>();
+}
+
+void GamePlayerSkillRatingText::Awake() {
+    m_text = GetComponentInChildren<Label>();
+}
+
+void GamePlayerTitleText::Awake() {
+    m_text = GetComponent<Label>();
+}
+
 void RobotScreen::Awake() {
     m_animator = GetComponent<Animator>();
 }

@@ -111,6 +111,68 @@ private:
     DESCRIBE(PlayerNameLabel, Component, m_Opponent, m_Text);
 };
 
+/// The retired panels: each takes the display that it would have filled as it wakes, and reports itself as retired
+/// wherever it is enabled. None shows anything.
+class GamePlayerLevelText : public PlayerBaseInfoComponent {
+public:
+    void Awake() override;
+
+protected:
+    void OnPlayerSet(Player&) override {}
+
+private:
+    Ref<Label> m_text;
+
+    DESCRIBE(GamePlayerLevelText, PlayerBaseInfoComponent);
+};
+
+class GamePlayerPrestigeBadgeImage : public PlayerBaseInfoComponent {
+public:
+    void Awake() override;
+
+protected:
+    void OnPlayerSet(Player&) override {}
+
+private:
+    Ref<Image> m_image;
+
+    DESCRIBE(GamePlayerPrestigeBadgeImage, PlayerBaseInfoComponent);
+};
+
+/// Was to show a side's skill rating before the match, after it, or the change.
+class GamePlayerSkillRatingText : public PlayerBaseInfoComponent {
+public:
+    enum class SkillState { StartingValue, FinalValue, ChangeValue };
+    DESCRIBE_NESTED_ENUM(SkillState, StartingValue, FinalValue, ChangeValue);
+
+    SkillState Type = SkillState::StartingValue;
+
+    void Awake() override;
+
+protected:
+    void OnPlayerSet(Player&) override {}
+
+private:
+    Ref<Label> m_text;
+    /// Nothing shown yet.
+    [[maybe_unused]] int m_displayValue = -1;
+
+    DESCRIBE(GamePlayerSkillRatingText, PlayerBaseInfoComponent, Type);
+};
+
+class GamePlayerTitleText : public PlayerBaseInfoComponent {
+public:
+    void Awake() override;
+
+protected:
+    void OnPlayerSet(Player&) override {}
+
+private:
+    Ref<Label> m_text;
+
+    DESCRIBE(GamePlayerTitleText, PlayerBaseInfoComponent);
+};
+
 /// Tells the animator on its object the opponent's hit points, as the integer "HP", every frame.
 class RobotScreen : public Component {
 public:

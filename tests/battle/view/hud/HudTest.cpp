@@ -19,7 +19,9 @@ namespace Stonefray {
 namespace {
 
 using State = HeartBarHeart::HeartState;
+using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 
 class HudTest : public MatchTest {
 public:
@@ -81,6 +83,33 @@ TEST_F(HudTest, HeartsFollowTheMaximumAndTheHitsOfTheirOwnSide) {
         EXPECT_THAT(States(mine), ElementsAreArray(hit.states));
         EXPECT_EQ(LastHeartAnimation(mine), hit.animation);
         EXPECT_THAT(States(theirs), ElementsAreArray({F, F, F, F, F}));
+    }
+}
+
+using RetiredPanelTest = EngineTest;
+
+TEST_F(RetiredPanelTest, ARetiredPanelOnlyReportsItselfEachTimeItIsEnabled) {
+    for (const char* type :
+         {"GamePlayerLevelText", "GamePlayerPrestigeBadgeImage", "GamePlayerSkillRatingText", "GamePlayerTitleText"}) {
+        GameObject& panel = Spawn(fmt::format("/Panel: {{{}: {{ForPlayer: Opponent}}}}", type));
+        for (int enabling = 0; enabling < 2; ++enabling) {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(fmt::format("Deprecated behaviour '{}' at '", type))));
+            panel.SetActive(false);
+            panel.SetActive(true);
+        }
+        DestroyImmediate(&panel);
+        TakeErrors();
+    }
+
+    // The skill rating's kinds keep their numbers, which older scenes wrote.
+    using enum GamePlayerSkillRatingText::SkillState;
+    for (const auto& [name, kind, number] : {std::tuple{"StartingValue", StartingValue, 0},
+                                             {"FinalValue", FinalValue, 1},
+                                             {"ChangeValue", ChangeValue, 2}}) {
+        GameObject& panel = Spawn(fmt::format("GamePlayerSkillRatingText: {{Type: {}}}", name));
+        TakeErrors();
+        EXPECT_EQ(panel.GetComponent<GamePlayerSkillRatingText>()->Type, kind) << name;
+        EXPECT_EQ(static_cast<int>(kind), number);
     }
 }
 
