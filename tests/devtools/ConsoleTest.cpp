@@ -4,6 +4,7 @@
 #include "devtools/console/SmartConsole.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "support/EngineTest.h"
 
 namespace Stonefray {
@@ -148,6 +149,17 @@ TEST_F(ConsoleTest, WhileClosedOnlyTheToggleKeyIsRead) {
     EXPECT_TRUE(SmartConsole::IsOpen());
     GlobalConfig::Debug::SetShowConsole(false);
     EXPECT_FALSE(SmartConsole::IsOpen());
+}
+
+// Screen positions count y upwards, so the top left corner is where y is largest.
+TEST_F(ConsoleTest, OnlyTheTopLeftTwentiethOfTheScreenIsTheCorner) {
+    Screen::SetSize({1000, 2000});
+    const std::pair<Vector2, bool> cases[] = {
+        {{0, 2000}, true},   {{49.9f, 1900.1f}, true}, {{50, 1950}, false},
+        {{10, 1900}, false}, {{10, 10}, false},        {{990, 1990}, false},
+    };
+    for (const auto& [position, inCorner] : cases)
+        EXPECT_EQ(SmartConsole::IsInputCoordInBounds(position), inCorner) << position.x << "," << position.y;
 }
 
 using DebugEnablerTest = EngineTest;

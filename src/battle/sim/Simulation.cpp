@@ -19,15 +19,12 @@ constexpr int CatchUpThresholdFrames = 120;
 constexpr float CatchUpSeconds = 100'000;
 
 /// An instant command runs at once on its own device, outside any frame, and touches only its player's mana and hand.
-void ExecuteInstantCommand(const UserCommand& command) {
+void ExecuteInstantCommand(SimulationState& state, const UserCommand& command) {
     try {
-        command.Execute();
+        state.ExecuteUserCommand(command);
     } catch (const CommandRefused& refusal) {
         // As for a player who does not exist: its turn refuses it too.
         Log::Warning("Not executing user command: {}: {}", command.Describe(), refusal.what());
-    } catch (const std::exception& error) {
-        Log::Error("Error executing user command: {}", command.Describe());
-        Log::Error(" {}", error.what());
     }
 }
 
@@ -106,7 +103,7 @@ bool Simulation::AddUserCommand(UserCommandPtr command) {
         return false;
     }
     if (command->IsInstantUserCommand())
-        ExecuteInstantCommand(*command);
+        ExecuteInstantCommand(m_State, *command);
     const int player = command->m_PlayerIndex;
     const bool isLocal = Player::GetLocalPlayer() && Player::GetLocalPlayer()->PlayerIndex() == player;
     (IsComputerPeer(player) && !isLocal ? m_ComputerCommands[player] : m_PendingCommands).push_back(command);
@@ -162,7 +159,7 @@ void Simulation::RestoreImmediateBooks(int playerIndex) {
     using enum UserCommand::Type;
     for (const UserCommandPtr& command : CommandsInFlight(playerIndex))
         if (command->m_Type == ChargeMana || command->m_Type == ChargeBlockTime || command->m_Type == DrawUnitCard)
-            ExecuteInstantCommand(*command);
+            ExecuteInstantCommand(m_State, *command);
     player->OnBooksRestored();
 }
 
@@ -268,14 +265,14 @@ void Simulation::ExecutePeerTurns(int turnNumber) {
         if (comparable && turn->m_SimulationCRC != localChecksum && !m_IsDesyncd)
             ReportDesync(localChecksum, turn->m_SimulationCRC);
 
-        bool refusedOwn = false;
+        bool droppedOwn = false;
         for (const UserCommandPtr& command : turn->m_UserCommands)
-            refusedOwn |= !RunTurnCommand(peer, *command);
+            droppedOwn |= !RunTurnCommand(peer, *command);
         m_LastExecutedTurn = turnNumber;
         // Only the device that added a command keeps immediate books by it. While catching up the local player's are
         // rebuilt from the turns anyway; the computer's never are, so a check puts them right as the match did.
         const bool isComputer = IsComputerPeer(peer.PlayerIndex);
-        if (refusedOwn && (isComputer || (&peer == &LocalPeer() && !m_SimulationTick.m_IsCatchingUp)))
+        if (droppedOwn && (isComputer || (&peer == &LocalPeer() && !m_SimulationTick.m_IsCatchingUp)))
             RestoreImmediateBooks(peer.PlayerIndex);
     }
 }
@@ -285,14 +282,14 @@ bool Simulation::RunTurnCommand(const Peer& sender, const UserCommand& command) 
         // A device speaks for its own side only; the computer's sides speak in turns of their own.
         if (command.m_PlayerIndex != sender.PlayerIndex && !command.m_IsScripted)
             throw CommandRefused(fmt::format("It names player {}", command.m_PlayerIndex));
-        command.OnTurn();
+        if (!m_State.ExecuteUserCommand(command, &UserCommand::OnTurn))
+            return false;
         // The computer keeps its own immediate books as it plays, caught up or not. The shown mana needs no
         // rebuilding: it is the turn mana less the charges still on their way, of which a catch-up leaves none.
         const bool rebuildsBooks = m_SimulationTick.m_IsCatchingUp && !IsComputerPeer(sender.PlayerIndex) &&
                                    command.m_Type != UserCommand::Type::ChargeMana;
-        if (rebuildsBooks || !command.IsInstantUserCommand())
-            command.Execute();
-        return true;
+        const bool executes = rebuildsBooks || !command.IsInstantUserCommand();
+        return !executes || m_State.ExecuteUserCommand(command);
     } catch (const CommandRefused& refusal) {
         // Not an error of this device: the other device, or a check of the record, refuses it alike. An honest game
         // meets one only where the other side's move lands first on what its own command needed (a theft of its

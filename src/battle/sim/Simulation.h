@@ -111,7 +111,7 @@ public:
     int RefusedCommandsCount() const { return m_RefusedCommands; }
     /// True after a desync, and after a fault in simulated code.
     bool IsDesync() const { return m_IsDesyncd; }
-    /// Simulated code has thrown. No frame runs after that one, and the match is abandoned.
+    /// Simulated code has thrown outside a command. No frame runs after that one, and the match is abandoned.
     bool HasFaulted() const { return m_HasFaulted; }
     /// Runs no frame after the one that is running: a check that has spent its budget ends there.
     void Halt() { m_Halted = true; }
@@ -155,7 +155,8 @@ private:
     void SetCatchingUp(bool catchingUp);
     void RunFrames(int targetFrame);
     void ExecutePeerTurns(int turnNumber);
-    /// Judges the command by the sender and the turn books, and runs it. False if it was refused.
+    /// Judges the command by the sender and the turn books, and runs it. False if it was refused, or failed and was
+    /// skipped.
     bool RunTurnCommand(const Peer& sender, const UserCommand& command);
     void GenerateNextLocalTurn(int turnNumber);
     void GenerateComputerTurns(int turnNumber);

@@ -6,6 +6,7 @@
 #include "battle/sim/look/LookQueue.h"
 #include "battle/units/UnitBehaviour.h"
 #include "data/cards/CardDetails.h"
+#include "engine/core/Log.h"
 #include "foundation/LogFile.h"
 #include "foundation/serialisers/StringSerialiser.h"
 
@@ -40,6 +41,22 @@ void SimulationState::Destroy(GameObject* object) {
     m_DeathRow.emplace_back(object);
     for (const auto& child : object->Children())
         Destroy(child.get());
+}
+
+bool SimulationState::ExecuteUserCommand(const UserCommand& command, void (UserCommand::*step)() const) {
+    try {
+        (command.*step)();
+        return true;
+    } catch (const CommandRefused&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Error("Error executing user command: {}", command.Describe());
+        Log::Error(" {}", error.what());
+    } catch (...) {
+        Log::Error("Error executing user command: {}", command.Describe());
+        Log::Error(" an exception of an unknown type");
+    }
+    return false;
 }
 
 void SimulationState::SimulateFrame(const SimulationTick& tick) {

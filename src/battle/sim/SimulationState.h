@@ -2,6 +2,7 @@
 
 #include "battle/sim/SimBehaviour.h"
 #include "battle/sim/board/FixedCollisionManager.h"
+#include "battle/sim/commands/UserCommand.h"
 #include "battle/sim/turns/StateChecksum.h"
 #include "foundation/random/fgRandom.h"
 
@@ -29,6 +30,11 @@ public:
     void Destroy(GameObject* object);
     void Destroy(GameObject* object, Fixed64 delay) { m_DeferredDestroy.push_back({object, delay}); }
 
+    /// Runs a step of a command: by default what it does to the world, or `OnTurn` as its turn comes. A refusal goes
+    /// on to the caller. Any other failure is logged and the rest of the command skipped, and false returned: every
+    /// device, and a check of the record, meet the same failure in the same command, so all of them skip it alike and
+    /// the match goes on in step.
+    bool ExecuteUserCommand(const UserCommand& command, void (UserCommand::*step)() const = &UserCommand::Execute);
     void SimulateFrame(const SimulationTick& tick);
     /// Writes everything that the checksum covers to the log file.
     void Dump() const;

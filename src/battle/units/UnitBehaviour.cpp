@@ -10,6 +10,8 @@
 #include "engine/core/Lint.h"
 #include "foundation/serialisers/IBinarySerialiser.h"
 
+#include <fmt/format.h>
+
 #include <csignal>
 
 namespace Stonefray {
@@ -62,6 +64,11 @@ void UnitBehaviour::SimStart(const SimulationTick& tick) {
     Unit->m_CurrentLane = cell.m_CellX;
     Unit->m_CurrentRow = cell.m_CellZ;
     ChangeState(Spawning);
+}
+
+void UnitBehaviour::UnitLog(std::string_view message) {
+    const Simulation* sim = GameManager::Sim();
+    m_UnitAILog += fmt::format("{}) {}\n", sim ? sim->LocalSimulationFrame() : -1, message);
 }
 
 void UnitBehaviour::SimUpdate(const SimulationTick& tick) {

@@ -85,6 +85,9 @@ public:
     Paint CurrentPaint() const;
     /// At the unit's position.
     void PlaySound(Cue* cue) const;
+    /// Adds a line to the unit's own notes for developers, after the number of the frame: "412) lost its target".
+    void UnitLog(std::string_view message);
+    const std::string& UnitAILog() const { return m_UnitAILog; }
 
 private:
     void InstallHooks();
@@ -121,6 +124,8 @@ private:
     Fixed64 m_SpawnAnimTime = Fixed64::One / 2;
     /// Stops in the debugger before each of this unit's steps.
     bool m_BreakOnSimUpdate = false;
+    /// Neither hashed nor shown: a developer reads it in the debugger.
+    std::string m_UnitAILog;
 
     UnitState m_State = UnitState::Null;
     /// The time left in Spawning, Queuing, Frozen, Score or Death.

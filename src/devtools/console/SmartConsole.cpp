@@ -12,6 +12,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/LogFile.h"
@@ -220,6 +221,13 @@ const SmartConsole::AutoCompleteDictionary& SmartConsole::Variables() {
 
 Ref<SmartConsole> SmartConsole::Instance() {
     return Shared().instance;
+}
+
+bool SmartConsole::IsInputCoordInBounds(Vector2 position) {
+    constexpr float CornerShare = 0.05f;
+    const auto width = static_cast<float>(Screen::Width());
+    const auto height = static_cast<float>(Screen::Height());
+    return position.x < width * CornerShare && position.y > height * (1 - CornerShare);
 }
 
 void SmartConsole::MirrorLog(std::string_view message) {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -114,6 +115,19 @@ public:
 
     /// None while no console is in a scene.
     static Ref<SmartConsole> Instance();
+
+    // For the views that commands put up beside the console.
+    /// A new object of that name under the console's own, carrying only that component.
+    template <std::derived_from<Component> T>
+    T& AddChildWithComponent(const std::string& name) {
+        GameObject* child = GameObject::Create(name, &Owner());
+        return *child->AddComponent<T>();
+    }
+    /// Whether a screen position (y up) lies in the top left corner, a twentieth of the width across and of the
+    /// height down.
+    static bool IsInputCoordInBounds(Vector2 position);
+    /// An ease over 0 to 1 whose speed and acceleration are both zero at either end.
+    static float SmootherStep(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 
     void OnEnable() override;
     void Update() override;

@@ -61,7 +61,10 @@ const DataSourceType::Value* RequireValue(Lint& lint, const Component& where, st
     const std::vector<std::string> path = Text::Split(dataPath, '/');
     const Sources sources = path[0].starts_with('^') ? ElementsAround(where.Owner(), path[0].size()) : Shared(path[0]);
     const Values values = path.size() == 2 ? ValuesOf(sources, path[1]) : Values{};
-    if (values.empty())
+    // A path that could lead into any class of source (a part that some list may hold) names none of them.
+    if (values.empty() && sources.size() == 1)
+        lint.Error(where, fmt::format("the data path '{}' names no value of {}", dataPath, sources[0]->path));
+    else if (values.empty())
         lint.Error(where,
                    fmt::format("the data path '{}' names no {}", dataPath, sources.empty() ? "source" : "value"));
     return values.size() == 1 ? values.front() : nullptr;

@@ -1,7 +1,10 @@
 #include "ui/binding/DataSource.h"
 
 #include "engine/core/EngineLocal.h"
+#include "engine/core/Text.h"
 #include "ui/binding/DataSourceType.h"
+
+#include <boost/core/demangle.hpp>
 
 #include <algorithm>
 #include <map>
@@ -51,6 +54,24 @@ IDataSource& IDataSource::Shared(const std::type_info& id) {
 
 std::string_view IDataSource::GetTypenameShortString(std::string_view typeName) {
     return typeName.substr(0, typeName.find("DataSource"));
+}
+
+std::string IDataSource::GetTypenamePath(const std::type_info& type) {
+    // Template arguments say nothing of where a class is declared, and their own '::' would split the name.
+    std::string name;
+    int depth = 0;
+    for (const char c : boost::core::demangle(type.name())) {
+        depth += c == '<' ? 1 : c == '>' ? -1 : 0;
+        if (depth == 0 && c != '>')
+            name += c;
+    }
+    std::string path;
+    for (const std::string& segment : Text::SplitNonEmpty(name, ':')) {
+        if (segment == "Stonefray" || segment == "(anonymous namespace)")
+            continue;
+        path += (path.empty() ? "" : "/") + std::string(GetTypenameShortString(segment));
+    }
+    return path;
 }
 
 IDataValue* IDataSource::GetDataValue(std::string_view name) {

@@ -35,6 +35,9 @@ public:
     }
     /// A class's name up to "DataSource".
     static std::string_view GetTypenameShortString(std::string_view typeName);
+    /// The short names of a class and of the classes that enclose it, outermost first and joined by '/', as in
+    /// "DeckScreen/CardSlot". Sources are declared in the game's namespace, which the path leaves out.
+    static std::string GetTypenamePath(const std::type_info& type);
 
     /// Names are exact. None if there is no such value.
     IDataValue* GetDataValue(std::string_view name);

@@ -25,6 +25,8 @@ struct DataSourceType {
     const Value* FindValue(std::string_view valueName) const;
 
     std::string_view name;
+    /// Where the class is declared, as IDataSource::GetTypenamePath gives it: what the lint names it by.
+    std::string path;
     /// Inherited ones first.
     std::vector<Value> values;
     /// Only for a shared source.

@@ -36,8 +36,10 @@ template <class T>
 DataSourceType& DescribeDataSource() {
     const bool isKnown = DataSourceType::Find(typeid(T));
     DataSourceBuilder<T> builder{DataSourceType::Add(typeid(T))};
-    if (!isKnown)
+    if (!isKnown) {
+        builder.type.path = IDataSource::GetTypenamePath(typeid(T));
         T::Describe(builder);
+    }
     return builder.type;
 }
 

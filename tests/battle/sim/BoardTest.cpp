@@ -4,6 +4,8 @@
 #include "engine/core/Resources.h"
 #include "support/MatchTest.h"
 
+#include <unordered_set>
+
 namespace Stonefray {
 namespace {
 
@@ -120,6 +122,22 @@ TEST_F(BoardTest, BoxesThatTouchAreContactsOnceEach) {
     ASSERT_THAT(Board().GetCell(5, 7)->m_Objects, SizeIs(1));
     EXPECT_EQ(Board().GetCell(5, 7)->m_Objects[0].Id(), above.Id());
     EXPECT_THAT(apart->Contacts(), IsEmpty());
+}
+
+// A pair is ordered: as a key, one order does not stand for the other, though both fall in the same bucket.
+TEST_F(BoardTest, APairOfCollidersIsAKeyOfItsOwnInEachOrder) {
+    const Ref<IFixedCollider> a = Box(At("0", "0")), b = Box(At("1", "0"));
+    const CollisionPair ab{a, b}, ba{b, a};
+    EXPECT_EQ(ab, (CollisionPair{a, b}));
+    EXPECT_NE(ab, ba);
+    EXPECT_NE(ab, (CollisionPair{a, a}));
+    EXPECT_EQ(std::hash<CollisionPair>{}(ab), std::hash<CollisionPair>{}(ba));
+
+    std::unordered_set<CollisionPair> pairs{ab, ba, CollisionPair{a, b}};
+    EXPECT_THAT(pairs, SizeIs(2));
+    Sim().Destroy(&a->Owner());
+    RunFrames(1);
+    EXPECT_TRUE(pairs.contains(ab)) << "a pair keeps naming a collider that has gone";
 }
 
 } // namespace

@@ -76,6 +76,24 @@ TEST_F(ReplayCheck, TheComputersDeckComesFromThePlayerThatTheSetupNames) {
     EXPECT_NE(other->Checksum, played.result.Checksum);
 }
 
+// A command that fails other than by the rules' refusal (here a unit card whose template has no hit points) is logged
+// and skipped, by the game and by the check alike: the match goes on to its end, and the check ends where it did.
+TEST_F(ReplayCheck, ACommandThatFailsIsSkippedAlikeByTheGameAndTheCheck) {
+    AddContent("resources/Cards/1001/Prefab.yaml",
+               "{FixedTransform: , CardDetailsComponent: , TeamComponent: , Unit: }");
+    const Matcher<std::vector<std::string>> logsTheFailure =
+        Contains(HasSubstr("Error executing user command: SpawnUnit - CardId: 1001"));
+    const Played played = PlayOut({.matchId = "c0ffee0000000011", .opponent = MatchSetup::Opponent::Computer}, 13);
+    EXPECT_THAT(TakeErrors(), logsTheFailure);
+    EXPECT_FALSE(Sim().HasFaulted() || Sim().IsDesync());
+    EXPECT_EQ(played.result.End, ReplayEnd::Decided);
+
+    const std::optional<ReplayResult> replayed = PlayReplay(TheEngine(), played.setup, played.replay);
+    EXPECT_THAT(TakeErrors(), logsTheFailure);
+    ASSERT_TRUE(replayed.has_value());
+    EXPECT_EQ(*replayed, played.result);
+}
+
 // A record that lacks the turns of a side cannot be played at all, and is the fault of the side that sent it: against
 // the computer, the person's, whichever side's turns are missing.
 TEST_F(ReplayCheck, ARecordWithoutTheTurnsOfASideIsItsSendersFault) {

@@ -7,6 +7,7 @@
 #include "ui/binding/DataBinding.h"
 #include "ui/binding/DataBindingArray.h"
 #include "ui/binding/DataSourceTypes.h"
+#include "ui/binding/PlayerProfileDataSource.h"
 
 namespace Stonefray {
 namespace {
@@ -27,6 +28,13 @@ struct ProbeDataSource : DataSource<ProbeDataSource> {
     DataValue<Ref<Sprite>> Icon;
     DataArray<Line> Lines;
     DESCRIBE(ProbeDataSource, IDataSource, Count, Title, Icon, Lines);
+};
+
+template <class T>
+struct ShelfDataSource : DataSource<ShelfDataSource<T>> {
+    struct SlotDataSource : IDataSource {
+        struct Price : IDataSource {};
+    };
 };
 
 void Fill(DataArray<Line>& lines, const Names& names) {
@@ -198,6 +206,19 @@ DataBindingScrollItem:
     EXPECT_THAT(Texts(), AllOf(IsSupersetOf({"0", "1", "4"}), SizeIs(Lt(10))));
 }
 
+// The lint names the class that it looked in by this path; the game's namespace and template arguments are no part of
+// where a class is declared.
+TEST(DataSourceTest, ThePathOfAClassNamesTheClassesAroundItOutermostFirst) {
+    const std::pair<const std::type_info&, std::string> cases[] = {
+        {typeid(ProbeDataSource), "Probe"},
+        {typeid(Line), "Line"},
+        {typeid(ShelfDataSource<Line>::SlotDataSource::Price), "Shelf/Slot/Price"},
+        {typeid(PlayerProfileValues::Statistic), "PlayerProfileValues/Statistic"},
+    };
+    for (const auto& [type, path] : cases)
+        EXPECT_EQ(IDataSource::GetTypenamePath(type), path);
+}
+
 TEST_F(BindingTest, TheLintFindsEveryNameThatLeadsNowhere) {
     const Mistake mistakes[] = {
         {"DataBinding: Label/Txet = Probe/Count", "names nothing"},
@@ -208,6 +229,8 @@ TEST_F(BindingTest, TheLintFindsEveryNameThatLeadsNowhere) {
         {"DataBinding: {Bind: Label/Text = Probe/Count, StringFormat: '{1}'}", "does not suit"},
         {"/A: {DataBindingArrayEntry: {DataPath: Probe/Lines}, Label: , DataBinding: Label/Text = ^/Count}",
          "no value"},
+        {"/A: {DataBindingArrayEntry: {DataPath: Probe/Lines}, Label: , DataBinding: Label/Text = ^/Title}",
+         "names no value of Line"},
         {"/A: {Canvas: , Label: , DataBinding: Label/Text = ^/Name}", "names no source"},
         {"/A: {active: false, DataBinding: SceneObject/SetActive() = Probe/Count}", "must start active"},
         {"DataBindingArrayChild: Probe/Count", "names no array"},

@@ -5,6 +5,9 @@
 
 #include "battle/sim/board/FixedTransform.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace Stonefray {
 
 class BoardCell;
@@ -13,6 +16,16 @@ class IFixedCollider;
 
 struct FixedContact {
     Ref<IFixedCollider> m_Collider;
+};
+
+/// Two colliders in order, as a key. Pairs are equal only with the same first and the same second collider, while the
+/// two orders of a pair hash alike.
+struct CollisionPair {
+    Ref<IFixedCollider> m_ObjectA, m_ObjectB;
+
+    bool operator==(const CollisionPair& other) const {
+        return m_ObjectA.Id() == other.m_ObjectA.Id() && m_ObjectB.Id() == other.m_ObjectB.Id();
+    }
 };
 
 class IFixedCollider : public Component {
@@ -70,3 +83,12 @@ public:
 };
 
 } // namespace Stonefray
+
+template <>
+struct std::hash<Stonefray::CollisionPair> {
+    size_t operator()(const Stonefray::CollisionPair& pair) const {
+        const size_t a = std::hash<Stonefray::ObjectId>{}(pair.m_ObjectA.Id());
+        const size_t b = std::hash<Stonefray::ObjectId>{}(pair.m_ObjectB.Id());
+        return std::min(a, b) ^ std::max(a, b);
+    }
+};

@@ -22,7 +22,8 @@
 namespace Stonefray {
 
 /// What a command throws when the world that both devices share does not allow it. Both devices refuse it alike, so
-/// the match goes on without it; anything else that a command throws is a fault of the simulation.
+/// the match goes on without it. Anything else that a command throws is an error: it is logged, and the command is
+/// skipped from there on, alike on every device.
 class CommandRefused : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;

@@ -20,6 +20,8 @@ public:
     int m_Type = -1;
     float m_AIDefenceFactor = 0;
     Ref<Cue> m_DestroyedSound, m_DamagedSound, m_SpawnSound;
+    /// Set by a block type's template. None of the block's own rules waits on it.
+    Fixed64 DamageDelay = Fixed64::One;
 
     Ref<Stonefray::FixedTransform> FixedTransform;
     Ref<IFixedCollider> FixedCollider;
@@ -46,7 +48,7 @@ private:
     /// Since its damaged sound last played.
     int m_FramesSinceDPS = 0;
 
-    DESCRIBE(Block, SimBehaviour);
+    DESCRIBE(Block, SimBehaviour, DamageDelay);
 };
 
 } // namespace Stonefray

@@ -15,6 +15,9 @@ public:
     virtual void OnBegin(UnitBehaviour& behaviour) {}
     virtual void StateUpdate(UnitBehaviour& behaviour, const SimulationTick& tick) = 0;
     virtual bool IsComplete() const = 0;
+    /// Whether the state lets itself be cut short. The unit does not ask: a freeze, a change of side, death and the
+    /// end of the match cut any state short alike.
+    virtual bool CanInterrupt() const { return false; }
     /// Also when it is cut short.
     virtual void OnEnd(UnitBehaviour& behaviour) {}
     /// Whether the unit walks on towards its target position meanwhile.
