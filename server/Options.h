@@ -34,8 +34,9 @@ struct Options {
     std::chrono::duration<double> SeatGrace{45};
     /// How many matches are played again at once. With none, every result is taken at its word.
     int CheckThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
-    /// A checked match pays only once its frames could have been played since it was found. Off only for the
-    /// developer tools, which play the computer faster than real time.
+    /// A checked match pays only once its frames could have been played since it was found, and an account is paid
+    /// for no more play than the time that has passed allows (its reserve). Off only for the developer tools, which
+    /// play the computer faster than real time.
     bool CheckPace = true;
     /// Where the server's chances start: the computer that it offers, the quests and chests that it deals, and the
     /// seeds of the matches that it makes. Unless given, they are drawn afresh on every run. Only for the developer

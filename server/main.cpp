@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(0, 64));
     app.add_flag("--any-pace", anyPace,
-                 "Pay a checked match however soon it is claimed, for tools that play faster than real time; never "
-                 "for players");
+                 "Pay a checked match however soon it is claimed, and however many an account plays, for tools that "
+                 "play faster than real time; never for players");
     app.add_option("--seed", options.Seed,
                    "Start the server's chances here: the computers it offers, what it deals and its matches' seeds "
                    "come out the same on every run, for tools that must meet the same matches; never for players")

@@ -429,11 +429,15 @@ void Rules::SendGuildJoinRequest(Request& request) {
             fmt::format("A request has at most {} characters.", MaxRequestTextLength));
     const std::string text = ChatMarkup::Filter(Text::WithoutControls(typed), ChatMarkup::StandardTags());
 
-    // Asking again replaces the first request.
+    // Asking again replaces the first request's words, but not its time: it lapses when the first would have, so
+    // that nobody holds a place in a full guild for longer by asking over and over.
     Store& store = request.realm.store;
-    if (const std::optional<PendingInvitation> pending = store.FindInvitation(Invitation::ToJoin, guild.id, account.id))
+    std::int64_t lapses = request.Now() + JoinRequestLifetimeSeconds;
+    if (const std::optional<PendingInvitation> pending =
+            store.FindInvitation(Invitation::ToJoin, guild.id, account.id)) {
         Chat::Delete(request.realm, guild, pending->message);
-    else {
+        lapses = pending->lapses;
+    } else {
         Require(store.InvitationsOfPlayer(Invitation::ToJoin, account.id) < MaxPendingPerPlayer,
                 fmt::format("You have {} requests waiting, as many as you may. Try again when some have been answered "
                             "or have lapsed.",
@@ -445,10 +449,9 @@ void Rules::SendGuildJoinRequest(Request& request) {
                        {"fromPlayerDisplayName", account.displayName},
                        {"fromPlayerAvatarId", account.equips.AvatarId ? account.equips.AvatarId : DefaultAvatarId},
                        {"messageText", text}};
-    const int message = Chat::Write(request.realm, guild, account.id, Chat::JoinRequestType, payload,
-                                    JoinRequestLifetimeSeconds * 1000);
-    store.SaveInvitation(Invitation::ToJoin, guild.id, account.id,
-                         {.lapses = request.Now() + JoinRequestLifetimeSeconds, .message = message});
+    const int message =
+        Chat::Write(request.realm, guild, account.id, Chat::JoinRequestType, payload, (lapses - request.Now()) * 1000);
+    store.SaveInvitation(Invitation::ToJoin, guild.id, account.id, {.lapses = lapses, .message = message});
     store.Save(guild);
 }
 

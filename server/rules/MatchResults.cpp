@@ -3,8 +3,14 @@
 // counts toward a quest, as the simulation counted it. A report pays nothing that the check does not give; a claim
 // that no check decides pays nothing at all, and neither does a win in a match that has no record to show it. A side
 // whose own record or commands break the check loses, and a side that quits loses at once, so that neither can take
-// the other's win away. A match pays no sooner than it could have been played, and a player's matches pay no faster
-// than one after another. Only a server that checks nothing takes reports at their word.
+// the other's win away. A match pays no sooner than its own turns could have been played, and no account is paid for
+// more play than the time that has passed: each account holds a reserve of play time, which fills at the clock's pace
+// up to three of the longest matches, and every match that pays takes its length from it. A match that a check
+// decided takes its frames; one settled before its play could decide it, because a side quit, left or never came, or
+// broke the match, takes as long as a match of its mode can last, since a partner can hand the win over at once. A
+// claim that finds too little left is recorded as its match went, so that both sides' records agree, but pays
+// nothing, rather than being paid later: a claim is answered once, and an honest player, whose matches take as long as
+// they last, never runs short. Only a server that checks nothing takes reports at their word, and measures no pace.
 
 #include "battle/sim/Simulation.h"
 #include "data/constants/Items.h"
@@ -49,6 +55,11 @@ Awards AwardsOf(const MatchRecord& match, const GameTables& tables) {
     return mode && match.rewarded ? mode->features.arena.value_or(Awards()) : Awards();
 }
 
+bool AwardsAnything(const Awards& awards) {
+    return awards.award_currency || awards.award_xp || awards.award_chest || awards.award_bricks ||
+           awards.award_player_stats || awards.award_quests || awards.award_elo;
+}
+
 /// A report taken at its word, by a server that checks nothing. A real tie is a loss from both sides, with equal
 /// health.
 Outcome Judge(Constants::Result result, const Attributes& state, const Participant* opponent) {
@@ -87,13 +98,51 @@ std::optional<Outcome> CheckedOutcome(const MatchRecord& match, const Participan
     return match.winner == player.peerId - 1 ? Outcome::Win : Outcome::Loss;
 }
 
-/// When the player could have ended this match at the soonest: its frames played from when it was found, or from when
-/// the matches that paid before it could have ended, if that is later, since nobody plays two at once. A clock that the
-/// operator has moved back holds nobody to a time beyond it.
-std::int64_t SoonestEnd(const MatchRecord& match, const Account& account, std::int64_t now) {
+std::int64_t SecondsOfFrames(int frames) {
     constexpr int FramesPerSecond = Simulation::SimulationRateHtz;
-    const std::int64_t playing = (std::max(match.frames, 0) + FramesPerSecond - 1) / FramesPerSecond;
-    return std::max(match.found, std::min(account.paidPlayEnds, now)) + playing;
+    return (std::max(frames, 0) + FramesPerSecond - 1) / FramesPerSecond;
+}
+
+/// When the player could have ended this match at the soonest: its own frames played from when it was found. Matches
+/// opened side by side are each measured on their own; what they pay together is bounded by the reserve.
+std::int64_t SoonestEnd(const MatchRecord& match) {
+    return match.found + SecondsOfFrames(match.frames);
+}
+
+/// The longest that a match of the mode can last: its time, with its overtime where it has one.
+std::int64_t LongestPlay(const GameModeSections::Game& game) {
+    return (game.game_time + (game.enable_overtime ? game.sudden_death_time_limit : Fixed64())).ToInt();
+}
+
+/// The most play that an account's reserve holds: three of the longest matches of any mode (an arena match, three
+/// minutes and one of overtime, so twelve minutes in the shipped tables). An honest player whose opponents leave at
+/// once, three times running, is still paid each time; two accounts that hand each other wins gain these three at
+/// most, and after them no faster than matches of full length played back to back.
+std::int64_t ReserveCap(const GameTables& tables) {
+    std::int64_t longest = 0;
+    for (const auto& [name, mode] : tables.GameModesTable().Modes())
+        if (mode && mode->features.game)
+            longest = std::max(longest, LongestPlay(*mode->features.game));
+    return 3 * longest;
+}
+
+/// The seconds of play in the account's reserve. It is empty at `playReserveEmptyAt` and fills from then at the
+/// clock's pace; a clock that the operator has moved back leaves it empty, rather than below.
+std::int64_t PlayReserve(const Account& account, std::int64_t now, std::int64_t cap) {
+    return std::min(cap, now - std::min(account.playReserveEmptyAt, now));
+}
+
+void TakePlay(Account& account, std::int64_t now, std::int64_t cap, std::int64_t seconds) {
+    account.playReserveEmptyAt = now - (PlayReserve(account, now, cap) - seconds);
+}
+
+/// How much play the match took for this player at the least: its frames where a check decided it, and otherwise as
+/// long as a match of its mode can last, since it was settled before its play could decide it, by a side that quit,
+/// left, never came, or broke it.
+std::int64_t PlayOf(const MatchRecord& match, const GameTables& tables) {
+    if (match.check == Check::Decided)
+        return SecondsOfFrames(match.frames);
+    return LongestPlay(RequireMode(tables, match.mode)->Game());
 }
 
 /// The player's figures as the check counted them, under the names that a game reports them by.
@@ -196,8 +245,9 @@ int RatingChange(int rating, int opponentRating, Outcome outcome) {
     return static_cast<int>(std::lround(RatingStake * (score - expected)));
 }
 
-/// Enters an outcome in the match and in the player's standing. Gives both sides' new ratings.
-Json Record(Realm& realm, Account& account, MatchRecord& match, Outcome outcome) {
+/// Enters an outcome in the match and in the player's standing. Gives both sides' new ratings. Unless `gains`, the
+/// player's standing gains nothing by it: no win is counted, and the rating may fall but not rise.
+Json Record(Realm& realm, Account& account, MatchRecord& match, Outcome outcome, bool gains = true) {
     Participant& player = *match.Find(account.id);
     player.outcome = outcome;
     realm.store.Save(match);
@@ -205,11 +255,12 @@ Json Record(Realm& realm, Account& account, MatchRecord& match, Outcome outcome)
         account.currentMatch.clear();
 
     const Awards awards = AwardsOf(match, realm.Tables());
-    if (awards.award_player_stats)
+    if (awards.award_player_stats && (gains || outcome != Outcome::Win))
         Increase(outcome == Outcome::Win ? account.wins : outcome == Outcome::Tie ? account.draws : account.losses, 1);
     const Participant* opponent = match.OpponentOf(player);
     int opponentRating = opponent ? opponent->rating : match.computerRating;
-    const int change = awards.award_elo ? RatingChange(player.rating, opponentRating, outcome) : 0;
+    const int rated = awards.award_elo ? RatingChange(player.rating, opponentRating, outcome) : 0;
+    const int change = gains ? rated : std::min(rated, 0);
     Increase(account.rating, change);
     Increase(opponentRating, -change);
     return {{account.id, account.rating},
@@ -344,32 +395,46 @@ void Rules::GameComplete(Request& request) {
     const bool checked = request.realm.checker != nullptr;
     const std::optional<Outcome> found = checked ? CheckedOutcome(match, player) : std::nullopt;
     const Attributes state(request.Object("PlayerState"));
-    // Turns that could not have been played yet were made elsewhere: the match is not what the claim says it is.
-    const std::int64_t soonestEnd = SoonestEnd(match, request.account, request.Now());
-    const bool tooSoon = found && request.realm.options.CheckPace && request.Now() + PaceAllowanceSeconds < soonestEnd;
     // Without a decision, a claim proves nothing: a device could keep its record back, or break it, on purpose.
-    const Outcome outcome =
-        tooSoon ? Outcome::Loss
-                : found.value_or(checked ? Outcome::Loss : Judge(result, state, match.OpponentOf(player)));
-    request.scriptData["endSkillRating"] = Record(request.realm, request.account, match, outcome);
+    const Outcome outcome = found.value_or(checked ? Outcome::Loss : Judge(result, state, match.OpponentOf(player)));
     const bool claimedWin = result == Constants::Result::Win;
+    const bool confirmed = !checked || (found && (*found == Outcome::Win) == claimedWin);
+    // Turns that could not have been played yet were made elsewhere: whatever the match gives, the claim is paid
+    // nothing for it.
+    const bool paced = checked && request.realm.options.CheckPace;
+    const std::int64_t now = request.Now();
+    const bool tooSoon = paced && found && now + PaceAllowanceSeconds < SoonestEnd(match);
+    // Whatever gains the player anything takes its play from the reserve: what the match pays, and a win or a tie
+    // entered in the standing, even where the claim said otherwise. A friendly match, which pays nothing, takes none.
+    const bool gains = (confirmed || outcome != Outcome::Loss) && AwardsAnything(AwardsOf(match, request.Tables()));
+    const std::int64_t cap = ReserveCap(request.Tables());
+    const std::int64_t play = paced && gains ? PlayOf(match, request.Tables()) : 0;
+    const std::int64_t reserve = PlayReserve(request.account, now, cap);
+    const bool afforded = !tooSoon && reserve >= play;
+    request.scriptData["endSkillRating"] = Record(request.realm, request.account, match, outcome, afforded);
     // The answer says why a claim paid nothing, for whoever reads it; a game shows the rating that it was given.
     if (tooSoon) {
         request.scriptData["unpaid"] = "Its turns could not have been played by now";
-        Log::Warning("Player {} claims match {} {} s before its {} frames could have been played, after those of the "
-                     "matches paid before it: it counts as a loss and pays nothing",
-                     request.account.id, match.id, soonestEnd - request.Now(), match.frames);
+        Log::Warning("Player {} claims match {} {} s before its {} frames could have been played: it pays nothing",
+                     request.account.id, match.id, SoonestEnd(match) - now, match.frames);
         return;
     }
-    if (checked && (!found || (*found == Outcome::Win) != claimedWin)) {
+    if (!afforded) {
+        request.scriptData["unpaid"] = "The matches paid before it could not all have been played by now";
+        Log::Warning("Player {} claims match {}, which counts as {} s of play, with {} s left of what the time since "
+                     "its earlier matches allows: it pays nothing",
+                     request.account.id, match.id, play, reserve);
+        return;
+    }
+    if (play > 0)
+        TakePlay(request.account, now, cap, play);
+    if (!confirmed) {
         // A loss reported as a loss is the same loss whether or not the clock ended it level.
         request.scriptData["unpaid"] = found ? "Its turns decide otherwise" : "Its turns cannot show it";
         Log::Warning("Player {} reports a {} in match {}, which its turns {}: it pays nothing", request.account.id,
                      claimedWin ? "win" : "loss", match.id, found ? "decide otherwise" : "cannot show");
         return;
     }
-    if (checked)
-        request.account.paidPlayEnds = soonestEnd;
     Pay(request, match, checked ? CheckedFigures(match, player) : request.Object("PlayerState"),
         outcome == Outcome::Win);
 }

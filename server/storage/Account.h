@@ -99,8 +99,9 @@ struct Account {
     int invitesVested = 0;
     /// The match that it has yet to report.
     std::string currentMatch;
-    /// When the matches that have paid could all have been played, one after another: a player plays one at a time.
-    std::int64_t paidPlayEnds = 0;
+    /// When its reserve of play time was empty, or would have been: the reserve fills at the clock's pace from then,
+    /// up to a cap, and each match that pays takes its play from it. The 0 of a new or older account is a full one.
+    std::int64_t playReserveEmptyAt = 0;
 
     OrderedMap<std::string, int> bank;
     /// By id in decimal, or by text id. A card's count is its level.
@@ -131,7 +132,7 @@ struct Account {
     std::string guildId;
 
     JSON_FIELDS(id, displayName, created, installVersion, developer, suspended, xp, arenaXp, claimedRewards, rating,
-                wins, losses, draws, invitesSent, invitesVested, currentMatch, paidPlayEnds, bank, inventory,
+                wins, losses, draws, invitesSent, invitesVested, currentMatch, playReserveEmptyAt, bank, inventory,
                 selectedDeck, decks, equips, slotChests, chestsWon, hadTutorialChest, rewardChestStartTime, tutorials,
                 preferences, lastPurchases, popups, quests, season, mine, pushId, guildId);
 

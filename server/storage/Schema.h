@@ -158,6 +158,12 @@ inline constexpr std::array SchemaSteps{
     R"(
     UPDATE matches SET record = json_set(record, '$.found', expires - 300) WHERE json_type(record, '$.found') IS NULL;
     )",
+    // An account's matches no longer pay one after another from a time of its own, but from a reserve of play time,
+    // which an account without it holds in full.
+    R"(
+    UPDATE accounts SET record = json_remove(record, '$.paidPlayEnds')
+        WHERE json_type(record, '$.paidPlayEnds') IS NOT NULL;
+    )",
 };
 
 } // namespace Stonefray::Server

@@ -375,6 +375,23 @@ TEST_F(GuildRules, AHundredNewAccountsCannotKeepAPlayerWhoHasPlayedFromAskingToJ
     EXPECT_EQ(read["messages"][0]["metadata"]["type"], "deleted");
 }
 
+// A request asked again takes the place of the first, but lapses when the first would have: asking over and over keeps
+// no place in a full guild for longer than three days.
+TEST_F(GuildRules, ARequestAskedAgainLapsesThreeDaysAfterItWasFirstMade) {
+    const std::string guildId = Found("Once Asked", Constants::GuildInvite_InviteOnly);
+    const Json ask{{"GuildId", guildId}, {"MessageText", "Let me in"}};
+    other.Do("SendGuildJoinRequest", ask);
+    TakeChat(leader, "join_request");
+    server.Admin({"clock", std::to_string(2 * 24 * 3600)});
+    other.Do("SendGuildJoinRequest", ask);
+    const Json again = TakeChat(leader, "join_request");
+    server.Admin({"clock", std::to_string(24 * 3600 + 1)});
+    EXPECT_TRUE(IsRefused(leader, "GuildActionJoinRequest", {{"FromPlayerId", other.Id()}, {"Accept", 1}}));
+    const Json read = leader.Do("RequestChatMessages",
+                                {{"Messages", {{"indices", {again["metadata"]["index"]}}}}, {"MessageLimit", 1}});
+    EXPECT_EQ(read["messages"][0]["metadata"]["type"], "deleted") << "its line goes with it";
+}
+
 TEST_F(GuildRules, ANameIsTakenWhateverItsCaseInAnyScript) {
     Found("Élite Straße");
     server.Admin({"grant", other.Id(), "coins", "2500"});

@@ -7,6 +7,8 @@
 #include "data/constants/Cards.h"
 #include "data/constants/Match.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/GameMode.h"
+#include "data/tables/GameTables.h"
 #include "devtools/RandomPlay.h"
 #include "foundation/serialisers/RawBinarySerialiser.h"
 #include "platform/relay/RelayClient.h"
@@ -340,6 +342,17 @@ BackendRequest ClaimOfAWin(const Json& match) {
         .Set("PlayerState", {{"health", 3}, {"opponentHealth", 0}});
 }
 
+/// The longest that a match of the mode can last by the server's tables, overtime included; an arena match is the
+/// longest of all.
+int LongestOf(const std::string& mode) {
+    const ScratchFolder folder;
+    const Server::Realm realm(
+        Server::Options{.DataDir = folder.Path() / "data",
+                        .DefaultBundle = LocalServer::Program().replace_filename("ConfigBundle.zip")});
+    const GameModeSections::Game& game = realm.Tables().GetGameMode(mode)->Game();
+    return (game.game_time + game.sudden_death_time_limit).ToInt();
+}
+
 /// A record of a match against the computer that holds the player's turns and none of the computer's.
 SerialisableState RecordAgainstTheComputer(const Json& match, const std::string& playerId, const TurnStream& turns) {
     SerialisableState record{.matchId = match["matchId"]};
@@ -662,29 +675,42 @@ TEST_F(BoundedChecks, CannedRecordsClaimedOneByOnePayNothingAMinuteLater) {
     EXPECT_EQ(EarningsIn(cheat.LogIn()), before);
 }
 
-// Matches opened side by side and claimed together, once the first could have been played, pay as one player could
-// have played them, one after another: the first pays, and the others, whose time has not passed after it, pay
-// nothing.
-TEST_F(BoundedChecks, MatchesOpenedSideBySidePayOneAfterAnother) {
+// Matches opened side by side and claimed together, once the first could have been played, pay only as far as the
+// time that has passed allows: from a full reserve, as many as three of the longest matches hold, each taking its
+// frames, and the rest nothing.
+TEST_F(BoundedChecks, MatchesOpenedSideBySidePayOnlyAsFarAsTheTimeAllows) {
+    constexpr int Opened = 8;
     TestClient cheat(checks);
     cheat.LogIn();
     std::vector<Json> matches;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < Opened; ++i) {
         matches.push_back(cheat.StartComputerMatch("casual"));
         cheat.Do("SubmitReplay", {{"Data", JsonSerializer::Write(CannedFor(matches.back(), cheat.Id()))}});
     }
+    // Each canned record loses to the computer at its own frame, since every match has a seed of its own.
     Server::Store store(checks.Folder());
-    std::optional<MatchRecord> first;
-    ASSERT_TRUE(Eventually([&] {
-        first = store.FindMatch(matches[0]["matchId"].get<std::string>());
-        return first && first->check != Server::Check::Waiting;
-    }));
-    checks.Admin({"clock", std::to_string(first->frames / Simulation::SimulationRateHtz + 1)});
-    std::vector<bool> paid;
-    for (const Json& match : matches)
-        paid.push_back(PaidBy(cheat.Send(ClaimOfAWin(match).Set("Result", static_cast<int>(Result::Lose))).ScriptData())
-                           .experience);
-    EXPECT_THAT(paid, ElementsAre(true, false, false));
+    std::vector<int> seconds;
+    for (const Json& match : matches) {
+        std::optional<MatchRecord> checked;
+        ASSERT_TRUE(Eventually([&] {
+            checked = store.FindMatch(match["matchId"].get<std::string>());
+            return checked && checked->check != Server::Check::Waiting;
+        }));
+        ASSERT_EQ(checked->check, Server::Check::Decided);
+        seconds.push_back((checked->frames + Simulation::SimulationRateHtz - 1) / Simulation::SimulationRateHtz);
+    }
+    checks.Admin({"clock", std::to_string(std::ranges::max(seconds) + 1)});
+    int paidSeconds = 0;
+    for (size_t i = 0; i < matches.size(); ++i) {
+        const Json answer =
+            cheat.Send(ClaimOfAWin(matches[i]).Set("Result", static_cast<int>(Result::Lose))).ScriptData();
+        EXPECT_TRUE(PaidBy(answer).experience || answer.contains("unpaid")) << answer.dump();
+        paidSeconds += PaidBy(answer).experience ? seconds[i] : 0;
+    }
+    // A claim that found too little left was short of its own seconds: every one that fitted was paid.
+    const int reserve = 3 * LongestOf("arena");
+    EXPECT_LE(paidSeconds, reserve + 2) << "a second or so passes while they are claimed";
+    EXPECT_GT(paidSeconds, reserve - std::ranges::max(seconds));
 }
 
 // A flood of commands that the rules refuse, 5,300 in one record, grows the server's log by a few lines, however
@@ -858,6 +884,21 @@ protected:
             .ScriptData();
     }
 
+    /// Ann's side of a match in which she plays every card of her deck, each second, wherever her side allows; the
+    /// rules refuse what she does not hold or cannot pay for.
+    static TurnStream AnnsWinningTurns(int first, int last) {
+        TurnStream turns;
+        for (int number = first; number <= last; ++number) {
+            SimulationTurn turn{number};
+            if (number % Simulation::SimulationRateHtz == 0)
+                for (int i = 0; i < std::ssize(Constants::DefaultDeck); ++i)
+                    turn.m_UserCommands.push_back(std::make_shared<UserCommandSpawnUnit>(
+                        0, Constants::DefaultDeck[i], 1, 2 + (number + i) % 6, 2 + i % 3));
+            turns.Add(std::move(turn));
+        }
+        return turns;
+    }
+
     /// Sends, through the relay, each side's turns as its own.
     void SendTurns(const TurnStream& anns, const TurnStream& bobs) {
         const std::string matchId = ann.match["matchId"];
@@ -1007,6 +1048,137 @@ TEST_F(PacedPeople, AMatchWhoseTurnsAllCameAtOncePaysOnlyOnceTheyCouldHaveBeenPl
     }
 }
 
+/// Ann and Bob, two accounts of one owner, hand each other wins as fast as the server lets them; or Ann plays as an
+/// honest player does, and Bob now and then leaves at once.
+class TradedWins : public PacedPeople {
+protected:
+    /// The leaver leaves a match that the two have just met in, at once: in casual by quitting it, and in arena, where
+    /// nobody may quit, by taking a seat and leaving the relay. Gives the stayer's match once they are told that they
+    /// have won it.
+    Json LeftBy(Side& leaver, Side& stayer, const std::string& mode) {
+        Meet(mode);
+        // The one who stays keeps playing, as a game does, so that the relay hears it while the other's seat is free:
+        // the first turns, less than a second of play.
+        SendTurns(TurnsWith(1, 4), TurnsWith(1, 4));
+        if (mode == "casual")
+            Report(leaver, Result::Draw);
+        leaver.relay.Leave();
+        EXPECT_TRUE(RunRelays([&] {
+            stayer.client.connection.Update();
+            return std::ranges::any_of(stayer.client.messages, [](const BackendMessage& message) {
+                return message.ClassTag() == Protocol::OpponentQuitMessage;
+            });
+        }));
+        stayer.client.TakeMessage(Protocol::OpponentQuitMessage);
+        stayer.relay.Leave();
+        return stayer.match;
+    }
+
+    static bool PaysCoins(Side& side, const Json& match) {
+        const Json answer = side.client.Send(ClaimOfAWin(match)).ScriptData();
+        EXPECT_TRUE(PaidBy(answer).coins || answer.contains("unpaid")) << answer.dump();
+        return PaidBy(answer).coins;
+    }
+
+    struct Won {
+        Json match;
+        /// How long its frames last, rounded up.
+        int seconds = 0;
+    };
+
+    /// An arena match that Ann wins through the relay, both games sending their records, once its check has decided
+    /// it. Its turns all come at once: the test moves the clock on as if they had been played.
+    Won WonByAnn() {
+        constexpr int Last = TurnStream::MaxTurnsInAMatch - 1;
+        Meet();
+        SendTurns(AnnsWinningTurns(1, Last), TurnsWith(1, Last));
+        ann.relay.Leave();
+        bob.relay.Leave();
+        ann.client.Do("SubmitReplay", {{"Data", RecordOf(ann, 0, AnnsWinningTurns(0, Last))}});
+        bob.client.Do("SubmitReplay", {{"Data", RecordOf(bob, 1, TurnsWith(0, Last))}});
+        Server::Store store(server.Folder());
+        std::optional<MatchRecord> checked;
+        EXPECT_TRUE(Eventually(
+            [&] {
+                checked = store.FindMatch(ann.match["matchId"].get<std::string>());
+                return checked && checked->check == Server::Check::Decided;
+            },
+            60s));
+        return {ann.match, checked ? checked->frames / Simulation::SimulationRateHtz + 1 : 0};
+    }
+};
+
+// Ann leaves every match that she meets Bob in at once, by quitting it in casual and with a goodbye to the relay in
+// arena, and Bob claims each win. From a full reserve, three are paid at once, and after them one for each full
+// match's length of time that passes, whether each is claimed as it ends or ten are claimed together.
+TEST_F(TradedWins, LeftMatchesPayNoFasterThanFullOnesPlayedBackToBack) {
+    const struct {
+        const char* name;
+        std::string mode;
+        bool together;
+    } cases[] = {
+        {"casual quits, one after another", "casual", false},
+        {"arena goodbyes, one after another", "arena", false},
+        {"casual quits, claimed together", "casual", true},
+        {"arena goodbyes, claimed together", "arena", true},
+    };
+    for (const auto& [name, mode, together] : cases) {
+        SCOPED_TRACE(name);
+        // Long enough for a full reserve.
+        server.Admin({"clock", "3600"});
+        std::vector<bool> paid;
+        if (together) {
+            std::vector<Json> left;
+            for (int i = 0; i < 10; ++i)
+                left.push_back(LeftBy(ann, bob, mode));
+            for (const Json& match : left)
+                paid.push_back(PaysCoins(bob, match));
+            EXPECT_THAT(paid, ElementsAre(true, true, true, false, false, false, false, false, false, false));
+            continue;
+        }
+        for (int i = 0; i < 6; ++i) {
+            if (i == 4)
+                server.Admin({"clock", std::to_string(LongestOf(mode))});
+            paid.push_back(PaysCoins(bob, LeftBy(ann, bob, mode)));
+        }
+        EXPECT_THAT(paid, ElementsAre(true, true, true, false, true, false));
+    }
+}
+
+// A game whose report of a won match was lost plays another, which pays, and then sends the first report again; or
+// two matches opened side by side are claimed in the order they were found. Each is judged on when it was found and
+// how long it lasted, whatever the order of the claims: both pay the wins that they were, and neither counts as a
+// loss for the time alone.
+TEST_F(TradedWins, AWinClaimedAfterALaterOnePaysAsItWouldHaveOnTime) {
+    for (const bool laterFirst : {true, false}) {
+        SCOPED_TRACE(laterFirst ? "the earlier report sent again" : "claimed in the order they were found");
+        const Won earlier = WonByAnn();
+        const Won later = WonByAnn();
+        server.Admin({"clock", std::to_string(std::max(earlier.seconds, later.seconds) + 5)});
+        for (const Won* won : laterFirst ? std::array{&later, &earlier} : std::array{&earlier, &later})
+            EXPECT_TRUE(PaysCoins(ann, won->match));
+    }
+    const Json profile = ann.client.LogIn();
+    EXPECT_EQ(profile["playerDetails"]["win_count"], 4);
+    EXPECT_EQ(profile["playerDetails"]["lose_count"], 0);
+}
+
+// An honest player, whose matches take as long as they last, is never held back: Ann wins one match after another,
+// each claimed once its frames could have been played, and Bob leaves one of them at once. Her matches are shorter
+// than the longest, so that a server that took the longest for each would soon hold her back.
+TEST_F(TradedWins, AnHonestPlayerIsNeverHeldBack) {
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 1) {
+            EXPECT_TRUE(PaysCoins(ann, LeftBy(bob, ann, "arena")));
+            continue;
+        }
+        const Won won = WonByAnn();
+        server.Admin({"clock", std::to_string(won.seconds)});
+        EXPECT_TRUE(PaysCoins(ann, won.match));
+    }
+}
+
 /// Two people whose claims are answered at once, or as soon as a check decides them.
 class EarlyClaims : public PeopleChecks {
 protected:
@@ -1032,21 +1204,6 @@ protected:
             return answer.has_value();
         }));
         return answer.value_or(Json::object());
-    }
-
-    /// Ann's side of a match in which she plays every card of her deck, each second, wherever her side allows; the
-    /// rules refuse what she does not hold or cannot pay for.
-    static TurnStream AnnsWinningTurns(int first, int last) {
-        TurnStream turns;
-        for (int number = first; number <= last; ++number) {
-            SimulationTurn turn{number};
-            if (number % Simulation::SimulationRateHtz == 0)
-                for (int i = 0; i < std::ssize(Constants::DefaultDeck); ++i)
-                    turn.m_UserCommands.push_back(std::make_shared<UserCommandSpawnUnit>(
-                        0, Constants::DefaultDeck[i], 1, 2 + (number + i) % 6, 2 + i % 3));
-            turns.Add(std::move(turn));
-        }
-        return turns;
     }
 };
 
