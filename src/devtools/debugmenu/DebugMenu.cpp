@@ -1,5 +1,6 @@
 #include "devtools/debugmenu/DebugMenu.h"
 
+#include "backend/startup/ConfigBundleUpdater.h"
 #include "backend/startup/ForcedEnvironment.h"
 #include "backend/startup/RemoteConfigManager.h"
 #include "backend/wrappers/Login.h"
@@ -94,6 +95,9 @@ Page DebugMenuMainContext::Perform() {
     // The login's reply brings the mine's state again, which the mine then draws with every cell shown.
     if (MiningMapView::DebugRevealMine && !revealed)
         BackendWrapper::Login::SendLogin("mine debug");
+    // The tables of the bundle on disk, unpacked where a developer can read them.
+    if (Button("Load Cached Config Bundle"))
+        ConfigBundleUpdater::LoadCached();
     if (Button("Clear current match")) {
         // Nothing writes this file any more: the saved match is the simulation's own state.
         const std::filesystem::path file = DataFolders::Persistent() / "currentMatch";
