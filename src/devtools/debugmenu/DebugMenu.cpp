@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "mining/MiningMapView.h"
+#include "services/CrossPromo.h"
 #include "services/NotificationScheduler.h"
 #include "social/news/NewsManager.h"
 #include "tutorial/TutorialManager.h"
@@ -204,6 +205,16 @@ Page DebugMenuRemoteConfigContext::Perform() {
     for (const auto& [name, key] : EnumEntries(RemoteConfigManager::Value{}))
         ImGui::TextUnformatted((std::string(name) + " = " + RemoteConfigManager::GetStringValue(key)).c_str());
     Space(5);
+    if (auto* promos = Scenes::Find<CrossPromo::FirebaseCrossPromoManager>()) {
+        if (const bool test = ToggleButton(promos->DevModeEnabled(), "Cross Promo Test Config");
+            test != promos->DevModeEnabled())
+            promos->SetDevModeEnabled(test);
+        if (const auto& config = promos->LoadedConfig())
+            ImGui::TextUnformatted(
+                fmt::format("cross promo: {} ad space(s), {} ad(s)", config->ad_spaces.size(), config->ads.size())
+                    .c_str());
+        Space(5);
+    }
     return Button("Back") ? To<DebugMenuMainContext>() : nullptr;
 }
 
