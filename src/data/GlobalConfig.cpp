@@ -15,6 +15,7 @@
 #include "data/tables/CardEconomyTable.h"
 #include "data/tables/CardTable.h"
 #include "data/tables/ChestContents.h"
+#include "data/tables/GameModesTable.h"
 #include "data/tables/GameTable.h"
 #include "data/tables/RecipeTable.h"
 #include "engine/core/Application.h"
@@ -75,9 +76,11 @@ void GlobalConfig::OnLoaded() {
 
 void GlobalConfig::SetTables(GameTables tables, std::string dataVersion) {
     ClearCachedValues();
-    // A card that a newer bundle leaves out may still be in a deck, the opponent's among them.
+    // A card that a newer bundle leaves out may still be in a deck, the opponent's among them, and a mode may still
+    // be named by a challenge.
     if (m_IsLoaded) {
         tables.CardTable().LoadOnTopOf(CardTable());
+        tables.GameModesTable().LoadOnTopOf(GameModesTable());
         tables.KeepOptionalTablesAbsentHere(*this);
     }
     static_cast<GameTables&>(*this) = std::move(tables);

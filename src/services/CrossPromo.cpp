@@ -5,12 +5,46 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/JsonSerializer.h"
 #include "foundation/PersistentInstance.h"
 #include "platform/services/Browser.h"
+#include "platform/services/RemoteConfigService.h"
 #include "services/analytics/events/AppEvents.h"
 
 namespace Stonefray {
 namespace CrossPromo {
+
+void FirebaseCrossPromoManager::Awake() {
+    if (RefreshOnAwake)
+        Refresh();
+}
+
+bool FirebaseCrossPromoManager::Refresh() {
+    // The key that was read is the one named: a developer who finds the test value missing must not go looking for
+    // the live one.
+    const std::string& key = m_DevModeEnabled ? TestConfigKey : ConfigKey;
+    const std::optional<std::string> value = RemoteConfigService::Instance().GetValue(key);
+    m_Config.reset();
+    if (!value) {
+        Log::Error("Unable to fetch config from firebase with key {}", key);
+        return false;
+    }
+    try {
+        CrossPromo::Config config;
+        if (JsonSerializer::Parse(*value, config).Succeeded())
+            m_Config = std::move(config);
+    } catch (const std::exception&) {
+        // Not even JSON; said below.
+    }
+    if (!m_Config)
+        Log::Warning("The value under {} is no cross promotion config", key);
+    return true;
+}
+
+void FirebaseCrossPromoManager::SetDevModeEnabled(bool enabled) {
+    if (std::exchange(m_DevModeEnabled, enabled) != enabled)
+        Refresh();
+}
 
 void ClickableLink::OnPointerClick(const PointerEvent&) {
     Browser::Instance().Open(Url);

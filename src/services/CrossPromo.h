@@ -6,9 +6,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/AuthoredEvent.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/JsonFields.h"
 #include "services/CrossPromoSDK.h"
 #include "services/FileDownloader.h"
 #include "services/FrameVideo.h"
@@ -81,6 +83,64 @@ private:
 
     DESCRIBE(CrossPromoComponent, Component, PlayCount, OnFinishedPlaying, OnPlayBegin, OnAdClicked, Player, Link,
              Image, Transform, CurrentPlayCount, Play, Pause);
+};
+
+/// One promotion that an ad space may show, and how often against the others.
+struct AdTarget {
+    std::string ad_id;
+    int weight = 0;
+    JSON_FIELDS(ad_id, weight);
+};
+
+/// A place in the game's screens that shows promotions.
+struct AdSpace {
+    std::string space_id;
+    std::string utm_source;
+    int loops_per_ad = 0;
+    std::vector<AdTarget> target_ads;
+    JSON_FIELDS(space_id, utm_source, loops_per_ad, target_ads);
+};
+
+/// A promotion: its video, its page and the campaign's tag on the page's address.
+struct AdConfig {
+    std::string ad_id;
+    std::string video_url;
+    std::string promo_url;
+    std::string utm_content;
+    /// Where the video is on disk once it has been downloaded; the configuration never gives it.
+    std::filesystem::path VideoFile;
+    JSON_FIELDS(ad_id, video_url, promo_url, utm_content);
+};
+
+/// The promotions that the operators set through the remote configuration, by ad space and by id.
+struct Config {
+    OrderedMap<std::string, AdSpace> ad_spaces;
+    OrderedMap<std::string, AdConfig> ads;
+    JSON_FIELDS(ad_spaces, ads);
+};
+
+/// Reads the operators' promotions from the remote configuration: a developer may switch to the test value, which
+/// goes to developer accounts before the live one goes to everyone.
+class FirebaseCrossPromoManager : public Component {
+public:
+    void Awake() override;
+
+    /// Whether the remote configuration gives the key that is in use; the value read is kept.
+    bool Refresh();
+    bool DevModeEnabled() const { return m_DevModeEnabled; }
+    /// Reads the configuration again when the switch changes.
+    void SetDevModeEnabled(bool enabled);
+    /// None until a value has been read that is a configuration.
+    const std::optional<CrossPromo::Config>& LoadedConfig() const { return m_Config; }
+
+private:
+    std::string ConfigKey, TestConfigKey;
+    bool RefreshOnAwake = false;
+    bool m_DevModeEnabled = false;
+    std::optional<CrossPromo::Config> m_Config;
+
+    DESCRIBE(FirebaseCrossPromoManager, Component, ConfigKey, TestConfigKey, RefreshOnAwake, m_DevModeEnabled,
+             SetDevModeEnabled);
 };
 
 class CrossPromoManagerBase : public Component {

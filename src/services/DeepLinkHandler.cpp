@@ -110,7 +110,6 @@ void DeepLinkHandler::MakePending(const std::string& url) {
 }
 
 void DeepLinkHandler::Update() {
-    ShowRefusal();
     if (!m_currentDeeplink)
         return;
     const auto handler = std::ranges::find(UrlHandlers, m_currentDeeplink->Uri.LocalPath, &UrlHandler::Path);
@@ -129,17 +128,10 @@ void DeepLinkHandler::Update() {
         m_currentDeeplink.reset();
 }
 
-// A link taken up as the player signs in is answered before the hub has loaded; the answer waits for the hub.
-void DeepLinkHandler::ShowRefusal() {
-    if (!m_refusal)
-        return;
-    if (MainFrameController* frame = MainFrameController::Instance())
-        frame->ShowErrorPopup(*std::exchange(m_refusal, std::nullopt));
-}
-
+// The server explains a refusal in the hub's error popup, so an invitation given at launch waits for the hub.
 void DeepLinkHandler::HandleFriendInvite() {
     DeeplinkInstance* link = CurrentLink();
-    if (!link || !IsLoggedIn())
+    if (!link || !IsLoggedIn() || !MainFrameController::Instance())
         return;
     const OrderedMap<std::string, std::string> query = ParseQuery(link->Uri.Query);
     const std::string* id = query.Find(FriendInviteIdKey);
@@ -152,14 +144,11 @@ void DeepLinkHandler::HandleFriendInvite() {
     link->Handled = true;
     if (!id)
         return;
-    IServicesBackend::Current->AcceptFriendInvite(
-        *id,
-        {this, [this](bool accepted, const std::string& message) {
-             if (accepted)
-                 Analytics::Events::friend_accept().Submit(Analytics::Events::friend_accept::source_location::open_url);
-             else
-                 m_refusal = message;
-         }});
+    IServicesBackend::Current->AcceptFriendInvite(*id,
+                                                  {this, [](bool, const std::string&) {
+                                                       Analytics::Events::friend_accept().Submit(
+                                                           Analytics::Events::friend_accept::source_location::open_url);
+                                                   }});
 }
 
 void DeepLinkHandler::HandleScreenLink() {

@@ -63,7 +63,6 @@ private:
     void ListenForLinks();
     void OnDynamicLink(const std::string& url);
     void MakePending(const std::string& url);
-    void ShowRefusal();
 
     std::vector<UrlHandler> UrlHandlers;
     /// Off until the server accepts invitations; meanwhile an invitation is kept, and logged as unhandled.
@@ -71,8 +70,6 @@ private:
 
     std::optional<DeeplinkInstance> m_currentDeeplink;
     DeeplinkInstance* m_offered = nullptr;
-    /// Why the server would not make the invitation's two players friends, until the hub can show it.
-    std::optional<std::string> m_refusal;
 
     DESCRIBE(DeepLinkHandler, Component, UrlHandlers, AcceptFriendInvites, HandleFriendInvite, HandleScreenLink);
 };

@@ -50,7 +50,7 @@ void RegisterServiceTypes() {
                   NotificationEnabler, EnabledBasedOnNotificationPermission, HelpshiftManager, OpenHelpshift>();
     RegisterTypes<RatingPopup, RatingStarLayoutComponent, RatingStarComponent, SystemRatingPopup>();
     RegisterTypes<CrossPromo::CrossPromoSDK, DovetuskCrossPromo, CrossPromo::CrossPromoComponent,
-                  CrossPromo::ClickableLink, CrossPromoOnEnable, VideoPlayer>();
+                  CrossPromo::ClickableLink, CrossPromoOnEnable, CrossPromo::FirebaseCrossPromoManager, VideoPlayer>();
     // Here rather than at start-up, so that every engine that knows the game's types also makes the offer.
     ReleaseAssert::SetOffer(&OfferErrorReport);
     // The frame around the screens counts nothing itself.

@@ -207,6 +207,37 @@ TEST_F(BackendTest, SomeRequestsLeaveTheirErrorsToTheCaller) {
     EXPECT_THAT(notes, ElementsAre(PlayerDetails::GenericErrorMessage, "Already asked", "news", "stats"));
 }
 
+// Both ways of accepting answer only once the two are friends, and the friend arrives through the reply's section.
+// A refusal is the server's to explain, in its popup.
+TEST_F(BackendTest, AcceptingAFriendAnswersOnceTheyAreFriendsAndShowsARefusal) {
+    Instantiate(Resources::Load<GameObject>("UI/Managers"));
+    Friends::OnFriendAdded.Add(this, [&](const FriendDetails& added) {
+        notes.push_back(fmt::format("added {} {}", added.m_PlayerId, added.m_AvatarId));
+    });
+    const Callback<bool, const std::string&> answer{this, [&](bool success, const std::string& message) {
+                                                        notes.push_back(fmt::format("{} '{}'", success, message));
+                                                    }};
+    const std::function<void()> accepts[] = {[&] { Friends::AcceptFriendUrl("invite", answer); },
+                                             [&] { Friends::AcceptFriendRequest("p", answer); }};
+    for (const auto& accept : accepts) {
+        notes.clear();
+        accept();
+        Succeed(R"({"acceptFriendResult": {"PlayerId": "p", "DisplayName": "Ada"}})");
+        EXPECT_THAT(notes, ElementsAre("added p 2117", "true ''"));
+
+        notes.clear();
+        accept();
+        Answer(R"({"error": {"code": 8007, "message": "That invite link is not valid."}})");
+        EXPECT_THAT(notes, IsEmpty());
+        MenuScreen* popup = ScreenRegistry::Instance()->GetScreen("ErrorMessagePopup");
+        ASSERT_TRUE(popup && popup->IsShowing());
+        popup->UI_Close();
+        Advance(1);
+    }
+    EXPECT_EQ(FriendDetails().m_AvatarId, 0) << "a record that the backend has not described has no avatar";
+    EXPECT_FALSE(ConnectionErrorPopup::IsShowing());
+}
+
 TEST_F(BackendTest, ReadsFriendsNewsAndChatAsTheyTravel) {
     Friends::RequestFriendsStatus({this, [&](const std::vector<FriendDetails>& friends) {
                                        for (const FriendDetails& one : friends)

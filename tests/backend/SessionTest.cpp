@@ -224,6 +224,34 @@ TEST_F(SessionTest, ABundleWithAMalformedTableNamesItAndLeavesTheOldOnes) {
     EXPECT_TRUE(GlobalConfig::Instance()->ChestTable().GetRow(4002));
 }
 
+TEST_F(SessionTest, ADevelopersLoadUnpacksTheCachedBundleAndLoadsWhatItHolds) {
+    EXPECT_FALSE(ConfigBundleUpdater::LoadCached()) << "nothing is cached yet";
+
+    const ScratchFolder scratch;
+    const auto tables = scratch.Path() / "tables";
+    std::filesystem::copy(Content::DefaultRoot() / "tables", tables);
+    Json chests = Json::parse(Files::Read(tables / "Chest_Table.json").value());
+    chests["chests"]["4002"]["time_minutes"] = 540;
+    Files::Write(tables / "Chest_Table.json", chests.dump());
+    std::filesystem::remove(tables / "SeasonRewards_Table.json");
+    const auto script = Content::DefaultRoot().parent_path() / "tools/scripts/zip-tables";
+    ASSERT_EQ(std::system(fmt::format("'{}' '{}' '{}'", script.string(), tables.string(),
+                                      ConfigBundleUpdater::CachedZipFileName().string())
+                              .c_str()),
+              0);
+    // Left by an older bundle that held a table which this one leaves out; read, it would spoil the load.
+    const auto unpacked = ConfigBundleUpdater::ConfigBundleCachePath();
+    Files::Write(unpacked / "SeasonRewards_Table.json", "{");
+
+    ASSERT_TRUE(ConfigBundleUpdater::LoadCached());
+    EXPECT_EQ(GlobalConfig::Instance()->ChestTable().GetRow(4002)->time_minutes, 540);
+    EXPECT_EQ(GlobalConfig::Instance()->Version.DataVersion(),
+              ConfigBundleUpdater::CalculateMD5(ConfigBundleUpdater::CachedZipFileName()));
+    EXPECT_TRUE(std::filesystem::exists(unpacked / "Chest_Table.json"));
+    EXPECT_FALSE(std::filesystem::exists(unpacked / "SeasonRewards_Table.json"));
+    EXPECT_THAT(LogFile::GetLogContent(), HasSubstr("Loading cached config bundle for DEV"));
+}
+
 TEST_F(SessionTest, DownloadsAreSharedAndKept) {
     const TestServer server;
     auto& downloader = *Spawn("FileDownloader: {}").GetComponent<FileDownloader>();

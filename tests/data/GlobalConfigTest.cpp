@@ -17,6 +17,7 @@
 #include "data/tables/CardEconomyTable.h"
 #include "data/tables/CardTable.h"
 #include "data/tables/GameMode.h"
+#include "data/tables/GameModesTable.h"
 #include "data/tables/RecipeTable.h"
 #include "data/tables/SeasonTables.h"
 #include "engine/core/Content.h"
@@ -142,6 +143,32 @@ TEST_F(GlobalConfigTest, ANewerBundleReplacesCardsButDropsNone) {
     EXPECT_EQ(config.CardTable().CardIds(), shipped) << "every card keeps its place";
     EXPECT_EQ(config.CardTable().GetCard(shipped[2])->cost, 7);
     EXPECT_TRUE(config.GetCardDetails(shipped.back()));
+}
+
+TEST_F(GlobalConfigTest, ANewerBundleReplacesModesButDropsNone) {
+    const auto namesOfModes = [&] {
+        std::vector<std::string> names;
+        for (const auto& [name, mode] : config.GameModesTable().Modes())
+            names.push_back(name);
+        return names;
+    };
+    std::vector<std::string> expected = namesOfModes();
+    const Fixed64 arenaTime = config.GetGameMode("arena")->Game().game_time;
+    Json friendly = Json::parse(Files::Read(Content::DefaultRoot() / "tables/GameMode_Table.json").value())["friendly"];
+    friendly["features"]["game"]["game_time"] = 90000;
+    const Json modes{{"friendly", friendly}, {"sprint", friendly}};
+    config.SetTables(GameTables::Load([&](const std::string& name) -> std::optional<std::string> {
+                         if (name == "GameMode_Table.json")
+                             return modes.dump();
+                         return Files::Read(Content::DefaultRoot() / "tables" / name);
+                     }),
+                     "newer");
+
+    expected.push_back("sprint");
+    EXPECT_EQ(namesOfModes(), expected) << "every mode keeps its place";
+    EXPECT_EQ(config.GetGameMode("friendly")->Game().game_time, Fixed64(90));
+    ASSERT_TRUE(config.GetGameMode("arena"));
+    EXPECT_EQ(config.GetGameMode("arena")->Game().game_time, arenaTime);
 }
 
 TEST_F(GlobalConfigTest, ANewerBundleWithoutAnOptionalTableKeepsWhatThatTableHeld) {

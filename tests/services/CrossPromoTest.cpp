@@ -1,6 +1,7 @@
 #include "services/CrossPromo.h"
 #include "engine/core/Files.h"
 #include "platform/services/Browser.h"
+#include "platform/services/RemoteConfigService.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -151,6 +152,40 @@ TEST_F(CrossPromoTest, WithoutAnAddressTheClientAnswersAtOnceAndAsksNobody) {
     EXPECT_EQ(answer, CrossPromo::PromoError::BadParams);
     EXPECT_EQ(client.GetComponent<CrossPromoSDK>()->PendingRequests(), 0u);
     EXPECT_FALSE(client.GetComponent<CrossPromoSDK>()->InitComplete());
+}
+
+struct GivenRemoteConfig : RemoteConfigService {
+    void Give(std::string_view body) {
+        ReadValues(body);
+        ActivateFetched();
+    }
+};
+
+// The live value, or a developer's test value; a key that the configuration lacks is named in the error.
+TEST_F(CrossPromoTest, ThePromotionsConfigIsReadUnderTheKeyInUse) {
+    auto& service = RemoteConfigService::Replace<GivenRemoteConfig>();
+    service.Give(R"({"live": {"ad_spaces": {"main_screen": {"space_id": "main_screen", "loops_per_ad": 2,
+        "target_ads": [{"ad_id": "dig", "weight": 3}]}}, "ads": {"dig": {"ad_id": "dig", "video_url": "v"}}}})");
+    auto& promos = *Spawn("FirebaseCrossPromoManager: {ConfigKey: live, TestConfigKey: test, RefreshOnAwake: true}")
+                        .GetComponent<CrossPromo::FirebaseCrossPromoManager>();
+    ASSERT_TRUE(promos.LoadedConfig());
+    EXPECT_EQ(promos.LoadedConfig()->ad_spaces.Find("main_screen")->target_ads.at(0).weight, 3);
+    EXPECT_EQ(promos.LoadedConfig()->ads.Find("dig")->video_url, "v");
+
+    promos.SetDevModeEnabled(true);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Unable to fetch config from firebase with key test"));
+    EXPECT_FALSE(promos.LoadedConfig());
+    service.Give(R"({"test": {"ad_spaces": {}, "ads": {}}})");
+    EXPECT_TRUE(promos.Refresh());
+    EXPECT_TRUE(promos.LoadedConfig());
+    promos.SetDevModeEnabled(false);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Unable to fetch config from firebase with key live"));
+
+    EXPECT_FALSE(Spawn("FirebaseCrossPromoManager: {ConfigKey: live}")
+                     .GetComponent<CrossPromo::FirebaseCrossPromoManager>()
+                     ->LoadedConfig())
+        << "nothing is read unless asked";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace

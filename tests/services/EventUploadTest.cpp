@@ -103,6 +103,29 @@ TEST_F(EventUpload, NeitherRejectedLinesNorAFileThatWillNotMoveHoldUpTheRest) {
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("(line 1) (more..)\n"), HasSubstr("(line 2)\n"))));
 }
 
+// A file that the uploader would never take itself, having no number for a name, is sent when it is asked for; and
+// once the folders have moved, the files of the old ones stay.
+TEST_F(EventUpload, AFileIsSentWhenAskedForAndTheFoldersCanMove) {
+    StartServices();
+    EventEmitter& uploader = *Scenes::Find<EventEmitter>();
+    const ScratchFolder moved;
+    std::filesystem::create_directories(moved.Path() / "uploading");
+    uploader.SetCacheDirectory(moved.Path() / "pending", moved.Path() / "uploading");
+    AddFile("pending", 3);
+    const auto write = [&](std::string_view name, int number) {
+        const Json line{{"data", Json::object()}, {"session_id", "old"}, {"sequence", number}, {"event_type", "probe"}};
+        Files::Write(moved.Path() / "pending" / name, line.dump() + '\n');
+    };
+    write("7.json", 7);
+    write("by-hand.json", 99);
+
+    ASSERT_TRUE(Await([&] { return uploader.EmitProcessedEvent("by-hand.json"); }));
+    ASSERT_TRUE(Await([&] { return Received().size() == 2; }));
+    EXPECT_THAT(Received(), testing::UnorderedElementsAre(7, 99));
+    EXPECT_TRUE(std::filesystem::is_empty(moved.Path() / "pending"));
+    EXPECT_TRUE(std::filesystem::exists(AnalyticsService::GetDirectory("pending") / "3.json"));
+}
+
 TEST_F(EventUpload, AServerWithASecretGetsTheUploadsOfAGameThatKnowsIt) {
     setenv(Protocol::ApiSecretVariable, "sesame", true);
     server.Restart();

@@ -102,19 +102,23 @@ void Backend::RegisterSections() {
         {"guildData", Guild::HandleGuildDataUpdated},
         {"guildPermissions", Guild::HandlePermissions},
         {"inbox", Inbox::HandleInboxUpdate},
-        {"acceptFriendResult", Friends::HandleAcceptFriendResult},
-        {"newsItems", News::HandleNewsItemUpdate},
-        {"newsState", News::HandleNewsStateUpdate},
-        {"offers", BackendWrapper::Purchasing::HandleAvailableOffersUpdated},
-        {"popups", Popups::HandlePopupsUpdated},
-        {"season_rewards", Quests::HandleSeasonPassPendingRewards},
-        {"completed_challenges", Quests::HandleSeasonPassCompletedChallenges},
-        {"bankUpdate", Inventory::HandleBankUpdate},
-        {"arenaReward", PlayerDetails::HandleArenaReward},
-        {"cardSkins", Inventory::HandleCardSkinUpdate},
-        {"tutorialState", [](const Json& section, PlayerUpdate&) { OnTutorialStateUpdated(section); }},
-        {"prefs", [](const Json& section, PlayerUpdate& update) { update.User.OnUserPreferencesUpdated(section); }},
     };
+    // A wrapper that owns its sections enters them itself, in their place in the order.
+    Friends::Init(*this);
+    for (const auto& [name, handler] : std::initializer_list<std::pair<const char*, UpdateHandler>>{
+             {"newsItems", News::HandleNewsItemUpdate},
+             {"newsState", News::HandleNewsStateUpdate},
+             {"offers", BackendWrapper::Purchasing::HandleAvailableOffersUpdated},
+             {"popups", Popups::HandlePopupsUpdated},
+             {"season_rewards", Quests::HandleSeasonPassPendingRewards},
+             {"completed_challenges", Quests::HandleSeasonPassCompletedChallenges},
+             {"bankUpdate", Inventory::HandleBankUpdate},
+             {"arenaReward", PlayerDetails::HandleArenaReward},
+             {"cardSkins", Inventory::HandleCardSkinUpdate},
+             {"tutorialState", [](const Json&section, PlayerUpdate&) { OnTutorialStateUpdated(section); }},
+             {"prefs", [](const Json&section, PlayerUpdate&update) { update.User.OnUserPreferencesUpdated(section); }},
+         })
+        SetUpdateHandler(name, handler);
     GameSparksMessageCentre::OnGuildDetailsUpdated.Add({this, Guild::OnGuildDataChangedMessage});
     GameSparksMessageCentre::OnInboxMessage.Add({this, Inbox::OnInboxMessage});
     GameSparksMessageCentre::OnChatMessage.Add(

@@ -2,6 +2,7 @@
 
 #include "backend/core/GameRequest.h"
 #include "data/GlobalConfig.h"
+#include "data/tables/BundleArchive.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Files.h"
 #include "foundation/LogFile.h"
@@ -56,6 +57,19 @@ void OnDownloaded(const Refresh& refresh, const fs::path& download, const FileDo
     refresh.onComplete(BundleUpdateResult::Downloaded);
 }
 
+bool LoadTables(const fs::path& zipFile, const std::function<GameTables()>& load) {
+    const std::string dataVersion = CalculateMD5(zipFile);
+    try {
+        GlobalConfig::Instance()->SetTables(load(), dataVersion);
+    } catch (const std::runtime_error& failure) {
+        LogFile::MsgFormat("The config bundle is unusable: {0}", failure.what());
+        return false;
+    }
+    LogFile::Msg("Finished loading config bundle.");
+    AppServices::Instance().SetCrashReportKey("data", dataVersion);
+    return true;
+}
+
 void OnDownloadable(const Refresh& refresh, const BackendResponse& response) {
     refresh.onProgress(0.5f);
     if (Backend::Instance().CheckError(response, "GetDownloadableRequest"))
@@ -71,6 +85,10 @@ void OnDownloadable(const Refresh& refresh, const BackendResponse& response) {
 
 fs::path CachedZipFileName() {
     return DataFolders::Persistent() / "ConfigBundle.zip";
+}
+
+fs::path ConfigBundleCachePath() {
+    return DataFolders::Persistent() / "configBundle";
 }
 
 void RefreshConfigBundle(const ConfigBundleUpdate& configBundle, Callback<float> onProgress,
@@ -104,16 +122,19 @@ std::string CalculateMD5(const fs::path& file) {
 
 bool LoadConfigBundle(const fs::path& zipFile) {
     LogFile::MsgFormat("LoadConfigBundle({0})", zipFile.string());
-    const std::string dataVersion = CalculateMD5(zipFile);
-    try {
-        GlobalConfig::Instance()->SetTables(GameTables::LoadZip(zipFile), dataVersion);
-    } catch (const std::runtime_error& failure) {
-        LogFile::MsgFormat("The config bundle is unusable: {0}", failure.what());
+    return LoadTables(zipFile, [&] { return GameTables::LoadZip(zipFile); });
+}
+
+bool LoadCached() {
+    LogFile::Msg("ConfigBundleUpdater.LoadCached()");
+    const fs::path zipFile = CachedZipFileName();
+    if (!fs::exists(zipFile))
         return false;
-    }
-    LogFile::Msg("Finished loading config bundle.");
-    AppServices::Instance().SetCrashReportKey("data", dataVersion);
-    return true;
+    LogFile::Msg("Loading cached config bundle for DEV");
+    return LoadTables(zipFile, [&] {
+        BundleArchive(zipFile).Unpack(ConfigBundleCachePath());
+        return GameTables::LoadFolder(ConfigBundleCachePath());
+    });
 }
 
 } // namespace Stonefray::ConfigBundleUpdater

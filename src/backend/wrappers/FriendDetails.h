@@ -12,8 +12,9 @@ struct FriendDetails {
     std::string m_PlayerId;
     std::string m_DisplayName;
     RequestStatus m_requestStatus = RequestStatus::None;
-    int m_AvatarId = Constants::DefaultAvatarId;
-    int m_AvatarBorderId = Constants::DefaultAvatarBorderId;
+    /// A record made here rather than read starts with none; what the backend describes without one gets the defaults.
+    int m_AvatarId = 0;
+    int m_AvatarBorderId = 0;
     int m_VersionHash = 0;
     Status m_Status = Status::Offline;
 

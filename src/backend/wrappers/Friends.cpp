@@ -1,7 +1,7 @@
 #include "backend/wrappers/Friends.h"
 
+#include "backend/core/Backend.h"
 #include "backend/core/GameRequest.h"
-#include "backend/wrappers/PlayerDetails.h"
 #include "engine/core/Log.h"
 #include "foundation/Translation.h"
 #include "ui/screens/ToastManager.h"
@@ -53,12 +53,7 @@ void AcceptFriendUrl(const std::string& requestId, Callback<bool, const std::str
     GameRequest("AcceptFriendUrl", {{"FriendRequestId", requestId}})
         .Log("AcceptFriendUrl")
         .Named("AcceptFriendURL")
-        .Send([=](const BackendResponse& response) {
-            if (ApplyQuietly(response))
-                return onComplete(true, "");
-            const std::string message = MessageOf(response);
-            onComplete(false, message.empty() ? PlayerDetails::GenericErrorMessage : message);
-        });
+        .Apply([=](const Json&, const PlayerRewardUpdate&) { onComplete(true, ""); });
 }
 
 void SendFriendRequest(const std::string& friendPlayerId, RefusalCallback onComplete, Callback<> onSoftError) {
@@ -72,8 +67,10 @@ void SendFriendRequest(const std::string& friendPlayerId, RefusalCallback onComp
         });
 }
 
-void AcceptFriendRequest(const std::string& friendId, Callback<> onComplete) {
-    GameRequest("AcceptFriendRequest", {{"FriendId", friendId}}).Log("AcceptFriendrequest").Apply(onComplete);
+void AcceptFriendRequest(const std::string& friendId, Callback<bool, const std::string&> onComplete) {
+    GameRequest("AcceptFriendRequest", {{"FriendId", friendId}})
+        .Log("AcceptFriendrequest")
+        .Apply([=](const Json&, const PlayerRewardUpdate&) { onComplete(true, ""); });
 }
 
 void RejectFriendRequest(const std::string& friendPlayerId, RefusalCallback onComplete) {
@@ -117,6 +114,10 @@ void MayAskToBeFriends(const std::string& otherPlayerId, Callback<bool> onAnswer
     GetFriendRequestStatus(otherPlayerId, Callback<Status>::Unowned([onAnswer = std::move(onAnswer)](Status status) {
                                onAnswer(status != Status::Pending && status != Status::Accepted);
                            }));
+}
+
+void Init(Backend& backend) {
+    backend.SetUpdateHandler("acceptFriendResult", HandleAcceptFriendResult);
 }
 
 void HandleAcceptFriendResult(const Json& section, PlayerUpdate& update) {

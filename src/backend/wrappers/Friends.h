@@ -3,6 +3,10 @@
 #include "backend/core/Replies.h"
 #include "backend/wrappers/FriendDetails.h"
 
+namespace Stonefray {
+class Backend;
+}
+
 namespace Stonefray::BackendWrapper::Friends {
 
 inline thread_local Event<const FriendDetails&> OnFriendStatusChanged, OnFriendRemoved, OnFriendAdded;
@@ -29,10 +33,11 @@ using RefusalCallback = Callback<const std::optional<std::string>&>;
 void RequestFriendsStatus(Callback<const std::vector<FriendDetails>&> onComplete);
 /// Answers with the invitation's subject, message and link.
 void RequestFriendInviteURL(Callback<const std::string&, const std::string&, const std::string&> onComplete);
-/// Answers whether the two are friends now, and otherwise the server's message.
+/// Answers (true, "") once the two are friends. A refusal is shown to the player, and there is no answer.
 void AcceptFriendUrl(const std::string& requestId, Callback<bool, const std::string&> onComplete);
 void SendFriendRequest(const std::string& friendPlayerId, RefusalCallback onComplete, Callback<> onSoftError = {});
-void AcceptFriendRequest(const std::string& friendId, Callback<> onComplete);
+/// Answers (true, "") once the two are friends; an error is shown to the player, and there is no answer.
+void AcceptFriendRequest(const std::string& friendId, Callback<bool, const std::string&> onComplete);
 void RejectFriendRequest(const std::string& friendPlayerId, RefusalCallback onComplete);
 void RemoveFriend(const std::string& friendPlayerId, Callback<> onComplete);
 /// Whether this player has asked the other to be friends, or is friends with them already. Answers Accepted at once,
@@ -43,6 +48,8 @@ void GetFriendRequestStatus(const std::string& friendPlayerId, Callback<FriendDe
 /// shows no popup, leaves the asking open.
 void MayAskToBeFriends(const std::string& otherPlayerId, Callback<bool> onAnswer);
 
+/// Enters the handler of the section that names a friend just added.
+void Init(Backend& backend);
 void HandleAcceptFriendResult(const Json& section, PlayerUpdate& update);
 
 } // namespace Stonefray::BackendWrapper::Friends

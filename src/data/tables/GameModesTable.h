@@ -27,6 +27,9 @@ public:
 
     /// Adds and replaces modes. Throws if any of them cannot be read.
     JsonReport Load(std::string_view json);
+    /// Takes back the earlier table's modes that this one leaves out, where they stood: a friend's challenge or a
+    /// match being rejoined may still name a mode that a newer bundle has dropped.
+    void LoadOnTopOf(const GameModesTable& earlier);
 
     /// Modes are shared: a match keeps its own through a reload, and a change made to one lasts until the next.
     std::shared_ptr<GameMode> GetMode(std::string_view modeName) const { return m_gameModes.ValueOr(modeName); }

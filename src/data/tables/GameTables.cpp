@@ -4,6 +4,7 @@
 #include "data/constants/Match.h"
 #include "data/tables/AIPersonaTable.h"
 #include "data/tables/ArenaTable.h"
+#include "data/tables/BundleArchive.h"
 #include "data/tables/CardEconomyTable.h"
 #include "data/tables/CardTable.h"
 #include "data/tables/ChestContents.h"
@@ -17,34 +18,12 @@
 #include "engine/core/Files.h"
 
 #include <fmt/format.h>
-#include <zip.h>
 
 namespace Stonefray {
 
 namespace {
 
 enum class Presence { Required, Optional };
-
-/// Far more than any table needs; it stops a damaged archive from claiming all memory.
-constexpr zip_uint64_t MaxTableBytes = 16 << 20;
-
-std::optional<std::string> ReadEntry(zip_t& archive, const std::string& name) {
-    zip_stat_t entry;
-    if (zip_stat(&archive, name.c_str(), 0, &entry) != 0)
-        return std::nullopt;
-    if (entry.size > MaxTableBytes)
-        throw std::runtime_error("the entry is too large");
-
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(&archive, entry.index, 0),
-                                                                  zip_fclose);
-    std::string text(entry.size, '\0');
-    char beyond = 0;
-    // The checksum is tested only by a read that meets the end.
-    if (!file || zip_fread(file.get(), text.data(), text.size()) != std::ssize(text) ||
-        zip_fread(file.get(), &beyond, 1) != 0)
-        throw std::runtime_error("the entry is damaged");
-    return text;
-}
 
 GameTables::ItemRows ItemsWhere(const ItemTable& items, const std::function<bool(const ItemRow&)>& accept) {
     GameTables::ItemRows rows;
@@ -277,11 +256,8 @@ GameTables GameTables::LoadFolder(const std::filesystem::path& folder) {
 }
 
 GameTables GameTables::LoadZip(const std::filesystem::path& zipFile) {
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(zipFile.c_str(), ZIP_RDONLY, nullptr),
-                                                                 zip_discard);
-    if (!archive)
-        throw std::runtime_error(fmt::format("{}: not a readable zip file", zipFile.string()));
-    return Load([&](const std::string& fileName) { return ReadEntry(*archive, fileName); });
+    const BundleArchive archive(zipFile);
+    return Load([&](const std::string& fileName) { return archive.Read(fileName); });
 }
 
 GameTables::ItemRows GameTables::GetItemsWithType(std::string_view type) const {

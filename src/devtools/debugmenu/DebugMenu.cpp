@@ -1,5 +1,6 @@
 #include "devtools/debugmenu/DebugMenu.h"
 
+#include "backend/startup/ConfigBundleUpdater.h"
 #include "backend/startup/ForcedEnvironment.h"
 #include "backend/startup/RemoteConfigManager.h"
 #include "backend/wrappers/Login.h"
@@ -16,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "mining/MiningMapView.h"
+#include "services/CrossPromo.h"
 #include "services/NotificationScheduler.h"
 #include "social/news/NewsManager.h"
 #include "tutorial/TutorialManager.h"
@@ -94,6 +96,9 @@ Page DebugMenuMainContext::Perform() {
     // The login's reply brings the mine's state again, which the mine then draws with every cell shown.
     if (MiningMapView::DebugRevealMine && !revealed)
         BackendWrapper::Login::SendLogin("mine debug");
+    // The tables of the bundle on disk, unpacked where a developer can read them.
+    if (Button("Load Cached Config Bundle"))
+        ConfigBundleUpdater::LoadCached();
     if (Button("Clear current match")) {
         // Nothing writes this file any more: the saved match is the simulation's own state.
         const std::filesystem::path file = DataFolders::Persistent() / "currentMatch";
@@ -200,6 +205,16 @@ Page DebugMenuRemoteConfigContext::Perform() {
     for (const auto& [name, key] : EnumEntries(RemoteConfigManager::Value{}))
         ImGui::TextUnformatted((std::string(name) + " = " + RemoteConfigManager::GetStringValue(key)).c_str());
     Space(5);
+    if (auto* promos = Scenes::Find<CrossPromo::FirebaseCrossPromoManager>()) {
+        if (const bool test = ToggleButton(promos->DevModeEnabled(), "Cross Promo Test Config");
+            test != promos->DevModeEnabled())
+            promos->SetDevModeEnabled(test);
+        if (const auto& config = promos->LoadedConfig())
+            ImGui::TextUnformatted(
+                fmt::format("cross promo: {} ad space(s), {} ad(s)", config->ad_spaces.size(), config->ads.size())
+                    .c_str());
+        Space(5);
+    }
     return Button("Back") ? To<DebugMenuMainContext>() : nullptr;
 }
 

@@ -21,6 +21,10 @@ struct PassingOver {
     bool unknownTypes = false;
 };
 
+struct CheckingEditorAttributes {
+    bool check = false;
+};
+
 struct Loaded {
     std::vector<Ref<Object>> objects;
     /// Objects point at the nodes they came from, so documents with their parameters filled in are kept.
@@ -64,22 +68,29 @@ void RequireTitles(const ContentNode& list, std::string_view varName) {
     }
 }
 
-/// What content gave the field, judged by what its type says of it.
-void CheckAttributes(const TypeInfo& type, const Field& field, void* target, const ContentNode& entry) {
+/// A setting that content writes through its property goes through the setter, whatever it was given.
+void WriteThroughProperty(const TypeInfo& type, const Field& field, void* target, const ContentNode& entry) {
+    const ExposePropertyAttribute& exposed = *field.attributes->exposeProperty;
+    if (!type.isObject)
+        return;
+    const std::optional<Property> property = type.FindProperty(exposed.name);
+    if (!property || !property->CanWrite() || !field.get)
+        entry.Fail(fmt::format("{} is written through the property {}, which {} cannot write", field.name, exposed.name,
+                               type.Name()));
+    property->Set(*static_cast<Object*>(target), field.get(field.address(target)));
+}
+
+/// What a designer may give the field, as an editor would hold them to it: the ends of its range and the titles of
+/// its list's entries. The game takes whatever content gives.
+void HoldToEditorAttributes(const Field& field, void* target, const ContentNode& entry) {
     const FieldAttributes& attributes = *field.attributes;
-    void* value = field.address(target);
+    if (attributes.arrayElementTitle && entry.IsList())
+        RequireTitles(entry, WithoutPrefix(attributes.arrayElementTitle->VarName));
     if (attributes.range && field.numbers)
-        for (const double number : field.numbers(value))
+        for (const double number : field.numbers(field.address(target)))
             if (number < attributes.range->min || number > attributes.range->max)
                 entry.Fail(fmt::format("{} is outside {} to {}, the range of {}", number, attributes.range->min,
                                        attributes.range->max, WithoutPrefix(field.name)));
-    if (attributes.exposeProperty && type.isObject) {
-        const std::optional<Property> property = type.FindProperty(attributes.exposeProperty->name);
-        if (!property || !property->CanWrite() || !field.get)
-            entry.Fail(fmt::format("{} is written through the property {}, which {} cannot write", field.name,
-                                   attributes.exposeProperty->name, type.Name()));
-        property->Set(*static_cast<Object*>(target), field.get(value));
-    }
 }
 
 const ContentNode& WithArguments(const ContentNode& document, const ContentNode* arguments) {
@@ -284,6 +295,14 @@ bool ContentLoader::PassesOverUnknownTypes() {
     return EngineLocal<PassingOver>().unknownTypes;
 }
 
+void ContentLoader::CheckEditorAttributes(bool check) {
+    EngineLocal<CheckingEditorAttributes>().check = check;
+}
+
+bool ContentLoader::ChecksEditorAttributes() {
+    return EngineLocal<CheckingEditorAttributes>().check;
+}
+
 void ContentLoader::LoadTree(GameObject& root, const ContentNode& document) {
     TreeBuilder builder;
     Reporting(document, [&] { builder.Apply(root, WithArguments(document, nullptr), 0); });
@@ -330,20 +349,20 @@ void ContentLoader::ReadFields(const TypeInfo& type, void* target, const Content
 }
 
 void ContentLoader::ReadField(const TypeInfo& type, void* target, const ContentNode& entry) {
+    const Field* field = type.FindField(entry.Key());
     Reporting(entry, [&] {
-        const Field* field = type.FindField(entry.Key());
         if (!field)
             entry.Fail(fmt::format("{} has no setting '{}'", type.Name(), entry.Key()));
         const FieldAttributes* attributes = field->attributes.get();
         // Any enum reads a list of names as flags: only one that is a set of flags may be given one.
         if (field->isEnum && entry.IsList() && !(attributes && attributes->enumFlag))
             entry.Fail(fmt::format("{} is no set of flags, and takes one name", entry.Key()));
-        if (attributes && attributes->arrayElementTitle && entry.IsList())
-            RequireTitles(entry, WithoutPrefix(attributes->arrayElementTitle->VarName));
         field->read(field->address(target), entry, *this);
-        if (attributes)
-            CheckAttributes(type, *field, target, entry);
+        if (attributes && attributes->exposeProperty)
+            WriteThroughProperty(type, *field, target, entry);
     });
+    if (field && field->attributes && ChecksEditorAttributes())
+        Reporting(entry, [&] { HoldToEditorAttributes(*field, target, entry); });
 }
 
 Object* ContentLoader::Resolve(const ContentNode& node, const Wanted& wanted) {

@@ -56,6 +56,10 @@ public:
     /// The game, whose lint knows every type, reports each unknown name as a mistake.
     static void PassOverUnknownTypes(bool passOver);
     static bool PassesOverUnknownTypes();
+    /// For this thread's engine: whether a number outside the range that its field allows, or a list whose entries
+    /// lack their titles, is reported as a mistake. Only the lint checks them; the game loads such content as given.
+    static void CheckEditorAttributes(bool check);
+    static bool ChecksEditorAttributes();
 
 private:
     class TreeBuilder;

@@ -1,6 +1,7 @@
 #include "engine/core/Lint.h"
 
 #include "engine/core/Content.h"
+#include "engine/core/ContentLoader.h"
 #include "engine/core/Files.h"
 #include "engine/core/Localisation.h"
 #include "engine/core/Regex.h"
@@ -14,6 +15,8 @@ thread_local Event<Lint&> Lint::OnCheck;
 
 void Lint::Run() {
     Log::OnMessage.Add(this, &Lint::OnLogMessage);
+    // From here on, for the checks that load more after this.
+    ContentLoader::CheckEditorAttributes(true);
 
     Localisation::Find("");
     for (const std::string& path : Content::List(Scenes::Folder, ".yaml"))

@@ -8,9 +8,8 @@ namespace Stonefray::FriendInvites {
 // The new friend arrives through the reply's accept-friend section, which also shows the toast.
 void AcceptFriendInvite(const std::string& inviteId) {
     BackendWrapper::Friends::AcceptFriendUrl(
-        inviteId, Callback<bool, const std::string&>::Unowned([](bool accepted, const std::string&) {
-            if (accepted)
-                Analytics::Events::friend_accept().Submit(Analytics::Events::friend_accept::source_location::open_url);
+        inviteId, Callback<bool, const std::string&>::Unowned([](bool, const std::string&) {
+            Analytics::Events::friend_accept().Submit(Analytics::Events::friend_accept::source_location::open_url);
         }));
 }
 

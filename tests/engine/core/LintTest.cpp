@@ -124,11 +124,19 @@ public:
 
     float m_Level = 0;
     float m_Other = 0;
+    float m_Reading = 0;
+    struct Mark {
+        std::string Name;
+        DESCRIBE_RECORD(Mark, Name);
+    };
+    std::vector<Mark> m_Marks;
 
-    DESCRIBE(Gauge, Component, m_Level, m_Other, SetLevel);
+    DESCRIBE(Gauge, Component, m_Level, m_Other, m_Reading, m_Marks, SetLevel);
     static void DescribeAttributes(auto& field) {
         field("m_Level").exposeProperty.emplace("Level");
         field("m_Other").exposeProperty.emplace("Missing");
+        field("m_Reading").range = {0, 1};
+        field("m_Marks").arrayElementTitle = {"Name"};
     }
 
     /// Declared inside another registered type.
@@ -170,6 +178,22 @@ TEST_F(SettingAttributes, TheLintRefusesWhatASettingsAttributesForbid) {
         mistakes, "/Fine: {HealthComponent: {TakeDamageFlags: [TakeDamageAsBlock, TakeDamageAsUnit]}, "
                   "SoundCueTrigger: {Sound: {type: SoundCue, SoundProperties: {Volume: {min: 0, max: 1}}}}}");
     EXPECT_THAT(errors, Not(Contains(HasSubstr(".yaml:1:"))));
+}
+
+// The lint holds designers to a range and to titles; the game takes what they wrote, with nothing logged.
+TEST_F(SettingAttributes, TheGameLoadsWhatOnlyTheLintRefuses) {
+    const Mistake mistakes[] = {
+        {"Gauge: {Reading: 1.5}", "1.5 is outside 0 to 1, the range of Reading"},
+        {"Gauge: {Marks: [{Name: low}, {}]}", "an entry of Marks needs its Name"},
+        {"Gauge: {Marks: [{Name: low}, {Name: low}]}", "a second entry of Marks is titled 'low'"},
+    };
+    ExpectTheLintToFindEach(mistakes, "/Fine: {}");
+
+    RestartEngine();
+    EXPECT_FLOAT_EQ(Spawn(mistakes[0].first).GetComponent<Gauge>()->m_Reading, 1.5f);
+    EXPECT_EQ(Spawn(mistakes[1].first).GetComponent<Gauge>()->m_Marks.size(), 2u);
+    EXPECT_EQ(Spawn(mistakes[2].first).GetComponent<Gauge>()->m_Marks.size(), 2u);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(SettingAttributes, ASettingExposedThroughAPropertyIsWrittenThroughItsSetter) {

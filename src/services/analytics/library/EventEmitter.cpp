@@ -40,6 +40,23 @@ void EventEmitter::Init(std::filesystem::path cacheDir, std::filesystem::path up
                             WebRequest::Escape(settings.ApiKey()), settings.TestMode() ? "test" : "default");
 }
 
+bool EventEmitter::EmitProcessedEvent(const std::string& file) {
+    if (m_url.empty() || m_request || m_isRetryWaiting)
+        return false;
+    m_currentFile = std::filesystem::path(file).filename();
+    std::erase_if(m_pendingFiles, [&](const auto& pending) { return pending.second.filename() == m_currentFile; });
+    Attempt([&] { Send(); });
+    return true;
+}
+
+void EventEmitter::SetCacheDirectory(std::filesystem::path cachePath, std::filesystem::path uploadingPath) {
+    m_cacheDir = std::move(cachePath);
+    m_uploadingDir = std::move(uploadingPath);
+    // They were in the old folder.
+    m_pendingFiles.clear();
+    m_nextListingTime = 0;
+}
+
 void EventEmitter::StartBackgroundUpload() {
     if (!m_url.empty())
         Platform::PlatformSpecific::Instance().BeginBackgroundUpload(m_cacheDir, m_uploadingDir, m_url);
@@ -48,7 +65,7 @@ void EventEmitter::StartBackgroundUpload() {
 void EventEmitter::Update() {
     if (m_isPaused || m_url.empty())
         return;
-    try {
+    Attempt([&] {
         if (m_request) {
             if (m_request->IsDone())
                 OnReply(*std::exchange(m_request, std::nullopt));
@@ -57,6 +74,12 @@ void EventEmitter::Update() {
         } else if ((m_retryTimer += Time::Delta()) >= m_currentRetryTime) {
             Send();
         }
+    });
+}
+
+void EventEmitter::Attempt(const std::function<void()>& step) {
+    try {
+        step();
     } catch (const std::filesystem::filesystem_error& failure) {
         Log::Warning("Analytics upload failed: {}", failure.what());
         SkipCurrentFile();

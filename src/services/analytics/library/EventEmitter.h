@@ -4,6 +4,7 @@
 #include "platform/WebRequest.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace Stonefray::Quillmark::Analytics {
@@ -28,10 +29,17 @@ public:
     }
 
     void Update() override;
+    /// Sends this file of the pending folder now, ahead of older ones. False, sending nothing, while another send is
+    /// under way or waits to be tried again.
+    bool EmitProcessedEvent(const std::string& file);
+    /// Takes the pending and uploading files from these folders from now on.
+    void SetCacheDirectory(std::filesystem::path cachePath, std::filesystem::path uploadingPath);
     /// Hands the pending files to the platform's own uploader, which a phone runs while the game is suspended.
     void StartBackgroundUpload();
 
 private:
+    /// A file that will not move is skipped, so that it holds up no other.
+    void Attempt(const std::function<void()>& step);
     void SendOldestFile();
     void Send();
     void OnReply(const WebRequest& reply);
