@@ -196,8 +196,12 @@ const ServerAddress& Director::StartServer(std::vector<std::string> options) {
         SetNetwork(loss.value_or(0), delay.value_or(0));
     if (m_Network)
         options.insert(options.end(), {"--relay-address", fmt::format("127.0.0.1:{}", m_Network->Port())});
-    // A journey plays the computer as fast as it can, which no match on the server's clock could be played as.
-    options.emplace_back("--any-pace");
+    // A journey plays the computer as fast as it can, which no match on the server's clock could be played as. One
+    // that plays only people, in real time, may hold the server to its pace with --on-pace.
+    if (const auto onPace = std::ranges::find(options, "--on-pace"); onPace != options.end())
+        options.erase(onPace);
+    else
+        options.emplace_back("--any-pace");
     // The same matches on every run, so that a journey that needs a match won or a chest dealt never trusts to luck.
     options.insert(options.end(), {"--seed", "1"});
     std::filesystem::create_directories(ServerFolder());
