@@ -244,8 +244,13 @@ void MiningRewardIndicator::Show(int stackPos, Vector3 position, Sprite* iconIma
     m_duration = m_MoveTime;
     m_start = position;
     Owner().SetPosition(position);
-    if (m_CountText)
+    if (m_CountText) {
+        // Pooled: a refusal may have made it smaller.
+        if (!m_countFontSize)
+            m_countFontSize = m_CountText->FontSize();
+        m_CountText->SetFontSize(*m_countFontSize);
         m_CountText->SetText(isNewItem ? GetTranslation("LABEL_NEW") : countText);
+    }
     if (m_IconImage) {
         m_IconImage->Owner().SetActive(iconImage != nullptr);
         m_IconImage->SetSprite(iconImage);
@@ -262,12 +267,19 @@ void MiningRewardIndicator::Show(int stackPos, Vector3 position, Sprite* iconIma
 void MiningRewardIndicator::ShowRefusal(Vector3 position, const std::string& reason) {
     Show(0, position, nullptr, reason, false);
     m_duration = m_RefusalTime;
+    if (m_CountText && m_RefusalFontSize > 0) {
+        // Placed again from the cell, at the smaller size.
+        m_CountText->SetFontSize(m_RefusalFontSize);
+        m_start = position;
+        Owner().SetPosition(position);
+        KeepInView();
+    }
 }
 
 namespace {
 // Canvas units between the icon and the text, as the indicator's row lays them out, and kept clear at the edges.
 constexpr float IconSpacing = 6;
-constexpr float EdgeMargin = 12;
+constexpr float EdgeMargin = 20;
 
 /// How far a span from `low` to `high` must move to lie between `min` and `max`, `margin` clear of each; to their
 /// middle if it cannot fit.
@@ -615,19 +627,29 @@ bool MiningMapView::HasStaminaFor(CellContent content) const {
     return m_Map && User().GetMiningStamina() >= static_cast<float>(m_Map->Model().GetRequiredStamina(content));
 }
 
-void MiningMapView::WalkBeside(MiningAvatar& avatar, int cellX, int cellZ, Callback<> onArrival) {
+std::optional<PathFinding::Path> MiningMapView::PathBeside(const MiningAvatar& avatar, int cellX, int cellZ) {
     const GridNode start = AvatarCell();
-    const std::optional<PathFinding::Path> path =
+    std::optional<PathFinding::Path> path =
         PathFinding::PathFinder::GetPathToDigInCell(start, {cellX, cellZ}, *m_pathingMap, m_pathingDebug);
     if (!path) {
         const Vector3 at = avatar.Owner().Position();
         Log::Info("Failed to get path from {},{} (pos: {},{}) to {},{}", start.x, start.z, at.x, at.z, cellX, cellZ);
-        return ShowCannotDigFeedback(cellX, cellZ, CannotGetThere);
+        ShowCannotDigFeedback(cellX, cellZ, CannotGetThere);
     }
+    return path;
+}
+
+void MiningMapView::WalkBeside(MiningAvatar& avatar, int cellX, int cellZ, Callback<> onArrival) {
+    if (const std::optional<PathFinding::Path> path = PathBeside(avatar, cellX, cellZ))
+        WalkAlong(avatar, *path, cellX, cellZ, std::move(onArrival));
+}
+
+void MiningMapView::WalkAlong(MiningAvatar& avatar, const PathFinding::Path& path, int cellX, int cellZ,
+                              Callback<> onArrival) {
     if (m_CameraController)
         m_CameraController->MoveToFocusPosition(GetCellWorldPosition(cellX, cellZ));
     m_IsDigging = true;
-    avatar.FollowPath(MakePositionPath(*path), std::move(onArrival));
+    avatar.FollowPath(MakePositionPath(path), std::move(onArrival));
 }
 
 void MiningMapView::PlayerMineCell(MiningMapCell* cell, int cellX, int cellZ) {
@@ -638,11 +660,16 @@ void MiningMapView::PlayerMineCell(MiningMapCell* cell, int cellX, int cellZ) {
         return Log::Error("Failed to get avatar");
     CellContent content = CellContent::Empty;
     if (m_Map->Model().CanMineCell(cellX, cellZ, content)) {
+        // A block that the digger cannot reach says so whatever the stamina: "out of stamina" there would send the
+        // player to wait for stamina that does not help.
+        const std::optional<PathFinding::Path> path = PathBeside(*avatar, cellX, cellZ);
+        if (!path)
+            return;
         if (!HasStaminaFor(content))
             return ShowCannotDigFeedback(cellX, cellZ, OutOfStamina());
         const Ref<MiningMapCell> tapped = cell;
-        return WalkBeside(*avatar, cellX, cellZ,
-                          Callback<>(this, [this, tapped, cellX, cellZ] { DigOnArrival(tapped, cellX, cellZ); }));
+        return WalkAlong(*avatar, *path, cellX, cellZ,
+                         Callback<>(this, [this, tapped, cellX, cellZ] { DigOnArrival(tapped, cellX, cellZ); }));
     }
     if (content != CellContent::Empty)
         return ShowCannotDigFeedback(cellX, cellZ, GetTranslation("TEXT_CANNOT_MINE_HERE"));
