@@ -6,6 +6,7 @@
 #include "data/tables/GameTable.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Label.h"
+#include "foundation/SceneObjects.h"
 #include "foundation/TimeUtil.h"
 #include "ui/widgets/ProgressBars.h"
 
@@ -77,6 +78,11 @@ void MiningStaminaDisplay::Update() {
 }
 
 void MiningFullStaminaTimeDisplay::Update() {
+    // No point is coming while the stamina is full: the recharge starts with the next dig.
+    const int maximum = User().GetMaxMiningStamina();
+    const bool full = maximum > 0 && User().GetMiningStamina() >= static_cast<float>(maximum);
+    ActivateSceneObject(m_Counting, !full);
+    ActivateSceneObject(m_Full, full);
     if (const auto next = MineHud::NextPoint()) {
         const auto [remaining, recharge] = *next;
         Show(m_DisplayText, MineHud::CountdownText(remaining));

@@ -57,7 +57,8 @@ private:
     DESCRIBE(MiningStaminaDisplay, Component, CurrentManaText, MaxManaText, ProgressBar);
 };
 
-/// Counts down to the next point of stamina. It runs on when the stamina is full, as the recharge clock does.
+/// Counts down to the next point of stamina. It runs on when the stamina is full, as the recharge clock does, but
+/// then shows `m_Full`, which says so, in place of `m_Counting`, which holds the countdown.
 class MiningFullStaminaTimeDisplay : public Component {
 public:
     void Update() override;
@@ -65,8 +66,9 @@ public:
 private:
     Ref<Label> m_DisplayText;
     Ref<ProgressBar> m_ProgressBar;
+    Ref<GameObject> m_Counting, m_Full;
 
-    DESCRIBE(MiningFullStaminaTimeDisplay, Component, m_DisplayText, m_ProgressBar);
+    DESCRIBE(MiningFullStaminaTimeDisplay, Component, m_DisplayText, m_ProgressBar, m_Counting, m_Full);
 };
 
 /// The time until the map is replaced by a new one.

@@ -86,16 +86,27 @@ void MiningInputController::SetCameraClampCoordinates() {
                                   cellSize * static_cast<float>(map->Model().DepthCells())};
 }
 
-GameObject* MiningInputController::GetTouchedObject(Vector2 screenPos) const {
-    std::optional<Ray> ray;
+std::optional<Ray> MiningInputController::RayInto(Vector2 screenPos) const {
     if (Surface)
-        ray = Surface->RayAt(screenPos);
-    else if (m_Camera && !EventSystem::IsOverUI(screenPos))
-        ray = m_Camera->ScreenPointToRay(screenPos);
+        return Surface->RayAt(screenPos);
+    if (m_Camera && !EventSystem::IsOverUI(screenPos))
+        return m_Camera->ScreenPointToRay(screenPos);
+    return std::nullopt;
+}
+
+GameObject* MiningInputController::GetTouchedObject(Vector2 screenPos) const {
+    const std::optional<Ray> ray = RayInto(screenPos);
     if (!ray)
         return nullptr;
     const std::optional<RaycastHit> hit = Raycast(*ray, 1000, LayerMask::Everything());
     return hit && hit->collider ? &hit->collider->Owner() : nullptr;
+}
+
+std::optional<MapGenerator::GridNode> MiningInputController::GetTouchedCell(Vector2 screenPos) const {
+    const std::optional<Ray> ray = RayInto(screenPos);
+    if (!ray || !MapView || ray->direction.y >= 0)
+        return std::nullopt;
+    return MapView->GetCellCoordForWorldPosition(ray->At(-ray->origin.y / ray->direction.y));
 }
 
 void MiningInputController::Update() {
@@ -104,16 +115,25 @@ void MiningInputController::Update() {
         down += touch.IsDown() ? 1 : 0;
     if (down > 1) {
         m_MouseDownObject = {};
+        m_MouseDownCell.reset();
         return;
     }
     const bool touchDown = Input::PointerHeld();
-    if (touchDown && !m_TouchDown)
+    if (touchDown && !m_TouchDown) {
         m_MouseDownObject = GetTouchedObject(Input::PointerPosition());
+        m_MouseDownCell = m_MouseDownObject ? std::nullopt : GetTouchedCell(Input::PointerPosition());
+    }
     if (!touchDown && m_TouchDown && m_MouseDownObject) {
         GameObject* now = GetTouchedObject(Input::PointerPosition());
         if (now == m_MouseDownObject.Get())
             now->SendMessage("OnMiningInputTapped");
         m_MouseDownObject = {};
+    }
+    // Nothing is drawn past the map's edge, and a tap there is still answered, as a tap on a wall is.
+    if (!touchDown && m_TouchDown && m_MouseDownCell) {
+        if (!GetTouchedObject(Input::PointerPosition()) && GetTouchedCell(Input::PointerPosition()) == m_MouseDownCell)
+            MapView->PlayerMineCell(nullptr, m_MouseDownCell->x, m_MouseDownCell->z);
+        m_MouseDownCell.reset();
     }
     m_TouchDown = touchDown;
 }

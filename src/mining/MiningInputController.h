@@ -4,6 +4,7 @@
 // "OnMiningInputTapped". The mine is drawn into a picture that fills the screen behind the displays, so a press reaches
 // it only where nothing of the interface is over the picture.
 
+#include "data/mine/MapGrid.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/View.h"
@@ -54,17 +55,26 @@ public:
     /// Keeps the point of focus over the map.
     void SetCameraClampCoordinates();
     void Refresh() { SetCameraClampCoordinates(); }
-    void OnCameraDragged() { m_MouseDownObject = {}; }
+    void OnCameraDragged() {
+        m_MouseDownObject = {};
+        m_MouseDownCell.reset();
+    }
     /// The object that a ray into the mine meets first; none where the interface lies over the point. The ray goes
     /// through the picture of the mine, or without one from the dragged camera straight through the screen.
     GameObject* GetTouchedObject(Vector2 screenPos) const;
+    /// The cell of the ground under the point, where the picture of the mine shows it.
+    std::optional<MapGenerator::GridNode> GetTouchedCell(Vector2 screenPos) const;
 
 private:
+    std::optional<Ray> RayInto(Vector2 screenPos) const;
+
     Ref<MiningMapView> MapView;
     Ref<MineSurface> Surface;
     Ref<TapDragCamera> m_TapDragCamera;
     Ref<Camera> m_Camera;
     Ref<GameObject> m_MouseDownObject;
+    /// Where a press met no object, as past the map's edge: the cell of the ground beneath it, which hears the tap.
+    std::optional<MapGenerator::GridNode> m_MouseDownCell;
     bool m_TouchDown = false;
 
     DESCRIBE(MiningInputController, Component, MapView, Surface, Refresh);

@@ -244,8 +244,13 @@ void MiningRewardIndicator::Show(int stackPos, Vector3 position, Sprite* iconIma
     m_duration = m_MoveTime;
     m_start = position;
     Owner().SetPosition(position);
-    if (m_CountText)
+    if (m_CountText) {
+        // Pooled: a refusal may have made it smaller.
+        if (!m_countFontSize)
+            m_countFontSize = m_CountText->FontSize();
+        m_CountText->SetFontSize(*m_countFontSize);
         m_CountText->SetText(isNewItem ? GetTranslation("LABEL_NEW") : countText);
+    }
     if (m_IconImage) {
         m_IconImage->Owner().SetActive(iconImage != nullptr);
         m_IconImage->SetSprite(iconImage);
@@ -262,12 +267,19 @@ void MiningRewardIndicator::Show(int stackPos, Vector3 position, Sprite* iconIma
 void MiningRewardIndicator::ShowRefusal(Vector3 position, const std::string& reason) {
     Show(0, position, nullptr, reason, false);
     m_duration = m_RefusalTime;
+    if (m_CountText && m_RefusalFontSize > 0) {
+        // Placed again from the cell, at the smaller size.
+        m_CountText->SetFontSize(m_RefusalFontSize);
+        m_start = position;
+        Owner().SetPosition(position);
+        KeepInView();
+    }
 }
 
 namespace {
 // Canvas units between the icon and the text, as the indicator's row lays them out, and kept clear at the edges.
 constexpr float IconSpacing = 6;
-constexpr float EdgeMargin = 12;
+constexpr float EdgeMargin = 20;
 
 /// How far a span from `low` to `high` must move to lie between `min` and `max`, `margin` clear of each; to their
 /// middle if it cannot fit.
@@ -645,6 +657,8 @@ void MiningMapView::PlayerMineCell(MiningMapCell* cell, int cellX, int cellZ) {
         return Log::Error("Failed to get avatar");
     CellContent content = CellContent::Empty;
     if (m_Map->Model().CanMineCell(cellX, cellZ, content)) {
+        // Stamina is asked for before the way, so a block out of reach says "out of stamina" first when both are
+        // missing: either keeps the digger from it.
         if (!HasStaminaFor(content))
             return ShowCannotDigFeedback(cellX, cellZ, OutOfStamina());
         const Ref<MiningMapCell> tapped = cell;

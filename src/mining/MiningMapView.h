@@ -115,6 +115,9 @@ private:
     Ref<Image> m_IconImage;
     float m_MoveTime = 0.6f;
     float m_RefusalTime = 2;
+    /// A refusal is a sentence rather than a count, and smaller, so that beside an edge of the picture it still
+    /// stands close to the cell that was tapped. 0 keeps the count's size.
+    float m_RefusalFontSize = 0;
     /// How far it rises while it shows.
     float m_Rise = 1.2f;
     std::vector<Ref<GameObject>> IsNewObjects;
@@ -124,9 +127,10 @@ private:
     float m_time = 0;
     float m_duration = 0.6f;
     std::optional<Rect> m_area;
+    std::optional<float> m_countFontSize;
 
     DESCRIBE(MiningRewardIndicator, PooledObject, m_CountText, CanvasGroup, m_IconImage, m_MoveTime, m_RefusalTime,
-             m_Rise, IsNewObjects);
+             m_RefusalFontSize, m_Rise, IsNewObjects);
 };
 
 class MiningMapView : public Component {

@@ -1,7 +1,10 @@
+#include "data/ChestDetails.h"
 #include "data/GameVersion.h"
 #include "data/GlobalConfig.h"
 #include "data/profile/StonefrayUser.h"
 #include "engine/core/Content.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "frontend/profile/CosmeticViews.h"
 #include "frontend/seasons/ChallengeComplete.h"
 #include "frontend/seasons/SeasonChallenges.h"
@@ -278,6 +281,24 @@ TEST_F(SeasonsTest, TheRewardPopupPresentsEachPendingRewardInTurn) {
     EXPECT_FALSE(shown.DisplayName.GetTypedValue().empty());
     EXPECT_EQ(shown.Description.GetTypedValue(), shown.DisplayName.GetTypedValue());
     EXPECT_EQ(shown.Subtitle.GetTypedValue(), "");
+}
+
+TEST_F(SeasonsTest, TheRewardPopupShowsAChestInItsOwnColoursAndOtherRewardsByTheirKind) {
+    user.Season.PendingRewards = {{"coins", 100}, {"4001", 1}};
+    GameObject& popup = Spawn("/Popup: {inherits: Frontend/SeasonRewardPopup}").Child(0);
+    Step(2);
+    GameObject& kind = *Ref(popup.Find("Body/Picture/Icon/Kind"));
+    GameObject& chest = *Ref(popup.Find("Body/Picture/Icon/Chest"));
+    EXPECT_TRUE(kind.ActiveSelf());
+    EXPECT_FALSE(chest.ActiveSelf());
+    popup.GetComponent<ChallengeRewardPopup>()->ShowNextOrClose();
+    Step(2);
+    EXPECT_FALSE(kind.ActiveSelf());
+    ASSERT_TRUE(chest.ActiveSelf());
+    const Sprite* own = config.GetChestDetails(4001)->RewardSprite().Get();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, config.GetSeasonRewardItemTypeSprite("chest").Get()) << "not every chest's picture";
+    EXPECT_EQ(Ref(chest.GetComponent<Image>())->GetSprite(), own);
 }
 
 TEST_F(SeasonsTest, ThePreviewShowsTheObjectOfTheInspectedRewardsKindOrThatNothingIsInspected) {

@@ -181,6 +181,14 @@ TEST_F(MiningMapViewTest, TapsThatCannotDigSayWhyAndSendNothing) {
             if (Model().GetCellContent(x, z) == Content::Empty && !View().IsCellVisible(x, z))
                 farFloor = GridNode{x, z};
     ASSERT_TRUE(farFloor) << "open floor that the digger has not reached";
+    // A block beside open floor of its own, all of it out of the digger's reach.
+    std::optional<GridNode> farBlock;
+    for (int z = 0; z < Model().DepthCells() && !farBlock; ++z)
+        for (int x = 0; x < Model().WidthCells() && !farBlock; ++x)
+            if (Model().CanMineCell(x, z) && !View().IsCellVisible(x + 1, z) && !View().IsCellVisible(x - 1, z) &&
+                !View().IsCellVisible(x, z + 1) && !View().IsCellVisible(x, z - 1))
+                farBlock = GridNode{x, z};
+    ASSERT_TRUE(farBlock) << "a block that only unexplored floor touches";
 
     struct Case {
         const char* what;
@@ -190,7 +198,11 @@ TEST_F(MiningMapViewTest, TapsThatCannotDigSayWhyAndSendNothing) {
     };
     const Case cases[] = {
         {"a wall of the map's edge", {0, 0}, 20, {"Can't dig here"}},
+        {"past the map's edge", {-3, 2}, 20, {"Can't dig here"}},
         {"floor beyond the explored", *farFloor, 20, {"Cannot get there"}},
+        // Stamina is asked for before the way.
+        {"a block beyond the explored, without stamina", *farBlock, 0, {"Out of stamina"}},
+        {"a block beyond the explored", *farBlock, 20, {"Cannot get there"}},
         // Why, and when it can be: a point comes back every five minutes.
         {"a block without the stamina for it", *block, 0, {"Out of stamina", "Next point in 5m 0s"}},
     };

@@ -158,8 +158,8 @@ TEST_F(FriendScreenTest, TheInviteButtonWaitsForItsLinkAndSharesItOnce) {
     Succeed(R"({"inviteSubject": "INVITE_SUBJECT", "inviteMessage": "INVITE_MESSAGE",
                 "inviteUrl": "http://example.org/invite?id=7"})");
     EXPECT_TRUE(button.InputEnabled());
-    EXPECT_THAT(ShareSheet::Instance().LastShared(), testing::StartsWith("Build walls"));
-    EXPECT_THAT(ShareSheet::Instance().LastShared(), testing::EndsWith("Stonefray. http://example.org/invite?id=7"));
+    EXPECT_THAT(ShareSheet::Instance().LastShared(), testing::StartsWith("Come and play"));
+    EXPECT_THAT(ShareSheet::Instance().LastShared(), testing::EndsWith("in the game: http://example.org/invite?id=7"));
     ASSERT_EQ(std::ranges::count_if(events, [](const std::string& e) { return e.starts_with("friend_request"); }), 1);
 
     // Without a link there is nothing to share, and the button waits for the screen to open again.

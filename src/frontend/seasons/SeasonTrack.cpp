@@ -155,6 +155,7 @@ void InspectingSeasonRewardDataSource::Populate(const std::string& itemId, int c
     const bool cosmetic = number && Identifiers::IsItemId(*number);
     CosmeticId.SetValue(cosmetic ? *number : 0);
     IsCosmetic.SetValue(cosmetic);
+    ChestId.SetValue(number && Identifiers::IsChestId(*number) ? *number : 0);
     TypePreviewIcon.SetValue(SeasonRewardDisplay::GetTypePreviewIcon(
         itemId, number.value_or(0), GlobalConfig::Instance()->GetItemDetails(number.value_or(0))));
     // The preview shows a cosmetic by its item row.

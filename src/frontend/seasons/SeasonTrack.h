@@ -71,15 +71,15 @@ struct InspectingSeasonRewardDataSource : DataSource<InspectingSeasonRewardDataS
     DataValue<int> Count;
     DataValue<bool> IsCosmetic;
     DataValue<Color> RarityColourPrimary, RarityColourSecondary;
-    /// The picture of its kind, for the popup that presents it; and a cosmetic's id, 0 for anything else, so that
-    /// the popup can show the cosmetic itself.
+    /// The picture of its kind, for the popup that presents it; and a cosmetic's or a chest's id, 0 for anything
+    /// else, so that the popup can show the cosmetic or the chest itself.
     DataValue<Ref<Sprite>> TypePreviewIcon;
-    DataValue<int> CosmeticId;
+    DataValue<int> CosmeticId, ChestId;
 
     void Populate(const std::string& itemId, int count);
 
     DESCRIBE(InspectingSeasonRewardDataSource, IDataSource, ItemId, DisplayName, Description, Subtitle, Count,
-             IsCosmetic, RarityColourPrimary, RarityColourSecondary, TypePreviewIcon, CosmeticId);
+             IsCosmetic, RarityColourPrimary, RarityColourSecondary, TypePreviewIcon, CosmeticId, ChestId);
 };
 
 /// The item row of the cosmetic being looked at, for the views that show an item by its row.

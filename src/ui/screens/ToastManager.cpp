@@ -102,6 +102,8 @@ void ToastManager::Show(Toast next) {
 }
 
 void ToastManager::SetUpButton(BasicButton* button, const std::optional<ToastAction>& action) {
+    // Shown afresh, so that a back key on it counts as shown after whatever opened while the last toast was up.
+    DeactivateSceneObject(button);
     ActivateSceneObject(button, action.has_value());
     if (!button || !action)
         return;
@@ -151,6 +153,11 @@ void ToastManager::DismissToast() {
         tweens->Pause("Show");
         tweens->Restart("Hide");
     }
+}
+
+bool ToastManager::IsAsking() const {
+    return m_ShowingToast && !m_IsHiding &&
+           (m_ShowingToast->ActionPositive || m_ShowingToast->ActionNegative || m_ShowingToast->ActionInfo);
 }
 
 void ToastManager::DismissToastGroup(std::string_view groupId) {

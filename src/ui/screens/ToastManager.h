@@ -61,6 +61,8 @@ public:
                               std::optional<std::string> groupId = std::nullopt);
     void DismissToastGroup(std::string_view groupId);
     void DismissToast();
+    /// Whether a toast with buttons is on screen and not yet on its way out.
+    bool IsAsking() const;
 
     void AnimCallback_AnimInComplete();
     void AnimCallback_OnHideAnimComplete();

@@ -36,13 +36,18 @@ bool IsOnTheMove(const BackKey& key) {
     return false;
 }
 
+/// The toasts that hold this object, if any.
+const ToastManager* ToastOf(const GameObject* object) {
+    for (; object; object = object->Parent())
+        if (const auto* toasts = object->GetComponent<ToastManager>())
+            return toasts;
+    return nullptr;
+}
+
 /// A toast says something and goes: the back key reaches through it to what it covers, so that a page's back arrow
-/// under a notice still answers Escape.
+/// under a notice still answers Escape. A toast that asks has its own "no", which is pressed first.
 bool IsOnAToast(GameObject* hit) {
-    for (GameObject* object = hit; object; object = object->Parent())
-        if (object->GetComponent<ToastManager>())
-            return true;
-    return false;
+    return ToastOf(hit) != nullptr;
 }
 
 BackKeys& Keys() {
@@ -99,6 +104,8 @@ bool BackKey::IsReachable() const {
     if (!rect)
         return false;
     const std::vector<GameObject*> hits = EventSystem::Raycast(rect->ScreenRect().Centre());
+    if (const ToastManager* toasts = ToastOf(&Owner()))
+        return toasts->IsAsking() && !hits.empty() && hits.front()->IsChildOf(&Owner());
     const auto hit = std::ranges::find_if_not(hits, IsOnAToast);
     return hit != hits.end() && (*hit)->IsChildOf(&Owner());
 }
