@@ -159,7 +159,10 @@ Matchmaker::Ticket Matchmaker::ReadTicket(Request& request) const {
     std::string challengeId;
     std::string challengeShortCode;
     if (ticket.shortCode == "Rematch") {
+        // A rematch is the same match again: the two who played it, in its mode, where that mode has rematches.
         const MatchRecord earlier = RequireOwnMatch(request, ticket.group);
+        Require(ticket.mode == earlier.mode, "A rematch is played in the mode of the match before it.");
+        Require(RequireMode(request.Tables(), earlier.mode)->Game().enable_rematch, "That mode has no rematches.");
         challengeId = earlier.matchData.value("challengeId", "");
         challengeShortCode = earlier.matchData.value("challengeShortCode", "");
     } else if (ticket.shortCode == "PrivateMatch") {
