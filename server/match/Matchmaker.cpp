@@ -7,6 +7,7 @@
 #include "engine/core/Crypto.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "server/match/RelayedTurns.h"
 #include "server/rules/Cards.h"
 #include "server/rules/Details.h"
 #include "server/rules/Economy.h"
@@ -215,6 +216,8 @@ void Matchmaker::StartMatch(const std::vector<Ticket>& tickets) {
     }
     store.Save(match);
     m_Realm.matchesStartedHere.insert(match.id);
+    if (m_Realm.relayed && tickets.size() == 2)
+        m_Realm.relayed->NoteStarting(match.id);
     for (size_t i = 0; i < tickets.size(); ++i)
         messages[i].update(MatchInvitation(m_Realm, match, tickets[i].playerId, tickets[i].reachedAt));
     transaction.Commit();
