@@ -38,11 +38,12 @@ public:
     /// that was listening.
     enum class Reach { Nobody, QuietSeat, Listener };
 
-    /// Takes the sender's own turns from the payload of a peer update that the relay passes on, and nothing that it
-    /// claims of the other side. A turn that it holds already is kept as it was first passed on. An update that
-    /// reached nobody adds no turn to the record; only turns that reached a game that was listening count as play.
-    /// In a match heard from its start, an update that acknowledges turns of the other side that the relay never
-    /// passed on to the sender is a lie, for which the sender loses the match.
+    /// Takes the sender's own turns from the payload of a peer update that the relay passes on, and of what it says
+    /// of the other side only how far it holds the other's turns. A turn that it holds already is kept as it was first
+    /// passed on. An update that reached nobody adds no turn to the record; only turns that reached a game that was
+    /// listening, or that the other game says it holds, count as play. In a match heard from its start, an update
+    /// that acknowledges turns of the other side that the relay never passed on to the sender is a lie, for which the
+    /// sender loses the match.
     void Take(const std::string& matchId, int playerIndex, ByteSpan payload, Reach reach = Reach::Listener,
               Clock::time_point now = Clock::now());
     /// The match has just been made, so this record hears it from its start and knows every turn that each side's
