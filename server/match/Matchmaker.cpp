@@ -7,6 +7,7 @@
 #include "engine/core/Crypto.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "server/match/RelayedTurns.h"
 #include "server/rules/Cards.h"
 #include "server/rules/Details.h"
 #include "server/rules/Economy.h"
@@ -159,7 +160,10 @@ Matchmaker::Ticket Matchmaker::ReadTicket(Request& request) const {
     std::string challengeId;
     std::string challengeShortCode;
     if (ticket.shortCode == "Rematch") {
+        // A rematch is the same match again: the two who played it, in its mode, where that mode has rematches.
         const MatchRecord earlier = RequireOwnMatch(request, ticket.group);
+        Require(ticket.mode == earlier.mode, "A rematch is played in the mode of the match before it.");
+        Require(RequireMode(request.Tables(), earlier.mode)->Game().enable_rematch, "That mode has no rematches.");
         challengeId = earlier.matchData.value("challengeId", "");
         challengeShortCode = earlier.matchData.value("challengeShortCode", "");
     } else if (ticket.shortCode == "PrivateMatch") {
@@ -212,6 +216,8 @@ void Matchmaker::StartMatch(const std::vector<Ticket>& tickets) {
     }
     store.Save(match);
     m_Realm.matchesStartedHere.insert(match.id);
+    if (m_Realm.relayed && tickets.size() == 2)
+        m_Realm.relayed->NoteStarting(match.id);
     for (size_t i = 0; i < tickets.size(); ++i)
         messages[i].update(MatchInvitation(m_Realm, match, tickets[i].playerId, tickets[i].reachedAt));
     transaction.Commit();

@@ -17,6 +17,9 @@ constexpr std::array<std::uint8_t, 4> PlayerOpCodes{42, 44, 45, 46};
 
 /// Long enough for a game that stalls while it loads the battle.
 constexpr auto SilenceLimit = 5s;
+/// A game that plays is heard several times as often. One that has been silent for longer may be away, and what it is
+/// sent meanwhile may never reach it, so that it shows nothing of how far the sender has played.
+constexpr auto ListeningWithin = 500ms;
 
 /// How long, and how often, news of a peer is repeated.
 constexpr auto RepeatNewsFor = 3s;
@@ -88,12 +91,12 @@ void Relay::OnFrame(const EnetHost::Event& event) {
         Welcome(event.connection, *connection.seat, event.delivery);
     else if (kind == Frame::Packet && event.frame.size() >= PacketHeaderBytes &&
              connection.recentBytes < ByteAllowance && std::ranges::count(PlayerOpCodes, event.frame[1]) != 0) {
-        // Only turns that reached the other game are part of the match that it played, but all show how far the
-        // sender has come, and so whether it is the one that the other waits on.
-        const bool passedOn = Forward(*connection.seat, event) > 0;
+        // Only turns that reached the other game are part of the match that it played, and only those that reached
+        // it while it listened show how far the sender has come, and so whether it is the one that the other waits on.
+        const RelayedTurns::Reach reach = Forward(*connection.seat, event);
         if (event.frame[1] == PeerUpdateOpCode)
             m_Turns.Take(connection.seat->matchId, connection.seat->peerId - 1,
-                         std::span(event.frame).subspan(PacketHeaderBytes), passedOn);
+                         std::span(event.frame).subspan(PacketHeaderBytes), reach);
         // One acknowledgement for each packet taken, however it came, so that the game can count what was lost on
         // the way here and back. A packet beyond the allowance, or one that no game may send, is not taken.
         m_Host.Send(event.connection, RelayDelivery::Unreliable,
@@ -130,16 +133,20 @@ void Relay::Welcome(ConnectionId id, const Seat& seat, RelayDelivery delivery) {
     m_Host.Send(id, delivery, welcome);
 }
 
-int Relay::Forward(const Seat& sender, const EnetHost::Event& event) {
+RelayedTurns::Reach Relay::Forward(const Seat& sender, const EnetHost::Event& event) {
     std::vector<std::uint8_t> frame = event.frame;
     const std::uint8_t targets = std::exchange(frame[2], sender.peerId);
-    int reached = 0;
+    const Clock::time_point now = Clock::now();
+    RelayedTurns::Reach reach = RelayedTurns::Reach::Nobody;
     for (const auto& [peerId, occupant] : m_Rooms.at(sender.matchId))
         if (peerId != sender.peerId && (targets & TargetBit(peerId)) && occupant.connection != 0) {
             m_Host.Send(occupant.connection, event.delivery, frame);
-            ++reached;
+            const auto receiver = m_Connections.find(occupant.connection);
+            const bool listening =
+                receiver != m_Connections.end() && now - receiver->second.lastHeard <= ListeningWithin;
+            reach = std::max(reach, listening ? RelayedTurns::Reach::Listener : RelayedTurns::Reach::QuietSeat);
         }
-    return reached;
+    return reach;
 }
 
 void Relay::Drop(ConnectionId id, std::optional<Clock::duration> keepSeat) {

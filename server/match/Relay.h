@@ -65,8 +65,8 @@ private:
     void Admit(ConnectionId id, std::string_view token);
     /// Tells the game on that connection who is in its room.
     void Welcome(ConnectionId id, const Seat& seat, RelayDelivery delivery);
-    /// Gives the number of players that it reached.
-    int Forward(const Seat& sender, const EnetHost::Event& event);
+    /// Says whether it reached a player, and whether that player's game was listening.
+    RelayedTurns::Reach Forward(const Seat& sender, const EnetHost::Event& event);
     /// Keeps the seat that it held for so long, or for the seat's grace.
     void Drop(ConnectionId id, std::optional<Clock::duration> keepSeat = std::nullopt);
     void FreeDesertedSeats();

@@ -31,7 +31,7 @@ constexpr auto HeardWithin = std::chrono::seconds(5);
 
 } // namespace
 
-void RelayedTurns::Take(const std::string& matchId, int playerIndex, ByteSpan payload, bool passedOn,
+void RelayedTurns::Take(const std::string& matchId, int playerIndex, ByteSpan payload, Reach reach,
                         Clock::time_point now) {
     if (playerIndex < 0 || playerIndex >= Simulation::MaxPeers)
         return;
@@ -45,25 +45,46 @@ void RelayedTurns::Take(const std::string& matchId, int playerIndex, ByteSpan pa
     Match& match = m_Matches[matchId];
     match.lastHeard = now;
     Side& side = match.sides[playerIndex];
+    Side& other = match.sides[1 - playerIndex];
     if (now - side.heard > HeardWithin)
         side.heardSince = now;
     side.heard = now;
+    // A game holds no turn of the other side but those that the relay gave it, and the opening ones that it makes up.
+    // One that says it holds more would have the other game stop sending what it lacks, and then seem to have stopped.
+    const int given = std::max(side.highestGiven, Simulation::TurnBuffer - 1);
+    if (match.fromStart && update.m_AcknowledgedTurns[1 - playerIndex] > given) {
+        side.lied = true;
+        return;
+    }
+    // What the other game has, the sender's game knows: it shows that the other side's turns reached it.
+    if (const int held = update.m_AcknowledgedTurns[1 - playerIndex];
+        held >= Simulation::TurnBuffer && held <= given && held > other.highestTurn) {
+        other.highestTurn = held;
+        other.progressed = now;
+    }
     for (const SimulationTurn& turn : update.m_TurnStreams[playerIndex].m_Turns) {
-        if (turn.m_TurnNumber >= TurnStream::MaxTurnsInAMatch)
+        if (turn.m_TurnNumber >= TurnStream::MaxTurnsInAMatch || reach == Reach::Nobody)
             continue;
-        // Only an unbroken run counts as play, so that a turn numbered far ahead shows nothing.
-        if (turn.m_TurnNumber > side.highestTurn &&
+        other.highestGiven = std::max(other.highestGiven, turn.m_TurnNumber);
+        // Only an unbroken run counts as play, so that a turn numbered far ahead shows nothing, and neither does one
+        // sent after a gap that the sender never filled.
+        if (reach == Reach::Listener && turn.m_TurnNumber > side.highestTurn &&
             turn.m_TurnNumber <= std::max(side.highestTurn, Simulation::TurnBuffer - 1) + 1) {
             side.highestTurn = turn.m_TurnNumber;
             side.progressed = now;
         }
-        if (!passedOn)
-            continue;
         if (std::ssize(side.turns) <= turn.m_TurnNumber)
             side.turns.resize(turn.m_TurnNumber + 1);
         if (Bytes& held = side.turns[turn.m_TurnNumber]; held.empty())
             held = Encoded(turn);
     }
+}
+
+void RelayedTurns::NoteStarting(const std::string& matchId, Clock::time_point now) {
+    const std::scoped_lock lock(m_Mutex);
+    Match& match = m_Matches[matchId];
+    match.lastHeard = now;
+    match.fromStart = true;
 }
 
 void RelayedTurns::NoteJoining(const std::string& matchId, int playerIndex, Clock::time_point now) {
@@ -141,6 +162,11 @@ std::vector<RelayedTurns::EmptySeat> RelayedTurns::TakeEmptySeats(Clock::duratio
         for (int index = 0; index < Simulation::MaxPeers; ++index) {
             Side& absent = match.sides[index];
             const Side& other = match.sides[1 - index];
+            if (absent.lied) {
+                if (!std::exchange(absent.namedEmpty, true))
+                    empty.push_back({matchId, index, true});
+                continue;
+            }
             if (!other.seated || now - other.heard > HeardWithin)
                 continue;
             // One whose seat is free has gone already, after the seat's grace or its goodbye, and the other stops
@@ -148,7 +174,9 @@ std::vector<RelayedTurns::EmptySeat> RelayedTurns::TakeEmptySeats(Clock::duratio
             const bool gone = absent.left && !absent.seated;
             const Clock::time_point since =
                 std::max(absent.joined ? absent.progressed : match.begun.value_or(now), other.heardSince);
-            const bool away = other.highestTurn > absent.highestTurn && now - since >= grace;
+            // One that has never come has sent nothing that the other could play on.
+            const bool behind = !absent.joined || other.highestTurn > absent.highestTurn;
+            const bool away = behind && now - since >= grace;
             if ((gone || away) && !std::exchange(absent.namedEmpty, true))
                 empty.push_back({matchId, index});
         }

@@ -524,7 +524,7 @@ void SettleEmptySeats(Realm& realm) {
     if (!realm.relayed)
         return;
     const auto grace = std::chrono::duration_cast<RelayedTurns::Clock::duration>(realm.options.SeatGrace);
-    for (const auto& [matchId, index] : realm.relayed->TakeEmptySeats(grace)) {
+    for (const auto& [matchId, index, lied] : realm.relayed->TakeEmptySeats(grace)) {
         // The relay of an earlier run heard the start of the match, and this one may have heard neither side's turns
         // unbroken, so it cannot tell who is behind.
         std::optional<MatchRecord> match = realm.store.FindMatch(matchId);
@@ -539,8 +539,13 @@ void SettleEmptySeats(Realm& realm) {
         if (!account || absent->outcome != Outcome::Unreported || present.outcome != Outcome::Unreported ||
             !realm.store.ReplaysOf(match->id).empty())
             continue;
-        Log::Info("Side {} of match {} has been away for {:.0f} s: it loses as a quitter does", index, match->id,
-                  realm.options.SeatGrace.count());
+        if (lied)
+            Log::Warning("Side {} of match {} says that it holds turns that it was never sent: it loses as a quitter "
+                         "does",
+                         index, match->id);
+        else
+            Log::Info("Side {} of match {} has been away for {:.0f} s: it loses as a quitter does", index, match->id,
+                      realm.options.SeatGrace.count());
         Record(realm, *account, *match, Outcome::Abandoned);
         realm.store.Save(*account);
         realm.store.Post(present.playerId, NewMessage(Protocol::OpponentQuitMessage, {{"matchId", match->id}}));

@@ -201,10 +201,32 @@ TEST_F(Matches, TwoPlayersGetOneMatchWithTheirDecksInTheOrderSent) {
     EXPECT_EQ(match["participants"][1]["participantData"]["deck"].dump(), deck.dump());
     EXPECT_THAT(match["participants"][1]["participantData"]["displayName"].get<std::string>(),
                 testing::StartsWith("Warrior "));
+}
 
-    const Json rematch =
-        Meet(ann.SearchRequest("arena").Set("matchShortCode", "Rematch").Set("matchGroup", match["matchId"]));
-    EXPECT_NE(rematch["matchId"], match["matchId"]);
+// A rematch is the match before it again: between the same two, in its mode, and only where that mode has rematches,
+// whatever mode the search names.
+TEST_F(Matches, ARematchIsTheSameMatchAgainWhereItsModeHasRematches) {
+    const struct {
+        const char* played;
+        const char* named;
+        bool meets;
+    } cases[] = {{"casual", "casual", true}, {"casual", "arena", false}, {"arena", "arena", false}};
+    for (const auto& [played, named, meets] : cases) {
+        SCOPED_TRACE(fmt::format("{} named {}", played, named));
+        const Json match = Meet(ann.SearchRequest(played));
+        const BackendRequest rematch =
+            ann.SearchRequest(named).Set("matchShortCode", "Rematch").Set("matchGroup", match["matchId"]);
+        if (!meets) {
+            EXPECT_TRUE(ann.Send(rematch).HasErrors());
+            EXPECT_TRUE(bob.Send(rematch).HasErrors());
+            EXPECT_EQ(ann.Do("GetCurrentMatch")["matchId"], match["matchId"]);
+            continue;
+        }
+        const Json again = Meet(rematch);
+        EXPECT_NE(again["matchId"], match["matchId"]);
+        EXPECT_EQ(again["matchData"]["game_mode"], played);
+        EXPECT_EQ(bobsMatch["matchId"], again["matchId"]);
+    }
 }
 
 TEST_F(Matches, AnOpponentLearnsTheNameAndBadgeOfAPlayersGuildAndNoGuildGivesNone) {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <netinet/in.h>
 #include <random>
+#include <set>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
+constexpr int PeerUpdateCode = 42;
 constexpr int Acknowledgement = 43;
 constexpr int KeepAlive = 44;
 constexpr int Taunt = 45;
@@ -55,6 +57,8 @@ struct Device : Object {
             ++acknowledgements;
         else if (packet.OpCode != KeepAlive)
             heard.push_back(fmt::format("{} from {}, {} bytes", packet.OpCode, packet.Sender, packet.Payload.size()));
+        if (packet.OpCode == PeerUpdateCode)
+            peerUpdates.emplace_back(packet.Payload.begin(), packet.Payload.end());
     }
 
     void Update() {
@@ -72,6 +76,7 @@ struct Device : Object {
 
     RelayClient relay;
     std::vector<std::string> heard;
+    std::vector<Bytes> peerUpdates;
     int acknowledgements = 0;
     int sent = 0;
     int updates = 0;
@@ -462,27 +467,57 @@ TEST_F(Relay, ImpostorsAndNoiseDisturbNoMatch) {
 class EmptySeat : public testing::Test {
 protected:
     static constexpr auto Grace = 3s;
+    static constexpr int T = Simulation::TurnBuffer;
 
     struct Side {
         explicit Side(const TestServer& server) : client(server) { client.LogIn(); }
 
+        int Index() const { return match["participants"][0]["id"] == client.Id() ? 0 : 1; }
+
+        /// Takes in what the other side's game sent: its turns, and how many of ours it holds.
+        void Hear() {
+            for (const Bytes& bytes : std::exchange(game.peerUpdates, {})) {
+                RawBinarySerialiser reader(bytes);
+                PeerUpdate update;
+                if (!update.Read(reader) || update.m_FromPlayerIndex != 1 - Index())
+                    continue;
+                for (const SimulationTurn& turn : update.m_TurnStreams[1 - Index()].m_Turns)
+                    othersTurns.insert(turn.m_TurnNumber);
+                while (othersTurns.contains(held + 1))
+                    ++held;
+                acknowledged = update.m_AcknowledgedTurns[Index()];
+            }
+        }
+
         void Play() {
+            Hear();
+            // A game begins its battle once it has taken its seat.
             const auto now = std::chrono::steady_clock::now();
-            if (now < nextTurn)
+            if (now < nextTurn || away || game.relay.State() != RelayState::ReliableAndFast)
                 return;
             nextTurn = now + 200ms;
-            // Nothing is acknowledged, so each update holds every turn so far, as a game's does.
+            // In lock-step each turn waits on the other side's turn TurnBuffer before it.
+            const int made = T + turn;
+            if (!lockStep || made - T <= held)
+                ++turn;
+            const int highest = T + turn - 1;
+            // Nothing is acknowledged by a game that is not in lock-step, so each update holds every turn so far; one
+            // in lock-step sends what the other has not acknowledged, and one that never resends sends a turn once.
+            const int first = !resends ? made : lockStep ? std::max<int>(T, acknowledged + 1) : T;
             TurnStream turns;
-            for (int number = Simulation::TurnBuffer; number <= Simulation::TurnBuffer + turn; ++number)
+            for (int number = first; number <= highest; ++number)
                 turns.Add({number});
-            ++turn;
-            const int index = match["participants"][0]["id"] == client.Id() ? 0 : 1;
+            const int index = Index();
             PeerUpdate update{.m_FromPlayerIndex = static_cast<std::uint8_t>(index),
                               .m_MatchIdCheck = Simulation::CalcMatchIdCheck(match["matchId"].get<std::string>())};
             update.m_TurnStreams[index] = turns;
+            update.m_AcknowledgedTurns[index] = static_cast<std::uint16_t>(highest);
+            update.m_AcknowledgedTurns[1 - index] = claims.value_or(static_cast<std::uint16_t>(held));
             RawBinarySerialiser payload;
             update.Write(payload);
-            game.Send(42, RelayDelivery::Unreliable, {payload.GetData().begin(), payload.GetData().end()});
+            const bool toNobody = aimsAtNobodyFrom && turn >= *aimsAtNobodyFrom;
+            game.Send(PeerUpdateCode, RelayDelivery::Unreliable, {payload.GetData().begin(), payload.GetData().end()},
+                      toNobody ? std::optional(std::span<const int>()) : std::nullopt);
         }
         bool Told() {
             client.connection.Update();
@@ -494,6 +529,21 @@ protected:
         Device game;
         int turn = 0;
         std::chrono::steady_clock::time_point nextTurn;
+
+        /// How the game plays.
+        bool lockStep = false;
+        bool resends = true;
+        /// Says that it holds this many of the other side's turns, whatever it holds.
+        std::optional<std::uint16_t> claims;
+        /// From this many turns on, its updates name no one to pass them to.
+        std::optional<int> aimsAtNobodyFrom;
+        /// Its game sends nothing, as one minimised does.
+        bool away = false;
+
+        /// What it holds of the other side's turns, and what the other says that it holds of ours.
+        std::set<int> othersTurns;
+        int held = T - 1;
+        int acknowledged = T - 1;
     };
 
     /// Ann's game always plays; Bob's takes its seat, and plays, only if asked.
@@ -514,6 +564,13 @@ protected:
             limit);
     }
 
+    void Meet(Side& ann, Side& bob) {
+        for (Side* side : {&ann, &bob})
+            side->client.Send(side->client.SearchRequest("arena"));
+        ann.match = ann.client.TakeMessage(Protocol::MatchFoundMessage);
+        bob.match = bob.client.TakeMessage(Protocol::MatchFoundMessage);
+    }
+
     TestServer server{{"--computer-wait", "60", "--seat-grace", std::to_string(Grace.count())}};
 };
 
@@ -529,16 +586,65 @@ TEST_F(EmptySeat, AnOpponentWhoNeverComesOrSendsNothingLosesAsAQuitterDoes) {
         SCOPED_TRACE(name);
         Side ann(server);
         Side bob(server);
-        for (Side* side : {&ann, &bob})
-            side->client.Send(side->client.SearchRequest("arena"));
-        ann.match = ann.client.TakeMessage(Protocol::MatchFoundMessage);
-        bob.match = bob.client.TakeMessage(Protocol::MatchFoundMessage);
+        Meet(ann, bob);
         if (bobPlays) {
             EXPECT_FALSE(PlayUntil(ann, bob, bobJoins, bobPlays, 2 * Grace, [&] { return ann.Told() || bob.Told(); }));
             EXPECT_THAT(server.Admin({"matches"}), HasSubstr(bob.client.Id() + " unreported"));
             continue;
         }
         ASSERT_TRUE(PlayUntil(ann, bob, bobJoins, bobPlays, 30s, [&] { return ann.Told(); }));
+        const std::string list = server.Admin({"matches"});
+        EXPECT_THAT(list, HasSubstr(ann.client.Id() + " unreported"));
+        EXPECT_THAT(list, HasSubstr(bob.client.Id() + " abandoned"));
+    }
+}
+
+// Ann's game plays in lock-step and sends what Bob's has not acknowledged, as a game does. Whatever Bob's sends, only
+// what Ann's plays decides whether she is there: one that says it holds turns that it was never sent loses at once,
+// and one that stops sending its turns to her, or never sends again those that she missed while away, loses once the
+// seat's grace is over. Two honest games are left to it.
+TEST_F(EmptySeat, OnlyWhatASidePlaysDecidesWhetherItIsThere) {
+    const struct {
+        const char* name;
+        std::function<void(Side& bob)> cheat;
+        bool annAway;
+        bool bobLoses;
+    } cases[] = {
+        {"bob says that he holds all of ann's turns", [](Side& bob) { bob.claims = 65535; }, false, true},
+        {"bob's updates reach nobody", [](Side& bob) { bob.aimsAtNobodyFrom = 10; }, false, true},
+        {"ann's game is away a while, and bob never sends again what she missed",
+         [](Side& bob) { bob.resends = false; }, true, true},
+        {"both play honestly", [](Side& bob) { bob.lockStep = true; }, false, false},
+    };
+    for (const auto& [name, cheat, annAway, bobLoses] : cases) {
+        SCOPED_TRACE(name);
+        Side ann(server);
+        Side bob(server);
+        Meet(ann, bob);
+        ann.lockStep = true;
+        cheat(bob);
+        const auto start = std::chrono::steady_clock::now();
+        const auto awayFor = [&](Side& side) {
+            const auto since = std::chrono::steady_clock::now() - start;
+            const bool away = annAway && since > 2s && since < 3500ms;
+            if (std::exchange(side.away, away) != away) {
+                if (away)
+                    side.game.relay.Disconnect();
+                else
+                    side.game.relay.Connect();
+            }
+        };
+        const bool told = PlayUntil(ann, bob, true, true, 4 * Grace, [&] {
+            awayFor(ann);
+            return ann.Told() || bob.Told();
+        });
+        if (!bobLoses) {
+            EXPECT_FALSE(told);
+            EXPECT_THAT(server.Admin({"matches"}), HasSubstr(ann.client.Id() + " unreported"));
+            continue;
+        }
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(ann.Told());
         const std::string list = server.Admin({"matches"});
         EXPECT_THAT(list, HasSubstr(ann.client.Id() + " unreported"));
         EXPECT_THAT(list, HasSubstr(bob.client.Id() + " abandoned"));

@@ -29,16 +29,18 @@ namespace {
 
 using Constants::Result;
 using Server::MatchRecord;
+using Reach = Server::RelayedTurns::Reach;
 using testing::ElementsAre;
 
 using namespace std::chrono_literals;
 
 /// The payload of a peer update in which a side's game sends these turns as its own, and claims others of its
-/// opponent.
+/// opponent, and to hold the opponent's turns up to a number.
 std::vector<std::uint8_t> UpdateFrom(std::string_view matchId, int playerIndex, const TurnStream& own,
-                                     const TurnStream& opponents = {}) {
+                                     const TurnStream& opponents = {}, int holds = 0) {
     PeerUpdate update{.m_FromPlayerIndex = static_cast<std::uint8_t>(playerIndex),
                       .m_MatchIdCheck = Simulation::CalcMatchIdCheck(matchId)};
+    update.m_AcknowledgedTurns[1 - playerIndex] = static_cast<std::uint16_t>(holds);
     update.m_TurnStreams[playerIndex] = own;
     update.m_TurnStreams[1 - playerIndex] = opponents;
     RawBinarySerialiser payload;
@@ -195,9 +197,9 @@ TEST(RelayedTurns, NameASideThatTheOtherWaitsOnOnceItHasBeenAwayForTheGrace) {
                     relayed.NoteLeaving(id, side);
                     seated[side] = false;
                 } else {
-                    // Only what reached the other side's game is kept, but all shows how far the sender has played.
+                    // Only what reached the other side's game is kept, and shows how far the sender has played.
                     relayed.Take(id, side, UpdateFrom(MatchId, side, TurnsWith(upTo == FarAhead ? upTo : T, upTo)),
-                                 seated[1 - side], at);
+                                 seated[1 - side] ? Reach::Listener : Reach::Nobody, at);
                 }
             }
         const Clock::time_point asked = start + std::chrono::seconds(askAt);
@@ -206,6 +208,51 @@ TEST(RelayedTurns, NameASideThatTheOtherWaitsOnOnceItHasBeenAwayForTheGrace) {
             found.push_back(seat.playerIndex);
         EXPECT_EQ(found, named);
         EXPECT_TRUE(relayed.TakeEmptySeats(Grace, asked).empty()) << "named once";
+    }
+}
+
+// A game holds no turn of the other side but those that the relay gave it: in a match heard from its start, one that
+// says it holds more is named at once, while in one that began before the record nothing shows what it was given.
+// The turns that a game says it holds count as the other side's play, even those that reached it while it was quiet;
+// those that reached it while it was quiet and that it never says it holds are nobody's play.
+TEST(RelayedTurns, TakeAGameAtItsWordOnlyForTheTurnsThatItWasGiven) {
+    using Clock = Server::RelayedTurns::Clock;
+    constexpr auto Grace = 45s;
+    constexpr int T = Simulation::TurnBuffer;
+    const struct {
+        const char* name;
+        bool fromStart;
+        Reach annsReach;
+        int bobHolds;
+        int askAt;
+        std::vector<int> named;
+    } cases[] = {
+        {"bob holds what he was never given", true, Reach::Listener, T + 9, 2, {1}},
+        {"bob holds what he was given", true, Reach::Listener, T + 5, 2, {}},
+        {"bob holds more, in a match begun before the record", false, Reach::Listener, T + 9, 2, {}},
+        {"bob holds what reached him while quiet, and stops", true, Reach::QuietSeat, T + 5, 47, {1}},
+        {"bob lacks what reached him while quiet", true, Reach::QuietSeat, T - 1, 47, {}},
+    };
+    const std::string id(MatchId);
+    for (const auto& [name, fromStart, annsReach, bobHolds, askAt, named] : cases) {
+        SCOPED_TRACE(name);
+        const Clock::time_point start = Clock::now();
+        Server::RelayedTurns relayed;
+        if (fromStart)
+            relayed.NoteStarting(id, start);
+        relayed.NoteJoining(id, 0, start);
+        relayed.NoteJoining(id, 1, start);
+        for (int second = 1; second <= askAt; ++second) {
+            const Clock::time_point at = start + std::chrono::seconds(second);
+            relayed.Take(id, 0, UpdateFrom(MatchId, 0, TurnsWith(T, T + 5)), annsReach, at);
+            if (second == 1)
+                relayed.Take(id, 1, UpdateFrom(MatchId, 1, TurnsWith(T, T + 2), {}, bobHolds), Reach::Listener, at);
+        }
+        std::vector<int> found;
+        for (const Server::RelayedTurns::EmptySeat& seat :
+             relayed.TakeEmptySeats(Grace, start + std::chrono::seconds(askAt)))
+            found.push_back(seat.playerIndex);
+        EXPECT_EQ(found, named);
     }
 }
 
