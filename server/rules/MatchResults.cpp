@@ -370,6 +370,7 @@ void Rules::GameComplete(Request& request) {
     }
     if (checked)
         request.account.paidPlayEnds = soonestEnd;
+    CountLosingRun(request.account, outcome);
     Pay(request, match, checked ? CheckedFigures(match, player) : request.Object("PlayerState"),
         outcome == Outcome::Win);
 }

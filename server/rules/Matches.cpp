@@ -31,6 +31,14 @@ constexpr int RatingPerPersona = 40;
 /// about four times in five, and which a player who tries beats often, the more so where it goes easy on them.
 constexpr int BattlesBeforeTheFloorRises = 1;
 constexpr int SeasonedFloor = 4;
+/// A player who keeps losing is still learning, and a wall that never gives way is where they give up. After this
+/// many losses in a row the floor gives way: the next Battle is two personas gentler than the usual one, and each
+/// further loss one gentler again, down to the gentlest, until a win. A player who taps at random beats the first of
+/// them less than half the time, so the floor still holds it down; one who tries beats it more often than not. A
+/// respite is not worth losing on purpose: only Battles played out count, a loss pays little, and a win against a
+/// gentler persona pays what any other win does.
+constexpr int LossesBeforeRespite = 3;
+constexpr int RespiteSteps = 2;
 constexpr int ComputerRatingSpread = 25;
 /// Players linger on the results screen, where they still vote through the relay.
 constexpr int RelayGraceSeconds = 3600;
@@ -66,11 +74,15 @@ size_t Floor(int battles) {
     return static_cast<size_t>(std::clamp(battles - BattlesBeforeTheFloorRises, 0, SeasonedFloor));
 }
 
-size_t PersonaForRating(const std::vector<int>& personas, const std::string& mode, int rating, int battles) {
+size_t PersonaForRating(const std::vector<int>& personas, const std::string& mode, int rating, const Account& account) {
     if (mode == Constants::GameMode_Tutorial)
         return 0;
     const auto byRating = static_cast<size_t>(std::max(0, rating - Account::StartingRating) / RatingPerPersona);
-    return std::min(std::max(byRating, Floor(battles)), personas.size() - 1);
+    const int usual =
+        static_cast<int>(std::min(std::max(byRating, Floor(BattlesPlayed(account))), personas.size() - 1));
+    if (account.losingRun < LossesBeforeRespite)
+        return static_cast<size_t>(usual);
+    return static_cast<size_t>(std::max(0, usual - RespiteSteps - (account.losingRun - LossesBeforeRespite)));
 }
 
 } // namespace
@@ -79,7 +91,7 @@ Json PickComputerOpponent(Realm& realm, const Account& account, const std::strin
     const bool tutorial = mode == Constants::GameMode_Tutorial;
     const int rating = std::max(0, account.rating + realm.RandomInt(-ComputerRatingSpread, ComputerRatingSpread));
     const std::vector<int> personas = realm.Tables().AIPersonaTable().AllIds();
-    const size_t persona = PersonaForRating(personas, mode, rating, BattlesPlayed(account));
+    const size_t persona = PersonaForRating(personas, mode, rating, account);
     return {{"name", tutorial ? TrainerName : ComputerNames[realm.RandomInt(0, ComputerNames.size() - 1)]},
             {"persona_id", std::to_string(personas[persona])},
             {"skill", rating},
@@ -92,8 +104,15 @@ bool IsPersonaWithinReach(const Realm& realm, const Account& account, const std:
     if (found == personas.end())
         return false;
     const auto index = static_cast<size_t>(found - personas.begin());
-    return index >= PersonaForRating(personas, mode, account.rating - ComputerRatingSpread, BattlesPlayed(account)) &&
-           index <= PersonaForRating(personas, mode, account.rating + ComputerRatingSpread, BattlesPlayed(account));
+    return index >= PersonaForRating(personas, mode, account.rating - ComputerRatingSpread, account) &&
+           index <= PersonaForRating(personas, mode, account.rating + ComputerRatingSpread, account);
+}
+
+void CountLosingRun(Account& account, Outcome outcome) {
+    if (outcome == Outcome::Win)
+        account.losingRun = 0;
+    else if (outcome == Outcome::Loss)
+        Increase(account.losingRun, 1);
 }
 
 const ArenaRow* ArenaOf(const Account& account, const GameTables& tables) {
