@@ -25,20 +25,19 @@ namespace {
 /// The personas run from gentle to sharp. A win against an equal rating gains about 30, so a player who keeps winning
 /// meets the next persona every win or two.
 constexpr int RatingPerPersona = 40;
-/// The gentlest four are a newcomer's alone, a gentle start whatever the rating. The first two Battles of an account
+/// The gentlest three are a newcomer's alone, a gentle start whatever the rating. The first two Battles of an account
 /// may both meet the gentlest; after that each Battle played, whatever came of it, takes one more out of reach, until
-/// from the sixth Battle on the gentlest that an account meets is the fifth, which beats a player who taps at random
+/// from the fifth Battle on the gentlest that an account meets is the fourth, which beats a player who taps at random
 /// about four times in five, and which a player who tries beats often, the more so where it goes easy on them.
 constexpr int BattlesBeforeTheFloorRises = 1;
-constexpr int SeasonedFloor = 4;
+constexpr int SeasonedFloor = 3;
 /// A player who keeps losing is still learning, and a wall that never gives way is where they give up. After this
-/// many losses in a row the floor gives way: the next Battle is two personas gentler than the usual one, and each
-/// further loss one gentler again, down to the gentlest, until a win. A player who taps at random beats the first of
-/// them less than half the time, so the floor still holds it down; one who tries beats it more often than not. A
-/// respite is not worth losing on purpose: only Battles played out count, a loss pays little, and a win against a
-/// gentler persona pays what any other win does.
+/// many losses in a row the floor gives way: the next Battle is a persona gentler than the usual one, and so is the one
+/// after another loss; from there each further loss brings one gentler again, down to the gentlest, until a win. A
+/// player who taps at random beats that first one about half the time, so the floor still holds it down; one who
+/// tries beats it nearly always. A respite is not worth losing on purpose: only Battles played out count, a loss pays
+/// little, and a win against a gentler persona pays what any other win does.
 constexpr int LossesBeforeRespite = 3;
-constexpr int RespiteSteps = 2;
 constexpr int ComputerRatingSpread = 25;
 /// Players linger on the results screen, where they still vote through the relay.
 constexpr int RelayGraceSeconds = 3600;
@@ -82,7 +81,8 @@ size_t PersonaForRating(const std::vector<int>& personas, const std::string& mod
         static_cast<int>(std::min(std::max(byRating, Floor(BattlesPlayed(account))), personas.size() - 1));
     if (account.losingRun < LossesBeforeRespite)
         return static_cast<size_t>(usual);
-    return static_cast<size_t>(std::max(0, usual - RespiteSteps - (account.losingRun - LossesBeforeRespite)));
+    const int lostInRespite = account.losingRun - LossesBeforeRespite;
+    return static_cast<size_t>(std::max(0, usual - 1 - std::max(0, lostInRespite - 1)));
 }
 
 } // namespace
