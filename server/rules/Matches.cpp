@@ -34,9 +34,9 @@ constexpr int SeasonedFloor = 3;
 /// A player who keeps losing is still learning, and a wall that never gives way is where they give up. After this
 /// many losses in a row the floor gives way: the next Battle is a persona gentler than the usual one, and so is the one
 /// after another loss; from there each further loss brings one gentler again, down to the gentlest, until a win. A
-/// player who taps at random beats that first one about half the time, so the floor still holds it down; one who
-/// tries beats it nearly always. A respite is not worth losing on purpose: only Battles played out count, a loss pays
-/// little, and a win against a gentler persona pays what any other win does.
+/// player who taps at random beats that first one a third to half of the time, so the floor still holds it down; one
+/// who tries beats it three times in four or more. A respite is not worth losing on purpose: only Battles played out
+/// count, a loss pays little, and a win against a gentler persona pays what any other win does.
 constexpr int LossesBeforeRespite = 3;
 constexpr int ComputerRatingSpread = 25;
 /// Players linger on the results screen, where they still vote through the relay.
