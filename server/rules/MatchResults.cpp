@@ -435,6 +435,7 @@ void Rules::GameComplete(Request& request) {
                      claimedWin ? "win" : "loss", match.id, found ? "decide otherwise" : "cannot show");
         return;
     }
+    CountLosingRun(request.account, outcome);
     Pay(request, match, checked ? CheckedFigures(match, player) : request.Object("PlayerState"),
         outcome == Outcome::Win);
 }

@@ -25,12 +25,19 @@ namespace {
 /// The personas run from gentle to sharp. A win against an equal rating gains about 30, so a player who keeps winning
 /// meets the next persona every win or two.
 constexpr int RatingPerPersona = 40;
-/// The gentlest four are a newcomer's alone, a gentle start whatever the rating. The first two Battles of an account
+/// The gentlest three are a newcomer's alone, a gentle start whatever the rating. The first two Battles of an account
 /// may both meet the gentlest; after that each Battle played, whatever came of it, takes one more out of reach, until
-/// from the sixth Battle on the gentlest that an account meets is the fifth, which beats a player who taps at random
+/// from the fifth Battle on the gentlest that an account meets is the fourth, which beats a player who taps at random
 /// about four times in five, and which a player who tries beats often, the more so where it goes easy on them.
 constexpr int BattlesBeforeTheFloorRises = 1;
-constexpr int SeasonedFloor = 4;
+constexpr int SeasonedFloor = 3;
+/// A player who keeps losing is still learning, and a wall that never gives way is where they give up. After this
+/// many losses in a row the floor gives way: the next Battle is a persona gentler than the usual one, and so is the one
+/// after another loss; from there each further loss brings one gentler again, down to the gentlest, until a win. A
+/// player who taps at random beats that first one a third to half of the time, so the floor still holds it down; one
+/// who tries beats it three times in four or more. A respite is not worth losing on purpose: only Battles played out
+/// count, a loss pays little, and a win against a gentler persona pays what any other win does.
+constexpr int LossesBeforeRespite = 3;
 constexpr int ComputerRatingSpread = 25;
 /// Players linger on the results screen, where they still vote through the relay.
 constexpr int RelayGraceSeconds = 3600;
@@ -66,11 +73,16 @@ size_t Floor(int battles) {
     return static_cast<size_t>(std::clamp(battles - BattlesBeforeTheFloorRises, 0, SeasonedFloor));
 }
 
-size_t PersonaForRating(const std::vector<int>& personas, const std::string& mode, int rating, int battles) {
+size_t PersonaForRating(const std::vector<int>& personas, const std::string& mode, int rating, const Account& account) {
     if (mode == Constants::GameMode_Tutorial)
         return 0;
     const auto byRating = static_cast<size_t>(std::max(0, rating - Account::StartingRating) / RatingPerPersona);
-    return std::min(std::max(byRating, Floor(battles)), personas.size() - 1);
+    const int usual =
+        static_cast<int>(std::min(std::max(byRating, Floor(BattlesPlayed(account))), personas.size() - 1));
+    if (account.losingRun < LossesBeforeRespite)
+        return static_cast<size_t>(usual);
+    const int lostInRespite = account.losingRun - LossesBeforeRespite;
+    return static_cast<size_t>(std::max(0, usual - 1 - std::max(0, lostInRespite - 1)));
 }
 
 } // namespace
@@ -79,7 +91,7 @@ Json PickComputerOpponent(Realm& realm, const Account& account, const std::strin
     const bool tutorial = mode == Constants::GameMode_Tutorial;
     const int rating = std::max(0, account.rating + realm.RandomInt(-ComputerRatingSpread, ComputerRatingSpread));
     const std::vector<int> personas = realm.Tables().AIPersonaTable().AllIds();
-    const size_t persona = PersonaForRating(personas, mode, rating, BattlesPlayed(account));
+    const size_t persona = PersonaForRating(personas, mode, rating, account);
     return {{"name", tutorial ? TrainerName : ComputerNames[realm.RandomInt(0, ComputerNames.size() - 1)]},
             {"persona_id", std::to_string(personas[persona])},
             {"skill", rating},
@@ -92,8 +104,15 @@ bool IsPersonaWithinReach(const Realm& realm, const Account& account, const std:
     if (found == personas.end())
         return false;
     const auto index = static_cast<size_t>(found - personas.begin());
-    return index >= PersonaForRating(personas, mode, account.rating - ComputerRatingSpread, BattlesPlayed(account)) &&
-           index <= PersonaForRating(personas, mode, account.rating + ComputerRatingSpread, BattlesPlayed(account));
+    return index >= PersonaForRating(personas, mode, account.rating - ComputerRatingSpread, account) &&
+           index <= PersonaForRating(personas, mode, account.rating + ComputerRatingSpread, account);
+}
+
+void CountLosingRun(Account& account, Outcome outcome) {
+    if (outcome == Outcome::Win)
+        account.losingRun = 0;
+    else if (outcome == Outcome::Loss)
+        Increase(account.losingRun, 1);
 }
 
 const ArenaRow* ArenaOf(const Account& account, const GameTables& tables) {

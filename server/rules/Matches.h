@@ -3,6 +3,7 @@
 #include "data/tables/GameModesTable.h"
 
 #include "server/rules/Request.h"
+#include "server/storage/MatchRecord.h"
 
 namespace Stonefray {
 struct ArenaRow;
@@ -31,6 +32,8 @@ bool IsMatchmakingGroup(const Realm& realm, const std::string& mode, std::string
 /// Whether the player's rating could have given them that persona, so that a game may keep an opponent it was offered
 /// but cannot pick an easier one.
 bool IsPersonaWithinReach(const Realm& realm, const Account& account, const std::string& mode, int personaId);
+/// Keeps the account's run of losses up to date with a Battle that the server has taken as played.
+void CountLosingRun(Account& account, Outcome outcome);
 /// The furthest arena that the player has reached, which sets the fee and the pay. None without an arena table.
 const ArenaRow* ArenaOf(const Account& account, const GameTables& tables);
 

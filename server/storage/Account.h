@@ -94,6 +94,9 @@ struct Account {
     int wins = 0;
     int losses = 0;
     int draws = 0;
+    /// The Battles lost in a row, of those that the server took as played: neither a quit nor a claim that the match
+    /// cannot show counts, and a tie leaves the run as it was.
+    int losingRun = 0;
     /// Invite links made, and those that brought a new player.
     int invitesSent = 0;
     int invitesVested = 0;
@@ -132,9 +135,9 @@ struct Account {
     std::string guildId;
 
     JSON_FIELDS(id, displayName, created, installVersion, developer, suspended, xp, arenaXp, claimedRewards, rating,
-                wins, losses, draws, invitesSent, invitesVested, currentMatch, playReserveEmptyAt, bank, inventory,
-                selectedDeck, decks, equips, slotChests, chestsWon, hadTutorialChest, rewardChestStartTime, tutorials,
-                preferences, lastPurchases, popups, quests, season, mine, pushId, guildId);
+                wins, losses, draws, losingRun, invitesSent, invitesVested, currentMatch, playReserveEmptyAt, bank,
+                inventory, selectedDeck, decks, equips, slotChests, chestsWon, hadTutorialChest, rewardChestStartTime,
+                tutorials, preferences, lastPurchases, popups, quests, season, mine, pushId, guildId);
 
     int Count(int itemId) const { return inventory.ValueOr(std::to_string(itemId)); }
     bool Owns(int itemId) const { return Count(itemId) > 0; }

@@ -167,19 +167,29 @@ TEST(Matchmaking, ANewAccountThatKeepsWinningMeetsTheMiddleOfTheLadderWithinSixW
     EXPECT_EQ(met.back(), 8007) << walk;
 }
 
+/// Plays a computer match to each outcome in turn, 'W' a win and 'L' a loss. Gives the persona met in each.
+std::vector<std::string> PlayComputer(TestClient& player, std::string_view outcomes) {
+    std::vector<std::string> met;
+    for (const char outcome : outcomes) {
+        const Json match = player.StartComputerMatch();
+        met.push_back(match["matchData"]["matchmakingConfig"]["ai"]["persona_id"]);
+        if (outcome == 'W')
+            Report(player, match, Result::Win);
+        else
+            Report(player, match, Result::Lose, {{"health", 0}, {"opponentHealth", 5}});
+    }
+    return met;
+}
+
 // The gentlest personas are a newcomer's: whatever becomes of its Battles, each one that an account plays takes another
-// out of reach, until from its sixth on it meets none gentler than the fifth, and cannot ask for one either.
-TEST(Matchmaking, AnAccountThatKeepsLosingLeavesTheGentlestPersonasBehindWithinFiveBattles) {
+// out of reach, until from its fifth on it meets none gentler than the fourth, and cannot ask for one either. Wins and
+// losses take turns here, which keep the rating where it began.
+TEST(Matchmaking, AnAccountLeavesTheGentlestPersonasBehindWithinFourBattles) {
     TestServer server({"--computer-wait", "0", "--check-threads", "0"});
     TestClient player(server);
     player.LogIn();
-    std::vector<std::string> met;
-    for (int battle = 1; battle <= 8; ++battle) {
-        const Json match = player.StartComputerMatch();
-        met.push_back(match["matchData"]["matchmakingConfig"]["ai"]["persona_id"]);
-        Report(player, match, Result::Lose, {{"health", 0}, {"opponentHealth", 5}});
-    }
-    EXPECT_THAT(met, testing::ElementsAre("8000", "8000", "8001", "8002", "8003", "8004", "8004", "8004"));
+    const std::vector<std::string> met = PlayComputer(player, "LWLWLWLW");
+    EXPECT_THAT(met, testing::ElementsAre("8000", "8000", "8001", "8002", "8003", "8003", "8003", "8003"));
 
     BackendRequest search = player.SearchRequest("arena").Set("matchShortCode", "RematchAI");
     Json config = search.Body()["matchData"]["matchmakingConfig"];
@@ -187,7 +197,36 @@ TEST(Matchmaking, AnAccountThatKeepsLosingLeavesTheGentlestPersonasBehindWithinF
     search.Set("matchData", {{"game_mode", "arena"}, {"matchmakingConfig", config}});
     player.Send(search);
     EXPECT_EQ(player.TakeMessage(Protocol::MatchFoundMessage)["matchData"]["matchmakingConfig"]["ai"]["persona_id"],
-              "8004");
+              "8003");
+}
+
+// A player who keeps losing is still learning: after three losses in a row the floor gives way by a persona, after a
+// fifth by one more and so on with each further loss, until a win. A player who never loses more than two in a row
+// never meets a gentler one.
+TEST(Matchmaking, ThreeLossesInARowBringAGentlerComputerUntilAWin) {
+    const struct {
+        std::string_view outcomes;
+        std::string next;
+    } cases[] = {
+        {"LWLWLWLL", "8003"},      {"LWLWLWLLL", "8002"},  {"LWLWLWLLLL", "8002"},  {"LWLWLWLLLLL", "8001"},
+        {"LWLWLWLLLLLLL", "8000"}, {"LWLWLWLLLW", "8003"}, {"LLWLLWLLWLL", "8003"}, {"LWLWLWLLLWLLL", "8002"},
+    };
+    for (const auto& [outcomes, next] : cases) {
+        TestServer server({"--computer-wait", "0", "--check-threads", "0"});
+        TestClient player(server);
+        player.LogIn();
+        PlayComputer(player, outcomes);
+        const Json match = player.StartComputerMatch();
+        EXPECT_EQ(match["matchData"]["matchmakingConfig"]["ai"]["persona_id"], next) << outcomes;
+    }
+}
+
+// Only a Battle played out counts towards the run: a loss that the server cannot see in the match's turns, which could
+// be claimed as soon as the match began, brings nobody a gentler computer.
+TEST_F(CheckedMatches, OnlyLossesThatThePlayShowsCountTowardsAGentlerComputer) {
+    for (int battle = 0; battle < 6; ++battle)
+        Report(checked, checked.StartComputerMatch(), Result::Lose, {{"health", 0}, {"opponentHealth", 5}});
+    EXPECT_EQ(checked.StartComputerMatch()["matchData"]["matchmakingConfig"]["ai"]["persona_id"], "8003");
 }
 
 TEST_F(Matches, TwoPlayersGetOneMatchWithTheirDecksInTheOrderSent) {

@@ -19,17 +19,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum class Style { Random, Eager };
+enum class Style { Random, Learner, Eager };
 
-constexpr std::array StyleNames{"random", "eager"};
+constexpr std::array StyleNames{"random", "learner", "eager"};
+constexpr std::array Styles{Style::Random, Style::Learner, Style::Eager};
 
 /// The first Battles are the new player's, where the computer may go easy on them; the climb is judged on the rest.
 constexpr int JudgedFrom = 6;
 constexpr int FullClimb = 20;
 constexpr int BattlesPerRange = 5;
-/// Of the judged Battles: random play wins no more than a third, eager play at least two in five.
+/// Of the judged Battles: random play wins no more than a third, eager play at least two in five, and a learner at
+/// least a quarter, never losing more than four in a row.
 constexpr double MostForRandom = 1.0 / 3;
 constexpr double LeastForEager = 2.0 / 5;
+constexpr double LeastForLearner = 1.0 / 4;
+constexpr int LongestLosingRunForLearner = 4;
 /// The server scores a match once it has checked the game's record of it.
 constexpr std::chrono::seconds LongestScoring{90};
 
@@ -87,7 +91,9 @@ private:
         Battle battle;
         battle.ratingBefore = Rating();
         GoToBattle(game);
-        const std::string answer = game.Play(m_Style == Style::Random ? "play-random" : "play-match");
+        const std::string answer = game.Play(m_Style == Style::Random    ? "play-random"
+                                             : m_Style == Style::Learner ? "play-learner"
+                                                                         : "play-match");
         battle.shown = answer.substr(0, answer.find(' '));
         battle.opponent = game.Play("opponent");
         game.Play(R"(logged "Send GameComplete" within 60)");
@@ -188,15 +194,15 @@ void PrintBattle(const Climb& climb) {
 
 /// Each kind's wins in each range of Battles, over all its accounts, and with the server's scores the ratings that
 /// they reached. Gives each kind's share of the judged Battles.
-std::array<double, 2> PrintTable(const std::vector<Climb>& climbs, int battles, Reading reading) {
-    std::array<double, 2> judgedShares{};
+std::array<double, Styles.size()> PrintTable(const std::vector<Climb>& climbs, int battles, Reading reading) {
+    std::array<double, Styles.size()> judgedShares{};
     fmt::print("\n{:<12}", reading == Reading::Shown ? "won" : "scored wins");
     for (int first = 1; first <= battles; first += BattlesPerRange)
         fmt::print("{:<14}", fmt::format("Battles {}-{}", first, std::min(battles, first + BattlesPerRange - 1)));
     if (battles >= JudgedFrom)
         fmt::print("{:<14}", fmt::format("Battles {}-{}", JudgedFrom, battles));
     fmt::print("{}\n", reading == Reading::Shown ? "" : "ratings reached (highest)");
-    for (const Style style : {Style::Random, Style::Eager}) {
+    for (const Style style : Styles) {
         std::vector<Tally> ranges((battles + BattlesPerRange - 1) / BattlesPerRange);
         Tally judged;
         std::vector<std::string> reached;
@@ -224,9 +230,26 @@ std::array<double, 2> PrintTable(const std::vector<Climb>& climbs, int battles, 
     return judgedShares;
 }
 
+/// The most judged Battles in a row, as the game showed them, that an account of that kind lost, counting from the
+/// Battles before them.
+int LongestLosingRun(const std::vector<Climb>& climbs, Style style) {
+    int longest = 0;
+    for (const Climb& climb : climbs) {
+        if (climb.style != style)
+            continue;
+        int run = 0;
+        for (size_t i = 0; i < climb.battles.size(); ++i) {
+            run = Scored(climb.battles[i].shown) == "win" ? 0 : run + 1;
+            if (static_cast<int>(i) + 1 >= JudgedFrom)
+                longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
 /// Judged on the matches as they were played, which is what the game showed. Gives whether the ladder held.
 bool PrintSummary(const std::vector<Climb>& climbs, int battles) {
-    const auto [random, eager] = PrintTable(climbs, battles, Reading::Shown);
+    const auto [random, learner, eager] = PrintTable(climbs, battles, Reading::Shown);
     PrintTable(climbs, battles, Reading::Scored);
     int disagreements = 0;
     for (const Climb& climb : climbs)
@@ -234,12 +257,17 @@ bool PrintSummary(const std::vector<Climb>& climbs, int battles) {
             climb.battles, [](const Battle& battle) { return Scored(battle.shown) != battle.scored; }));
     if (disagreements > 0)
         fmt::print("The server scored {} Battles otherwise than the game showed them\n", disagreements);
+    const int learnerRun = LongestLosingRun(climbs, Style::Learner);
+    fmt::print("The learner lost at most {} judged Battles in a row\n", learnerRun);
     if (battles < FullClimb)
         return true;
-    const bool held = random <= MostForRandom && eager >= LeastForEager;
-    fmt::print("{}: random play may win at most {:.0f}% of Battles {} on, eager play must win at least {:.0f}%\n",
-               held ? "The ladder holds" : "THE LADDER DOES NOT HOLD", 100 * MostForRandom, JudgedFrom,
-               100 * LeastForEager);
+    const bool held = random <= MostForRandom && eager >= LeastForEager && learner >= LeastForLearner &&
+                      learnerRun <= LongestLosingRunForLearner && disagreements == 0;
+    fmt::print("{}: of Battles {} on, random play may win at most {:.0f}%, eager play must win at least {:.0f}% and a "
+               "learner at least {:.0f}%, losing no more than {} in a row; the server must score every Battle as the "
+               "game showed it\n",
+               held ? "The ladder holds" : "THE LADDER DOES NOT HOLD", JudgedFrom, 100 * MostForRandom,
+               100 * LeastForEager, 100 * LeastForLearner, LongestLosingRunForLearner);
     return held;
 }
 
@@ -249,7 +277,7 @@ int RunClimb(const ClimbOptions& options) {
     const Clock::time_point start = Clock::now();
     std::vector<std::pair<Style, std::uint32_t>> accounts;
     for (int i = 0; i < options.accounts; ++i)
-        for (const Style style : {Style::Random, Style::Eager})
+        for (const Style style : Styles)
             accounts.emplace_back(style, options.firstSeed + static_cast<std::uint32_t>(i));
     std::vector<Climb> climbs(accounts.size());
     std::mutex printing;

@@ -8,6 +8,7 @@
 #include "data/tables/AIPersonaTable.h"
 #include "devtools/GreedyPlay.h"
 #include "devtools/HeadlessMatch.h"
+#include "devtools/LearnerPlay.h"
 #include "devtools/RandomPlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
@@ -27,7 +28,8 @@ using enum GameManager::GameState;
 constexpr float SeasonedRating = 1000;
 constexpr float NewRating = 0;
 
-enum class Person { Random, Eager };
+enum class Person { Random, Learner, Eager };
+constexpr int PersonCount = 3;
 
 struct Pairing {
     int personaId = 0;
@@ -59,9 +61,11 @@ public:
             MatchSetup setup{.opponent = MatchSetup::Opponent::Computer, .personaId = pairing.personaId};
             setup.matchId = fmt::format("{:08x}{:08x}", m_Seed, pairing.personaId);
             HeadlessMatch match(engine, setup);
-            std::variant<std::monostate, RandomPlay, GreedyPlay> person;
+            std::variant<std::monostate, RandomPlay, LearnerPlay, GreedyPlay> person;
             if (pairing.person == Person::Random)
                 person.emplace<RandomPlay>(setup.localPlayerIndex, m_Seed);
+            else if (pairing.person == Person::Learner)
+                person.emplace<LearnerPlay>(setup.localPlayerIndex);
             else
                 person.emplace<GreedyPlay>(setup.localPlayerIndex);
             std::array<int, 2> cards{};
@@ -88,12 +92,13 @@ private:
 void PrintLadder(const std::vector<Pairing>& pairings, const std::vector<Result>& results, int matches) {
     const GlobalConfig& config = GlobalConfig::WithShippedTables();
     const auto share = [matches](int part) { return 100.0 * part / matches; };
-    fmt::print("persona            against random play            against eager play\n");
-    fmt::print("                   won    tied  cards (theirs)    won    tied  cards (theirs)\n");
-    for (size_t i = 0; i < pairings.size(); i += 2) {
+    fmt::print("persona            against random play            against a learner              against eager play\n");
+    fmt::print("                   won    tied  cards (theirs)    won    tied  cards (theirs)    won    tied  cards "
+               "(theirs)\n");
+    for (size_t i = 0; i < pairings.size(); i += PersonCount) {
         const PersonaRow* row = config.GetAIPersona(pairings[i].personaId);
         fmt::print("{} {:<12}", pairings[i].personaId, row ? row->name : "?");
-        for (const Result& result : {results[i], results[i + 1]})
+        for (const Result& result : {results[i], results[i + 1], results[i + 2]})
             fmt::print("  {:5.1f}% {:5.1f}% {:5.1f} ({:4.1f})   ", share(result.wins), share(result.ties),
                        static_cast<double>(result.computerCards) / matches,
                        static_cast<double>(result.personCards) / matches);
@@ -111,7 +116,7 @@ int RunLadder(int matches, std::uint32_t firstSeed, int jobs, bool soft) {
         const ScratchFolder dataFolder;
         const Engine engine({.dataFolder = dataFolder.Path()});
         for (const int persona : GlobalConfig::WithShippedTables().AIPersonaTable().Table().Keys())
-            for (const Person person : {Person::Random, Person::Eager})
+            for (const Person person : {Person::Random, Person::Learner, Person::Eager})
                 pairings.push_back({persona, person});
     }
     std::vector<Result> results(pairings.size());

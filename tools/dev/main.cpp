@@ -44,16 +44,18 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 256))
         ->capture_default_str();
     bool ladder = false;
-    soak->add_flag("--ladder", ladder,
-                   "Play each of the computer's personas against random and against eager play, --matches times each, "
-                   "and tell how often it won");
+    soak->add_flag(
+        "--ladder", ladder,
+        "Play each of the computer's personas against random play, a learner and eager play, --matches times each, "
+        "and tell how often it won");
     bool soft = false;
     soak->add_flag("--soft", soft, "With --ladder: as the softened opponent that a new player meets");
     bool climb = false;
     ClimbOptions climbing;
-    soak->add_flag("--climb", climb,
-                   "New accounts on a real server, one playing at random and one eagerly, through the hub's Battle "
-                   "--matches times (20 unless given); tell how often each won and the ratings reached");
+    soak->add_flag(
+        "--climb", climb,
+        "New accounts on a real server, one playing at random, one as a learner and one eagerly, through the hub's "
+        "Battle --matches times (20 unless given); tell how often each won and the ratings reached");
     soak->add_option("--accounts", climbing.accounts, "With --climb: new accounts of each kind, from --seed up")
         ->check(CLI::Range(1, 64))
         ->capture_default_str();

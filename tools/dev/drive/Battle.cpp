@@ -15,6 +15,7 @@
 #include "data/Identifiers.h"
 #include "data/cards/Deck.h"
 #include "dev/drive/Puppet.h"
+#include "devtools/LearnerPlay.h"
 #include "devtools/RandomPlay.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -241,6 +242,18 @@ std::string PlayRandomly(Puppet& puppet, const Words& words) {
         throw std::runtime_error("the match was left before it ended");
     return fmt::format("{} {} {:08X} {}", LocalResult(), last.frame, last.checksum,
                        GameManager::Sim()->IsDesync() ? "desync" : "in-step");
+}
+
+std::string PlayAsLearner(Puppet& puppet, const Words& words) {
+    puppet.WaitUntil([] { return GameManager::Instance() && GameManager::Instance()->IsGamePlaying(); },
+                     words.Patience(), "no match has begun");
+    constexpr float LongestMatch = 600;
+    const LearnerPlay player(GameManager::s_LocalPlayerIndex);
+    puppet.WaitUntil([] { return !GameManager::Instance() || GameManager::Instance()->IsGameOver(); },
+                     words.Count() > 0 ? words.Number(0) : LongestMatch, "the match has not ended");
+    if (!GameManager::Instance())
+        throw std::runtime_error("the match was left before it ended");
+    return LocalResult();
 }
 
 std::string DescribeOpponent() {

@@ -30,6 +30,9 @@ std::string PlayMatch(Puppet& puppet, const Words& words);
 /// Plays random legal moves for the local side until the game is over, and tells how it ended: "won", "lost" or
 /// "tied", the last frame of play with its checksum, and whether the game saw the two worlds part.
 std::string PlayRandomly(Puppet& puppet, const Words& words);
+/// Plays the local side as a player who is still learning would (`LearnerPlay`) until the game is over, and tells how
+/// it ended: "won", "lost" or "tied".
+std::string PlayAsLearner(Puppet& puppet, const Words& words);
 /// The computer opponent of the match under way: its persona's id and name, and "soft" when it goes easy on a new
 /// player, else "firm".
 std::string DescribeOpponent();

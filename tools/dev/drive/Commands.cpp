@@ -272,6 +272,8 @@ std::string PlayCommand(Puppet& puppet, const Words& words) {
         return PlayRandomly(puppet, words);
     if (words.Command() == "play-match")
         return PlayMatch(puppet, words);
+    if (words.Command() == "play-learner")
+        return PlayAsLearner(puppet, words);
     if (words.Command() == "opponent")
         return DescribeOpponent();
     if (words.Command() == "digests")
