@@ -8,6 +8,7 @@
 #include "data/profile/StonefrayUser.h"
 #include "data/tables/ArenaTable.h"
 #include "data/tables/ItemTable.h"
+#include "data/tables/SeasonTables.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Lint.h"
 #include "engine/core/Text.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr size_t MaxUpgradableCardsShown = 5;
 constexpr char ArenaTrackOriginTerm[] = "TEXT_CHEST_FROM_ARENA_TRACK";
+constexpr char SeasonTrackOriginTerm[] = "TEXT_CHEST_FROM_SEASON_TRACK";
 
 void SetRarityTerm(Label* label, int rarity) {
     SetLocalisationTerm(label, GlobalConfig::Instance()->GetRaritySettings(rarity).DisplayNameTerm());
@@ -46,15 +48,30 @@ void SubmitChestEarnings(int chestId, const PlayerRewardUpdate& reward) {
             Analytics::Events::earn_chest(currency, amount, chestId).Submit();
 }
 
+/// Whether a tier of the season track that the player has completed pays that chest, on a side of it that is theirs.
+bool SeasonTrackPays(int chestId) {
+    const SeasonPass& season = StonefrayUser::GetLocalUser().Season;
+    const SeasonRewardsTable& table = GlobalConfig::Instance()->SeasonRewardsTable();
+    for (int tier = 0; tier < season.CurrentTier(); ++tier)
+        if (const std::vector<SeasonRewardsTable::RewardData>* rewards = table.GetTierRewards(tier))
+            for (const SeasonRewardsTable::RewardData& reward : *rewards)
+                if (Text::ParseInt(reward.ItemId) == chestId && (!reward.Premium || season.HasPremium()))
+                    return true;
+    return false;
+}
+
 /// Where a chest of the inventory came from, for a player who did not ask for it to open: the highest step of the arena
-/// track that pays that chest and that their stars have passed. Empty where no such step pays it.
+/// track that pays that chest and that their stars have passed, else a tier of the season track that they have
+/// completed. Empty where neither pays it.
 std::string OriginOf(int chestId) {
     const int stars = StonefrayUser::GetLocalUser().ArenaXP;
     int reached = -1;
     for (const auto& [id, reward] : GlobalConfig::Instance()->m_ArenaProgressionTable().ArenaProgression().rewards)
         if (Text::ParseInt(reward.item) == chestId && reward.req_xp <= stars)
             reached = std::max(reached, reward.req_xp);
-    return reached < 0 ? "" : GetFormattedTranslation(ArenaTrackOriginTerm, reached);
+    if (reached >= 0)
+        return GetFormattedTranslation(ArenaTrackOriginTerm, reached);
+    return SeasonTrackPays(chestId) ? GetTranslation(SeasonTrackOriginTerm) : "";
 }
 
 } // namespace
@@ -564,6 +581,7 @@ void OpenAllOwnedChestsPopup::OnDisable() {
 
 void OpenAllOwnedChestsPopup::Validate(Lint& lint) const {
     lint.RequireTerm(*this, ArenaTrackOriginTerm);
+    lint.RequireTerm(*this, SeasonTrackOriginTerm);
 }
 
 void OpenAllOwnedChestsPopup::OnInventoryChanged(StonefrayUser& user) {
