@@ -13,6 +13,7 @@
 #include "engine/core/CoreTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogThreadLevel.h"
 #include "foundation/FoundationTypes.h"
 #include "server/match/RelayedTurns.h"
 
@@ -208,6 +209,9 @@ std::vector<ResultChecker::Verdict> ResultChecker::TakeVerdicts() {
 }
 
 void ResultChecker::Work(const std::filesystem::path& folder) {
+    // The battle that a check plays tells its own log all that it tells a player's; the operator reads only what the
+    // check itself warns of.
+    Log::SetConsoleLevelOnThisThread(LogType::Warning);
     // A folder of its own, so that nothing of a check reaches the accounts or another check.
     Engine engine(Engine::Options{.dataFolder = folder, .seed = 1, .someTypesOnly = true});
     std::shared_ptr<const GameTables> tablesInUse;

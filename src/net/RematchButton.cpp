@@ -44,6 +44,14 @@ bool OpponentLeft() {
     return leaver && *leaver == RemoteIndex();
 }
 
+/// A side's vote mark, with the disc that holds it and the word that says whose it is.
+void HideVoteMark(Image* mark, const GameObject& control) {
+    if (!mark)
+        return;
+    GameObject* disc = mark->Owner().Parent();
+    DeactivateSceneObject(disc && disc != &control ? disc : &mark->Owner());
+}
+
 VoteRematchPacket Vote(int playerIndex, bool wantRematch) {
     VoteRematchPacket vote;
     vote.m_fromPlayerIndex = playerIndex;
@@ -58,9 +66,12 @@ void RematchButton::OnEnable() {
     if (!match || !match->GameMode->Game().enable_rematch)
         return DeactivateSceneObject(RematchButtonRoot);
     if (!match->Details->IsVsAI() && OpponentLeft()) {
-        // Nothing that the opponent's device could send would change that, so nothing is listened for.
+        // Nothing that the opponent's device could send would change that, so nothing is listened for; nor is there a
+        // vote for the marks to show, which would only ask a question that nobody is left to answer.
         Button->SetText(OpponentLeftTerm);
         Button->SetInputEnabled(false);
+        HideVoteMark(LocalPlayerImage.Get(), Owner());
+        HideVoteMark(RemotePlayerImage.Get(), Owner());
         return;
     }
     VoteRematchPacket::OnVoteRematchPacket.Add(this, &RematchButton::OnVoteRematchPacket);

@@ -349,6 +349,38 @@ RegisterChildScreens:
     EXPECT_EQ(User().PendingReward()->GetCurrencyCount("coins"), 0);
 }
 
+// A chest of the inventory opens in the hub without being asked for: it says which track paid it, where one did. The
+// arena track pays an Oak Chest at 40 stars and a Gilded Chest at 1080 and 2650; the season track a Mana Chest for its
+// second tier, done at 20 season stars.
+TEST_F(ChestsTest, AChestThatOpensByItselfSaysWhichTrackPaidIt) {
+    const struct {
+        int chestId, arenaStars, seasonStars;
+        std::string origin;
+    } cases[] = {
+        {4002, 45, 0, "Your reward on the arena track, for reaching 40 stars"},
+        {4004, 2700, 0, "Your reward on the arena track, for reaching 2650 stars"},
+        {4002, 30, 0, ""},
+        {4001, 0, 20, "Your reward on the season track"},
+        {4001, 0, 19, ""},
+    };
+    for (const auto& [chestId, arenaStars, seasonStars, origin] : cases) {
+        SCOPED_TRACE(fmt::format("chest {} at {} stars, {} season stars", chestId, arenaStars, seasonStars));
+        User().ArenaXP = arenaStars;
+        Apply(
+            fmt::format(R"({{"inventoryUpdate": {{"items": {{"{}": 1, "season_star": {}}}}}}})", chestId, seasonStars));
+        Step();
+        Opener().Show({});
+        EXPECT_EQ(Unlock().ChestOrigin.GetTypedValue(), origin);
+        Succeed(fmt::format(R"({{"chestReward": {{"chest_id": 1}}, "inventoryUpdate": {{"items": {{"{}": 0}}}}}})",
+                            chestId));
+        ASSERT_TRUE(TapToSummary());
+        Close();
+    }
+    // A chest that the player chose to open needs no word of where it came from.
+    Opening().Show(4002);
+    EXPECT_EQ(Unlock().ChestOrigin.GetTypedValue(), "");
+}
+
 TEST_F(ChestsTest, InventoryChestsOpenInTurnAndAShowWhileThatRunsQueuesNothingMore) {
     Apply(R"({"inventoryUpdate": {"items": {"4001": 2, "4005": 1, "5001": 4}}})");
     Step();

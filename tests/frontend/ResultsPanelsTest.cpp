@@ -190,8 +190,11 @@ TEST_F(ResultsXPSequenceTest, EachLevelTouchedIsOneBarStepAndALevelUpFollows) {
 TEST_F(ResultsXPSequenceTest, ExperienceThatEndsALevelExactlyFillsTheBarAndLevelsUp) {
     ResultsPlayerXPSequence& sequence = Sequence(60, 80);
     sequence.Run({}, {});
-    EXPECT_EQ(PlayBar(sequence), std::vector<std::string>{"2"});
+    // The bar fills level 1 to its end, then rolls over to level 2 at its start, where the profile stands.
+    EXPECT_EQ(PlayBar(sequence), (std::vector<std::string>{"2", "3"}));
     EXPECT_EQ(State(), "XP_LevelUp");
+    Step();
+    EXPECT_EQ(root->Find("XP/Counter")->GetComponent<Label>()->Text(), "0/130");
 
     // Within a level, no level-up: the outro plays, and its end is passed on.
     ResultsPlayerXPSequence& small = Sequence(60, 20);

@@ -10,6 +10,9 @@
 #include "data/tables/GameMode.h"
 #include "data/tables/GameTables.h"
 #include "devtools/RandomPlay.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "foundation/serialisers/RawBinarySerialiser.h"
 #include "platform/relay/RelayClient.h"
 #include "server/Realm.h"
@@ -494,6 +497,10 @@ protected:
     struct Checked {
         ReplayResult shown;
         std::optional<ReplayResult> checked;
+        /// What the check wrote to a console that takes every message, as a server's operator reads it.
+        std::string console;
+        /// The check's own log, which the battle that it plays writes as a device's would.
+        std::string checkLog;
     };
 
     /// Played at random by a person of that much experience, against a computer that goes easy on them.
@@ -528,19 +535,27 @@ protected:
         if (!sent)
             return played;
         const ScratchFolder folder;
-        // Unbounded, since a sanitizer's build may take longer over an honest match than the server's budget allows.
-        Server::ResultChecker checker(folder.Path(), 1, 1,
-                                      Server::ResultChecker::Budget{.cpuTime = 24h, .objects = 1 << 30});
-        checker.Check({.matchFound = found,
-                       .softComputer = true,
-                       .record = *sent,
-                       .tables = std::make_shared<const GameTables>(
-                           static_cast<const GameTables&>(GlobalConfig::WithShippedTables())),
-                       .localPlayerId = "ann",
-                       .inventory = inventory});
-        std::vector<Server::CheckVerdict> verdicts;
-        if (Eventually([&] { return !(verdicts = checker.TakeVerdicts()).empty(); }, 60s))
-            played.checked = verdicts.front().result;
+        Log::SetConsoleLevel(LogType::Info);
+        testing::internal::CaptureStderr();
+        {
+            // Unbounded, since a sanitizer's build may take longer over an honest match than the server's budget
+            // allows.
+            Server::ResultChecker checker(folder.Path(), 1, 1,
+                                          Server::ResultChecker::Budget{.cpuTime = 24h, .objects = 1 << 30});
+            checker.Check({.matchFound = found,
+                           .softComputer = true,
+                           .record = *sent,
+                           .tables = std::make_shared<const GameTables>(
+                               static_cast<const GameTables&>(GlobalConfig::WithShippedTables())),
+                           .localPlayerId = "ann",
+                           .inventory = inventory});
+            std::vector<Server::CheckVerdict> verdicts;
+            if (Eventually([&] { return !(verdicts = checker.TakeVerdicts()).empty(); }, 60s))
+                played.checked = verdicts.front().result;
+        }
+        played.console = testing::internal::GetCapturedStderr();
+        Log::SetConsoleLevel(LogType::Warning);
+        played.checkLog = Files::Read(folder.Path() / "0" / "dovetusk.log").value_or("");
         return played;
     }
 };
@@ -567,6 +582,21 @@ TEST_F(CheckOfARecord, ChecksTheMatchThatTheDevicePlayed) {
         EXPECT_EQ(played.checked->Frames, played.shown.Frames);
         EXPECT_EQ(*played.checked, played.shown);
     }
+}
+
+// The operator of a server reads its console. A check plays a battle that tells its own log all that a device's would,
+// and none of that reaches the console; nor does the check look for a saved state of the match, as a device that
+// starts again does, since it plays the record that it is given from the first turn.
+TEST_F(CheckOfARecord, LeavesTheServersConsoleToTheServer) {
+    const Checked played = PlayAndCheck("5eed100400000000000000a1", 150, 1);
+    ASSERT_TRUE(played.checked.has_value());
+    // A warning may still be something for the operator to look into.
+    for (const std::string& line : Text::SplitLines(played.console))
+        EXPECT_TRUE(line.empty() || line.starts_with("warning: ") || line.starts_with("error: ")) << line;
+    for (const char* battle : {"Singleton", "persona", "First Blood", "Rewarded:", "File not found", "simulationState"})
+        EXPECT_THAT(played.console, testing::Not(testing::HasSubstr(battle)));
+    EXPECT_THAT(played.checkLog, testing::HasSubstr("Start GameManager"));
+    EXPECT_THAT(played.checkLog, testing::Not(testing::HasSubstr("from disk")));
 }
 
 /// Several players at once, on a server whose checks are few.

@@ -42,6 +42,9 @@ struct BattleSetup {
     bool SoftComputer = false;
     /// Found in progress when the game started: whatever this device played of it before is known only to the other.
     bool Rejoined = false;
+    /// Played from a record of the whole match that its caller holds, as a check of a finished match is: nothing of it
+    /// is looked for among this device's saved states.
+    bool FromRecord = false;
     /// The front end's screen to show when the player leaves; may be empty.
     std::string ReturnToScreenId;
     /// Nothing of it reaches the other device, which has its own.

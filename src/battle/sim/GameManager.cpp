@@ -232,13 +232,19 @@ void GameManager::CreatePlayer(const MatchParticipant& participant) {
 }
 
 bool GameManager::ResumeSavedState() {
+    // A check plays the whole record that it is given, from the first turn: this machine keeps nothing of that match.
+    if (m_setup->FromRecord)
+        return false;
     // A peer who is still there has all the turns, and newer ones.
     if (const int peers = IRelayLink::Current ? IRelayLink::Current->ActivePeerCount() : 0; peers > 0) {
         LogFile::MsgFormat("Not loading state from disk, have {0} active peers.", peers);
         return true;
     }
     const std::optional<SerialisableState> saved = Simulation::LoadState(Simulation::SimulationStateFileName());
-    return saved && saved->matchId == m_setup->MatchId && m_Simulation.ResumeState(*saved);
+    if (!saved || saved->matchId != m_setup->MatchId || !m_Simulation.ResumeState(*saved))
+        return false;
+    LogFile::MsgFormat("Resume Simulation state from disk. MatchId: {0}", saved->matchId);
+    return true;
 }
 
 void GameManager::SetGameState(GameState state) {

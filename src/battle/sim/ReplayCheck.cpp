@@ -148,7 +148,9 @@ int SideAtFault(const SerialisableState& record, int faultFrame) {
 
 std::optional<ReplayResult> PlayReplay(Engine& engine, const BattleSetup& setup, const SerialisableState& record,
                                        const ReplayBudget& budget) {
-    GameManagerInitialiser::Create(setup);
+    BattleSetup fromRecord = setup;
+    fromRecord.FromRecord = true;
+    GameManagerInitialiser::Create(std::move(fromRecord));
     Scenes::LoadNow(Constants::GameplaySceneName);
     engine.Step(0);
     const Ref<Simulation> sim = GameManager::Sim();

@@ -62,7 +62,6 @@ bool Simulation::ResumeState(const SerialisableState& state) {
         return false;
     }
 
-    LogFile::MsgFormat("Resume Simulation state from disk. MatchId: {0}", state.matchId);
     m_Peers = std::move(peers);
     for (Peer& peer : m_Peers)
         peer.ReserveTurns(m_TurnsToReserve);

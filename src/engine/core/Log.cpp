@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/LogStackTrace.h"
+#include "engine/core/LogThreadLevel.h"
 
 #include <boost/stacktrace.hpp>
 
@@ -14,6 +15,7 @@ namespace {
 
 const std::thread::id s_MainThread = std::this_thread::get_id();
 std::atomic<LogType> s_ConsoleLevel = LogType::Warning;
+thread_local LogType t_ConsoleLevel = LogType::Info;
 std::mutex s_QueueMutex;
 struct Queued {
     LogType type;
@@ -49,7 +51,7 @@ void RaiseHook(LogType type, const std::string& message, const std::string& stac
 thread_local Event<LogType, const std::string&> OnMessage;
 
 void Write(LogType type, std::string message) {
-    if (type >= s_ConsoleLevel) {
+    if (type >= s_ConsoleLevel && type >= t_ConsoleLevel) {
         constexpr std::array prefixes{"", "warning: ", "error: ", "assertion: ", "exception: "};
         std::fprintf(stderr, "%s%s\n", prefixes[static_cast<size_t>(type)], message.c_str());
     }
@@ -68,6 +70,10 @@ void RaiseHookOnThisThread() {
 
 void SetConsoleLevel(LogType level) {
     s_ConsoleLevel = level;
+}
+
+void SetConsoleLevelOnThisThread(LogType level) {
+    t_ConsoleLevel = level;
 }
 
 void DeliverQueued() {

@@ -6,8 +6,12 @@
 #include "data/cards/CardDetails.h"
 #include "data/constants/Items.h"
 #include "data/profile/StonefrayUser.h"
+#include "data/tables/ArenaTable.h"
 #include "data/tables/ItemTable.h"
+#include "data/tables/SeasonTables.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Lint.h"
+#include "engine/core/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -31,6 +35,8 @@ namespace Stonefray {
 namespace {
 
 constexpr size_t MaxUpgradableCardsShown = 5;
+constexpr char ArenaTrackOriginTerm[] = "TEXT_CHEST_FROM_ARENA_TRACK";
+constexpr char SeasonTrackOriginTerm[] = "TEXT_CHEST_FROM_SEASON_TRACK";
 
 void SetRarityTerm(Label* label, int rarity) {
     SetLocalisationTerm(label, GlobalConfig::Instance()->GetRaritySettings(rarity).DisplayNameTerm());
@@ -40,6 +46,32 @@ void SubmitChestEarnings(int chestId, const PlayerRewardUpdate& reward) {
     for (const char* currency : {Constants::CoinId, Constants::GemsId})
         if (const int amount = reward.GetCurrencyCount(currency); amount > 0)
             Analytics::Events::earn_chest(currency, amount, chestId).Submit();
+}
+
+/// Whether a tier of the season track that the player has completed pays that chest, on a side of it that is theirs.
+bool SeasonTrackPays(int chestId) {
+    const SeasonPass& season = StonefrayUser::GetLocalUser().Season;
+    const SeasonRewardsTable& table = GlobalConfig::Instance()->SeasonRewardsTable();
+    for (int tier = 0; tier < season.CurrentTier(); ++tier)
+        if (const std::vector<SeasonRewardsTable::RewardData>* rewards = table.GetTierRewards(tier))
+            for (const SeasonRewardsTable::RewardData& reward : *rewards)
+                if (Text::ParseInt(reward.ItemId) == chestId && (!reward.Premium || season.HasPremium()))
+                    return true;
+    return false;
+}
+
+/// Where a chest of the inventory came from, for a player who did not ask for it to open: the highest step of the arena
+/// track that pays that chest and that their stars have passed, else a tier of the season track that they have
+/// completed. Empty where neither pays it.
+std::string OriginOf(int chestId) {
+    const int stars = StonefrayUser::GetLocalUser().ArenaXP;
+    int reached = -1;
+    for (const auto& [id, reward] : GlobalConfig::Instance()->m_ArenaProgressionTable().ArenaProgression().rewards)
+        if (Text::ParseInt(reward.item) == chestId && reward.req_xp <= stars)
+            reached = std::max(reached, reward.req_xp);
+    if (reached >= 0)
+        return GetFormattedTranslation(ArenaTrackOriginTerm, reached);
+    return SeasonTrackPays(chestId) ? GetTranslation(SeasonTrackOriginTerm) : "";
 }
 
 } // namespace
@@ -430,6 +462,7 @@ void ChestRewardPopup::Show(int chestId) {
     ReleaseAllHeldCurrencies();
     const std::string nameTerm = "CHEST_" + std::to_string(chestId) + "_NAME";
     ChestUnlockDataSource::Instance().ChestName.SetValue(HasTranslation(nameTerm) ? GetTranslation(nameTerm) : "");
+    ChestUnlockDataSource::Instance().ChestOrigin.SetValue("");
     if (ChestModel) {
         ChestModel->ChestId = chestId;
         ChestModel->ShowClosed();
@@ -546,6 +579,11 @@ void OpenAllOwnedChestsPopup::OnDisable() {
     StonefrayUser::GetLocalUser().OnInventoryChanged.RemoveAll(this);
 }
 
+void OpenAllOwnedChestsPopup::Validate(Lint& lint) const {
+    lint.RequireTerm(*this, ArenaTrackOriginTerm);
+    lint.RequireTerm(*this, SeasonTrackOriginTerm);
+}
+
 void OpenAllOwnedChestsPopup::OnInventoryChanged(StonefrayUser& user) {
     m_hasChestsInInventory = user.CountInventoryItems(&Identifiers::IsChestId) > 0;
 }
@@ -581,6 +619,7 @@ void OpenAllOwnedChestsPopup::OpenNextChest() {
     popup->OnAnimOutCompleted.Remove(this, &OpenAllOwnedChestsPopup::OnChestClosed);
     popup->OnAnimOutCompleted.Add(this, &OpenAllOwnedChestsPopup::OnChestClosed);
     popup->Show(chestId);
+    ChestUnlockDataSource::Instance().ChestOrigin.SetValue(OriginOf(chestId));
     BackendWrapper::Chests::OpenInventoryChest(
         chestId, {this, [this, chestId](const PlayerRewardUpdate& reward) {
                       if (ChestRewardPopup* shown = GetChestRewardPopup())

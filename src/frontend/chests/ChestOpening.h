@@ -47,8 +47,10 @@ struct ChestUnlockDataSource : DataSource<ChestUnlockDataSource> {
     DataValue<int> NumberItemsRemaining;
     /// The name of the chest being opened.
     DataValue<std::string> ChestName;
+    /// Where a chest that opens without the player asking came from; empty for one that they chose to open.
+    DataValue<std::string> ChestOrigin;
 
-    DESCRIBE(ChestUnlockDataSource, IDataSource, AllCards, AllItems, NumberItemsRemaining, ChestName);
+    DESCRIBE(ChestUnlockDataSource, IDataSource, AllCards, AllItems, NumberItemsRemaining, ChestName, ChestOrigin);
 };
 
 /// The card being revealed.
@@ -301,6 +303,7 @@ public:
 
     bool ShouldShow() override { return m_hasChestsInInventory && !m_running; }
     void Show(Callback<> onComplete) override;
+    void Validate(Lint& lint) const override;
 
     ChestRewardPopup* GetChestRewardPopup();
     int QueuedChests() const { return static_cast<int>(m_chests.size()); }

@@ -332,8 +332,11 @@ void ResultsPlayerXPSequence::Awake() {
 
 void ResultsPlayerXPSequence::OnEnable() {
     // A match that earned nothing never runs the sequence: the bar still shows where the player stands.
-    if (m_xpForCurrentLevel > 0)
-        return;
+    if (m_xpForCurrentLevel <= 0)
+        ShowStanding();
+}
+
+void ResultsPlayerXPSequence::ShowStanding() {
     const int current = StonefrayUser::GetLocalUser().ExpBalance();
     const int level = PlayerXP::GetLevelForExp(current);
     m_xpForCurrentLevel = PlayerXP::GetTotalExpToNextLevel(level);
@@ -398,6 +401,9 @@ void ResultsPlayerXPSequence::AnimateBar() {
             AnimateBar();
         } else {
             CallAfter(PostXPBarAnimDelay, [this] {
+                // A bar that ended full at the end of a level stands for the next one, which the player has reached:
+                // it rolls over to that level as the level-up plays, and shows what the hub and the server show.
+                ShowStanding();
                 if (XPAnimator)
                     XPAnimator->Play(m_didLevelUp ? LevelUpStateName : OutroStateName);
             });

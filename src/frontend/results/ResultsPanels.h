@@ -209,6 +209,8 @@ private:
     void SetupBarStep();
     void AnimateBar();
     void SetLevelDisplay(int exp);
+    /// The bar and the level as the profile has them now, with nothing still to pour in.
+    void ShowStanding();
 
     Ref<GameObject> PlayerXPObject;
     Ref<Animator> XPAnimator;

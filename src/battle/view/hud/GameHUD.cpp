@@ -5,17 +5,24 @@
 #include "battle/sim/turns/IRelayLink.h"
 #include "data/constants/Scenes.h"
 #include "engine/animation/Tweens.h"
+#include "engine/core/Lint.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Desktop.h"
+#include "engine/render/Sprite.h"
 #include "foundation/LogFile.h"
 #include "foundation/SceneObjects.h"
+#include "foundation/Translation.h"
 #include "ui/binding/PlayerProfileDataSource.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/ScreenRegistry.h"
 #include "ui/screens/StandardPopups.h"
+#include "ui/screens/ToastManager.h"
 
 namespace Stonefray {
 
 namespace {
+
+constexpr char QuitNoticeTerm[] = "TOAST_MATCH_QUIT";
 
 void Switch(GameObject* object, bool active) {
     if (object && object->ActiveSelf() != active)
@@ -87,6 +94,15 @@ void GameHUD::OnBattleReady() {
 }
 
 void GameHUD::OnLeaveBattle(const std::string& returnToScreenId) {
+    // The hub would otherwise say nothing of the match that was given up; the notice waits for the loading screen.
+    const AbandonMatch* quit = GetComponent<AbandonMatch>();
+    const auto& game = GameManager::FeatureConfig().game;
+    if (quit && quit->HasQuit() && game && game->enable_quit)
+        if (ToastManager::Toast* notice =
+                ToastManager::Instance()->AddToastWithAvatar(GetTranslation(QuitNoticeTerm), 0, 0)) {
+            notice->ShowAvatar = false;
+            notice->Icon = Resources::Find<Sprite>("Icons/Flag");
+        }
     LoadingScreen* loadingScreen = LoadingScreen::Instance();
     loadingScreen->TransitionToScene(Constants::FrontEndSceneName, LoadingScreen::TransitionOptions::AutoTransitionOut,
                                      {loadingScreen, [screenId = returnToScreenId](auto&&...) {
@@ -151,14 +167,19 @@ void AbandonMatch::UI_AbandonMatch() {
         game->ExitGame();
         return;
     }
-    popup->Show("Abandon current match?", "BUTTON_QUIT", "BUTTON_CANCEL", {this, [game, wasSim](bool quit) {
+    popup->Show("Abandon current match?", "BUTTON_QUIT", "BUTTON_CANCEL", {this, [this, game, wasSim](bool quit) {
                                                                                if (!game)
                                                                                    return;
-                                                                               if (quit)
+                                                                               if (quit) {
+                                                                                   m_HasQuit = true;
                                                                                    game->AbandonMatch();
-                                                                               else
+                                                                               } else
                                                                                    game->m_Simulate = wasSim;
                                                                            }});
+}
+
+void AbandonMatch::Validate(Lint& lint) const {
+    lint.RequireTerm(*this, QuitNoticeTerm);
 }
 
 void PlayerStatusText::Awake() {

@@ -49,6 +49,12 @@ private:
 class AbandonMatch : public Component {
 public:
     void UI_AbandonMatch();
+    /// The player has confirmed the quit, which a mode that takes quits counts as a loss.
+    bool HasQuit() const { return m_HasQuit; }
+    void Validate(Lint& lint) const override;
+
+private:
+    bool m_HasQuit = false;
 
     DESCRIBE(AbandonMatch, Component, UI_AbandonMatch);
 };
