@@ -32,8 +32,8 @@ constexpr int RatingPerPersona = 40;
 constexpr int BattlesBeforeTheFloorRises = 1;
 constexpr int SeasonedFloor = 3;
 /// A player who keeps losing is still learning, and a wall that never gives way is where they give up. After this
-/// many losses in a row the floor gives way: the next Battle is a persona gentler than the usual one, and so is the one
-/// after another loss; from there each further loss brings one gentler again, down to the gentlest, until a win. A
+/// many losses in a row the floor gives way: the next Battle is a persona gentler than the usual one, and each further
+/// loss brings one gentler again, down to the gentlest, until a win. A
 /// player who taps at random beats that first one a third to half of the time, so the floor still holds it down; one
 /// who tries beats it three times in four or more. A respite is not worth losing on purpose: only Battles played out
 /// count, a loss pays little, and a win against a gentler persona pays what any other win does.
@@ -82,7 +82,7 @@ size_t PersonaForRating(const std::vector<int>& personas, const std::string& mod
     if (account.losingRun < LossesBeforeRespite)
         return static_cast<size_t>(usual);
     const int lostInRespite = account.losingRun - LossesBeforeRespite;
-    return static_cast<size_t>(std::max(0, usual - 1 - std::max(0, lostInRespite - 1)));
+    return static_cast<size_t>(std::max(0, usual - 1 - lostInRespite));
 }
 
 } // namespace

@@ -208,7 +208,7 @@ TEST(Matchmaking, ThreeLossesInARowBringAGentlerComputerUntilAWin) {
         std::string_view outcomes;
         std::string next;
     } cases[] = {
-        {"LWLWLWLL", "8003"},      {"LWLWLWLLL", "8002"},  {"LWLWLWLLLL", "8002"},  {"LWLWLWLLLLL", "8001"},
+        {"LWLWLWLL", "8003"},      {"LWLWLWLLL", "8002"},  {"LWLWLWLLLL", "8001"},  {"LWLWLWLLLLL", "8000"},
         {"LWLWLWLLLLLLL", "8000"}, {"LWLWLWLLLW", "8003"}, {"LLWLLWLLWLL", "8003"}, {"LWLWLWLLLWLLL", "8002"},
     };
     for (const auto& [outcomes, next] : cases) {
