@@ -52,6 +52,21 @@ struct CheckVerdict {
     bool provisional = false;
 };
 
+/// A build under a sanitizer plays a match some ten times slower than an optimised one, and an honest match there,
+/// played beside a full run of tests, can spend more than the whole budget of an optimised build: its checks are given
+/// as much work, not as many seconds.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr int CheckSlowness = 10;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+inline constexpr int CheckSlowness = 10;
+#else
+inline constexpr int CheckSlowness = 1;
+#endif
+#else
+inline constexpr int CheckSlowness = 1;
+#endif
+
 /// Plays the matches that it is given on threads of its own, each with its own engine, and hands back what they
 /// decided on the thread that asks.
 class ResultChecker {
@@ -74,7 +89,7 @@ public:
     using Verdict = CheckVerdict;
     /// What one check may spend. A match that is honestly played takes a small part of each.
     struct Budget {
-        std::chrono::milliseconds cpuTime{2000};
+        std::chrono::milliseconds cpuTime{2000 * CheckSlowness};
         /// Of objects in the battle at once, for the room that they take.
         int objects = 2000;
     };
